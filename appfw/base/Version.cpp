@@ -1,0 +1,2 @@
+// Keeps the framework library non-empty until its components land.
+#include "appfw/base/Version.h"

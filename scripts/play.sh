@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds the release preset and plays: a window where there is a display, headless otherwise.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh release
+args=("$@")
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  case " ${args[*]:-} " in
+    *" --headless "*) ;;
+    *) echo "No display found: running headless."; args=(--headless --frames 600 "${args[@]}") ;;
+  esac
+fi
+exec ./build/release/app/partygames "${args[@]}"

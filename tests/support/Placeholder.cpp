@@ -1,0 +1,1 @@
+// The headless fixture lands here with the engine core.
