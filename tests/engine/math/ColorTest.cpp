@@ -67,7 +67,9 @@ TEST(ColorTest, HtmlStringRoundTrip) {
     EXPECT_EQ(Color::ToHtmlStringRGBA(Color{1.0f, 0.0f, 0.5f, 0.25f}), "FF008040");
     EXPECT_EQ(Color::ToHtmlStringRGB(Color{2.0f, -1.0f, 0.0f}), "FF0000");  // clamped
     Color back;
-    ASSERT_TRUE(Color::TryParseHtmlString("#" + Color::ToHtmlStringRGBA(Color32{0x12, 0xAB, 0xCD, 0xEF}), back));
+    std::string text = "#";
+    text += Color::ToHtmlStringRGBA(Color32{0x12, 0xAB, 0xCD, 0xEF});
+    ASSERT_TRUE(Color::TryParseHtmlString(text, back));
     EXPECT_EQ(Color32(back), Color32(0x12, 0xAB, 0xCD, 0xEF));
 }
 
