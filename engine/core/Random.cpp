@@ -28,8 +28,13 @@ constexpr Random::State SeedState(std::uint32_t seed) {
     return st;
 }
 
-Random::State g_state = SeedState(0);
-std::deque<float> g_scripted;
+constinit Random::State g_state = SeedState(0);
+
+// Function-local so draws made during other files' static initialisation are safe.
+std::deque<float>& Scripted() {
+    static std::deque<float> queue;
+    return queue;
+}
 
 std::uint32_t NextRaw() {
     std::uint32_t* s = g_state.s;
@@ -45,9 +50,10 @@ std::uint32_t NextRaw() {
 }
 
 bool PopScripted(float& u) {
-    if (g_scripted.empty()) return false;
-    u = g_scripted.front();
-    g_scripted.pop_front();
+    std::deque<float>& queue = Scripted();
+    if (queue.empty()) return false;
+    u = queue.front();
+    queue.pop_front();
     return true;
 }
 
@@ -150,11 +156,11 @@ void Random::PushScripted(float u) {
         Log::Warning("Random: scripted value " + std::to_string(u) + " clamped to [0,1]");
         u = Mathf::Clamp01(u);
     }
-    g_scripted.push_back(u);
+    Scripted().push_back(u);
 }
 
-void Random::ClearScripted() { g_scripted.clear(); }
+void Random::ClearScripted() { Scripted().clear(); }
 
-int Random::ScriptedCount() { return static_cast<int>(g_scripted.size()); }
+int Random::ScriptedCount() { return static_cast<int>(Scripted().size()); }
 
 }  // namespace engine
