@@ -8,7 +8,7 @@ namespace appfw {
 
 // Carries a framework error message ("Format is invalid." and the like).
 class FrameworkException : public std::runtime_error {
-public:
+  public:
     explicit FrameworkException(const std::string& message) : std::runtime_error(message) {}
 };
 

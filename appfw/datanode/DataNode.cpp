@@ -43,7 +43,8 @@ std::vector<DataNode*> DataNode::GetAllChildren() const {
 }
 
 bool DataNode::RemoveChild(std::string_view name) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c->name_ == name; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c->name_ == name; });
     if (it == children_.end()) return false;
     children_.erase(it);
     return true;
@@ -59,8 +60,8 @@ bool DataNode::IsValidName(std::string_view name) {
 }
 
 void DataNode::LogWrongType(std::string_view requested) const {
-    engine::Log::Error("Data node '" + FullName() + "' does not hold a value of type '" + std::string(requested) +
-                       "'.");
+    engine::Log::Error("Data node '" + FullName() + "' does not hold a value of type '" +
+                       std::string(requested) + "'.");
 }
 
 }  // namespace appfw

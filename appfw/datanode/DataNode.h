@@ -13,14 +13,14 @@ namespace appfw {
 
 // Value kinds a node holds: int, bool, float, string, and object pointers (read back with the stored type).
 template <class T>
-inline constexpr bool kIsDataNodeType =
-    std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, float> ||
-    std::is_same_v<T, std::string> ||
-    (std::is_pointer_v<T> && !std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>);
+inline constexpr bool kIsDataNodeType = std::is_same_v<T, int> || std::is_same_v<T, bool> ||
+                                        std::is_same_v<T, float> || std::is_same_v<T, std::string> ||
+                                        (std::is_pointer_v<T> &&
+                                         !std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>);
 
 // Pointers to a node stay valid until the node or one of its ancestors is removed or cleared.
 class DataNode {
-public:
+  public:
     DataNode(std::string name, DataNode* parent) : name_(std::move(name)), parent_(parent) {}
     DataNode(const DataNode&) = delete;
     DataNode& operator=(const DataNode&) = delete;
@@ -61,7 +61,7 @@ public:
 
     static bool IsValidName(std::string_view name);
 
-private:
+  private:
     void LogWrongType(std::string_view requested) const;
 
     std::string name_;

@@ -9,7 +9,7 @@
 namespace appfw {
 
 class DataNodeComponent {
-public:
+  public:
     DataNodeComponent() : root_("<Root>", nullptr) {}
 
     DataNode& Root() { return root_; }
@@ -40,7 +40,7 @@ public:
 
     static std::vector<std::string_view> SplitPath(std::string_view path);
 
-private:
+  private:
     DataNode root_;
 };
 

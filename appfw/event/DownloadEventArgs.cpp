@@ -31,28 +31,34 @@ void ClearProgress(T& e) {
 }  // namespace
 
 DownloadStartEventArgs* DownloadStartEventArgs::Create(int serialId, std::string_view downloadPath,
-                                                       std::string_view downloadUri, std::int64_t currentLength,
-                                                       std::any userData) {
+                                                       std::string_view downloadUri,
+                                                       std::int64_t currentLength, std::any userData) {
     return CreateProgress<DownloadStartEventArgs>(serialId, downloadPath, downloadUri, currentLength,
                                                   std::move(userData));
 }
-void DownloadStartEventArgs::Clear() { ClearProgress(*this); }
+void DownloadStartEventArgs::Clear() {
+    ClearProgress(*this);
+}
 
 DownloadUpdateEventArgs* DownloadUpdateEventArgs::Create(int serialId, std::string_view downloadPath,
-                                                         std::string_view downloadUri, std::int64_t currentLength,
-                                                         std::any userData) {
+                                                         std::string_view downloadUri,
+                                                         std::int64_t currentLength, std::any userData) {
     return CreateProgress<DownloadUpdateEventArgs>(serialId, downloadPath, downloadUri, currentLength,
                                                    std::move(userData));
 }
-void DownloadUpdateEventArgs::Clear() { ClearProgress(*this); }
+void DownloadUpdateEventArgs::Clear() {
+    ClearProgress(*this);
+}
 
 DownloadSuccessEventArgs* DownloadSuccessEventArgs::Create(int serialId, std::string_view downloadPath,
-                                                           std::string_view downloadUri, std::int64_t currentLength,
-                                                           std::any userData) {
+                                                           std::string_view downloadUri,
+                                                           std::int64_t currentLength, std::any userData) {
     return CreateProgress<DownloadSuccessEventArgs>(serialId, downloadPath, downloadUri, currentLength,
                                                     std::move(userData));
 }
-void DownloadSuccessEventArgs::Clear() { ClearProgress(*this); }
+void DownloadSuccessEventArgs::Clear() {
+    ClearProgress(*this);
+}
 
 DownloadFailureEventArgs* DownloadFailureEventArgs::Create(int serialId, std::string_view downloadPath,
                                                            std::string_view downloadUri,

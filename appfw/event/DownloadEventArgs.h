@@ -12,10 +12,11 @@ namespace appfw {
 
 // A download began writing to its path; currentLength counts bytes already there (a resumed download).
 class DownloadStartEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.DownloadStartEventArgs");
-    static DownloadStartEventArgs* Create(int serialId, std::string_view downloadPath, std::string_view downloadUri,
-                                          std::int64_t currentLength, std::any userData);
+    static DownloadStartEventArgs* Create(int serialId, std::string_view downloadPath,
+                                          std::string_view downloadUri, std::int64_t currentLength,
+                                          std::any userData);
     int Id() const override { return EventId; }
     void Clear() override;
 
@@ -28,10 +29,11 @@ public:
 
 // A download received more bytes.
 class DownloadUpdateEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.DownloadUpdateEventArgs");
-    static DownloadUpdateEventArgs* Create(int serialId, std::string_view downloadPath, std::string_view downloadUri,
-                                           std::int64_t currentLength, std::any userData);
+    static DownloadUpdateEventArgs* Create(int serialId, std::string_view downloadPath,
+                                           std::string_view downloadUri, std::int64_t currentLength,
+                                           std::any userData);
     int Id() const override { return EventId; }
     void Clear() override;
 
@@ -44,10 +46,11 @@ public:
 
 // A download completed.
 class DownloadSuccessEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.DownloadSuccessEventArgs");
-    static DownloadSuccessEventArgs* Create(int serialId, std::string_view downloadPath, std::string_view downloadUri,
-                                            std::int64_t currentLength, std::any userData);
+    static DownloadSuccessEventArgs* Create(int serialId, std::string_view downloadPath,
+                                            std::string_view downloadUri, std::int64_t currentLength,
+                                            std::any userData);
     int Id() const override { return EventId; }
     void Clear() override;
 
@@ -60,10 +63,11 @@ public:
 
 // A download failed.
 class DownloadFailureEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.DownloadFailureEventArgs");
-    static DownloadFailureEventArgs* Create(int serialId, std::string_view downloadPath, std::string_view downloadUri,
-                                            std::string_view errorMessage, std::any userData);
+    static DownloadFailureEventArgs* Create(int serialId, std::string_view downloadPath,
+                                            std::string_view downloadUri, std::string_view errorMessage,
+                                            std::any userData);
     int Id() const override { return EventId; }
     void Clear() override;
 

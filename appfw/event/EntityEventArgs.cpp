@@ -5,7 +5,8 @@
 
 namespace appfw {
 
-ShowEntitySuccessEventArgs* ShowEntitySuccessEventArgs::Create(Entity* entity, std::string_view entityLogicType,
+ShowEntitySuccessEventArgs* ShowEntitySuccessEventArgs::Create(Entity* entity,
+                                                               std::string_view entityLogicType,
                                                                std::any userData) {
     auto* e = ReferencePool::Acquire<ShowEntitySuccessEventArgs>();
     e->entity = entity;
@@ -23,7 +24,8 @@ void ShowEntitySuccessEventArgs::Clear() {
 ShowEntityFailureEventArgs* ShowEntityFailureEventArgs::Create(int entityId, std::string_view entityLogicType,
                                                                std::string_view entityAssetName,
                                                                std::string_view entityGroupName,
-                                                               std::string_view errorMessage, std::any userData) {
+                                                               std::string_view errorMessage,
+                                                               std::any userData) {
     auto* e = ReferencePool::Acquire<ShowEntityFailureEventArgs>();
     e->entityId = entityId;
     e->entityLogicType.assign(entityLogicType);
@@ -43,7 +45,8 @@ void ShowEntityFailureEventArgs::Clear() {
     userData.reset();
 }
 
-HideEntityCompleteEventArgs* HideEntityCompleteEventArgs::Create(int entityId, std::string_view entityAssetName,
+HideEntityCompleteEventArgs* HideEntityCompleteEventArgs::Create(int entityId,
+                                                                 std::string_view entityAssetName,
                                                                  std::string_view entityGroupName,
                                                                  std::any userData) {
     auto* e = ReferencePool::Acquire<HideEntityCompleteEventArgs>();

@@ -13,9 +13,10 @@ class Entity;  // owned by the entity component; the args only point at it durin
 
 // An entity finished loading and is shown.
 class ShowEntitySuccessEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.ShowEntitySuccessEventArgs");
-    static ShowEntitySuccessEventArgs* Create(Entity* entity, std::string_view entityLogicType, std::any userData);
+    static ShowEntitySuccessEventArgs* Create(Entity* entity, std::string_view entityLogicType,
+                                              std::any userData);
     int Id() const override { return EventId; }
     void Clear() override;
 
@@ -26,11 +27,12 @@ public:
 
 // An entity could not be shown (missing asset, missing logic type, bad group).
 class ShowEntityFailureEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.ShowEntityFailureEventArgs");
     static ShowEntityFailureEventArgs* Create(int entityId, std::string_view entityLogicType,
-                                              std::string_view entityAssetName, std::string_view entityGroupName,
-                                              std::string_view errorMessage, std::any userData);
+                                              std::string_view entityAssetName,
+                                              std::string_view entityGroupName, std::string_view errorMessage,
+                                              std::any userData);
     int Id() const override { return EventId; }
     void Clear() override;
 
@@ -44,7 +46,7 @@ public:
 
 // An entity was hidden and recycled.
 class HideEntityCompleteEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.HideEntityCompleteEventArgs");
     static HideEntityCompleteEventArgs* Create(int entityId, std::string_view entityAssetName,
                                                std::string_view entityGroupName, std::any userData);

@@ -10,7 +10,9 @@
 
 namespace appfw {
 
-EventComponent::~EventComponent() { Shutdown(); }
+EventComponent::~EventComponent() {
+    Shutdown();
+}
 
 int EventComponent::Count(int id) const {
     auto it = channels_.find(id);
@@ -19,7 +21,9 @@ int EventComponent::Count(int id) const {
                                           [](const auto& s) { return !s->removed; }));
 }
 
-int EventComponent::EventCount() const { return static_cast<int>(queue_.size() - queueHead_); }
+int EventComponent::EventCount() const {
+    return static_cast<int>(queue_.size() - queueHead_);
+}
 
 bool EventComponent::Check(int id, const EventHandler& handler) const {
     auto it = channels_.find(id);
@@ -106,7 +110,8 @@ void EventComponent::Deliver(const void* sender, GameEventArgs& e) {
     auto it = channels_.find(id);
     if (it != channels_.end()) {
         Channel& channel = it->second;  // map nodes stay put while handlers subscribe to other ids
-        const std::size_t count = channel.subscriptions.size();  // handlers added now start with the next event
+        const std::size_t count =
+            channel.subscriptions.size();  // handlers added now start with the next event
         ++channel.deliveryDepth;
         ++deliveryDepth_;
         for (std::size_t i = 0; i < count; ++i) {
@@ -127,7 +132,8 @@ void EventComponent::Deliver(const void* sender, GameEventArgs& e) {
 
 void EventComponent::Compact(Channel& channel) {
     auto& subs = channel.subscriptions;
-    subs.erase(std::remove_if(subs.begin(), subs.end(), [](const auto& s) { return s->removed; }), subs.end());
+    subs.erase(std::remove_if(subs.begin(), subs.end(), [](const auto& s) { return s->removed; }),
+               subs.end());
     channel.hasRemoved = false;
 }
 

@@ -1,4 +1,5 @@
-// The event hub: handlers per integer event id, queued delivery drained once per frame, and immediate delivery.
+// The event hub: handlers per integer event id, queued delivery drained once per frame, and immediate
+// delivery.
 #pragma once
 
 #include "appfw/event/EventHandler.h"
@@ -13,7 +14,7 @@ namespace appfw {
 // Args passed to Fire/FireNow must come from the reference pool (the args' Create); they go back to it after
 // delivery. Handlers of one id run in subscription order. Main thread only.
 class EventComponent {
-public:
+  public:
     EventComponent() = default;
     EventComponent(const EventComponent&) = delete;
     EventComponent& operator=(const EventComponent&) = delete;
@@ -34,12 +35,13 @@ public:
     // Delivers to every handler before returning.
     void FireNow(const void* sender, GameEventArgs* e);
 
-    // The dispatch phase: drains the queue until empty, including events fired by the handlers, in push order.
+    // The dispatch phase: drains the queue until empty, including events fired by the handlers, in push
+    // order.
     void Update(float elapse, float realElapse);
     // Releases queued args undelivered and drops every handler.
     void Shutdown();
 
-private:
+  private:
     struct Subscription {
         EventHandler handler;
         bool removed = false;

@@ -18,7 +18,7 @@ inline char handlerKey = 0;
 
 // Two handlers are equal when their (owner, function key, tag) match; the callback itself is never compared.
 class EventHandler {
-public:
+  public:
     // A callback (e.g. a lambda) identified by its owner and a tag the owner picks.
     EventHandler(const void* owner, int tag, EventCallback callback)
         : owner_(owner), tag_(tag), callback_(std::move(callback)) {}
@@ -47,7 +47,7 @@ public:
         return owner_ == other.owner_ && key_ == other.key_ && tag_ == other.tag_;
     }
 
-private:
+  private:
     const void* owner_ = nullptr;
     const void* key_ = nullptr;
     int tag_ = 0;

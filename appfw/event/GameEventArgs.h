@@ -20,7 +20,7 @@ constexpr int EventIdOf(std::string_view typeName) {
 
 // Arguments of one event; handlers must not keep them: they are cleared and pooled after delivery.
 class GameEventArgs : public IReference {
-public:
+  public:
     virtual int Id() const = 0;
 };
 

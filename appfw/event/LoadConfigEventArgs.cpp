@@ -5,7 +5,8 @@
 
 namespace appfw {
 
-LoadConfigSuccessEventArgs* LoadConfigSuccessEventArgs::Create(std::string_view configAssetName, std::any userData) {
+LoadConfigSuccessEventArgs* LoadConfigSuccessEventArgs::Create(std::string_view configAssetName,
+                                                               std::any userData) {
     auto* e = ReferencePool::Acquire<LoadConfigSuccessEventArgs>();
     e->configAssetName.assign(configAssetName);
     e->userData = std::move(userData);
@@ -17,8 +18,9 @@ void LoadConfigSuccessEventArgs::Clear() {
     userData.reset();
 }
 
-LoadConfigFailureEventArgs* LoadConfigFailureEventArgs::Create(std::string_view configAssetName, std::string_view errorMessage,
-                                                        std::any userData) {
+LoadConfigFailureEventArgs* LoadConfigFailureEventArgs::Create(std::string_view configAssetName,
+                                                               std::string_view errorMessage,
+                                                               std::any userData) {
     auto* e = ReferencePool::Acquire<LoadConfigFailureEventArgs>();
     e->configAssetName.assign(configAssetName);
     e->errorMessage.assign(errorMessage);

@@ -11,7 +11,7 @@ namespace appfw {
 
 // A config asset was read and parsed.
 class LoadConfigSuccessEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.LoadConfigSuccessEventArgs");
     static LoadConfigSuccessEventArgs* Create(std::string_view configAssetName, std::any userData);
     int Id() const override { return EventId; }
@@ -23,10 +23,10 @@ public:
 
 // A config asset could not be loaded or parsed.
 class LoadConfigFailureEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.LoadConfigFailureEventArgs");
     static LoadConfigFailureEventArgs* Create(std::string_view configAssetName, std::string_view errorMessage,
-                                          std::any userData);
+                                              std::any userData);
     int Id() const override { return EventId; }
     void Clear() override;
 

@@ -5,7 +5,8 @@
 
 namespace appfw {
 
-LoadDataTableSuccessEventArgs* LoadDataTableSuccessEventArgs::Create(std::string_view dataTableAssetName, std::any userData) {
+LoadDataTableSuccessEventArgs* LoadDataTableSuccessEventArgs::Create(std::string_view dataTableAssetName,
+                                                                     std::any userData) {
     auto* e = ReferencePool::Acquire<LoadDataTableSuccessEventArgs>();
     e->dataTableAssetName.assign(dataTableAssetName);
     e->userData = std::move(userData);
@@ -17,8 +18,9 @@ void LoadDataTableSuccessEventArgs::Clear() {
     userData.reset();
 }
 
-LoadDataTableFailureEventArgs* LoadDataTableFailureEventArgs::Create(std::string_view dataTableAssetName, std::string_view errorMessage,
-                                                        std::any userData) {
+LoadDataTableFailureEventArgs* LoadDataTableFailureEventArgs::Create(std::string_view dataTableAssetName,
+                                                                     std::string_view errorMessage,
+                                                                     std::any userData) {
     auto* e = ReferencePool::Acquire<LoadDataTableFailureEventArgs>();
     e->dataTableAssetName.assign(dataTableAssetName);
     e->errorMessage.assign(errorMessage);

@@ -11,7 +11,7 @@ namespace appfw {
 
 // A data table asset was read and parsed.
 class LoadDataTableSuccessEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.LoadDataTableSuccessEventArgs");
     static LoadDataTableSuccessEventArgs* Create(std::string_view dataTableAssetName, std::any userData);
     int Id() const override { return EventId; }
@@ -23,10 +23,10 @@ public:
 
 // A data table asset could not be loaded or parsed.
 class LoadDataTableFailureEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.LoadDataTableFailureEventArgs");
-    static LoadDataTableFailureEventArgs* Create(std::string_view dataTableAssetName, std::string_view errorMessage,
-                                          std::any userData);
+    static LoadDataTableFailureEventArgs* Create(std::string_view dataTableAssetName,
+                                                 std::string_view errorMessage, std::any userData);
     int Id() const override { return EventId; }
     void Clear() override;
 

@@ -5,7 +5,8 @@
 
 namespace appfw {
 
-LoadDictionarySuccessEventArgs* LoadDictionarySuccessEventArgs::Create(std::string_view dictionaryAssetName, std::any userData) {
+LoadDictionarySuccessEventArgs* LoadDictionarySuccessEventArgs::Create(std::string_view dictionaryAssetName,
+                                                                       std::any userData) {
     auto* e = ReferencePool::Acquire<LoadDictionarySuccessEventArgs>();
     e->dictionaryAssetName.assign(dictionaryAssetName);
     e->userData = std::move(userData);
@@ -17,8 +18,9 @@ void LoadDictionarySuccessEventArgs::Clear() {
     userData.reset();
 }
 
-LoadDictionaryFailureEventArgs* LoadDictionaryFailureEventArgs::Create(std::string_view dictionaryAssetName, std::string_view errorMessage,
-                                                        std::any userData) {
+LoadDictionaryFailureEventArgs* LoadDictionaryFailureEventArgs::Create(std::string_view dictionaryAssetName,
+                                                                       std::string_view errorMessage,
+                                                                       std::any userData) {
     auto* e = ReferencePool::Acquire<LoadDictionaryFailureEventArgs>();
     e->dictionaryAssetName.assign(dictionaryAssetName);
     e->errorMessage.assign(errorMessage);

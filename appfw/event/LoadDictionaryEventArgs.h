@@ -11,7 +11,7 @@ namespace appfw {
 
 // A dictionary asset was read and parsed.
 class LoadDictionarySuccessEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.LoadDictionarySuccessEventArgs");
     static LoadDictionarySuccessEventArgs* Create(std::string_view dictionaryAssetName, std::any userData);
     int Id() const override { return EventId; }
@@ -23,10 +23,10 @@ public:
 
 // A dictionary asset could not be loaded or parsed.
 class LoadDictionaryFailureEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.LoadDictionaryFailureEventArgs");
-    static LoadDictionaryFailureEventArgs* Create(std::string_view dictionaryAssetName, std::string_view errorMessage,
-                                          std::any userData);
+    static LoadDictionaryFailureEventArgs* Create(std::string_view dictionaryAssetName,
+                                                  std::string_view errorMessage, std::any userData);
     int Id() const override { return EventId; }
     void Clear() override;
 

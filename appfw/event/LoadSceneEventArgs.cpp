@@ -5,7 +5,8 @@
 
 namespace appfw {
 
-LoadSceneSuccessEventArgs* LoadSceneSuccessEventArgs::Create(std::string_view sceneAssetName, std::any userData) {
+LoadSceneSuccessEventArgs* LoadSceneSuccessEventArgs::Create(std::string_view sceneAssetName,
+                                                             std::any userData) {
     auto* e = ReferencePool::Acquire<LoadSceneSuccessEventArgs>();
     e->sceneAssetName.assign(sceneAssetName);
     e->userData = std::move(userData);
@@ -18,7 +19,8 @@ void LoadSceneSuccessEventArgs::Clear() {
 }
 
 LoadSceneFailureEventArgs* LoadSceneFailureEventArgs::Create(std::string_view sceneAssetName,
-                                                             std::string_view errorMessage, std::any userData) {
+                                                             std::string_view errorMessage,
+                                                             std::any userData) {
     auto* e = ReferencePool::Acquire<LoadSceneFailureEventArgs>();
     e->sceneAssetName.assign(sceneAssetName);
     e->errorMessage.assign(errorMessage);
@@ -47,10 +49,9 @@ void LoadSceneUpdateEventArgs::Clear() {
     userData.reset();
 }
 
-LoadSceneDependencyAssetEventArgs* LoadSceneDependencyAssetEventArgs::Create(std::string_view sceneAssetName,
-                                                                             std::string_view dependencyAssetName,
-                                                                             int loadedCount, int totalCount,
-                                                                             std::any userData) {
+LoadSceneDependencyAssetEventArgs* LoadSceneDependencyAssetEventArgs::Create(
+    std::string_view sceneAssetName, std::string_view dependencyAssetName, int loadedCount, int totalCount,
+    std::any userData) {
     auto* e = ReferencePool::Acquire<LoadSceneDependencyAssetEventArgs>();
     e->sceneAssetName.assign(sceneAssetName);
     e->dependencyAssetName.assign(dependencyAssetName);

@@ -11,7 +11,7 @@ namespace appfw {
 
 // A scene finished loading.
 class LoadSceneSuccessEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.LoadSceneSuccessEventArgs");
     static LoadSceneSuccessEventArgs* Create(std::string_view sceneAssetName, std::any userData);
     int Id() const override { return EventId; }
@@ -23,7 +23,7 @@ public:
 
 // A scene could not be loaded.
 class LoadSceneFailureEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.LoadSceneFailureEventArgs");
     static LoadSceneFailureEventArgs* Create(std::string_view sceneAssetName, std::string_view errorMessage,
                                              std::any userData);
@@ -37,9 +37,10 @@ public:
 
 // Loading progress of a scene, 0 to 1.
 class LoadSceneUpdateEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.LoadSceneUpdateEventArgs");
-    static LoadSceneUpdateEventArgs* Create(std::string_view sceneAssetName, float progress, std::any userData);
+    static LoadSceneUpdateEventArgs* Create(std::string_view sceneAssetName, float progress,
+                                            std::any userData);
     int Id() const override { return EventId; }
     void Clear() override;
 
@@ -50,7 +51,7 @@ public:
 
 // One asset a scene depends on has loaded.
 class LoadSceneDependencyAssetEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.LoadSceneDependencyAssetEventArgs");
     static LoadSceneDependencyAssetEventArgs* Create(std::string_view sceneAssetName,
                                                      std::string_view dependencyAssetName, int loadedCount,

@@ -3,11 +3,9 @@
 
 namespace appfw {
 
-ResourceUpdateStartEventArgs* ResourceUpdateStartEventArgs::Create(std::string_view name, std::string_view groupName,
-                                                                   std::string_view downloadPath,
-                                                                   std::string_view downloadUri,
-                                                                   std::int64_t currentLength,
-                                                                   std::int64_t zipLength, int retryCount) {
+ResourceUpdateStartEventArgs* ResourceUpdateStartEventArgs::Create(
+    std::string_view name, std::string_view groupName, std::string_view downloadPath,
+    std::string_view downloadUri, std::int64_t currentLength, std::int64_t zipLength, int retryCount) {
     auto* e = ReferencePool::Acquire<ResourceUpdateStartEventArgs>();
     e->name.assign(name);
     e->groupName.assign(groupName);
@@ -54,7 +52,8 @@ void ResourceUpdateChangedEventArgs::Clear() {
 ResourceUpdateSuccessEventArgs* ResourceUpdateSuccessEventArgs::Create(std::string_view name,
                                                                        std::string_view downloadPath,
                                                                        std::string_view downloadUri,
-                                                                       std::int64_t length, std::int64_t zipLength) {
+                                                                       std::int64_t length,
+                                                                       std::int64_t zipLength) {
     auto* e = ReferencePool::Acquire<ResourceUpdateSuccessEventArgs>();
     e->name.assign(name);
     e->downloadPath.assign(downloadPath);
@@ -73,8 +72,8 @@ void ResourceUpdateSuccessEventArgs::Clear() {
 }
 
 ResourceUpdateFailureEventArgs* ResourceUpdateFailureEventArgs::Create(std::string_view name,
-                                                                       std::string_view downloadUri, int retryCount,
-                                                                       int totalRetryCount,
+                                                                       std::string_view downloadUri,
+                                                                       int retryCount, int totalRetryCount,
                                                                        std::string_view errorMessage) {
     auto* e = ReferencePool::Acquire<ResourceUpdateFailureEventArgs>();
     e->name.assign(name);

@@ -11,7 +11,7 @@ namespace appfw {
 
 // Downloading of one resource began (or began again: retryCount counts earlier attempts).
 class ResourceUpdateStartEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.ResourceUpdateStartEventArgs");
     static ResourceUpdateStartEventArgs* Create(std::string_view name, std::string_view groupName,
                                                 std::string_view downloadPath, std::string_view downloadUri,
@@ -31,7 +31,7 @@ public:
 
 // One resource received more bytes.
 class ResourceUpdateChangedEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.ResourceUpdateChangedEventArgs");
     static ResourceUpdateChangedEventArgs* Create(std::string_view name, std::string_view downloadPath,
                                                   std::string_view downloadUri, std::int64_t currentLength,
@@ -48,7 +48,7 @@ public:
 
 // One resource is downloaded and verified.
 class ResourceUpdateSuccessEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.ResourceUpdateSuccessEventArgs");
     static ResourceUpdateSuccessEventArgs* Create(std::string_view name, std::string_view downloadPath,
                                                   std::string_view downloadUri, std::int64_t length,
@@ -65,7 +65,7 @@ public:
 
 // One attempt at a resource failed; it is retried while retryCount < totalRetryCount.
 class ResourceUpdateFailureEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.ResourceUpdateFailureEventArgs");
     static ResourceUpdateFailureEventArgs* Create(std::string_view name, std::string_view downloadUri,
                                                   int retryCount, int totalRetryCount,

@@ -18,8 +18,10 @@ void OpenUIFormSuccessEventArgs::Clear() {
 }
 
 OpenUIFormFailureEventArgs* OpenUIFormFailureEventArgs::Create(int serialId, std::string_view uiFormAssetName,
-                                                               std::string_view uiGroupName, bool pauseCoveredUIForm,
-                                                               std::string_view errorMessage, std::any userData) {
+                                                               std::string_view uiGroupName,
+                                                               bool pauseCoveredUIForm,
+                                                               std::string_view errorMessage,
+                                                               std::any userData) {
     auto* e = ReferencePool::Acquire<OpenUIFormFailureEventArgs>();
     e->serialId = serialId;
     e->uiFormAssetName.assign(uiFormAssetName);
@@ -39,8 +41,10 @@ void OpenUIFormFailureEventArgs::Clear() {
     userData.reset();
 }
 
-CloseUIFormCompleteEventArgs* CloseUIFormCompleteEventArgs::Create(int serialId, std::string_view uiFormAssetName,
-                                                                   std::string_view uiGroupName, std::any userData) {
+CloseUIFormCompleteEventArgs* CloseUIFormCompleteEventArgs::Create(int serialId,
+                                                                   std::string_view uiFormAssetName,
+                                                                   std::string_view uiGroupName,
+                                                                   std::any userData) {
     auto* e = ReferencePool::Acquire<CloseUIFormCompleteEventArgs>();
     e->serialId = serialId;
     e->uiFormAssetName.assign(uiFormAssetName);

@@ -13,7 +13,7 @@ class UIForm;  // owned by the UI component; the args only point at it during de
 
 // A form finished loading and is open; its serial id is the form's own.
 class OpenUIFormSuccessEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.OpenUIFormSuccessEventArgs");
     static OpenUIFormSuccessEventArgs* Create(UIForm* uiForm, std::any userData);
     int Id() const override { return EventId; }
@@ -25,7 +25,7 @@ public:
 
 // A form could not be opened.
 class OpenUIFormFailureEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.OpenUIFormFailureEventArgs");
     static OpenUIFormFailureEventArgs* Create(int serialId, std::string_view uiFormAssetName,
                                               std::string_view uiGroupName, bool pauseCoveredUIForm,
@@ -43,7 +43,7 @@ public:
 
 // A form was closed and recycled.
 class CloseUIFormCompleteEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.CloseUIFormCompleteEventArgs");
     static CloseUIFormCompleteEventArgs* Create(int serialId, std::string_view uiFormAssetName,
                                                 std::string_view uiGroupName, std::any userData);

@@ -24,7 +24,8 @@ void WebRequestSuccessEventArgs::Clear() {
 }
 
 WebRequestFailureEventArgs* WebRequestFailureEventArgs::Create(int serialId, std::string_view webRequestUri,
-                                                               std::string_view errorMessage, std::any userData) {
+                                                               std::string_view errorMessage,
+                                                               std::any userData) {
     auto* e = ReferencePool::Acquire<WebRequestFailureEventArgs>();
     e->serialId = serialId;
     e->webRequestUri.assign(webRequestUri);

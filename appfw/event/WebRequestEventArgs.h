@@ -14,10 +14,11 @@ namespace appfw {
 
 // A web request got its answer.
 class WebRequestSuccessEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.WebRequestSuccessEventArgs");
     static WebRequestSuccessEventArgs* Create(int serialId, std::string_view webRequestUri,
-                                              std::span<const std::uint8_t> webResponseBytes, std::any userData);
+                                              std::span<const std::uint8_t> webResponseBytes,
+                                              std::any userData);
     int Id() const override { return EventId; }
     void Clear() override;
 
@@ -29,7 +30,7 @@ public:
 
 // A web request failed (time-out, connection, HTTP error).
 class WebRequestFailureEventArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("appfw.WebRequestFailureEventArgs");
     static WebRequestFailureEventArgs* Create(int serialId, std::string_view webRequestUri,
                                               std::string_view errorMessage, std::any userData);

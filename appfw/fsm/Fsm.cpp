@@ -24,7 +24,9 @@ void FsmBase::LogWrongType(std::string_view name, std::string_view requested) co
 }
 
 namespace detail {
-void LogFsmError(const std::string& message) { engine::Log::Error(message); }
+void LogFsmError(const std::string& message) {
+    engine::Log::Error(message);
+}
 }  // namespace detail
 
 }  // namespace appfw

@@ -16,16 +16,17 @@
 
 namespace appfw {
 
-// Variable kinds an FSM keeps: int, bool, float, string, and object pointers (read back with the stored type).
+// Variable kinds an FSM keeps: int, bool, float, string, and object pointers (read back with the stored
+// type).
 template <class T>
-inline constexpr bool kIsFsmDataType =
-    std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, float> ||
-    std::is_same_v<T, std::string> ||
-    (std::is_pointer_v<T> && !std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>);
+inline constexpr bool kIsFsmDataType = std::is_same_v<T, int> || std::is_same_v<T, bool> ||
+                                       std::is_same_v<T, float> || std::is_same_v<T, std::string> ||
+                                       (std::is_pointer_v<T> &&
+                                        !std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>);
 
 // The owner-independent part of a machine: its name and its variables.
 class FsmBase {
-public:
+  public:
     explicit FsmBase(std::string name) : name_(std::move(name)) {}
     virtual ~FsmBase() = default;
     FsmBase(const FsmBase&) = delete;
@@ -54,10 +55,10 @@ public:
         return fallback;
     }
 
-protected:
+  protected:
     void ClearData() { data_.clear(); }
 
-private:
+  private:
     std::any& Slot(std::string_view name);
     void LogWrongType(std::string_view name, std::string_view requested) const;
 
@@ -69,7 +70,7 @@ private:
 // ChangeState returns; it may be requested from OnEnter or OnUpdate, and the left state is not updated again.
 template <class TOwner>
 class Fsm final : public FsmBase {
-public:
+  public:
     using State = FsmState<TOwner>;
 
     // Runs every state's OnInit in the given order; null and duplicate-type states are logged and dropped.
@@ -99,9 +100,13 @@ public:
     float CurrentStateTime() const { return currentStateTime_; }
 
     template <class TState>
-    bool HasState() const { return GetState<TState>() != nullptr; }
+    bool HasState() const {
+        return GetState<TState>() != nullptr;
+    }
     template <class TState>
-    TState* GetState() const { return static_cast<TState*>(Find(typeid(TState))); }
+    TState* GetState() const {
+        return static_cast<TState*>(Find(typeid(TState)));
+    }
     // Every state in creation order.
     std::vector<State*> GetAllStates() const {
         std::vector<State*> all;
@@ -172,7 +177,7 @@ public:
         // The states stay allocated until the machine goes: Shutdown may be called from inside a hook.
     }
 
-private:
+  private:
     State* Find(const std::type_info& type) const {
         if (destroyed_) return nullptr;
         for (const auto& state : states_) {

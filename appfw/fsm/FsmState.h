@@ -8,10 +8,10 @@ class Fsm;
 
 template <class TOwner>
 class FsmState {
-public:
+  public:
     virtual ~FsmState() = default;
 
-protected:
+  protected:
     friend class Fsm<TOwner>;
 
     // Once, when the machine is created.

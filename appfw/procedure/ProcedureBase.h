@@ -11,7 +11,7 @@ class ProcedureComponent;
 using ProcedureOwner = Fsm<ProcedureComponent>;
 
 class ProcedureBase : public FsmState<ProcedureComponent> {
-public:
+  public:
     // Whether this procedure shows its dialogs with the platform's native dialog rather than a form.
     virtual bool UseNativeDialog() const = 0;
 };

@@ -5,7 +5,9 @@
 
 namespace appfw {
 
-ProcedureComponent::~ProcedureComponent() { Shutdown(); }
+ProcedureComponent::~ProcedureComponent() {
+    Shutdown();
+}
 
 void ProcedureComponent::AddProcedure(std::unique_ptr<ProcedureBase> procedure) {
     if (fsm_) {

@@ -9,7 +9,7 @@
 namespace appfw {
 
 class ProcedureComponent {
-public:
+  public:
     ProcedureComponent() = default;
     ProcedureComponent(const ProcedureComponent&) = delete;
     ProcedureComponent& operator=(const ProcedureComponent&) = delete;
@@ -36,11 +36,15 @@ public:
 
     // Lookups answer once the component is initialized.
     template <class TProcedure>
-    bool HasProcedure() const { return fsm_ && fsm_->HasState<TProcedure>(); }
+    bool HasProcedure() const {
+        return fsm_ && fsm_->HasState<TProcedure>();
+    }
     template <class TProcedure>
-    TProcedure* GetProcedure() const { return fsm_ ? fsm_->GetState<TProcedure>() : nullptr; }
+    TProcedure* GetProcedure() const {
+        return fsm_ ? fsm_->GetState<TProcedure>() : nullptr;
+    }
 
-private:
+  private:
     std::vector<std::unique_ptr<FsmState<ProcedureComponent>>> pending_;
     bool (*startEntry_)(ProcedureOwner&) = nullptr;
     std::unique_ptr<ProcedureOwner> fsm_;

@@ -71,7 +71,8 @@ void ReferencePool::Release(IReference* reference) {
         return;
     }
     if (reference->poolState_ == IReference::PoolState::Outside) {
-        engine::Log::Error("The reference '" + ReadableName(type) + "' was not acquired from the reference pool.");
+        engine::Log::Error("The reference '" + ReadableName(type) +
+                           "' was not acquired from the reference pool.");
         return;
     }
     Collection& collection = CollectionOf(type);
@@ -112,6 +113,8 @@ std::vector<ReferencePoolInfo> ReferencePool::GetAllInfos() {
     return infos;
 }
 
-void ReferencePool::ClearAll() { Collections().clear(); }
+void ReferencePool::ClearAll() {
+    Collections().clear();
+}
 
 }  // namespace appfw

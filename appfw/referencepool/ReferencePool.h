@@ -2,16 +2,17 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 #include <vector>
 
 namespace appfw {
 
-// A poolable record. Clear runs when it is released; the pool never constructs, copies or zeroes it otherwise.
+// A poolable record. Clear runs when it is released; the pool never constructs, copies or zeroes it
+// otherwise.
 class IReference {
-public:
+  public:
     IReference() = default;
     IReference(const IReference&) noexcept {}
     IReference& operator=(const IReference&) noexcept { return *this; }
@@ -19,7 +20,7 @@ public:
 
     virtual void Clear() = 0;
 
-private:
+  private:
     friend class ReferencePool;
     enum class PoolState : unsigned char { Outside, InUse, Pooled };
     PoolState poolState_ = PoolState::Outside;  // copies start Outside: only the pool moves it
@@ -28,18 +29,18 @@ private:
 // Counters of one type's pool, for tests and diagnostics.
 struct ReferencePoolInfo {
     std::string typeName;
-    int unusedCount = 0;   // pooled now
-    int usingCount = 0;    // acquired and not yet released
+    int unusedCount = 0;  // pooled now
+    int usingCount = 0;   // acquired and not yet released
     int acquireCount = 0;
     int releaseCount = 0;
-    int addCount = 0;      // instances the pool created
-    int removeCount = 0;   // pooled instances the pool deleted
+    int addCount = 0;     // instances the pool created
+    int removeCount = 0;  // pooled instances the pool deleted
 };
 
 // Ownership: the pool owns the instances it holds; an acquired instance belongs to its holder until it is
 // released (or deleted by the holder). Reuse is LIFO per type. Main thread only.
 class ReferencePool {
-public:
+  public:
     // The most recently released T, or a new one.
     template <class T>
     static T* Acquire() {
@@ -53,11 +54,15 @@ public:
 
     // Deletes every pooled instance of T (instances in use are untouched).
     template <class T>
-    static void RemoveAll() { RemoveAll(typeid(T)); }
+    static void RemoveAll() {
+        RemoveAll(typeid(T));
+    }
     static void RemoveAll(std::type_index type);
 
     template <class T>
-    static ReferencePoolInfo GetInfo() { return GetInfo(typeid(T)); }
+    static ReferencePoolInfo GetInfo() {
+        return GetInfo(typeid(T));
+    }
     static ReferencePoolInfo GetInfo(std::type_index type);
     // Every type seen so far, sorted by type name.
     static std::vector<ReferencePoolInfo> GetAllInfos();
@@ -65,7 +70,7 @@ public:
     // Deletes every pooled instance of every type and forgets all counters.
     static void ClearAll();
 
-private:
+  private:
     using Factory = IReference* (*)();
     static IReference* AcquireRaw(std::type_index type, Factory factory);
 };

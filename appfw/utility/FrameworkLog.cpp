@@ -34,8 +34,12 @@ std::string StackText() {
 
 }  // namespace
 
-void FrameworkLog::SetLevel(FrameworkLogLevel minimum) { MinimumLevel() = minimum; }
-FrameworkLogLevel FrameworkLog::Level() { return MinimumLevel(); }
+void FrameworkLog::SetLevel(FrameworkLogLevel minimum) {
+    MinimumLevel() = minimum;
+}
+FrameworkLogLevel FrameworkLog::Level() {
+    return MinimumLevel();
+}
 bool FrameworkLog::IsEnabled(FrameworkLogLevel level) {
     return static_cast<int>(level) >= static_cast<int>(MinimumLevel());
 }
@@ -44,19 +48,29 @@ void FrameworkLog::Write(FrameworkLogLevel level, std::string_view message) {
     if (!IsEnabled(level)) return;
     switch (level) {
         case FrameworkLogLevel::Debug:
-        case FrameworkLogLevel::Info: engine::Log::Info(message); break;
-        case FrameworkLogLevel::Warning: engine::Log::Warning(message); break;
-        case FrameworkLogLevel::Error: engine::Log::Error(message); break;
-        case FrameworkLogLevel::Fatal: engine::Log::Write(engine::LogType::Error, message, StackText()); break;
+        case FrameworkLogLevel::Info:
+            engine::Log::Info(message);
+            break;
+        case FrameworkLogLevel::Warning:
+            engine::Log::Warning(message);
+            break;
+        case FrameworkLogLevel::Error:
+            engine::Log::Error(message);
+            break;
+        case FrameworkLogLevel::Fatal:
+            engine::Log::Write(engine::LogType::Error, message, StackText());
+            break;
     }
 }
 
-void FrameworkLog::WriteFormatted(FrameworkLogLevel level, const char* format, std::span<const FormatArg> args) {
+void FrameworkLog::WriteFormatted(FrameworkLogLevel level, const char* format,
+                                  std::span<const FormatArg> args) {
     std::string message;
     try {
         message = TextFormat::FormatWith(format, args);
     } catch (const FrameworkException& e) {
-        engine::Log::Error(std::string("Log format '") + (format ? format : "(null)") + "' failed: " + e.what());
+        engine::Log::Error(std::string("Log format '") + (format ? format : "(null)") +
+                           "' failed: " + e.what());
         return;
     }
     Write(level, message);

@@ -14,7 +14,7 @@ enum class FrameworkLogLevel { Debug, Info, Warning, Error, Fatal };
 // Debug and Info go out as engine Log lines, Warning as Warning, Error as Error, and Fatal as Error with the
 // calling stack as its stack text. A format that fails is logged as an error instead of throwing.
 class FrameworkLog {
-public:
+  public:
     // Lines below this level are dropped (unformatted). Default: Debug.
     static void SetLevel(FrameworkLogLevel minimum);
     static FrameworkLogLevel Level();
@@ -29,24 +29,27 @@ public:
     static void Fatal(std::string_view message) { Write(FrameworkLogLevel::Fatal, message); }
 
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void Debug(const char* format, const Args&... args) { WriteFormat(FrameworkLogLevel::Debug, format, args...); }
+    requires(sizeof...(Args) > 0) static void Debug(const char* format, const Args&... args) {
+        WriteFormat(FrameworkLogLevel::Debug, format, args...);
+    }
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void Info(const char* format, const Args&... args) { WriteFormat(FrameworkLogLevel::Info, format, args...); }
+    requires(sizeof...(Args) > 0) static void Info(const char* format, const Args&... args) {
+        WriteFormat(FrameworkLogLevel::Info, format, args...);
+    }
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void Warning(const char* format, const Args&... args) {
+    requires(sizeof...(Args) > 0) static void Warning(const char* format, const Args&... args) {
         WriteFormat(FrameworkLogLevel::Warning, format, args...);
     }
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void Error(const char* format, const Args&... args) { WriteFormat(FrameworkLogLevel::Error, format, args...); }
+    requires(sizeof...(Args) > 0) static void Error(const char* format, const Args&... args) {
+        WriteFormat(FrameworkLogLevel::Error, format, args...);
+    }
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void Fatal(const char* format, const Args&... args) { WriteFormat(FrameworkLogLevel::Fatal, format, args...); }
+    requires(sizeof...(Args) > 0) static void Fatal(const char* format, const Args&... args) {
+        WriteFormat(FrameworkLogLevel::Fatal, format, args...);
+    }
 
-private:
+  private:
     template <class... Args>
     static void WriteFormat(FrameworkLogLevel level, const char* format, const Args&... args) {
         if (!IsEnabled(level)) return;

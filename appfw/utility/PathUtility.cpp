@@ -38,7 +38,7 @@ bool PathUtility::RemoveEmptyDirectory(const fs::path& directory) {
     const fs::file_status status = fs::symlink_status(directory, ec);
     if (ec || !fs::is_directory(status)) return false;
 
-    // Collect first: removing entries while a directory is being read is unspecified.
+    // Collect first: removing entries while a directory is being read is not well defined.
     std::vector<fs::path> subdirectories;
     bool hasOtherEntries = false;
     for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {

@@ -10,7 +10,7 @@
 namespace appfw {
 
 class PathUtility {
-public:
+  public:
     // Backslashes become forward slashes.
     static std::string GetRegularPath(std::string_view path);
 

@@ -16,29 +16,29 @@ namespace {
 constexpr const char* kInvalidFormat = "Format is invalid.";
 constexpr int kMaxAlignment = 1000000;
 
-struct Spec {
-    char letter = 0;   // 0: no spec
+struct NumberFormat {
+    char letter = 0;     // 0: no format letter
     int precision = -1;  // -1: the letter's default
 };
 
-[[noreturn]] void ThrowInvalidSpec(std::string_view spec) {
-    throw FrameworkException("Format specifier '" + std::string(spec) + "' is invalid.");
+[[noreturn]] void ThrowInvalidNumberFormat(std::string_view numberFormat) {
+    throw FrameworkException("Format specifier '" + std::string(numberFormat) + "' is invalid.");
 }
 
-Spec ParseSpec(std::string_view text) {
-    Spec spec;
-    if (text.empty()) return spec;
+NumberFormat ParseNumberFormat(std::string_view text) {
+    NumberFormat numberFormat;
+    if (text.empty()) return numberFormat;
     const char letter = text[0];
     const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
-    if (!isLetter || text.size() > 3) ThrowInvalidSpec(text);
-    spec.letter = letter;
+    if (!isLetter || text.size() > 3) ThrowInvalidNumberFormat(text);
+    numberFormat.letter = letter;
     if (text.size() > 1) {
         int precision = 0;
         const auto [end, ec] = std::from_chars(text.data() + 1, text.data() + text.size(), precision);
-        if (ec != std::errc() || end != text.data() + text.size()) ThrowInvalidSpec(text);
-        spec.precision = precision;
+        if (ec != std::errc() || end != text.data() + text.size()) ThrowInvalidNumberFormat(text);
+        numberFormat.precision = precision;
     }
-    return spec;
+    return numberFormat;
 }
 
 std::string Decimal(std::uint64_t magnitude) {
@@ -54,7 +54,8 @@ void AppendGrouped(std::string& out, std::string_view digits) {
     }
 }
 
-// A decimal number as significant digits: value = 0.d1d2d3... * 10^pointPosition (digits without leading zeros).
+// A decimal number as significant digits: value = 0.d1d2d3... * 10^pointPosition (digits without leading
+// zeros).
 struct Digits {
     std::string digits;
     int pointPosition = 0;
@@ -127,8 +128,8 @@ Digits DigitsOf(double value, int significant) {
     number.negative = std::signbit(value);
     if (value == 0.0) return number;
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, significant - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
     for (std::size_t i = 0; i < e; ++i) {
@@ -143,52 +144,63 @@ Digits DigitsOf(double value, int significant) {
     return number;
 }
 
-std::string FormatInteger(std::int64_t value, bool is32Bit, const Spec& spec, std::string_view specText) {
+std::string WithSign(bool negative, const std::string& digits) {
+    std::string out(negative ? 1 : 0, '-');
+    out += digits;
+    return out;
+}
+
+std::string FormatInteger(std::int64_t value, bool is32Bit, const NumberFormat& numberFormat,
+                          std::string_view formatText) {
     const bool negative = value < 0;
     const std::uint64_t magnitude =
         negative ? static_cast<std::uint64_t>(-(value + 1)) + 1u : static_cast<std::uint64_t>(value);
-    switch (spec.letter) {
+    switch (numberFormat.letter) {
         case 0:
         case 'G':
         case 'g':
-            return (negative ? "-" : "") + Decimal(magnitude);
+            return WithSign(negative, Decimal(magnitude));
         case 'D':
         case 'd': {
             std::string digits = Decimal(magnitude);
-            if (spec.precision > static_cast<int>(digits.size())) {
-                digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+            if (numberFormat.precision > static_cast<int>(digits.size())) {
+                digits.insert(0, static_cast<std::size_t>(numberFormat.precision) - digits.size(), '0');
             }
-            return (negative ? "-" : "") + digits;
+            return WithSign(negative, digits);
         }
         case 'X':
         case 'x': {
-            const std::uint64_t bits = is32Bit ? static_cast<std::uint32_t>(value) : static_cast<std::uint64_t>(value);
+            const std::uint64_t bits =
+                is32Bit ? static_cast<std::uint32_t>(value) : static_cast<std::uint64_t>(value);
             char buffer[24];
             const auto result = std::to_chars(buffer, buffer + sizeof buffer, bits, 16);
             std::string digits(buffer, result.ptr);
-            if (spec.letter == 'X') {
+            if (numberFormat.letter == 'X') {
                 for (char& c : digits) c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
             }
-            if (spec.precision > static_cast<int>(digits.size())) {
-                digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+            if (numberFormat.precision > static_cast<int>(digits.size())) {
+                digits.insert(0, static_cast<std::size_t>(numberFormat.precision) - digits.size(), '0');
             }
             return digits;
         }
         case 'F':
         case 'f':
-            return Fixed(DigitsOf(magnitude, negative), spec.precision < 0 ? 2 : spec.precision, false);
+            return Fixed(DigitsOf(magnitude, negative),
+                         numberFormat.precision < 0 ? 2 : numberFormat.precision, false);
         case 'N':
         case 'n':
-            return Fixed(DigitsOf(magnitude, negative), spec.precision < 0 ? 2 : spec.precision, true);
+            return Fixed(DigitsOf(magnitude, negative),
+                         numberFormat.precision < 0 ? 2 : numberFormat.precision, true);
         default:
-            ThrowInvalidSpec(specText);
+            ThrowInvalidNumberFormat(formatText);
     }
 }
 
-std::string FormatFloating(double value, int significant, const Spec& spec, std::string_view specText) {
+std::string FormatFloating(double value, int significant, const NumberFormat& numberFormat,
+                           std::string_view formatText) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    switch (spec.letter) {
+    switch (numberFormat.letter) {
         case 0: {
             if (value == 0.0) return "0";  // also for -0
             char buffer[64];
@@ -200,16 +212,20 @@ std::string FormatFloating(double value, int significant, const Spec& spec, std:
         }
         case 'F':
         case 'f':
-            return Fixed(DigitsOf(value, significant), spec.precision < 0 ? 2 : spec.precision, false);
+            return Fixed(DigitsOf(value, significant),
+                         numberFormat.precision < 0 ? 2 : numberFormat.precision, false);
         case 'N':
         case 'n':
-            return Fixed(DigitsOf(value, significant), spec.precision < 0 ? 2 : spec.precision, true);
+            return Fixed(DigitsOf(value, significant),
+                         numberFormat.precision < 0 ? 2 : numberFormat.precision, true);
         default:
-            ThrowInvalidSpec(specText);
+            ThrowInvalidNumberFormat(formatText);
     }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads a run of digits at `i`; throws when there is none or it is absurdly long.
 int ReadNumber(std::string_view format, std::size_t& i) {
@@ -229,16 +245,23 @@ void SkipSpaces(std::string_view format, std::size_t& i) {
 
 }  // namespace
 
-std::string TextFormat::FormatValue(const FormatArg& arg, std::string_view specText) {
-    const Spec spec = ParseSpec(specText);
+std::string TextFormat::FormatValue(const FormatArg& arg, std::string_view formatText) {
+    const NumberFormat numberFormat = ParseNumberFormat(formatText);
     switch (arg.GetKind()) {
-        case FormatArg::Kind::Null: return {};
-        case FormatArg::Kind::Int: return FormatInteger(arg.Integer(), true, spec, specText);
-        case FormatArg::Kind::Int64: return FormatInteger(arg.Integer(), false, spec, specText);
-        case FormatArg::Kind::Float: return FormatFloating(arg.Floating(), 7, spec, specText);
-        case FormatArg::Kind::Double: return FormatFloating(arg.Floating(), 15, spec, specText);
-        case FormatArg::Kind::Bool: return arg.Integer() != 0 ? "True" : "False";
-        case FormatArg::Kind::String: return arg.Text();
+        case FormatArg::Kind::Null:
+            return {};
+        case FormatArg::Kind::Int:
+            return FormatInteger(arg.Integer(), true, numberFormat, formatText);
+        case FormatArg::Kind::Int64:
+            return FormatInteger(arg.Integer(), false, numberFormat, formatText);
+        case FormatArg::Kind::Float:
+            return FormatFloating(arg.Floating(), 7, numberFormat, formatText);
+        case FormatArg::Kind::Double:
+            return FormatFloating(arg.Floating(), 15, numberFormat, formatText);
+        case FormatArg::Kind::Bool:
+            return arg.Integer() != 0 ? "True" : "False";
+        case FormatArg::Kind::String:
+            return arg.Text();
     }
     return {};
 }
@@ -284,7 +307,7 @@ std::string TextFormat::FormatWith(std::string_view format, std::span<const Form
             alignment = ReadNumber(format, i) * (left ? -1 : 1);
             SkipSpaces(format, i);
         }
-        std::string spec;
+        std::string numberFormat;
         if (i < format.size() && format[i] == ':') {
             ++i;
             while (true) {
@@ -292,7 +315,7 @@ std::string TextFormat::FormatWith(std::string_view format, std::span<const Form
                 const char s = format[i];
                 if (s == '}') {
                     if (i + 1 < format.size() && format[i + 1] == '}') {
-                        spec += '}';
+                        numberFormat += '}';
                         i += 2;
                         continue;
                     }
@@ -300,13 +323,13 @@ std::string TextFormat::FormatWith(std::string_view format, std::span<const Form
                 }
                 if (s == '{') {
                     if (i + 1 < format.size() && format[i + 1] == '{') {
-                        spec += '{';
+                        numberFormat += '{';
                         i += 2;
                         continue;
                     }
                     throw FrameworkException(kInvalidFormat);
                 }
-                spec += s;
+                numberFormat += s;
                 ++i;
             }
         }
@@ -316,7 +339,7 @@ std::string TextFormat::FormatWith(std::string_view format, std::span<const Form
             throw FrameworkException("Format argument index " + std::to_string(index) + " is out of range (" +
                                      std::to_string(args.size()) + " arguments).");
         }
-        const std::string text = FormatValue(args[static_cast<std::size_t>(index)], spec);
+        const std::string text = FormatValue(args[static_cast<std::size_t>(index)], numberFormat);
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         const std::size_t pad = width > text.size() ? width - text.size() : 0;
         if (alignment > 0) out.append(pad, ' ');

@@ -15,7 +15,7 @@ namespace appfw {
 
 // One format argument: null, int, int64, float, double, bool or string.
 class FormatArg {
-public:
+  public:
     enum class Kind { Null, Int, Int64, Float, Double, Bool, String };
 
     FormatArg() = default;
@@ -24,8 +24,7 @@ public:
     FormatArg(char value) : kind_(Kind::String), text_(1, value) {}
     // 32-bit signed types stay int (hex of a negative shows 8 digits); wider or unsigned ones become int64.
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T value)
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value)
         : kind_(std::is_signed_v<T> && sizeof(T) <= sizeof(int) ? Kind::Int : Kind::Int64),
           integer_(static_cast<std::int64_t>(value)) {}
     FormatArg(float value) : kind_(Kind::Float), floating_(value) {}
@@ -45,19 +44,19 @@ public:
     double Floating() const { return floating_; }      // Float (exactly widened) and Double
     const std::string& Text() const { return text_; }
 
-private:
+  private:
     Kind kind_ = Kind::Null;
     std::int64_t integer_ = 0;
     double floating_ = 0.0;
     std::string text_;
 };
 
-// Items are "{index[,alignment][:spec]}"; "{{" and "}}" are literal braces. Specs: D[n], F[n], N[n], X[n]/x[n];
-// without one, floats print 7 significant digits and doubles 15. A null argument prints as nothing, unused
-// arguments are ignored. A null or malformed pattern, a missing argument or an unsupported spec throws
-// FrameworkException.
+// Items are "{index[,alignment][:format]}"; "{{" and "}}" are literal braces. Formats: D[n], F[n], N[n],
+// X[n]/x[n]; without one, floats print 7 significant digits and doubles 15. A null argument prints as
+// nothing, unused arguments are ignored. A null or malformed pattern, a missing argument or an unsupported
+// format throws FrameworkException.
 class TextFormat {
-public:
+  public:
     template <class... Args>
     static std::string Format(const char* format, const Args&... args) {
         const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
@@ -72,8 +71,8 @@ public:
     static std::string FormatWith(const char* format, std::span<const FormatArg> args);
     static std::string FormatWith(std::string_view format, std::span<const FormatArg> args);
 
-    // One value with one spec ("F2"), as inside a format item.
-    static std::string FormatValue(const FormatArg& arg, std::string_view spec);
+    // One value with one number format ("F2"), as inside a format item.
+    static std::string FormatValue(const FormatArg& arg, std::string_view numberFormat);
 };
 
 }  // namespace appfw

@@ -27,7 +27,7 @@ TEST(DataNodeComponentTest, TypedValuesByPath) {
     EXPECT_TRUE(log.lines.empty());
 
     EXPECT_EQ(nodes.GetData<int>("play.missing", 7), 7);
-    EXPECT_EQ(nodes.GetData<int>("play", 8), 8);  // a node without a value
+    EXPECT_EQ(nodes.GetData<int>("play", 8), 8);              // a node without a value
     EXPECT_EQ(nodes.GetData<int>("play.needOffLine", 9), 9);  // wrong type
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
 }

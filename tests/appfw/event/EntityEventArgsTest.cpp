@@ -9,7 +9,7 @@ namespace appfw {
 namespace {
 
 class EntityEventArgsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ReferencePool::ClearAll(); }
     void TearDown() override { ReferencePool::ClearAll(); }
 };
@@ -29,7 +29,8 @@ TEST_F(EntityEventArgsTest, CreateFillsAndReleaseClears) {
     EXPECT_EQ(failed->entityGroupName, "Game");
     EXPECT_EQ(failed->errorMessage, "no asset");
     EXPECT_EQ(hidden->entityId, -2);
-    for (GameEventArgs* e : std::initializer_list<GameEventArgs*>{shown, failed, hidden}) ReferencePool::Release(e);
+    for (GameEventArgs* e : std::initializer_list<GameEventArgs*>{shown, failed, hidden})
+        ReferencePool::Release(e);
     EXPECT_TRUE(shown->entity == nullptr && shown->entityLogicType.empty() && !shown->userData.has_value());
     EXPECT_TRUE(failed->entityId == 0 && failed->errorMessage.empty());
     EXPECT_TRUE(hidden->entityAssetName.empty());

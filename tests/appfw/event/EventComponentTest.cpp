@@ -13,7 +13,7 @@ namespace appfw {
 namespace {
 
 class TestArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("test.TestArgs");
     static TestArgs* Create(std::string label) {
         auto* e = ReferencePool::Acquire<TestArgs>();
@@ -26,7 +26,7 @@ public:
 };
 
 class OtherArgs final : public GameEventArgs {
-public:
+  public:
     static constexpr int EventId = EventIdOf("test.OtherArgs");
     static OtherArgs* Create(std::string label) {
         auto* e = ReferencePool::Acquire<OtherArgs>();
@@ -45,7 +45,7 @@ std::string LabelOf(GameEventArgs& e) {
 }
 
 class EventComponentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ReferencePool::ClearAll(); }
     void TearDown() override {
         events.Shutdown();
@@ -78,14 +78,14 @@ TEST_F(EventComponentTest, FireIsQueuedUntilUpdateThenArgsArePooled) {
 
 TEST_F(EventComponentTest, DrainDeliversEventsFiredDuringItInPushOrder) {
     events.Subscribe(TestArgs::EventId, EventHandler(this, 1, [this](const void*, GameEventArgs& e) {
-        const std::string label = LabelOf(e);
-        trace.push_back("t:" + label);
-        if (label == "a") {
-            events.Fire(this, OtherArgs::Create("b"));
-            events.Fire(this, TestArgs::Create("c"));
-            trace.push_back("fired");  // nothing above was delivered inside Fire
-        }
-    }));
+                         const std::string label = LabelOf(e);
+                         trace.push_back("t:" + label);
+                         if (label == "a") {
+                             events.Fire(this, OtherArgs::Create("b"));
+                             events.Fire(this, TestArgs::Create("c"));
+                             trace.push_back("fired");  // nothing above was delivered inside Fire
+                         }
+                     }));
     events.Subscribe(TestArgs::EventId, Recorder(2, "t2"));
     events.Subscribe(OtherArgs::EventId, Recorder(3, "o"));
     events.Fire(this, TestArgs::Create("a"));
@@ -97,10 +97,10 @@ TEST_F(EventComponentTest, DrainDeliversEventsFiredDuringItInPushOrder) {
 
 TEST_F(EventComponentTest, FireNowDeliversBeforeReturningEvenInsideADrain) {
     events.Subscribe(TestArgs::EventId, EventHandler(this, 1, [this](const void*, GameEventArgs& e) {
-        trace.push_back("t:" + LabelOf(e));
-        events.FireNow(this, OtherArgs::Create("now"));
-        trace.push_back("after");
-    }));
+                         trace.push_back("t:" + LabelOf(e));
+                         events.FireNow(this, OtherArgs::Create("now"));
+                         trace.push_back("after");
+                     }));
     events.Subscribe(OtherArgs::EventId, Recorder(2, "o"));
     events.FireNow(this, TestArgs::Create("x"));
     EXPECT_EQ(trace, (std::vector<std::string>{"t:x", "o:now", "after"}));
@@ -115,7 +115,8 @@ TEST_F(EventComponentTest, FireNowDeliversBeforeReturningEvenInsideADrain) {
 TEST_F(EventComponentTest, SenderReachesHandlers) {
     const void* seen = nullptr;
     int sender = 0;
-    events.Subscribe(TestArgs::EventId, EventHandler(this, 1, [&](const void* s, GameEventArgs&) { seen = s; }));
+    events.Subscribe(TestArgs::EventId,
+                     EventHandler(this, 1, [&](const void* s, GameEventArgs&) { seen = s; }));
     events.FireNow(&sender, TestArgs::Create("x"));
     EXPECT_EQ(seen, &sender);
 }
@@ -127,7 +128,9 @@ struct Listener {
 };
 
 int freeCalls = 0;
-void FreeHandler(const void*, GameEventArgs&) { ++freeCalls; }
+void FreeHandler(const void*, GameEventArgs&) {
+    ++freeCalls;
+}
 
 TEST_F(EventComponentTest, HandlerIdentityDrivesCheckDuplicatesAndUnsubscribe) {
     testing::LogCapture log;
@@ -174,10 +177,10 @@ TEST_F(EventComponentTest, HandlersRunInSubscriptionOrderAfterResubscribe) {
 TEST_F(EventComponentTest, UnsubscribeDuringDeliveryTakesEffectAtOnce) {
     const int id = TestArgs::EventId;
     events.Subscribe(id, EventHandler(this, 1, [this, id](const void*, GameEventArgs& e) {
-        trace.push_back("1:" + LabelOf(e));
-        events.Unsubscribe(id, Recorder(2, ""));                 // a later handler
-        events.Unsubscribe(id, EventHandler(this, 1, nullptr));  // itself, while running
-    }));
+                         trace.push_back("1:" + LabelOf(e));
+                         events.Unsubscribe(id, Recorder(2, ""));                 // a later handler
+                         events.Unsubscribe(id, EventHandler(this, 1, nullptr));  // itself, while running
+                     }));
     events.Subscribe(id, Recorder(2, "2"));
     events.Subscribe(id, Recorder(3, "3"));
     events.Fire(this, TestArgs::Create("a"));
@@ -190,9 +193,9 @@ TEST_F(EventComponentTest, UnsubscribeDuringDeliveryTakesEffectAtOnce) {
 TEST_F(EventComponentTest, HandlerAddedDuringDeliveryStartsWithTheNextEvent) {
     const int id = TestArgs::EventId;
     events.Subscribe(id, EventHandler(this, 1, [this, id](const void*, GameEventArgs& e) {
-        trace.push_back("1:" + LabelOf(e));
-        if (!events.Check(id, Recorder(2, ""))) events.Subscribe(id, Recorder(2, "2"));
-    }));
+                         trace.push_back("1:" + LabelOf(e));
+                         if (!events.Check(id, Recorder(2, ""))) events.Subscribe(id, Recorder(2, "2"));
+                     }));
     events.Fire(this, TestArgs::Create("a"));
     events.Fire(this, TestArgs::Create("b"));
     events.Update(0, 0);
@@ -203,9 +206,9 @@ TEST_F(EventComponentTest, ManySubscriptionsFromInsideAHandlerAreSafe) {
     // Growing the handler list while it is walked must not move the running handler.
     const int id = TestArgs::EventId;
     events.Subscribe(id, EventHandler(this, 0, [this, id](const void*, GameEventArgs&) {
-        for (int tag = 1; tag <= 64; ++tag) events.Subscribe(id, Recorder(tag, "x"));
-        trace.push_back("done");
-    }));
+                         for (int tag = 1; tag <= 64; ++tag) events.Subscribe(id, Recorder(tag, "x"));
+                         trace.push_back("done");
+                     }));
     events.FireNow(this, TestArgs::Create("a"));
     EXPECT_EQ(trace, (std::vector<std::string>{"done"}));
     EXPECT_EQ(events.Count(id), 65);
@@ -237,8 +240,9 @@ TEST_F(EventComponentTest, ArgsAreClearedAndReusedLifo) {
 
 TEST_F(EventComponentTest, ThrowingHandlerIsLoggedAndOthersStillRun) {
     testing::LogCapture log;
-    events.Subscribe(TestArgs::EventId,
-                     EventHandler(this, 1, [](const void*, GameEventArgs&) { throw std::runtime_error("boom"); }));
+    events.Subscribe(TestArgs::EventId, EventHandler(this, 1, [](const void*, GameEventArgs&) {
+                         throw std::runtime_error("boom");
+                     }));
     events.Subscribe(TestArgs::EventId, Recorder(2, "2"));
     events.Fire(this, TestArgs::Create("a"));
     events.Update(0, 0);

@@ -24,19 +24,19 @@ TEST(GameEventArgsTest, EventIdOfIsStableFnv1a) {
 
 TEST(GameEventArgsTest, FrameworkEventIdsAreDistinct) {
     const int ids[] = {
-        WebRequestSuccessEventArgs::EventId,       WebRequestFailureEventArgs::EventId,
-        DownloadStartEventArgs::EventId,           DownloadUpdateEventArgs::EventId,
-        DownloadSuccessEventArgs::EventId,         DownloadFailureEventArgs::EventId,
-        ResourceUpdateStartEventArgs::EventId,     ResourceUpdateChangedEventArgs::EventId,
-        ResourceUpdateSuccessEventArgs::EventId,   ResourceUpdateFailureEventArgs::EventId,
-        LoadDataTableSuccessEventArgs::EventId,    LoadDataTableFailureEventArgs::EventId,
-        LoadDictionarySuccessEventArgs::EventId,   LoadDictionaryFailureEventArgs::EventId,
-        LoadConfigSuccessEventArgs::EventId,       LoadConfigFailureEventArgs::EventId,
-        ShowEntitySuccessEventArgs::EventId,       ShowEntityFailureEventArgs::EventId,
-        HideEntityCompleteEventArgs::EventId,      OpenUIFormSuccessEventArgs::EventId,
-        OpenUIFormFailureEventArgs::EventId,       CloseUIFormCompleteEventArgs::EventId,
-        LoadSceneSuccessEventArgs::EventId,        LoadSceneFailureEventArgs::EventId,
-        LoadSceneUpdateEventArgs::EventId,         LoadSceneDependencyAssetEventArgs::EventId,
+        WebRequestSuccessEventArgs::EventId,     WebRequestFailureEventArgs::EventId,
+        DownloadStartEventArgs::EventId,         DownloadUpdateEventArgs::EventId,
+        DownloadSuccessEventArgs::EventId,       DownloadFailureEventArgs::EventId,
+        ResourceUpdateStartEventArgs::EventId,   ResourceUpdateChangedEventArgs::EventId,
+        ResourceUpdateSuccessEventArgs::EventId, ResourceUpdateFailureEventArgs::EventId,
+        LoadDataTableSuccessEventArgs::EventId,  LoadDataTableFailureEventArgs::EventId,
+        LoadDictionarySuccessEventArgs::EventId, LoadDictionaryFailureEventArgs::EventId,
+        LoadConfigSuccessEventArgs::EventId,     LoadConfigFailureEventArgs::EventId,
+        ShowEntitySuccessEventArgs::EventId,     ShowEntityFailureEventArgs::EventId,
+        HideEntityCompleteEventArgs::EventId,    OpenUIFormSuccessEventArgs::EventId,
+        OpenUIFormFailureEventArgs::EventId,     CloseUIFormCompleteEventArgs::EventId,
+        LoadSceneSuccessEventArgs::EventId,      LoadSceneFailureEventArgs::EventId,
+        LoadSceneUpdateEventArgs::EventId,       LoadSceneDependencyAssetEventArgs::EventId,
     };
     const std::set<int> unique(std::begin(ids), std::end(ids));
     EXPECT_EQ(unique.size(), std::size(ids));

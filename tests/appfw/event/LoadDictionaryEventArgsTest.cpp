@@ -7,7 +7,7 @@ namespace appfw {
 namespace {
 
 class LoadDictionaryEventArgsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ReferencePool::ClearAll(); }
     void TearDown() override { ReferencePool::ClearAll(); }
 };

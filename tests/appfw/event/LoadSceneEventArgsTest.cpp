@@ -9,7 +9,7 @@ namespace appfw {
 namespace {
 
 class LoadSceneEventArgsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ReferencePool::ClearAll(); }
     void TearDown() override { ReferencePool::ClearAll(); }
 };
@@ -29,7 +29,8 @@ TEST_F(LoadSceneEventArgsTest, CreateFillsAndReleaseClears) {
     EXPECT_EQ(dep->dependencyAssetName, "Atlas/Ui");
     EXPECT_EQ(dep->loadedCount, 2);
     EXPECT_EQ(dep->totalCount, 5);
-    for (GameEventArgs* e : std::initializer_list<GameEventArgs*>{ok, bad, update, dep}) ReferencePool::Release(e);
+    for (GameEventArgs* e : std::initializer_list<GameEventArgs*>{ok, bad, update, dep})
+        ReferencePool::Release(e);
     EXPECT_TRUE(ok->sceneAssetName.empty() && bad->errorMessage.empty());
     EXPECT_EQ(update->progress, 0.0f);
     EXPECT_TRUE(dep->loadedCount == 0 && dep->totalCount == 0 && dep->dependencyAssetName.empty());

@@ -9,7 +9,7 @@ namespace appfw {
 namespace {
 
 class ResourceUpdateEventArgsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ReferencePool::ClearAll(); }
     void TearDown() override { ReferencePool::ClearAll(); }
 };

@@ -9,7 +9,7 @@ namespace appfw {
 namespace {
 
 class UIFormEventArgsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ReferencePool::ClearAll(); }
     void TearDown() override { ReferencePool::ClearAll(); }
 };
@@ -27,7 +27,8 @@ TEST_F(UIFormEventArgsTest, CreateFillsAndReleaseClears) {
     EXPECT_TRUE(failed->pauseCoveredUIForm);
     EXPECT_EQ(failed->uiGroupName, "Default");
     EXPECT_EQ(closed->uiFormAssetName, "UI/Menu");
-    for (GameEventArgs* e : std::initializer_list<GameEventArgs*>{opened, failed, closed}) ReferencePool::Release(e);
+    for (GameEventArgs* e : std::initializer_list<GameEventArgs*>{opened, failed, closed})
+        ReferencePool::Release(e);
     EXPECT_TRUE(opened->uiForm == nullptr && !opened->userData.has_value());
     EXPECT_TRUE(!failed->pauseCoveredUIForm && failed->uiFormAssetName.empty());
     EXPECT_EQ(closed->serialId, 0);

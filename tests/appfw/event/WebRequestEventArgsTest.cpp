@@ -10,7 +10,7 @@ namespace appfw {
 namespace {
 
 class WebRequestEventArgsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ReferencePool::ClearAll(); }
     void TearDown() override { ReferencePool::ClearAll(); }
 };

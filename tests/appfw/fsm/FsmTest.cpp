@@ -20,11 +20,11 @@ using OwnerFsm = Fsm<Owner>;
 // Records every hook as "<name>.<hook>" and runs an optional action per hook.
 template <char Name>
 class Traced : public FsmState<Owner> {
-public:
+  public:
     std::function<void(OwnerFsm&)> onEnter;
     std::function<void(OwnerFsm&)> onUpdate;
 
-protected:
+  protected:
     void OnInit(OwnerFsm& fsm) override { Log(fsm, "init"); }
     void OnEnter(OwnerFsm& fsm) override {
         Log(fsm, "enter");
@@ -34,11 +34,15 @@ protected:
         Log(fsm, "update");
         if (onUpdate) onUpdate(fsm);
     }
-    void OnLeave(OwnerFsm& fsm, bool isShutdown) override { Log(fsm, isShutdown ? "leave(shutdown)" : "leave"); }
+    void OnLeave(OwnerFsm& fsm, bool isShutdown) override {
+        Log(fsm, isShutdown ? "leave(shutdown)" : "leave");
+    }
     void OnDestroy(OwnerFsm& fsm) override { Log(fsm, "destroy"); }
 
-private:
-    static void Log(OwnerFsm& fsm, const char* hook) { fsm.Owner().trace.push_back(std::string(1, Name) + "." + hook); }
+  private:
+    static void Log(OwnerFsm& fsm, const char* hook) {
+        fsm.Owner().trace.push_back(std::string(1, Name) + "." + hook);
+    }
 };
 
 using A = Traced<'A'>;
@@ -191,10 +195,10 @@ TEST(FsmTest, MisuseIsLoggedAndChangesNothing) {
     EXPECT_EQ(fsm.StateCount(), 3);
     EXPECT_EQ(log.Count(engine::LogType::Error), 2);
 
-    EXPECT_FALSE(fsm.ChangeState<B>());        // not running
-    EXPECT_FALSE(fsm.Start<Unregistered>());   // unknown state
+    EXPECT_FALSE(fsm.ChangeState<B>());       // not running
+    EXPECT_FALSE(fsm.Start<Unregistered>());  // unknown state
     EXPECT_TRUE(fsm.Start<A>());
-    EXPECT_FALSE(fsm.Start<B>());              // already running
+    EXPECT_FALSE(fsm.Start<B>());  // already running
     EXPECT_FALSE(fsm.ChangeState<Unregistered>());
     EXPECT_EQ(fsm.CurrentState(), fsm.GetState<A>());
     EXPECT_EQ(log.Count(engine::LogType::Error), 6);

@@ -18,10 +18,10 @@ class ProcedurePreload;
 class ProcedureMenu;
 
 class ProcedureLaunch final : public ProcedureBase {
-public:
+  public:
     bool UseNativeDialog() const override { return true; }
 
-protected:
+  protected:
     void OnInit(ProcedureOwner&) override { trace.push_back("Launch.init"); }
     void OnEnter(ProcedureOwner& owner) override {
         trace.push_back("Launch.enter");
@@ -32,10 +32,10 @@ protected:
 };
 
 class ProcedurePreload final : public ProcedureBase {
-public:
+  public:
     bool UseNativeDialog() const override { return true; }
 
-protected:
+  protected:
     void OnInit(ProcedureOwner&) override { trace.push_back("Preload.init"); }
     void OnEnter(ProcedureOwner&) override { trace.push_back("Preload.enter"); }
     void OnUpdate(ProcedureOwner& owner, float, float) override {
@@ -46,11 +46,11 @@ protected:
 };
 
 class ProcedureMenu final : public ProcedureBase {
-public:
+  public:
     bool UseNativeDialog() const override { return false; }
     int sceneSeen = 0;
 
-protected:
+  protected:
     void OnEnter(ProcedureOwner& owner) override {
         trace.push_back("Menu.enter");
         sceneSeen = owner.GetData<int>("NextSceneId");
@@ -65,7 +65,7 @@ protected:
 using Trace = std::vector<std::string>;
 
 class ProcedureComponentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         trace.clear();
         procedures.AddProcedure(std::make_unique<ProcedureLaunch>());
@@ -88,8 +88,8 @@ TEST_F(ProcedureComponentTest, ChainRunsInOrderFromTheEntryProcedure) {
     const float dt = 1.0f / 60;
     for (int frame = 0; frame < 5; ++frame) procedures.Update(dt, dt);
     // 3 frames reach 0.05 s; the frame that changes gives Menu its enter only.
-    EXPECT_EQ(trace, (Trace{"Preload.update", "Preload.update", "Preload.update", "Preload.leave", "Menu.enter",
-                            "Menu.update", "Menu.update"}));
+    EXPECT_EQ(trace, (Trace{"Preload.update", "Preload.update", "Preload.update", "Preload.leave",
+                            "Menu.enter", "Menu.update", "Menu.update"}));
     auto* menu = procedures.GetProcedure<ProcedureMenu>();
     EXPECT_EQ(procedures.CurrentProcedure(), menu);
     EXPECT_EQ(menu->sceneSeen, 3);

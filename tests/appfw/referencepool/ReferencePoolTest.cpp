@@ -25,7 +25,7 @@ struct OtherRecord : IReference {
 };
 
 class ReferencePoolTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ReferencePool::ClearAll();
         Record::constructed = 0;

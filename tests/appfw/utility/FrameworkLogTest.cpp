@@ -9,7 +9,7 @@ namespace appfw {
 namespace {
 
 class FrameworkLogTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { FrameworkLog::SetLevel(FrameworkLogLevel::Debug); }
     testing::LogCapture log;
 };

@@ -15,7 +15,7 @@ struct LoggedLine {
 };
 
 class LogCapture {
-public:
+  public:
     LogCapture() {
         engine::Log::SetEchoLevel(engine::LogType::Assert);
         engine::Log::SetHook([this](std::string_view m, std::string_view s, engine::LogType t) {

@@ -30,11 +30,11 @@ TEST(PathUtilityTest, CombinePath) {
 }
 
 class PathUtilityDirectoryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() / ("appfw_path_" + std::string(info->name()) + "_" +
-                                            std::to_string(::getpid()));
+        root = fs::temp_directory_path() /
+               ("appfw_path_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
     }

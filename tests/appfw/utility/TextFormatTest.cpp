@@ -1,4 +1,4 @@
-// Composite formatter: item syntax, numeric specs, invariant rounding, and the errors it throws.
+// Composite formatter: item syntax, number formats, invariant rounding, and the errors it throws.
 #include "appfw/utility/TextFormat.h"
 
 #include "appfw/base/FrameworkException.h"
@@ -119,8 +119,8 @@ std::string ErrorOf(const char* format, std::vector<FormatArg> args) {
 
 TEST(TextFormatTest, BadPatternsThrowFrameworkException) {
     EXPECT_EQ(ErrorOf(nullptr, {}), "Format is invalid.");
-    for (const char* bad : {"{0", "}", "a } b", "{a}", "{}", "{-1}", "{0:F2", "{0,}", "{0,x}", "{ 0}", "{0:a{b}",
-                            "{9999999}"}) {
+    for (const char* bad : {"{0", "}", "a } b", "{a}", "{}", "{-1}", "{0:F2", "{0,}", "{0,x}", "{ 0}",
+                            "{0:a{b}", "{9999999}"}) {
         EXPECT_EQ(ErrorOf(bad, {1}), "Format is invalid.") << "pattern: " << bad;
     }
 }
@@ -130,7 +130,7 @@ TEST(TextFormatTest, MissingArgumentThrows) {
     EXPECT_NE(ErrorOf("{0}", {}).find("out of range"), std::string::npos);
 }
 
-TEST(TextFormatTest, UnsupportedSpecsThrow) {
+TEST(TextFormatTest, UnsupportedNumberFormatsThrow) {
     for (const auto& [format, arg] : std::vector<std::pair<const char*, FormatArg>>{
              {"{0:D2}", 1.5f}, {"{0:X}", 2.0}, {"{0:E}", 1}, {"{0:00}", 1}, {"{0:F123}", 1}, {"{0:Fx}", 1}}) {
         EXPECT_NE(ErrorOf(format, {arg}).find("specifier"), std::string::npos) << format;
