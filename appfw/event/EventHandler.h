@@ -17,6 +17,7 @@ inline char handlerKey = 0;
 }  // namespace detail
 
 // Two handlers are equal when their (owner, function key, tag) match; the callback itself is never compared.
+// The hub keeps no hold on the owner: an owner unsubscribes before it goes.
 class EventHandler {
   public:
     // A callback (e.g. a lambda) identified by its owner and a tag the owner picks.
