@@ -1,6 +1,7 @@
 // Typed values under string paths ("play.needOffLine"); '.', '/' and '\' all separate path segments.
 #pragma once
 
+#include "appfw/base/FrameworkComponent.h"
 #include "appfw/datanode/DataNode.h"
 
 #include <string_view>
@@ -8,7 +9,8 @@
 
 namespace appfw {
 
-class DataNodeComponent {
+class DataNodeComponent : public FrameworkComponent {
+    ENGINE_COMPONENT_NOCOPY(DataNodeComponent)
   public:
     DataNodeComponent() : root_("<Root>", nullptr) {}
 

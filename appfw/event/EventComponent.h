@@ -2,6 +2,7 @@
 // delivery.
 #pragma once
 
+#include "appfw/base/FrameworkComponent.h"
 #include "appfw/event/EventHandler.h"
 
 #include <cstddef>
@@ -13,8 +14,13 @@ namespace appfw {
 
 // Args passed to Fire/FireNow must come from the reference pool (the args' Create); they go back to it after
 // delivery. Handlers of one id run in subscription order. Main thread only.
-class EventComponent {
+class EventComponent : public FrameworkComponent {
+    ENGINE_COMPONENT_NOCOPY(EventComponent)
   public:
+    int FrameworkUpdateOrder() const override { return FrameworkOrder::Event; }
+    void FrameworkUpdate(float elapse, float realElapse) override { Update(elapse, realElapse); }
+    void FrameworkShutdown() override { Shutdown(); }
+    using engine::Behaviour::Update;
     EventComponent() = default;
     EventComponent(const EventComponent&) = delete;
     EventComponent& operator=(const EventComponent&) = delete;

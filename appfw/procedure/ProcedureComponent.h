@@ -1,6 +1,7 @@
 // Owns the procedures and the state machine that runs them, starting from the entry procedure.
 #pragma once
 
+#include "appfw/base/FrameworkComponent.h"
 #include "appfw/procedure/ProcedureBase.h"
 
 #include <memory>
@@ -8,8 +9,13 @@
 
 namespace appfw {
 
-class ProcedureComponent {
+class ProcedureComponent : public FrameworkComponent {
+    ENGINE_COMPONENT_NOCOPY(ProcedureComponent)
   public:
+    int FrameworkUpdateOrder() const override { return FrameworkOrder::Procedure; }
+    void FrameworkUpdate(float elapse, float realElapse) override { Update(elapse, realElapse); }
+    void FrameworkShutdown() override { Shutdown(); }
+    using engine::Behaviour::Update;
     ProcedureComponent() = default;
     ProcedureComponent(const ProcedureComponent&) = delete;
     ProcedureComponent& operator=(const ProcedureComponent&) = delete;

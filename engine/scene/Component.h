@@ -20,6 +20,12 @@ public:                                                                         
     }                                                                                   \
     std::string_view TypeName() const override { return #Type; }
 
+// For components that are never copied by Instantiate (framework modules, services): the copy skips them.
+#define ENGINE_COMPONENT_NOCOPY(Type)                                                   \
+public:                                                                                 \
+    std::unique_ptr<::engine::Component> Clone() const override { return nullptr; }     \
+    std::string_view TypeName() const override { return #Type; }
+
 class Component : public Object {
 public:
     Component() = default;
