@@ -3,9 +3,9 @@
 
 #include "appfw/datatable/BinaryReader.h"
 #include "appfw/datatable/DataRowBase.h"
+#include "appfw/datatable/DataTableParse.h"
 
 #include <bit>
-#include <charconv>
 #include <initializer_list>
 #include <cstdint>
 #include <string>
@@ -38,11 +38,13 @@ public:
     bool ParseDataRow(std::string_view line, const std::any&) override {
         const auto columns = SplitColumns(line);
         if (columns.size() < 5) return false;
-        const std::string_view id = columns[1];
-        if (std::from_chars(id.data(), id.data() + id.size(), id_).ec != std::errc{}) return false;
+        const auto id = appfw::ParseInt32(columns[1]);
+        const auto weight = appfw::ParseFloat(columns[4]);
+        if (!id || !weight) return false;
+        id_ = *id;
         assetName_ = std::string(columns[3]);
-        const std::string_view weight = columns[4];
-        return std::from_chars(weight.data(), weight.data() + weight.size(), weight_).ec == std::errc{};
+        weight_ = *weight;
+        return true;
     }
     bool ParseDataRow(const std::uint8_t* bytes, std::size_t start, std::size_t length, const std::any&) override {
         appfw::BinaryReader reader(bytes + start, length);
