@@ -1,0 +1,47 @@
+// The framework's base module: frame rate, game speed, pause and resume, and the per-frame drive of every module.
+#pragma once
+
+#include <string>
+
+#include "appfw/base/FrameworkComponent.h"
+
+namespace appfw {
+
+class BaseComponent : public FrameworkComponent {
+    ENGINE_COMPONENT(BaseComponent)
+public:
+    // Runs before every game behaviour so the framework's work comes first in the frame.
+    int ExecutionOrder() const override { return -10000; }
+    void Awake() override;
+    void Update() override;
+
+    int FrameRate() const { return frameRate_; }
+    void SetFrameRate(int fps);
+    float GameSpeed() const { return gameSpeed_; }
+    void SetGameSpeed(float speed);
+    bool IsGamePaused() const { return gameSpeed_ <= 0.0f; }
+    bool IsNormalGameSpeed() const { return gameSpeed_ == 1.0f; }
+    // Speed 0, remembering the previous speed; nothing when already paused.
+    void PauseGame();
+    // Restores the speed PauseGame remembered; nothing when not paused.
+    void ResumeGame();
+    void ResetNormalGameSpeed();
+
+    bool EditorResourceMode() const { return editorResourceMode_; }
+    void SetEditorResourceMode(bool on) { editorResourceMode_ = on; }
+    const std::string& EditorLanguage() const { return editorLanguage_; }
+    void SetEditorLanguage(std::string language) { editorLanguage_ = std::move(language); }
+    static const char* FrameworkVersion();
+
+    // Drives every registered module once, in update order (what Update does each frame).
+    static void UpdateModules(float elapse, float realElapse);
+
+private:
+    int frameRate_ = 60;
+    float gameSpeed_ = 1.0f;
+    float gameSpeedBeforePause_ = 1.0f;
+    bool editorResourceMode_ = false;
+    std::string editorLanguage_ = "Unspecified";
+};
+
+}  // namespace appfw

@@ -1,2 +1,0 @@
-// Keeps the framework library non-empty until its components land.
-#include "appfw/base/Version.h"

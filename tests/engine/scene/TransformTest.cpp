@@ -1,0 +1,117 @@
+#include "engine/scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/support/Headless.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    testsupport::Headless h;
+};
+
+TEST_F(TransformTest, WorldPoseComposesThroughParents) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c", &parent->transform());
+    parent->transform().SetPosition({1, 2, 0});
+    parent->transform().SetEulerAngles({0, 0, 90});
+    parent->transform().SetLocalScale({2, 2, 1});
+    child->transform().SetLocalPosition({1, 0, 0});
+    ExpectNear(child->transform().Position(), {1, 4, 0});
+    EXPECT_NEAR(child->transform().EulerAngles().z, 90.0f, 1e-3f);
+    child->transform().SetPosition({0, 0, 0});
+    ExpectNear(child->transform().LocalPosition(), {-1, 0.5f, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldOrLocalPose) {
+    GameObject* parent = GameObject::Create("p");
+    parent->transform().SetPosition({5, 0, 0});
+    GameObject* a = GameObject::Create("a");
+    a->transform().SetPosition({1, 1, 0});
+    a->transform().SetParent(&parent->transform(), true);
+    ExpectNear(a->transform().Position(), {1, 1, 0});
+    GameObject* b = GameObject::Create("b");
+    b->transform().SetPosition({1, 1, 0});
+    b->transform().SetParent(&parent->transform(), false);
+    ExpectNear(b->transform().Position(), {6, 1, 0});
+}
+
+TEST_F(TransformTest, ZeroScaleAxisNeverProducesNaN) {
+    GameObject* parent = GameObject::Create("flat");
+    parent->transform().SetLocalScale({2, 2, 0});
+    GameObject* child = GameObject::Create("c", &parent->transform());
+    child->transform().SetPosition({3, 4, 5});
+    Vector3 local = child->transform().LocalPosition();
+    EXPECT_FALSE(std::isnan(local.x) || std::isnan(local.y) || std::isnan(local.z));
+    EXPECT_FLOAT_EQ(local.z, 0.0f);
+    ExpectNear(child->transform().Position(), {3, 4, 0});
+}
+
+TEST_F(TransformTest, ZeroQuaternionBecomesIdentity) {
+    GameObject* go = GameObject::Create("q");
+    go->transform().SetRotation(Quaternion{0, 0, 0, 0});
+    EXPECT_TRUE(go->transform().Rotation() == Quaternion::Identity());
+}
+
+TEST_F(TransformTest, VersionAdvancesForMovedSubtreeOnly) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c", &parent->transform());
+    GameObject* other = GameObject::Create("o");
+    auto childVersion = child->transform().Version();
+    auto otherVersion = other->transform().Version();
+    parent->transform().Translate({1, 0, 0});
+    EXPECT_GT(child->transform().Version(), childVersion);
+    EXPECT_EQ(other->transform().Version(), otherVersion);
+}
+
+TEST_F(TransformTest, TranslateInSelfSpaceFollowsOwnUp) {
+    GameObject* go = GameObject::Create("rocket");
+    go->transform().SetEulerAngles({0, 0, 90});
+    go->transform().Translate({0, 1, 0});
+    ExpectNear(go->transform().Position(), {-1, 0, 0});
+}
+
+TEST_F(TransformTest, SiblingIndexReordersChildren) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* a = GameObject::Create("a", &parent->transform());
+    GameObject* b = GameObject::Create("b", &parent->transform());
+    GameObject* c = GameObject::Create("c", &parent->transform());
+    a->transform().SetAsLastSibling();
+    EXPECT_EQ(parent->Child(0), b);
+    EXPECT_EQ(parent->Child(2), a);
+    c->transform().SetSiblingIndex(0);
+    EXPECT_EQ(c->transform().GetSiblingIndex(), 0);
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 2);
+}
+
+TEST_F(TransformTest, CannotParentUnderOwnDescendant) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    a->transform().SetParent(&b->transform());
+    EXPECT_EQ(a->transform().Parent(), nullptr);
+    EXPECT_EQ(b->transform().Parent(), &a->transform());
+}
+
+TEST_F(TransformTest, ReparentingUnderInactiveParentDisables) {
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    GameObject* go = GameObject::Create("go");
+    go->transform().SetParent(&hidden->transform());
+    EXPECT_FALSE(go->ActiveInHierarchy());
+    EXPECT_EQ(go->DeactivationCount(), 1u);
+}
+
+}  // namespace

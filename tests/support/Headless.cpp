@@ -1,0 +1,38 @@
+// Headless fixture implementation.
+#include "tests/support/Headless.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+
+namespace testsupport {
+
+Headless::Headless(uint32_t seed, std::string assetRoot) : assetRoot_(std::move(assetRoot)) {
+    engine::Random::SetSeed(seed);
+    engine::Random::ClearScripted();
+}
+
+Headless::~Headless() = default;
+
+void Headless::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void Headless::Seconds(float seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / kFrame - 1e-4f));
+    Frames(frames);
+}
+
+void Headless::Down(int finger, engine::Vector2 pixel) { app_.GetInput().PushDown(finger, pixel); }
+void Headless::Move(int finger, engine::Vector2 pixel) { app_.GetInput().PushMove(finger, pixel); }
+void Headless::Up(int finger, engine::Vector2 pixel) { app_.GetInput().PushUp(finger, pixel); }
+
+void Headless::Tap(engine::Vector2 pixel, int finger) {
+    Down(finger, pixel);
+    Frame();
+    Up(finger, pixel);
+    Frame();
+}
+
+}  // namespace testsupport

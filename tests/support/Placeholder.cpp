@@ -1,1 +1,0 @@
-// The headless fixture lands here with the engine core.
