@@ -3,6 +3,10 @@
 
 #include "engine/core/Log.h"
 
+#include "appfw/base/GameFramework.h"
+#include "appfw/event/EventComponent.h"
+#include "appfw/event/LoadDataTableEventArgs.h"
+
 namespace appfw {
 namespace {
 
@@ -104,13 +108,21 @@ void DataTableComponent::Complete(const Request& request) {
         Fail(request, error.empty() ? "Can not parse data table." : error);
         return;
     }
-    if (onSuccess_) onSuccess_(request.assetName, request.userData);
+    if (onSuccess_) {
+        onSuccess_(request.assetName, request.userData);
+    } else if (auto* events = GameFramework::Get<EventComponent>()) {
+        events->Fire(this, LoadDataTableSuccessEventArgs::Create(request.assetName, request.userData));
+    }
 }
 
 void DataTableComponent::Fail(const Request& request, const std::string& error) {
     engine::Log::Error("Load data table '" + request.tableFullName + "' from '" + request.assetName +
                        "' failed: " + error);
-    if (onFailure_) onFailure_(request.assetName, error, request.userData);
+    if (onFailure_) {
+        onFailure_(request.assetName, error, request.userData);
+    } else if (auto* events = GameFramework::Get<EventComponent>()) {
+        events->Fire(this, LoadDataTableFailureEventArgs::Create(request.assetName, error, request.userData));
+    }
 }
 
 }  // namespace appfw

@@ -1,6 +1,7 @@
 // Owns the data tables and reads their assets asynchronously, completing reads in Update.
 #pragma once
 
+#include "appfw/base/FrameworkComponent.h"
 #include "appfw/datatable/AssetLoader.h"
 #include "appfw/datatable/DataTable.h"
 #include "appfw/datatable/DataTableRegistry.h"
@@ -19,8 +20,12 @@
 
 namespace appfw {
 
-class DataTableComponent {
+class DataTableComponent : public FrameworkComponent {
+    ENGINE_COMPONENT_NOCOPY(DataTableComponent)
 public:
+    int FrameworkUpdateOrder() const override { return FrameworkOrder::DataTable; }
+    void FrameworkUpdate(float elapse, float realElapse) override { Update(elapse, realElapse); }
+    using engine::Behaviour::Update;
     using LoadSuccessHook = std::function<void(const std::string& assetName, const std::any& userData)>;
     using LoadFailureHook =
         std::function<void(const std::string& assetName, const std::string& error, const std::any& userData)>;

@@ -4,6 +4,10 @@
 #include "appfw/localization/JsonLocalizationHelper.h"
 #include "engine/core/Log.h"
 
+#include "appfw/base/GameFramework.h"
+#include "appfw/event/EventComponent.h"
+#include "appfw/event/LoadDictionaryEventArgs.h"
+
 namespace appfw {
 namespace {
 
@@ -61,12 +65,20 @@ void LocalizationComponent::Complete(const Request& request) {
         Fail(request, "Can not parse dictionary data.");
         return;
     }
-    if (onSuccess_) onSuccess_(request.assetName, request.userData);
+    if (onSuccess_) {
+        onSuccess_(request.assetName, request.userData);
+    } else if (auto* events = GameFramework::Get<EventComponent>()) {
+        events->Fire(this, LoadDictionarySuccessEventArgs::Create(request.assetName, request.userData));
+    }
 }
 
 void LocalizationComponent::Fail(const Request& request, const std::string& error) {
     engine::Log::Error("Load dictionary '" + request.assetName + "' failed: " + error);
-    if (onFailure_) onFailure_(request.assetName, error, request.userData);
+    if (onFailure_) {
+        onFailure_(request.assetName, error, request.userData);
+    } else if (auto* events = GameFramework::Get<EventComponent>()) {
+        events->Fire(this, LoadDictionaryFailureEventArgs::Create(request.assetName, error, request.userData));
+    }
 }
 
 bool LocalizationComponent::ParseData(std::string_view dictionaryString, const std::any& userData) {

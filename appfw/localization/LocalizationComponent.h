@@ -1,6 +1,7 @@
 // Key-to-text strings of the current language, filled from dictionaries read asynchronously or parsed at once.
 #pragma once
 
+#include "appfw/base/FrameworkComponent.h"
 #include "appfw/datatable/AssetLoader.h"
 #include "appfw/localization/Language.h"
 #include "appfw/localization/LocalizationHelper.h"
@@ -23,8 +24,12 @@
 
 namespace appfw {
 
-class LocalizationComponent {
+class LocalizationComponent : public FrameworkComponent {
+    ENGINE_COMPONENT_NOCOPY(LocalizationComponent)
 public:
+    int FrameworkUpdateOrder() const override { return FrameworkOrder::Localization; }
+    void FrameworkUpdate(float elapse, float realElapse) override { Update(elapse, realElapse); }
+    using engine::Behaviour::Update;
     using LoadSuccessHook = std::function<void(const std::string& assetName, const std::any& userData)>;
     using LoadFailureHook =
         std::function<void(const std::string& assetName, const std::string& error, const std::any& userData)>;
