@@ -225,6 +225,19 @@ bool Files::Move(const Path& from, const Path& to) {
     return true;
 }
 
+std::optional<std::string> Files::MoveAside(const Path& file) {
+    const std::string base = file.generic_string() + ".corrupt";
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string target = attempt == 0 ? base : base + "." + std::to_string(attempt);
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(target, ec))) continue;
+        if (!Move(file, target)) return std::nullopt;
+        return target;
+    }
+    LogFailure("move aside", file, "too many kept copies");
+    return std::nullopt;
+}
+
 bool Files::DirectoryExists(const Path& folder) {
     std::error_code ec;
     return fs::is_directory(folder, ec);

@@ -36,6 +36,9 @@ public:
     static bool Delete(const Path& file);
     // Renames a file, replacing the target.
     static bool Move(const Path& from, const Path& to);
+    // Renames a damaged file to "<file>.corrupt" (".corrupt.1", ... when taken) so nothing is overwritten;
+    // returns the new name.
+    static std::optional<std::string> MoveAside(const Path& file);
 
     static bool DirectoryExists(const Path& folder);
     // Creates the folder and its missing parents.
