@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "tests/engine/io/IoTestSupport.h"
 
 namespace {
@@ -46,6 +47,14 @@ TEST_F(PreferenceStoreTest, DefaultsWhenMissingAndTypedRoundTripThroughFile) {
     EXPECT_NE(Files::ReadAllText(file)->find("0.1\n"), std::string::npos);
     EXPECT_EQ(iotest::FolderEntries(dir / "prefs"), std::vector<std::string>{"preferences.json"});
     EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(PreferenceStoreTest, SharedStoreLivesInThePersistentFolder) {
+    engine::Paths::SetPersistentDataPath(dir.Path());
+    PreferenceStore& shared = PreferenceStore::Shared();
+    engine::Paths::SetPersistentDataPath("");
+    EXPECT_EQ(&shared, &PreferenceStore::Shared());
+    EXPECT_EQ(shared.FilePath(), std::filesystem::path(dir / "preferences.json"));
 }
 
 TEST_F(PreferenceStoreTest, ReadsCheckTheStoredType) {
