@@ -90,7 +90,7 @@ TEST(InvariantTest, CommaDecimalGlobalStreamLocaleChangesNothing) {
     EXPECT_EQ(printed, "1234.5");
 }
 
-// The C library locale as well; skipped where no comma-decimal locale is installed.
+// The C library locale (what strtod and printf obey); skipped where no comma-decimal locale is installed.
 TEST(InvariantTest, CommaDecimalLocaleDoesNotAffectParseOrPrint) {
     const char* installed = nullptr;
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
@@ -100,14 +100,14 @@ TEST(InvariantTest, CommaDecimalLocaleDoesNotAffectParseOrPrint) {
         }
     }
     if (installed == nullptr) GTEST_SKIP() << "no comma-decimal locale installed";
-    std::locale previous = std::locale::global(std::locale(installed));
     float out = 0;
     const bool parsed = engine::TryParseFloat("1.5", out);
+    const float parsedValue = out;
     const std::string printed = engine::FormatFloat(2.25f);
     const bool commaRejected = !engine::TryParseFloat("1,5", out);
-    std::locale::global(previous);
     std::setlocale(LC_ALL, "C");
     EXPECT_TRUE(parsed);
+    EXPECT_EQ(parsedValue, 1.5f);
     EXPECT_TRUE(commaRejected);
     EXPECT_EQ(printed, "2.25");
 }
