@@ -73,8 +73,10 @@ bool WriteWithFlags(const fs::path& file, std::span<const std::uint8_t> bytes, i
 fs::path TempSibling(const fs::path& file) {
     static unsigned counter = 0;
     ++counter;
-    return file.parent_path() /
-           ("." + file.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter));
+    std::string name = file.filename().string();
+    name.insert(name.begin(), '.');
+    name.append(".tmp").append(std::to_string(::getpid())).append("_").append(std::to_string(counter));
+    return file.parent_path() / name;
 }
 
 // Makes the rename itself durable; a failure here is not worth failing the write for.
