@@ -249,7 +249,8 @@ bool Files::CreateDirectory(const Path& folder) {
     std::error_code ec;
     if (fs::is_directory(folder, ec)) return true;
     fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder)) {
+    std::error_code checkError;
+    if (ec || !fs::is_directory(folder, checkError)) {
         LogFailure("create folder", folder, ec ? ec.message() : std::string("not a folder"));
         return false;
     }
@@ -257,8 +258,10 @@ bool Files::CreateDirectory(const Path& folder) {
 }
 
 bool Files::DeleteDirectory(const Path& folder) {
-    if (folder.empty() || folder.lexically_normal() == folder.root_path()) {
-        LogFailure("delete folder", folder, "refusing to delete a root");
+    // A slip in a computed path must not wipe the working directory or the whole disk.
+    const fs::path normal = folder.lexically_normal();
+    if (normal.empty() || normal == "." || normal == normal.root_path() || normal.filename() == "..") {
+        LogFailure("delete folder", folder, "refusing to delete a root or the working directory");
         return false;
     }
     std::error_code ec;

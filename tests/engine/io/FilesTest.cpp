@@ -114,7 +114,9 @@ TEST_F(FilesTest, FoldersCreateListSortedAndDeleteRecursively) {
     EXPECT_FALSE(Files::DirectoryExists(root));
     EXPECT_FALSE(Files::DeleteDirectory(""));
     EXPECT_FALSE(Files::DeleteDirectory("/"));
-    EXPECT_FALSE(Files::DeleteDirectory("//"));
+    for (const char* risky : {"//", "/.", ".", "./", "a/..", ".."}) {
+        EXPECT_FALSE(Files::DeleteDirectory(risky)) << risky;
+    }
 }
 
 TEST_F(FilesTest, MoveReplacesTarget) {
