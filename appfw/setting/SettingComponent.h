@@ -1,6 +1,7 @@
 // The framework's setting store: named values kept as text in one JSON file, saved only on request.
 #pragma once
 
+#include "appfw/base/FrameworkComponent.h"
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -15,7 +16,8 @@ namespace appfw {
 
 // Every value is stored as text, so a value set as one kind reads as another where the text allows
 // ("3" set as string reads as int 3). Changes stay in memory until Save(): a crash before it loses them.
-class SettingComponent {
+class SettingComponent : public FrameworkComponent {
+    ENGINE_COMPONENT_NOCOPY(SettingComponent)
 public:
     // File name inside the persistent folder.
     static constexpr std::string_view kDefaultFileName = "GameFrameworkSetting.dat";
