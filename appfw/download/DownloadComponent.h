@@ -49,6 +49,7 @@ public:
     int WorkingAgentCount() const;
     int WaitingTaskCount() const { return static_cast<int>(waiting_.size()); }
 
+    // The hooks run only inside Update and must not destroy the component.
     // Start: bytes already present in "<path>.download" (a resumed download asks only for the rest).
     ProgressHook OnStart;
     ProgressHook OnUpdate;

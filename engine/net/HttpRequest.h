@@ -16,7 +16,8 @@ class HttpRequest {
 public:
     // Runs once, inside HttpClient::Poll, when the request finishes (success or error); never after Cancel.
     using CompleteHook = std::function<void(HttpRequest&)>;
-    // Receives body bytes inside Poll instead of buffering them; returning false aborts the transfer.
+    // Receives body bytes inside Poll instead of buffering them; returning false aborts the transfer
+    // (it must not call HttpClient::Cancel: it runs inside libcurl's transfer loop).
     using DataHook = std::function<bool(HttpRequest&, const std::uint8_t* data, std::size_t size)>;
 
     const std::string& Url() const { return url_; }

@@ -102,7 +102,6 @@ TEST_F(HttpClientTest, FailuresCarryAReadableError) {
         {"http status", server.BaseUrl() + "/missing", 5.0f, 404, "404"},
         {"time-out", server.BaseUrl() + "/slow", 0.2f, 0, ""},
         {"refused", test::TestHttpServer::RefusingUrl(), 5.0f, 0, ""},
-        {"file scheme", "file:///etc/hostname", 5.0f, 0, ""},
         {"malformed url", "http://", 5.0f, 0, ""},
     };
     for (const Case& c : cases) {
@@ -113,6 +112,18 @@ TEST_F(HttpClientTest, FailuresCarryAReadableError) {
         EXPECT_FALSE(request->ErrorText().empty()) << c.name;
         EXPECT_NE(request->ErrorText().find(c.textPart), std::string::npos) << c.name << ": " << request->ErrorText();
     }
+}
+
+TEST_F(HttpClientTest, HttpsIsServedAndFileIsRefusedAsAScheme) {
+    // The loopback server speaks plain HTTP, so https gets as far as the TLS handshake and fails there.
+    auto https = client.Get("https://127.0.0.1:" + std::to_string(server.Port()) + "/hello", {}, 5.0f);
+    auto file = client.Get("file:///etc/hostname");
+    PollUntilDone(https);
+    PollUntilDone(file);
+    EXPECT_TRUE(https->HasError());
+    EXPECT_EQ(https->ErrorText().find("rotocol"), std::string::npos) << https->ErrorText();
+    EXPECT_TRUE(file->HasError());
+    EXPECT_NE(file->ErrorText().find("rotocol"), std::string::npos) << file->ErrorText();
 }
 
 TEST_F(HttpClientTest, CompletionRunsOnlyInsidePoll) {
