@@ -66,7 +66,10 @@ public:
         bool post = false;
         std::string postData;
     };
-    void Request(const std::string& uri, const std::any&) override { calls.push_back({uri, false, {}}); }
+    void Request(const std::string& uri, const std::any&) override {
+        calls.push_back({uri, false, {}});
+        if (answerAtOnce) Succeed("at once");
+    }
     void Request(const std::string& uri, std::span<const std::uint8_t> postData, const std::any&) override {
         calls.push_back({uri, true, std::string(postData.begin(), postData.end())});
     }
@@ -76,6 +79,7 @@ public:
 
     std::vector<Call> calls;
     int resets = 0;
+    bool answerAtOnce = false;
 };
 
 class WebRequestFakeTest : public ::testing::Test {
@@ -171,6 +175,25 @@ TEST_F(WebRequestFakeTest, AnswersCarrySerialUriAndUserData) {
     EXPECT_FALSE(recorder.answers[1].success);
     EXPECT_EQ(recorder.answers[1].text, "broken");
     EXPECT_EQ(std::any_cast<int>(recorder.answers[1].userData), 42);
+}
+
+TEST_F(WebRequestFakeTest, SynchronousHelperAnswersWaitForTheNextUpdate) {
+    for (FakeHelper* helper : helpers) helper->answerAtOnce = true;
+    component.OnSuccess = [&](int id, const std::string& uri, const std::any&, const std::vector<std::uint8_t>&) {
+        EXPECT_TRUE(recorder.insideUpdate);
+        recorder.answers.push_back({id, uri, true, {}, {}});
+        if (uri == "first") component.AddWebRequest("follow-up");
+    };
+    component.AddWebRequest("first");
+    recorder.Update(component);  // sent, answered inside the helper call, held
+    EXPECT_TRUE(recorder.answers.empty());
+    recorder.Update(component);  // delivered; the hook queues a follow-up, which starts in the same Update
+    ASSERT_EQ(recorder.answers.size(), 1u);
+    EXPECT_NE(HelperFor("follow-up"), nullptr);
+    recorder.Update(component);
+    ASSERT_EQ(recorder.answers.size(), 2u);
+    EXPECT_EQ(recorder.answers[1].serialId, 2);
+    EXPECT_EQ(recorder.answers[1].uri, "follow-up");
 }
 
 TEST_F(WebRequestFakeTest, TimeOutFailsTheRequestAndFreesTheAgent) {
