@@ -244,7 +244,7 @@ TEST_F(DownloadComponentTest, SpeedIsBytesPerSecondOfRealTime) {
 }
 
 TEST_F(DownloadComponentTest, AgentPoolLimitsConcurrentDownloads) {
-    for (int i = 0; i < 4; ++i) component->AddDownload("s" + std::to_string(i), server.BaseUrl() + "/slow.bin");
+    for (int i = 0; i < 4; ++i) component->AddDownload(std::string("s").append(std::to_string(i)), server.BaseUrl() + "/slow.bin");
     Update(0.0f);
     EXPECT_EQ(component->TotalAgentCount(), 3);
     EXPECT_EQ(component->WorkingAgentCount(), 3);

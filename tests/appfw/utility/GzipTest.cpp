@@ -39,12 +39,13 @@ TEST(GzipTest, CompressionIsDeterministic) {
 
 TEST(GzipTest, MalformedInputFailsWithReason) {
     const auto good = appfw::Gzip::Compress(Bytes("payload payload payload"));
+    ASSERT_GT(good.size(), 20u);
     auto truncated = good;
     truncated.resize(good.size() - 5);
     auto corrupt = good;
-    corrupt[12] ^= 0xff;
+    corrupt.at(12) ^= 0xff;
     auto crcBroken = good;
-    crcBroken[good.size() - 6] ^= 0x01;
+    crcBroken.at(good.size() - 6) ^= 0x01;
     auto trailing = good;
     trailing.push_back(0);
     const std::vector<std::vector<std::uint8_t>> bad = {

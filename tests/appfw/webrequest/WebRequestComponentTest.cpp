@@ -116,7 +116,7 @@ TEST_F(WebRequestFakeTest, DefaultsAndSerialIds) {
 }
 
 TEST_F(WebRequestFakeTest, FifthRequestWaitsForAFreeAgent) {
-    for (int i = 1; i <= 5; ++i) component.AddWebRequest("u" + std::to_string(i));
+    for (int i = 1; i <= 5; ++i) component.AddWebRequest(std::string("u").append(std::to_string(i)));
     // Nothing is sent by the call itself.
     EXPECT_EQ(component.WaitingTaskCount(), 5);
     for (FakeHelper* helper : helpers) EXPECT_TRUE(helper->calls.empty());
