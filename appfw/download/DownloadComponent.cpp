@@ -1,0 +1,212 @@
+// Downloads stream into "<path>.download" and are renamed into place only when complete, so a crash or a failed
+// transfer never leaves a truncated file under the final name.
+#include "appfw/download/DownloadComponent.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace appfw {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long kStatusOk = 200;
+constexpr long kStatusRangeNotSatisfiable = 416;
+
+fs::path TempPath(const fs::path& target) {
+    fs::path temp = target;
+    temp += ".download";
+    return temp;
+}
+
+}  // namespace
+
+DownloadComponent::DownloadComponent(fs::path root, int agentCount) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(root, ec);
+    root_ = fs::weakly_canonical(ec ? root : absolute, ec);
+    if (ec) root_ = root.lexically_normal();
+    agents_.resize(static_cast<std::size_t>(std::max(agentCount, 0)));
+}
+
+DownloadComponent::~DownloadComponent() {
+    for (Agent& agent : agents_) {
+        if (agent.request) client_.Cancel(agent.request);
+        agent.file.close();
+    }
+}
+
+fs::path DownloadComponent::Resolve(const std::string& path) const {
+    if (path.empty() || path.find('\0') != std::string::npos) return {};
+    const fs::path given(path);
+    std::error_code ec;
+    // weakly_canonical follows symbolic links that exist, so a link out of the root is caught as well as "..".
+    const fs::path target = fs::weakly_canonical(given.is_absolute() ? given : root_ / given, ec);
+    if (ec) return {};
+    const fs::path relative = target.lexically_relative(root_);
+    if (relative.empty() || relative == "." || *relative.begin() == ".." || !target.has_filename()) return {};
+    return target;
+}
+
+int DownloadComponent::AddDownload(const std::string& path, const std::string& uri, std::any userData) {
+    Task task{nextSerialId_++, path, Resolve(path), uri, std::move(userData)};
+    if (task.target.empty()) {
+        engine::Log::Error("Download path '" + path + "' is outside the download folder; refused.");
+    }
+    const int serialId = task.serialId;
+    waiting_.push_back(std::move(task));
+    return serialId;
+}
+
+int DownloadComponent::WorkingAgentCount() const {
+    return static_cast<int>(std::count_if(agents_.begin(), agents_.end(), [](const Agent& a) { return a.working; }));
+}
+
+void DownloadComponent::Update(float realElapse) {
+    client_.Poll();
+    for (Agent& agent : agents_) {
+        if (!agent.working) continue;
+        if (agent.currentLength != agent.reportedLength) {
+            agent.idleTime = 0.0f;
+            ReportProgress(agent);
+            continue;
+        }
+        agent.idleTime += realElapse;
+        if (timeout_ > 0.0f && agent.idleTime >= timeout_) {
+            client_.Cancel(agent.request);
+            agent.file.close();
+            Fail(agent, "Download timed out.");
+        }
+    }
+
+    windowTime_ += realElapse;
+    if (windowTime_ >= 1.0f) {
+        currentSpeed_ = static_cast<float>(windowBytes_) / windowTime_;
+        windowBytes_ = 0;
+        windowTime_ = 0.0f;
+    }
+
+    // Refused tasks need no agent; the others wait for a free one in arrival order.
+    for (std::size_t i = 0; i < waiting_.size();) {
+        if (!waiting_[i].target.empty()) {
+            ++i;
+            continue;
+        }
+        Task task = std::move(waiting_[i]);
+        waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (OnFailure) OnFailure(task.serialId, task.path, task.uri, "Download path is outside the download folder.",
+                                 task.userData);
+    }
+    for (std::size_t i = 0; i < agents_.size() && !waiting_.empty(); ++i) {
+        if (agents_[i].working) continue;
+        Task task = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        Start(i, std::move(task));
+    }
+}
+
+void DownloadComponent::Start(std::size_t agentIndex, Task task) {
+    Agent& agent = agents_[agentIndex];
+    agent.working = true;
+    agent.task = std::move(task);
+    agent.startLength = 0;
+    agent.restarted = false;
+    agent.idleTime = 0.0f;
+
+    const fs::path& target = agent.task.target;
+    const fs::path temp = TempPath(target);
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (ec) {
+        Fail(agent, "Can not create the download folder: " + ec.message());
+        return;
+    }
+    if (fs::is_regular_file(temp, ec)) agent.startLength = fs::file_size(temp, ec);
+    if (ec) agent.startLength = 0;
+    agent.currentLength = agent.startLength;
+    agent.reportedLength = agent.startLength;
+    agent.file.open(temp, std::ios::binary | std::ios::app);
+    if (!agent.file.is_open()) {
+        Fail(agent, "Can not open the download file for writing.");
+        return;
+    }
+
+    engine::HttpHeaders headers;
+    if (agent.startLength > 0) headers.emplace_back("Range", "bytes=" + std::to_string(agent.startLength) + "-");
+    agent.request = client_.Get(agent.task.uri, headers);
+    agent.request->SetDataHook([this, agentIndex](engine::HttpRequest&, const std::uint8_t* data, std::size_t size) {
+        return Write(agents_[agentIndex], data, size);
+    });
+    agent.request->SetCompleteHook([this, agentIndex](engine::HttpRequest&) { Finish(agentIndex); });
+
+    if (OnStart) OnStart(agent.task.serialId, agent.task.path, agent.task.uri, agent.startLength, agent.task.userData);
+}
+
+bool DownloadComponent::Write(Agent& agent, const std::uint8_t* data, std::size_t size) {
+    // A server that ignores the range sends the whole file again: start the partial file over.
+    if (agent.startLength > 0 && !agent.restarted && agent.request->StatusCode() == kStatusOk) {
+        agent.file.close();
+        agent.file.open(TempPath(agent.task.target), std::ios::binary | std::ios::trunc);
+        agent.restarted = true;
+        agent.currentLength = 0;
+    }
+    agent.file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!agent.file) return false;
+    agent.currentLength += size;
+    windowBytes_ += size;
+    return true;
+}
+
+void DownloadComponent::Finish(std::size_t agentIndex) {
+    Agent& agent = agents_[agentIndex];
+    if (!agent.working) return;
+    const engine::HttpRequest& request = *agent.request;
+    ReportProgress(agent);
+    agent.file.close();
+    const fs::path temp = TempPath(agent.task.target);
+    std::error_code ec;
+    if (request.HasError()) {
+        // The partial file no longer matches what the server has (or is already whole): the next try starts over.
+        if (request.StatusCode() == kStatusRangeNotSatisfiable) fs::remove(temp, ec);
+        Fail(agent, request.ErrorText());
+        return;
+    }
+    if (agent.startLength > 0 && !agent.restarted && request.StatusCode() == kStatusOk) {
+        std::ofstream(temp, std::ios::binary | std::ios::trunc).close();  // a full answer with no body
+        agent.currentLength = 0;
+    }
+    fs::rename(temp, agent.task.target, ec);
+    if (ec) {
+        Fail(agent, "Can not move the downloaded file into place: " + ec.message());
+        return;
+    }
+    Succeed(agent);
+}
+
+void DownloadComponent::ReportProgress(Agent& agent) {
+    if (agent.currentLength == agent.reportedLength) return;
+    agent.reportedLength = agent.currentLength;
+    if (OnUpdate) OnUpdate(agent.task.serialId, agent.task.path, agent.task.uri, agent.currentLength, agent.task.userData);
+}
+
+void DownloadComponent::Succeed(Agent& agent) {
+    Task task = std::move(agent.task);
+    const std::uint64_t length = agent.currentLength;
+    agent = Agent{};
+    if (OnSuccess) OnSuccess(task.serialId, task.path, task.uri, length, task.userData);
+}
+
+void DownloadComponent::Fail(Agent& agent, const std::string& errorMessage) {
+    Task task = std::move(agent.task);
+    agent.file.close();
+    // Keep a partial file for resuming, but not an empty one.
+    std::error_code ec;
+    const fs::path temp = task.target.empty() ? fs::path() : TempPath(task.target);
+    if (!temp.empty() && fs::is_regular_file(temp, ec) && fs::file_size(temp, ec) == 0 && !ec) fs::remove(temp, ec);
+    agent = Agent{};
+    if (OnFailure) OnFailure(task.serialId, task.path, task.uri, errorMessage, task.userData);
+}
+
+}  // namespace appfw
