@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <system_error>
 
+#include "appfw/base/GameFramework.h"
+#include "appfw/event/DownloadEventArgs.h"
+#include "appfw/event/EventComponent.h"
+#include "appfw/referencepool/ReferencePool.h"
+
 namespace appfw {
 namespace fs = std::filesystem;
 
@@ -29,6 +34,30 @@ DownloadComponent::DownloadComponent(fs::path root, int agentCount) {
     root_ = fs::weakly_canonical(ec ? root : absolute, ec);
     if (ec) root_ = root.lexically_normal();
     agents_.resize(static_cast<std::size_t>(std::max(agentCount, 0)));
+    // Without hooks of their own, progress goes out as framework events.
+    auto fire = [this](auto* args) {
+        if (auto* events = GameFramework::Get<EventComponent>()) {
+            events->Fire(this, args);
+        } else {
+            ReferencePool::Release(args);
+        }
+    };
+    OnStart = [fire](int serial, const std::string& path, const std::string& uri, std::uint64_t length,
+                     const std::any& userData) {
+        fire(DownloadStartEventArgs::Create(serial, path, uri, static_cast<std::int64_t>(length), userData));
+    };
+    OnUpdate = [fire](int serial, const std::string& path, const std::string& uri, std::uint64_t length,
+                      const std::any& userData) {
+        fire(DownloadUpdateEventArgs::Create(serial, path, uri, static_cast<std::int64_t>(length), userData));
+    };
+    OnSuccess = [fire](int serial, const std::string& path, const std::string& uri, std::uint64_t length,
+                       const std::any& userData) {
+        fire(DownloadSuccessEventArgs::Create(serial, path, uri, static_cast<std::int64_t>(length), userData));
+    };
+    OnFailure = [fire](int serial, const std::string& path, const std::string& uri, const std::string& message,
+                       const std::any& userData) {
+        fire(DownloadFailureEventArgs::Create(serial, path, uri, message, userData));
+    };
 }
 
 DownloadComponent::~DownloadComponent() {

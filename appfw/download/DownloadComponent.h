@@ -1,6 +1,7 @@
 // File downloads under one allowed folder, over a small agent pool, reported from Update on the main thread.
 #pragma once
 
+#include "appfw/base/FrameworkComponent.h"
 #include "engine/net/HttpClient.h"
 
 #include <any>
@@ -14,8 +15,12 @@
 
 namespace appfw {
 
-class DownloadComponent {
+class DownloadComponent : public FrameworkComponent {
+    ENGINE_COMPONENT_NOCOPY(DownloadComponent)
 public:
+    int FrameworkUpdateOrder() const override { return FrameworkOrder::Download; }
+    void FrameworkUpdate(float, float realElapse) override { Update(realElapse); }
+    using engine::Behaviour::Update;
     static constexpr int kDefaultAgentCount = 3;
     static constexpr float kDefaultTimeoutSeconds = 30.0f;
 

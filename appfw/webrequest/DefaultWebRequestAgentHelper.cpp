@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "appfw/utility/FrameworkLog.h"
+
 namespace appfw {
 namespace {
 
@@ -35,7 +37,7 @@ DefaultWebRequestAgentHelper::~DefaultWebRequestAgentHelper() { Reset(); }
 
 void DefaultWebRequestAgentHelper::Request(const std::string& uri, const std::any& /*userData*/) {
     if (!HasHandlers()) {
-        engine::Log::Error(kInvalidHandlerMessage);
+        FrameworkLog::Fatal(kInvalidHandlerMessage);
         return;
     }
     Reset();
@@ -45,7 +47,7 @@ void DefaultWebRequestAgentHelper::Request(const std::string& uri, const std::an
 void DefaultWebRequestAgentHelper::Request(const std::string& uri, std::span<const std::uint8_t> postData,
                                            const std::any& userData) {
     if (!HasHandlers()) {
-        engine::Log::Error(kInvalidHandlerMessage);
+        FrameworkLog::Fatal(kInvalidHandlerMessage);
         return;
     }
     Reset();

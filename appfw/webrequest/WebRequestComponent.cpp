@@ -6,9 +6,27 @@
 
 #include <algorithm>
 
+#include "appfw/base/GameFramework.h"
+#include "appfw/event/EventComponent.h"
+#include "appfw/event/WebRequestEventArgs.h"
+
+#include "appfw/utility/FrameworkLog.h"
+
 namespace appfw {
 
 WebRequestComponent::WebRequestComponent(int agentCount, HelperFactory factory) {
+    // Without hooks of their own, answers go out as framework events.
+    OnSuccess = [this](int serialId, const std::string& uri, const std::any& userData,
+                       const std::vector<std::uint8_t>& bytes) {
+        if (auto* events = GameFramework::Get<EventComponent>()) {
+            events->Fire(this, WebRequestSuccessEventArgs::Create(serialId, uri, bytes, userData));
+        }
+    };
+    OnFailure = [this](int serialId, const std::string& uri, const std::string& message, const std::any& userData) {
+        if (auto* events = GameFramework::Get<EventComponent>()) {
+            events->Fire(this, WebRequestFailureEventArgs::Create(serialId, uri, message, userData));
+        }
+    };
     if (!factory) {
         factory = [](engine::HttpClient& client) { return std::make_unique<DefaultWebRequestAgentHelper>(client); };
     }
@@ -83,7 +101,7 @@ void WebRequestComponent::Start(std::size_t agentIndex, Task task) {
     agent.task = std::move(task);
     if (!agent.helper) {
         // Nothing is sent; the request ends by time-out like an unanswered one.
-        engine::Log::Error(DefaultWebRequestAgentHelper::kInvalidHandlerMessage);
+        FrameworkLog::Fatal(DefaultWebRequestAgentHelper::kInvalidHandlerMessage);
         return;
     }
     // A helper may answer synchronously, which clears agent.task, so it is handed a copy.

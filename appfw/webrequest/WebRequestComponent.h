@@ -1,6 +1,7 @@
 // Web requests queued over a fixed pool of agents; answers are delivered from Update on the main thread.
 #pragma once
 
+#include "appfw/base/FrameworkComponent.h"
 #include "appfw/webrequest/IWebRequestAgentHelper.h"
 
 #include "engine/net/HttpClient.h"
@@ -15,8 +16,12 @@
 
 namespace appfw {
 
-class WebRequestComponent {
+class WebRequestComponent : public FrameworkComponent {
+    ENGINE_COMPONENT_NOCOPY(WebRequestComponent)
 public:
+    int FrameworkUpdateOrder() const override { return FrameworkOrder::WebRequest; }
+    void FrameworkUpdate(float, float realElapse) override { Update(realElapse); }
+    using engine::Behaviour::Update;
     static constexpr int kDefaultAgentCount = 4;
     static constexpr float kDefaultTimeoutSeconds = 30.0f;
 
