@@ -121,7 +121,8 @@ void TweenManager::Advance(TweenId id, double dt) {
     if (r->delayElapsed < r->delay) {
         r->delayElapsed += dt;
         if (r->delayElapsed + kEpsilon < r->delay) return;
-        dt = std::max(0.0, r->delayElapsed - r->delay);
+        dt = r->delayElapsed - r->delay;
+        if (dt < kEpsilon) dt = 0.0;  // float residue of the frame deltas, not time
         r->delayElapsed = r->delay;
     }
     Forward(id, dt);
@@ -150,7 +151,8 @@ bool TweenManager::Forward(TweenId id, double dt) {
             Fire(id, &TweenRecord::onUpdate);
             return Lookup(id) != nullptr;
         }
-        remaining = std::max(0.0, remaining - toEnd);
+        remaining -= toEnd;
+        if (remaining < kEpsilon) remaining = 0.0;  // float residue: the next loop starts next frame, at its start
         r->position = r->duration;
         if (!Render(id) || !(r = Lookup(id))) return false;
         const bool last = r->loops >= 0 && r->completedLoops + 1 >= r->loops;
@@ -218,8 +220,9 @@ void TweenManager::Drive(TweenId sequence, double to) {
             }
             TweenRecord* c = Lookup(item.child);
             if (!c || c->complete) continue;
-            const double local = to - item.at - c->delay;
-            if (local < 0.0) continue;
+            double local = to - item.at - c->delay;
+            if (local < -kEpsilon) continue;
+            if (local < kEpsilon) local = 0.0;  // reached its start, give or take float residue
             const double target = std::min(local, Span(*c));
             const double current = c->completedLoops * c->duration + c->position;
             if (!c->started || target > current) Forward(item.child, std::max(0.0, target - current));
