@@ -110,14 +110,13 @@ void TweenManager::RunPhase(FramePhase phase) {
             }
             if (r.parent.serial != 0 || r.createdFrame == frame || !r.playing || r.complete) continue;
             const double dt = r.unscaled ? unscaled : scaled;
-            if (dt > 0.0) Advance(id, dt);
+            if (dt > 0.0) Advance(id, &r, dt);
         }
     }
     FreeKilled();
 }
 
-void TweenManager::Advance(TweenId id, double dt) {
-    TweenRecord* r = Lookup(id);
+void TweenManager::Advance(TweenId id, TweenRecord* r, double dt) {
     if (r->delayElapsed < r->delay) {
         r->delayElapsed += dt;
         if (r->delayElapsed + kEpsilon < r->delay) return;
@@ -147,14 +146,15 @@ bool TweenManager::Forward(TweenId id, double dt) {
         const double toEnd = r->duration - r->position;
         if (remaining + kEpsilon < toEnd) {
             r->position += remaining;
-            if (!Render(id)) return false;
+            if (!Render(id, *r)) return false;
+            if (!r->onUpdate) return true;  // the common case: no callback, nothing can have changed
             Fire(id, &TweenRecord::onUpdate);
             return Lookup(id) != nullptr;
         }
         remaining -= toEnd;
         if (remaining < kEpsilon) remaining = 0.0;  // float residue: the next loop starts next frame, at its start
         r->position = r->duration;
-        if (!Render(id) || !(r = Lookup(id))) return false;
+        if (!Render(id, *r) || !(r = Lookup(id))) return false;
         const bool last = r->loops >= 0 && r->completedLoops + 1 >= r->loops;
         if (last || remaining <= 0.0) {
             Fire(id, &TweenRecord::onUpdate);
@@ -182,9 +182,8 @@ bool TweenManager::Forward(TweenId id, double dt) {
     }
 }
 
-bool TweenManager::Render(TweenId id) {
-    TweenRecord* r = Lookup(id);
-    if (!r) return false;
+bool TweenManager::Render(TweenId id, TweenRecord& record) {
+    TweenRecord* r = &record;
     if (!TargetAlive(*r)) {
         Dispose(id, true);
         return false;
@@ -252,7 +251,7 @@ void TweenManager::SetChildTime(TweenId id, double time) {
     c->completedLoops = loop;
     c->position = time - loop * c->duration;
     c->complete = false;
-    if (!Render(id)) return;
+    if (!Render(id, *c)) return;
     if (time >= span && (c = Lookup(id))) {
         c->completedLoops = loops;
         c->complete = true;
@@ -279,7 +278,7 @@ void TweenManager::Rewind(TweenId id) {
     if (r->isSequence) {
         RewindChildren(id);
     } else {
-        Render(id);
+        Render(id, *r);
     }
 }
 

@@ -47,9 +47,10 @@ public:
 private:
     using Member = TweenRecord::Callback TweenRecord::*;
 
-    void Advance(TweenId id, double dt);
+    void Advance(TweenId id, TweenRecord* r, double dt);
     bool Forward(TweenId id, double dt);
-    bool Render(TweenId id);
+    // record is id's live record.
+    bool Render(TweenId id, TweenRecord& record);
     void Drive(TweenId sequence, double to);
     void Rewind(TweenId id);
     void RewindChildren(TweenId sequence);
