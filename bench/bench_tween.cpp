@@ -23,17 +23,28 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
 using namespace engine;
 
-// Half transform moves, a quarter generic floats, a quarter rotations; all endless yoyos so they keep running.
+// Half transform moves, a quarter generic floats, a quarter rotations; all endless yoyos so they keep
+// running.
 static void BM_TenThousandTweensPerFrame(benchmark::State& state) {
     Application app;
     const int count = static_cast<int>(state.range(0));
@@ -48,11 +59,13 @@ static void BM_TenThousandTweensPerFrame(benchmark::State& state) {
             t = Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 10.0f, 0.5f);
         } else {
             GameObject* go = GameObject::Create("spinner");
-            t = Tweens::DoRotate(&go->transform(), Vector3(0.0f, 0.0f, 360.0f), 2.0f, RotateMode::FastBeyond360);
+            t = Tweens::DoRotate(&go->transform(), Vector3(0.0f, 0.0f, 360.0f), 2.0f,
+                                 RotateMode::FastBeyond360);
         }
         t.SetLoops(-1, LoopType::Yoyo).SetEase(static_cast<Ease>(1 + i % 31));
     }
-    for (int i = 0; i < 5; ++i) app.Tick(1.0f / 60.0f);  // every tween has started and allocated what it needs
+    for (int i = 0; i < 5; ++i)
+        app.Tick(1.0f / 60.0f);  // every tween has started and allocated what it needs
 
     long long frames = 0;
     const long long before = g_allocations.load();

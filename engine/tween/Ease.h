@@ -4,6 +4,7 @@
 namespace engine {
 
 // Unset means the library default, OutQuad.
+// clang-format off
 enum class Ease {
     Unset,
     Linear,
@@ -18,6 +19,7 @@ enum class Ease {
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 namespace Eases {
 

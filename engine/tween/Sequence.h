@@ -11,7 +11,7 @@ namespace engine {
 // A child's loops and delay must be set before it is added; an endless child plays one loop.
 // Incremental loops of a sequence replay like Restart. Callbacks fire when playback crosses their time.
 class Sequence : public Tween {
-public:
+  public:
     Sequence() = default;
     explicit Sequence(TweenId id) : Tween(id) {}
     // A new empty sequence, playing from the next frame.

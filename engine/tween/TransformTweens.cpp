@@ -20,7 +20,7 @@ bool Check(const Transform* t, const char* what) {
 }
 
 class RotatePlugin final : public TweenPlugin {
-public:
+  public:
     RotatePlugin(Transform* t, Vector3 euler, RotateMode mode, bool local)
         : t_(t), given_(euler), mode_(mode), local_(local) {}
 
@@ -43,8 +43,12 @@ public:
             case RotateMode::FastBeyond360:
                 q = loop == 0 && e == 1.0f ? exactEnd_ : Quaternion::Euler(start_ + (end_ - start_) * k);
                 break;
-            case RotateMode::WorldAxisAdd: q = Quaternion::Euler(given_ * k) * startRotation_; break;
-            case RotateMode::LocalAxisAdd: q = startRotation_ * Quaternion::Euler(given_ * k); break;
+            case RotateMode::WorldAxisAdd:
+                q = Quaternion::Euler(given_ * k) * startRotation_;
+                break;
+            case RotateMode::LocalAxisAdd:
+                q = startRotation_ * Quaternion::Euler(given_ * k);
+                break;
         }
         if (loop == 0 && e == 0.0f) q = startRotation_;
         if (local_) {
@@ -54,7 +58,7 @@ public:
         }
     }
 
-private:
+  private:
     Transform* t_;  // guarded by the tween's target
     Vector3 given_;
     RotateMode mode_;
@@ -67,9 +71,14 @@ private:
 
 // Constant-speed walk along nodes; Catmull-Rom segments are measured through a sampled length table.
 class PathPlugin final : public TweenPlugin {
-public:
-    PathPlugin(Transform* t, std::vector<Vector3> points, PathType type, PathMode mode, int resolution, bool orient)
-        : t_(t), points_(std::move(points)), type_(type), mode_(mode), resolution_(std::max(1, resolution)),
+  public:
+    PathPlugin(Transform* t, std::vector<Vector3> points, PathType type, PathMode mode, int resolution,
+               bool orient)
+        : t_(t),
+          points_(std::move(points)),
+          type_(type),
+          mode_(mode),
+          resolution_(std::max(1, resolution)),
           orient_(orient) {}
 
     void Begin(bool relative) override {
@@ -111,7 +120,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Sample {
         float distance;
         int segment;
@@ -120,7 +129,8 @@ private:
 
     Vector3 Node(long i) const {
         const long last = static_cast<long>(nodes_.size()) - 1;
-        if (i < 0) return nodes_[0] * 2.0f - nodes_[1];  // mirrored ends keep the curve through the first/last node
+        if (i < 0)
+            return nodes_[0] * 2.0f - nodes_[1];  // mirrored ends keep the curve through the first/last node
         if (i > last) return nodes_[last] * 2.0f - nodes_[last - 1];
         return nodes_[i];
     }
@@ -162,11 +172,17 @@ private:
 };
 
 class ShakePlugin final : public TweenPlugin {
-public:
+  public:
     ShakePlugin(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool snapping,
                 bool fadeOut, ShakeRandomnessMode mode)
-        : t_(t), duration_(duration), strength_(strength), vibrato_(vibrato), randomness_(randomness),
-          snapping_(snapping), fadeOut_(fadeOut), mode_(mode) {}
+        : t_(t),
+          duration_(duration),
+          strength_(strength),
+          vibrato_(vibrato),
+          randomness_(randomness),
+          snapping_(snapping),
+          fadeOut_(fadeOut),
+          mode_(mode) {}
 
     void Begin(bool) override {
         rest_ = t_->LocalPosition();
@@ -194,12 +210,13 @@ public:
         const float p = e * static_cast<float>(offsets_.size());
         const size_t segment = std::min(static_cast<size_t>(p), offsets_.size() - 1);
         const Vector3 from = segment == 0 ? Vector3::zero() : offsets_[segment - 1];
-        Vector3 pos = rest_ + Vector3::LerpUnclamped(from, offsets_[segment], p - static_cast<float>(segment));
+        Vector3 pos =
+            rest_ + Vector3::LerpUnclamped(from, offsets_[segment], p - static_cast<float>(segment));
         if (snapping_) pos = Vector3(Mathf::Round(pos.x), Mathf::Round(pos.y), Mathf::Round(pos.z));
         t_->SetLocalPosition(pos);
     }
 
-private:
+  private:
     Transform* t_;
     float duration_;
     Vector3 strength_;
@@ -292,7 +309,9 @@ Tween Tweens::DoRotateQuaternion(Transform* t, Quaternion end, float duration) {
         t, [t] { return t->Rotation(); }, [t](Quaternion q) { t->SetRotation(q); }, end, duration);
 }
 
-Tween Tweens::DoScale(Transform* t, float end, float duration) { return DoScale(t, Vector3(end, end, end), duration); }
+Tween Tweens::DoScale(Transform* t, float end, float duration) {
+    return DoScale(t, Vector3(end, end, end), duration);
+}
 
 Tween Tweens::DoScale(Transform* t, Vector3 end, float duration) {
     if (!Check(t, "DoScale")) return Tween{};
@@ -315,22 +334,22 @@ Tween Tweens::DoPath(Transform* t, std::vector<Vector3> points, float duration, 
                      int resolution, bool orientToPath) {
     if (!Check(t, "DoPath")) return Tween{};
     if (points.empty()) Log::Warning("Tweens::DoPath: no points, the object stays where it is");
-    return Create(std::make_unique<PathPlugin>(t, std::move(points), type, mode, resolution, orientToPath), duration,
-                  t);
+    return Create(std::make_unique<PathPlugin>(t, std::move(points), type, mode, resolution, orientToPath),
+                  duration, t);
 }
 
 Tween Tweens::DoShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness,
                               bool snapping, bool fadeOut, ShakeRandomnessMode mode) {
-    return DoShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, snapping, fadeOut,
-                           mode);
+    return DoShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, snapping,
+                           fadeOut, mode);
 }
 
 Tween Tweens::DoShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
                               bool snapping, bool fadeOut, ShakeRandomnessMode mode) {
     if (!Check(t, "DoShakePosition")) return Tween{};
     return Create(
-        std::make_unique<ShakePlugin>(t, duration, strength, vibrato, randomness, snapping, fadeOut, mode), duration,
-        t);
+        std::make_unique<ShakePlugin>(t, duration, strength, vibrato, randomness, snapping, fadeOut, mode),
+        duration, t);
 }
 
 }  // namespace engine

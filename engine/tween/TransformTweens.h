@@ -1,5 +1,6 @@
 // Tween shortcuts for transforms: moves, rotations, scales, paths and position shakes.
-// Each one targets the transform: Tweens::Kill(transform) finds it and a destroyed transform kills it silently.
+// Each one targets the transform: Tweens::Kill(transform) finds it and a destroyed transform kills it
+// silently.
 #pragma once
 
 #include <vector>
@@ -43,7 +44,8 @@ Tween DoLocalMoveY(Transform* transform, float endValue, float duration);
 
 // Euler angles in degrees.
 Tween DoRotate(Transform* transform, Vector3 endValue, float duration, RotateMode mode = RotateMode::Fast);
-Tween DoLocalRotate(Transform* transform, Vector3 endValue, float duration, RotateMode mode = RotateMode::Fast);
+Tween DoLocalRotate(Transform* transform, Vector3 endValue, float duration,
+                    RotateMode mode = RotateMode::Fast);
 Tween DoRotateQuaternion(Transform* transform, Quaternion endValue, float duration);
 
 // Local scale.
@@ -53,8 +55,9 @@ Tween DoScaleX(Transform* transform, float endValue, float duration);
 
 // World position from where the object is when the tween starts through every point, at constant speed.
 // resolution: samples per Catmull-Rom segment for the length table. orientToPath turns it along the travel.
-Tween DoPath(Transform* transform, std::vector<Vector3> points, float duration, PathType type = PathType::Linear,
-             PathMode mode = PathMode::Full3D, int resolution = 10, bool orientToPath = false);
+Tween DoPath(Transform* transform, std::vector<Vector3> points, float duration,
+             PathType type = PathType::Linear, PathMode mode = PathMode::Full3D, int resolution = 10,
+             bool orientToPath = false);
 
 // Shakes the local position in the xy plane and ends exactly at the position it started from.
 // segments = max(2, round(vibrato * duration)); with fadeOut segment i reaches strength * (1 - i / segments);

@@ -16,16 +16,20 @@ TweenRecord* Find(TweenId id) {
     return manager ? manager->Lookup(id) : nullptr;
 }
 
-// Loops, delay and placement feed a sequence's length, so they are fixed once the tween started or joined one.
+// Loops, delay and placement feed a sequence's length, so they are fixed once the tween started or joined
+// one.
 bool Settable(const TweenRecord& r, const char* what) {
     if (!r.started && r.parent.serial == 0) return true;
-    Log::Warning(std::string("Tween: ") + what + " ignored, the tween already started or belongs to a sequence");
+    Log::Warning(std::string("Tween: ") + what +
+                 " ignored, the tween already started or belongs to a sequence");
     return false;
 }
 
 }  // namespace
 
-bool Tween::IsActive() const { return Find(id_) != nullptr; }
+bool Tween::IsActive() const {
+    return Find(id_) != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     const TweenRecord* r = Find(id_);

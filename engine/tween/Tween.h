@@ -1,4 +1,5 @@
-// Handle to a tween or sequence: a small generation-checked value, safe to keep and use after the tween is gone.
+// Handle to a tween or sequence: a small generation-checked value, safe to keep and use after the tween is
+// gone.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,7 @@ struct TweenId {
 // Every call is a no-op (or reads as false/0) once the tween was killed. Setters return *this for chaining.
 // Callbacks are stored at creation and may create or kill tweens; new tweens advance from the next frame.
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(TweenId id) : id_(id) {}
 
@@ -50,7 +51,8 @@ public:
     Tween& Restart();
     // Jumps to the end of the last loop (the current one when endless), running the callbacks on the way.
     Tween& Complete();
-    // Jumps to a time (loops included, delay excluded) without callbacks; the end completes it without removal.
+    // Jumps to a time (loops included, delay excluded) without callbacks; the end completes it without
+    // removal.
     Tween& Goto(float time, bool andPlay = false);
 
     // On by default: the tween is removed once complete.
@@ -73,11 +75,11 @@ public:
     Tween& SetTarget(const Object* target);
     Tween& SetScope(TweenScope scope);
 
-    Tween& OnStart(std::function<void()> callback);         // once, when it first advances after its delay
-    Tween& OnUpdate(std::function<void()> callback);        // each frame it advances, after the value is written
+    Tween& OnStart(std::function<void()> callback);   // once, when it first advances after its delay
+    Tween& OnUpdate(std::function<void()> callback);  // each frame it advances, after the value is written
     Tween& OnStepComplete(std::function<void()> callback);  // at the end of every loop
     Tween& OnComplete(std::function<void()> callback);      // after the last loop
-    Tween& OnKill(std::function<void()> callback);          // when removed (not when its target was destroyed)
+    Tween& OnKill(std::function<void()> callback);  // when removed (not when its target was destroyed)
 
     // Seconds played, loops included; the delay is not counted.
     float Elapsed(bool includeLoops = true) const;
@@ -85,7 +87,7 @@ public:
     float Duration(bool includeLoops = true) const;
     int CompletedLoops() const;
 
-protected:
+  protected:
     TweenId id_;
 };
 

@@ -25,13 +25,19 @@ struct DepthGuard {
     int& depth_;
 };
 
-double Span(const TweenRecord& r) { return r.duration * std::max(r.loops, 1); }
+double Span(const TweenRecord& r) {
+    return r.duration * std::max(r.loops, 1);
+}
 
-bool TargetAlive(const TweenRecord& r) { return r.target.index == 0 || Object::Resolve(r.target) != nullptr; }
+bool TargetAlive(const TweenRecord& r) {
+    return r.target.index == 0 || Object::Resolve(r.target) != nullptr;
+}
 
 }  // namespace
 
-TweenManager::TweenManager(Application& app) : app_(app) { app_.RegisterPhase(FramePhase::Tweens, this); }
+TweenManager::TweenManager(Application& app) : app_(app) {
+    app_.RegisterPhase(FramePhase::Tweens, this);
+}
 
 TweenManager::~TweenManager() = default;
 
@@ -152,7 +158,8 @@ bool TweenManager::Forward(TweenId id, double dt) {
             return Lookup(id) != nullptr;
         }
         remaining -= toEnd;
-        if (remaining < kEpsilon) remaining = 0.0;  // float residue: the next loop starts next frame, at its start
+        if (remaining < kEpsilon)
+            remaining = 0.0;  // float residue: the next loop starts next frame, at its start
         r->position = r->duration;
         if (!Render(id, *r) || !(r = Lookup(id))) return false;
         const bool last = r->loops >= 0 && r->completedLoops + 1 >= r->loops;
@@ -197,7 +204,8 @@ bool TweenManager::Render(TweenId id, TweenRecord& record) {
         return Lookup(id) != nullptr;
     }
     if (!r->plugin) return true;
-    const float t = r->duration > 0.0 ? static_cast<float>(forwardTime / r->duration) : (backward ? 0.0f : 1.0f);
+    const float t =
+        r->duration > 0.0 ? static_cast<float>(forwardTime / r->duration) : (backward ? 0.0f : 1.0f);
     const float e = r->hasCurve ? r->curve.Evaluate(Mathf::Clamp01(t)) : Eases::Evaluate(r->ease, t);
     r->plugin->Apply(e, r->loopType == LoopType::Incremental ? loop : 0);
     return true;
@@ -465,7 +473,8 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::KillScope(TweenScope scope, bool complete) {
-    return KillWhere([scope](const TweenRecord& r) { return r.parent.serial == 0 && r.scope == scope; }, complete);
+    return KillWhere([scope](const TweenRecord& r) { return r.parent.serial == 0 && r.scope == scope; },
+                     complete);
 }
 
 int TweenManager::ActiveCount() const {

@@ -11,12 +11,13 @@
 namespace engine {
 
 class TweenManager final : public EngineSystem {
-public:
+  public:
     explicit TweenManager(Application& app);
     ~TweenManager() override;
     void RunPhase(FramePhase phase) override;
 
-    // The current application's manager. Get creates it (null, logged, without an application); Find never creates.
+    // The current application's manager. Get creates it (null, logged, without an application); Find never
+    // creates.
     static TweenManager* Get();
     static TweenManager* Find();
 
@@ -44,7 +45,7 @@ public:
     int ActiveCount() const;
     int PlayingCount() const;
 
-private:
+  private:
     using Member = TweenRecord::Callback TweenRecord::*;
 
     void Advance(TweenId id, TweenRecord* r, double dt);
@@ -68,8 +69,8 @@ private:
     std::vector<uint32_t> order_;      // creation order of live slots: the update order
     std::vector<uint32_t> free_;
     int callbackDepth_ = 0;
-    int silent_ = 0;          // > 0: callbacks are suppressed (rewinds, Goto)
-    int noAutoKill_ = 0;      // > 0: completion keeps the tween (Goto)
+    int silent_ = 0;      // > 0: callbacks are suppressed (rewinds, Goto)
+    int noAutoKill_ = 0;  // > 0: completion keeps the tween (Goto)
     bool killedPending_ = false;
 };
 

@@ -1,4 +1,5 @@
-// What a tween drives: the value kinds behind Tweens::To and the transform shortcuts, and custom kinds of modules.
+// What a tween drives: the value kinds behind Tweens::To and the transform shortcuts, and custom kinds of
+// modules.
 #pragma once
 
 #include <memory>
@@ -8,7 +9,7 @@
 namespace engine {
 
 class TweenPlugin {
-public:
+  public:
     virtual ~TweenPlugin() = default;
     // The tween starts (after its delay): read the start value; relative turns the end into an offset.
     virtual void Begin(bool relative) = 0;

@@ -28,7 +28,7 @@ Quaternion AddValue(const Quaternion& a, const Quaternion& b) {
 
 template <class T>
 class ValuePlugin final : public TweenPlugin {
-public:
+  public:
     ValuePlugin(std::function<T()> getter, std::function<void(T)> setter, T end)
         : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), target_(end) {}
 
@@ -46,7 +46,7 @@ public:
         setter_(LerpValue(start_, end_, static_cast<float>(loop) + e));
     }
 
-private:
+  private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
     T start_{};
@@ -55,13 +55,14 @@ private:
 };
 
 template <class T>
-Tween Make(const Object* target, std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+Tween Make(const Object* target, std::function<T()> getter, std::function<void(T)> setter, T end,
+           float duration) {
     if (!getter || !setter) {
         Log::Error("Tweens::To: getter and setter are required");
         return Tween{};
     }
-    return Tweens::Create(std::make_unique<ValuePlugin<T>>(std::move(getter), std::move(setter), end), duration,
-                          target);
+    return Tweens::Create(std::make_unique<ValuePlugin<T>>(std::move(getter), std::move(setter), end),
+                          duration, target);
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ Tween Tweens::To(std::function<Vector3()> g, std::function<void(Vector3)> s, Vec
 Tween Tweens::To(std::function<Color()> g, std::function<void(Color)> s, Color end, float duration) {
     return Make<Color>(nullptr, std::move(g), std::move(s), end, duration);
 }
-Tween Tweens::To(std::function<Quaternion()> g, std::function<void(Quaternion)> s, Quaternion end, float duration) {
+Tween Tweens::To(std::function<Quaternion()> g, std::function<void(Quaternion)> s, Quaternion end,
+                 float duration) {
     return Make<Quaternion>(nullptr, std::move(g), std::move(s), end, duration);
 }
 
@@ -106,8 +108,8 @@ Tween Tweens::To(const Object* t, std::function<Color()> g, std::function<void(C
                  float duration) {
     return Make<Color>(t, std::move(g), std::move(s), end, duration);
 }
-Tween Tweens::To(const Object* t, std::function<Quaternion()> g, std::function<void(Quaternion)> s, Quaternion end,
-                 float duration) {
+Tween Tweens::To(const Object* t, std::function<Quaternion()> g, std::function<void(Quaternion)> s,
+                 Quaternion end, float duration) {
     return Make<Quaternion>(t, std::move(g), std::move(s), end, duration);
 }
 
@@ -121,7 +123,9 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool igno
     return Tween{id};
 }
 
-Sequence Tweens::CreateSequence() { return Sequence::Create(); }
+Sequence Tweens::CreateSequence() {
+    return Sequence::Create();
+}
 
 int Tweens::Kill(const Object* target, bool complete) {
     TweenManager* m = TweenManager::Find();

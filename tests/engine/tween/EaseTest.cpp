@@ -12,12 +12,12 @@ using engine::Ease;
 namespace Eases = engine::Eases;
 
 constexpr Ease kAll[] = {
-    Ease::Unset,     Ease::Linear,     Ease::InSine,     Ease::OutSine,      Ease::InOutSine,  Ease::InQuad,
-    Ease::OutQuad,   Ease::InOutQuad,  Ease::InCubic,    Ease::OutCubic,     Ease::InOutCubic, Ease::InQuart,
-    Ease::OutQuart,  Ease::InOutQuart, Ease::InQuint,    Ease::OutQuint,     Ease::InOutQuint, Ease::InExpo,
-    Ease::OutExpo,   Ease::InOutExpo,  Ease::InCirc,     Ease::OutCirc,      Ease::InOutCirc,  Ease::InBack,
-    Ease::OutBack,   Ease::InOutBack,  Ease::InElastic,  Ease::OutElastic,   Ease::InOutElastic,
-    Ease::InBounce,  Ease::OutBounce,  Ease::InOutBounce,
+    Ease::Unset,     Ease::Linear,      Ease::InSine,    Ease::OutSine,    Ease::InOutSine,    Ease::InQuad,
+    Ease::OutQuad,   Ease::InOutQuad,   Ease::InCubic,   Ease::OutCubic,   Ease::InOutCubic,   Ease::InQuart,
+    Ease::OutQuart,  Ease::InOutQuart,  Ease::InQuint,   Ease::OutQuint,   Ease::InOutQuint,   Ease::InExpo,
+    Ease::OutExpo,   Ease::InOutExpo,   Ease::InCirc,    Ease::OutCirc,    Ease::InOutCirc,    Ease::InBack,
+    Ease::OutBack,   Ease::InOutBack,   Ease::InElastic, Ease::OutElastic, Ease::InOutElastic, Ease::InBounce,
+    Ease::OutBounce, Ease::InOutBounce,
 };
 
 TEST(EaseTest, EveryEaseIsExactAtBothEndsAndContinuousNearThem) {
@@ -48,18 +48,12 @@ TEST(EaseTest, KnownValues) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},
-        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f},
-        {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InQuint, 0.5f, 0.03125f},
-        {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::OutSine, 0.5f, 0.70710678f},
-        {Ease::InCirc, 0.6f, 0.2f},
-        {Ease::OutBounce, 0.5f, 0.765625f},
-        {Ease::InOutCubic, 0.5f, 0.5f},
+        {Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InQuint, 0.5f, 0.03125f},    {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::OutSine, 0.5f, 0.70710678f}, {Ease::InCirc, 0.6f, 0.2f},
+        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutCubic, 0.5f, 0.5f},
         {Ease::InOutElastic, 0.5f, 0.5f},
     };
     for (const Case& c : cases) {
@@ -89,6 +83,8 @@ TEST(EaseTest, OutElasticOvershootsThenSettles) {
     EXPECT_LT(Eases::Evaluate(Ease::InElastic, 0.85f), 0.0f);
 }
 
-TEST(EaseTest, NanProgressGivesZero) { EXPECT_EQ(Eases::Evaluate(Ease::OutQuad, std::nanf("")), 0.0f); }
+TEST(EaseTest, NanProgressGivesZero) {
+    EXPECT_EQ(Eases::Evaluate(Ease::OutQuad, std::nanf("")), 0.0f);
+}
 
 }  // namespace

@@ -19,7 +19,7 @@ using engine::Tween;
 namespace Tweens = engine::Tweens;
 
 class SequenceTest : public ::testing::Test {
-protected:
+  protected:
     // Linear 0 -> end over duration on one of the test's values.
     Tween Linear(float& target, float end, float duration) {
         return Tweens::To([&target] { return target; }, [&target](float v) { target = v; }, end, duration)
@@ -27,7 +27,9 @@ protected:
     }
     // Records "<label>@<frame>" when run.
     std::function<void()> Mark(const std::string& label) {
-        return [this, label] { events.push_back(label + "@" + std::to_string(engine::Time::FrameCount() - start)); };
+        return [this, label] {
+            events.push_back(label + "@" + std::to_string(engine::Time::FrameCount() - start));
+        };
     }
     testsupport::Headless h;
     float a = 0.0f, b = 0.0f, c = 0.0f;
@@ -38,10 +40,10 @@ protected:
 TEST_F(SequenceTest, AppendJoinInsertAndIntervalsPlaceChildren) {
     start = engine::Time::FrameCount();
     Sequence s = Sequence::Create();
-    s.Append(Linear(a, 1.0f, 0.5f))         // 0.0 - 0.5
-        .Join(Linear(b, 1.0f, 0.25f))       // 0.0 - 0.25
-        .AppendInterval(0.25f)              // gap 0.5 - 0.75
-        .Append(Linear(c, 1.0f, 0.25f))     // 0.75 - 1.0
+    s.Append(Linear(a, 1.0f, 0.5f))              // 0.0 - 0.5
+        .Join(Linear(b, 1.0f, 0.25f))            // 0.0 - 0.25
+        .AppendInterval(0.25f)                   // gap 0.5 - 0.75
+        .Append(Linear(c, 1.0f, 0.25f))          // 0.75 - 1.0
         .Insert(0.25f, Linear(b, 2.0f, 0.25f));  // b again 0.25 - 0.5, from where the first b ended
     EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
     h.Frames(15);  // 0.25 s
@@ -71,8 +73,8 @@ TEST_F(SequenceTest, CallbacksFireAtTheirTimesInOrder) {
         .OnStart(Mark("start"))
         .OnComplete(Mark("complete"));
     h.Seconds(1.0f);
-    EXPECT_EQ(events, (std::vector<std::string>{"start@1", "prepend@1", "append0@1", "insert@15", "tweenDone@30",
-                                                "afterTween@30", "complete@30"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start@1", "prepend@1", "append0@1", "insert@15",
+                                                "tweenDone@30", "afterTween@30", "complete@30"}));
 }
 
 TEST_F(SequenceTest, PrependIntervalShiftsEverything) {
@@ -206,7 +208,8 @@ TEST_F(SequenceTest, BuildingRulesAreEnforced) {
     s.AppendInterval(1.0f);
     Tween started = Linear(a, 1.0f, 1.0f);
     h.Frame();  // both started now
-    s.Append(Linear(b, 1.0f, 1.0f)).AppendInterval(1.0f).AppendCallback([] {});  // the sequence started: refused
+    s.Append(Linear(b, 1.0f, 1.0f)).AppendInterval(1.0f).AppendCallback([] {
+    });  // the sequence started: refused
     EXPECT_TRUE(s.IsActive());
     EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
 

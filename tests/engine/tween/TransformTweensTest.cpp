@@ -31,7 +31,7 @@ void ExpectExact(Vector3 actual, Vector3 expected) {
 }
 
 class TransformTweensTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         go = GameObject::Create("mover");
         t = &go->transform();
@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Types, PathTest, ::testing::Values(PathType::Linear, Pa
 
 TEST_F(TransformTweensTest, PathOrientation) {
     const std::vector<Vector3> points{{2.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 0.0f}};
-    Tweens::DoPath(t, points, 1.0f, PathType::Linear, PathMode::Sidescroller2D, 10, true).SetEase(Ease::Linear);
+    Tweens::DoPath(t, points, 1.0f, PathType::Linear, PathMode::Sidescroller2D, 10, true)
+        .SetEase(Ease::Linear);
     h.Seconds(0.25f);
     EXPECT_NEAR(t->EulerAngles().z, 0.0f, 1e-2f);  // travelling +x: +x faces it
     h.Seconds(0.5f);
@@ -192,7 +193,8 @@ TEST_F(TransformTweensTest, PathOrientation) {
     h.Seconds(0.5f);
 
     t->SetPosition(Vector3::zero());
-    Tweens::DoPath(t, {{0.0f, 0.0f, 3.0f}, {3.0f, 0.0f, 3.0f}}, 1.0f, PathType::Linear, PathMode::Full3D, 10, true)
+    Tweens::DoPath(t, {{0.0f, 0.0f, 3.0f}, {3.0f, 0.0f, 3.0f}}, 1.0f, PathType::Linear, PathMode::Full3D, 10,
+                   true)
         .SetEase(Ease::Linear);
     h.Seconds(0.25f);
     const Vector3 forward = t->Forward();

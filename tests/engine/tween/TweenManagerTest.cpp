@@ -1,4 +1,5 @@
-// Tween service: one pass per frame, kills and creations from callbacks, links, destroyed targets, clocks, kills.
+// Tween service: one pass per frame, kills and creations from callbacks, links, destroyed targets, clocks,
+// kills.
 #include "engine/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,11 @@ using engine::TweenScope;
 namespace Tweens = engine::Tweens;
 
 class TweenManagerTest : public ::testing::Test {
-protected:
+  protected:
     Tween Counter(float duration, int& updates) {
-        return Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, duration).OnUpdate([&updates] { ++updates; });
+        return Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, duration).OnUpdate([&updates] {
+            ++updates;
+        });
     }
     testsupport::Headless h;
 };
@@ -159,7 +162,8 @@ TEST_F(TweenManagerTest, ScaledTweensStopAtTimeScaleZeroUnscaledKeepRunning) {
     bool scaledCall = false;
     bool realCall = false;
     Tweens::DelayedCall(0.1f, [&] { scaledCall = true; });
-    Tweens::DelayedCall(0.1f, [&] { realCall = true; }, true);
+    Tweens::DelayedCall(
+        0.1f, [&] { realCall = true; }, true);
     engine::Time::SetTimeScale(0.0f);
     h.Seconds(1.0f);
     EXPECT_EQ(scaled, 0);
@@ -192,7 +196,8 @@ TEST_F(TweenManagerTest, KillByTargetAndById) {
     EXPECT_TRUE(noId.IsActive());
 
     float x = 0.0f;
-    Tweens::To(&b->transform(), [&] { return x; }, [&](float v) { x = v; }, 9.0f, 1.0f);
+    Tweens::To(
+        &b->transform(), [&] { return x; }, [&](float v) { x = v; }, 9.0f, 1.0f);
     Tweens::Kill(&b->transform(), true);
     EXPECT_EQ(x, 9.0f);
     EXPECT_EQ(b->transform().Position().x, 1.0f);

@@ -20,7 +20,7 @@ using engine::Tween;
 namespace Tweens = engine::Tweens;
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     Tween FloatTween(float end, float duration) {
         return Tweens::To([this] { return value; }, [this](float v) { value = v; }, end, duration);
     }
@@ -191,17 +191,16 @@ TEST_P(TweenLoopTest, ValueAtTime) {
     EXPECT_NEAR(value, c.expected, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loops, TweenLoopTest,
-                         ::testing::Values(LoopCase{LoopType::Restart, 3, 1.25f, 0.25f},
-                                           LoopCase{LoopType::Restart, 3, 2.5f, 0.5f},
-                                           LoopCase{LoopType::Restart, 3, 10.0f, 1.0f},
-                                           LoopCase{LoopType::Yoyo, 2, 1.25f, 0.75f},
-                                           LoopCase{LoopType::Yoyo, 2, 10.0f, 0.0f},  // even yoyo ends at start
-                                           LoopCase{LoopType::Yoyo, 3, 10.0f, 1.0f},
-                                           LoopCase{LoopType::Incremental, 3, 1.5f, 1.5f},
-                                           LoopCase{LoopType::Incremental, 3, 10.0f, 3.0f},
-                                           LoopCase{LoopType::Restart, -1, 7.5f, 0.5f},
-                                           LoopCase{LoopType::Yoyo, -1, 7.5f, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(
+    Loops, TweenLoopTest,
+    ::testing::Values(LoopCase{LoopType::Restart, 3, 1.25f, 0.25f},
+                      LoopCase{LoopType::Restart, 3, 2.5f, 0.5f}, LoopCase{LoopType::Restart, 3, 10.0f, 1.0f},
+                      LoopCase{LoopType::Yoyo, 2, 1.25f, 0.75f},
+                      LoopCase{LoopType::Yoyo, 2, 10.0f, 0.0f},  // even yoyo ends at start
+                      LoopCase{LoopType::Yoyo, 3, 10.0f, 1.0f},
+                      LoopCase{LoopType::Incremental, 3, 1.5f, 1.5f},
+                      LoopCase{LoopType::Incremental, 3, 10.0f, 3.0f},
+                      LoopCase{LoopType::Restart, -1, 7.5f, 0.5f}, LoopCase{LoopType::Yoyo, -1, 7.5f, 0.5f}));
 
 TEST_F(TweenTest, StepCompleteEveryLoopAndCompleteAfterLast) {
     int steps = 0;

@@ -20,7 +20,7 @@ using engine::Vector2;
 namespace Tweens = engine::Tweens;
 
 class TweensTest : public ::testing::Test {
-protected:
+  protected:
     testsupport::Headless h;
 };
 
@@ -45,7 +45,9 @@ TEST_F(TweensTest, ValueKindsReachTheirEndValues) {
 }
 
 TEST_F(TweensTest, MissingGetterOrSetterIsRefused) {
-    EXPECT_FALSE(Tweens::To(nullptr, [](float) {}, 1.0f, 1.0f).IsActive());
+    EXPECT_FALSE(Tweens::To(
+                     nullptr, [](float) {}, 1.0f, 1.0f)
+                     .IsActive());
 }
 
 TEST_F(TweensTest, DelayedCallFiresOnceAtItsFrame) {
@@ -92,7 +94,8 @@ TEST_F(TweensTest, EndlessDelayedCallRunsUntilKilled) {
 TEST_F(TweensTest, DelayedCallIgnoringTimeScale) {
     int calls = 0;
     engine::Time::SetTimeScale(0.0f);
-    Tweens::DelayedCall(0.1f, [&] { ++calls; }, true);
+    Tweens::DelayedCall(
+        0.1f, [&] { ++calls; }, true);
     h.Seconds(0.2f);
     EXPECT_EQ(calls, 1);
     engine::Time::SetTimeScale(1.0f);
@@ -114,18 +117,20 @@ TEST_F(TweensTest, DelayedCallCanKillItselfAndCreateAnother) {
 
 // A plugin that records what it is asked for.
 class Probe final : public engine::TweenPlugin {
-public:
+  public:
     explicit Probe(std::vector<float>& log) : log_(log) {}
     void Begin(bool relative) override { log_.push_back(relative ? -1.0f : -2.0f); }
     void Apply(float e, int loop) override { log_.push_back(e + static_cast<float>(loop) * 10.0f); }
 
-private:
+  private:
     std::vector<float>& log_;
 };
 
 TEST_F(TweensTest, CustomPluginGetsBeginAndExactEndsPerLoop) {
     std::vector<float> log;
-    Tweens::Create(std::make_unique<Probe>(log), 2.0f / 60.0f).SetLoops(2, LoopType::Incremental).SetRelative();
+    Tweens::Create(std::make_unique<Probe>(log), 2.0f / 60.0f)
+        .SetLoops(2, LoopType::Incremental)
+        .SetRelative();
     h.Frames(5);
     ASSERT_EQ(log.size(), 5u);
     EXPECT_EQ(log[0], -1.0f);
