@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/Headless.h"
 
@@ -231,6 +232,35 @@ TEST_F(SequenceTest, EmptySequenceCompletesNextFrame) {
     s.OnComplete([&] { done = true; });
     h.Frame();
     EXPECT_TRUE(done);
+}
+
+TEST_F(SequenceTest, StartCallbacksReplayEachRestartLoopAndLinkKillsTheWholeSequence) {
+    int atZero = 0;
+    engine::GameObject* owner = engine::GameObject::Create("owner");
+    Tween child = Linear(a, 1.0f, 0.25f);
+    Sequence s = Sequence::Create();
+    s.PrependCallback([&] { ++atZero; }).Append(child).SetLoops(-1).SetLink(owner);
+    h.Seconds(1.0f);
+    EXPECT_EQ(atZero, 4);
+    owner->SetActive(false);
+    h.Frame();
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(child.IsActive());
+    h.Seconds(1.0f);
+    EXPECT_EQ(atZero, 4);
+}
+
+TEST_F(SequenceTest, RestartRewindsChildren) {
+    Sequence s = Sequence::Create();
+    s.Append(Linear(a, 1.0f, 0.5f)).Append(Linear(b, 1.0f, 0.5f)).SetAutoKill(false);
+    h.Seconds(1.0f);
+    EXPECT_TRUE(s.IsComplete());
+    s.Restart();
+    EXPECT_EQ(a, 0.0f);
+    EXPECT_EQ(b, 0.0f);
+    h.Seconds(0.75f);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_NEAR(b, 0.5f, 1e-4f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,10 @@ struct LoopCase {
     float at;        // seconds after creation
     float expected;  // linear tween 0 -> 1 over 1 s
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << "type " << static_cast<int>(c.type) << " loops " << c.loops << " at " << c.at;
+}
 
 class TweenLoopTest : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
