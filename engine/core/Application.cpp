@@ -137,7 +137,8 @@ void Application::ForEachLiveBehaviour(Fn&& fn, bool admitNew) {
 void Application::Tick(float dt) {
     Application* outer = g_current;
     g_current = this;
-    if (dt <= 0.0f || firstFrame_) dt = dt > 0.0f ? dt : clock_.fixedDeltaTime;
+    // The first frame's measured delta includes start-up time: it reports one fixed step instead.
+    if (dt <= 0.0f || firstFrame_) dt = clock_.fixedDeltaTime;
     firstFrame_ = false;
 
     clock_.frameCount++;

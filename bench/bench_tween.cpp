@@ -1,0 +1,82 @@
+// Per-frame cost of 10,000 running tweens, and heap allocations per frame (global operator new is counted).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+// The replacements below pair malloc with free; GCC cannot see that through operator new.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace engine;
+
+// Half transform moves, a quarter generic floats, a quarter rotations; all endless yoyos so they keep
+// running.
+static void BM_TenThousandTweensPerFrame(benchmark::State& state) {
+    Application app;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<float> values(static_cast<size_t>(count), 0.0f);
+    for (int i = 0; i < count; ++i) {
+        Tween t;
+        if (i % 4 < 2) {
+            GameObject* go = GameObject::Create("mover");
+            t = Tweens::DoMove(&go->transform(), Vector3(float(i % 100), 1.0f, 0.0f), 1.0f + (i % 7) * 0.1f);
+        } else if (i % 4 == 2) {
+            float* v = &values[static_cast<size_t>(i)];
+            t = Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 10.0f, 0.5f);
+        } else {
+            GameObject* go = GameObject::Create("spinner");
+            t = Tweens::DoRotate(&go->transform(), Vector3(0.0f, 0.0f, 360.0f), 2.0f,
+                                 RotateMode::FastBeyond360);
+        }
+        t.SetLoops(-1, LoopType::Yoyo).SetEase(static_cast<Ease>(1 + i % 31));
+    }
+    for (int i = 0; i < 5; ++i)
+        app.Tick(1.0f / 60.0f);  // every tween has started and allocated what it needs
+
+    long long frames = 0;
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        app.Tick(1.0f / 60.0f);
+        ++frames;
+    }
+    const long long allocations = g_allocations.load() - before;
+    state.counters["tweens"] = Tweens::PlayingCount();
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;
+}
+BENCHMARK(BM_TenThousandTweensPerFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
