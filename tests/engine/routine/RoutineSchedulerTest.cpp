@@ -48,8 +48,11 @@ protected:
         LogType type;
         std::string message;
     };
-    testsupport::Headless h;
+    // Declared before the fixture's application: frames destroyed at its teardown still count here.
+    int destroyed = 0;
+    int tickerDestroyed = 0;
     Journal journal;
+    testsupport::Headless h;
     GameObject* go = nullptr;
     Host* host = nullptr;
     std::vector<Logged> logged;
@@ -65,7 +68,6 @@ Routine Ticker(Journal* j, std::string tag, int* destroyed) {
 }
 
 TEST_F(RoutineSchedulerTest, SeveralRoutinesResumeInStartOrder) {
-    int destroyed = 0;
     host->StartRoutine(Ticker(&journal, "a", &destroyed));
     host->StartRoutine(Ticker(&journal, "b", &destroyed));
     auto* other = GameObject::Create("other")->AddComponent<Host>();
@@ -76,7 +78,6 @@ TEST_F(RoutineSchedulerTest, SeveralRoutinesResumeInStartOrder) {
 }
 
 TEST_F(RoutineSchedulerTest, StopsByHandleByNameOrAllOfABehaviour) {
-    int destroyed = 0;
     RoutineHandle a = host->StartRoutine(Ticker(&journal, "a", &destroyed));
     host->StartRoutine(Ticker(&journal, "light1", &destroyed), "SlowLight");
     host->StartRoutine(Ticker(&journal, "light2", &destroyed), "SlowLight");
@@ -104,7 +105,6 @@ TEST_F(RoutineSchedulerTest, StopsByHandleByNameOrAllOfABehaviour) {
 }
 
 TEST_F(RoutineSchedulerTest, DeactivatingTheObjectStopsItsRoutinesDisablingTheBehaviourDoesNot) {
-    int destroyed = 0;
     RoutineHandle handle = host->StartRoutine(Ticker(&journal, "t", &destroyed));
     host->SetEnabled(false);
     h.Frame();
@@ -130,7 +130,6 @@ TEST_F(RoutineSchedulerTest, DeactivatingTheObjectStopsItsRoutinesDisablingTheBe
 }
 
 TEST_F(RoutineSchedulerTest, DestroyingTheBehaviourOrItsObjectStopsItsRoutines) {
-    int destroyed = 0;
     auto* second = go->AddComponent<Host>();
     RoutineHandle onComponent = second->StartRoutine(Ticker(&journal, "component", &destroyed));
     GameObject* other = GameObject::Create("other");
@@ -164,7 +163,6 @@ Routine StopsItself(Journal* j, Host* self, int* destroyed) {
 }
 
 TEST_F(RoutineSchedulerTest, RoutineThatEndsItsOwnOwnerOrStopsItselfEndsAtItsNextWait) {
-    int destroyed = 0;
     host->StartRoutine(HidesItsObject(&journal, go, &destroyed));
     h.Frame();
     EXPECT_EQ(destroyed, 1);
@@ -183,7 +181,6 @@ Routine StopsAnother(Journal* j, RoutineHandle* victim) {
 }
 
 TEST_F(RoutineSchedulerTest, StoppingAWaitingRoutineFromAnotherDestroysItAtOnce) {
-    int destroyed = 0;
     RoutineHandle victim;
     host->StartRoutine(StopsAnother(&journal, &victim));
     victim = host->StartRoutine(Ticker(&journal, "victim", &destroyed));
@@ -193,7 +190,6 @@ TEST_F(RoutineSchedulerTest, StoppingAWaitingRoutineFromAnotherDestroysItAtOnce)
 }
 
 TEST_F(RoutineSchedulerTest, StartingOnAnInactiveObjectIsRefusedWithAWarningAndNeverRuns) {
-    int destroyed = 0;
     GameObject* parent = GameObject::Create("Hidden Parent");
     GameObject* child = GameObject::Create("child", &parent->transform());
     auto* childHost = child->AddComponent<Host>();
@@ -223,8 +219,6 @@ Routine ParentOfThrower(Journal* j, int* destroyed) {
 }
 
 TEST_F(RoutineSchedulerTest, ExceptionIsLoggedAndEndsOnlyItsRoutine) {
-    int destroyed = 0;
-    int tickerDestroyed = 0;
     RoutineHandle early = host->StartRoutine(Throws(&journal, 0, &destroyed), "Early");
     EXPECT_FALSE(early.IsRunning());
     EXPECT_EQ(destroyed, 1);
@@ -256,7 +250,6 @@ TEST_F(RoutineSchedulerTest, ThrowingConditionEndsItsRoutine) {
 }
 
 TEST_F(RoutineSchedulerTest, AwaitingSomethingThatIsNotARoutineWaitEndsTheRoutineWithAnError) {
-    int destroyed = 0;
     RoutineHandle handle = host->StartRoutine([](int* d) -> Routine {
         FrameGuard guard(d);
         co_await std::suspend_always{};
@@ -268,7 +261,6 @@ TEST_F(RoutineSchedulerTest, AwaitingSomethingThatIsNotARoutineWaitEndsTheRoutin
 }
 
 TEST_F(RoutineSchedulerTest, RoutineStartedFromARoutineRunsAtOnceAndJoinsTheOrder) {
-    int destroyed = 0;
     host->StartRoutine([](Journal* j, Host* self, int* d) -> Routine {
         co_await engine::NextFrame();
         self->StartRoutine(Ticker(j, "spawned", d));

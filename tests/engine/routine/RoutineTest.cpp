@@ -32,8 +32,10 @@ protected:
         host = GameObject::Create("host")->AddComponent<Host>();
         host->journal = &journal;
     }
-    testsupport::Headless h;
+    // Declared before the fixture's application: frames destroyed at its teardown still count here.
+    int destroyed = 0;
     Journal journal;
+    testsupport::Headless h;
     Host* host = nullptr;
 };
 
@@ -223,7 +225,6 @@ Routine Parent(Journal* j, int* destroyed, int childFrames) {
 }
 
 TEST_F(RoutineTest, NestedRoutineRunsInsideItsParentUntilItFinishes) {
-    int destroyed = 0;
     RoutineHandle handle = host->StartRoutine(Parent(&journal, &destroyed, 2));
     EXPECT_EQ(journal.lines, (Lines{"0:parent-in", "0:child-in"}));
     h.Frames(2);
@@ -237,7 +238,6 @@ TEST_F(RoutineTest, NestedRoutineRunsInsideItsParentUntilItFinishes) {
 }
 
 TEST_F(RoutineTest, StoppingAParentDestroysTheChildItWaitsInOnce) {
-    int destroyed = 0;
     RoutineHandle handle = host->StartRoutine(Parent(&journal, &destroyed, 10));
     h.Frames(2);
     EXPECT_TRUE(handle.Stop());
