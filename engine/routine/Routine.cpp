@@ -59,7 +59,9 @@ void Routine::promise_type::unhandled_exception() {
     if (scheduler) scheduler->Fail(slot, std::current_exception());
 }
 
-void WaitForPhase::await_suspend(Routine::Handle routine) const { Register(routine, kind_, 0.0f, nullptr); }
+void WaitForPhase::await_suspend(Routine::Handle routine) const {
+    Register(routine, kind_, 0.0f, nullptr);
+}
 
 void WaitForSeconds::await_suspend(Routine::Handle routine) const {
     Register(routine, realtime_ ? WaitKind::SecondsRealtime : WaitKind::Seconds, seconds_, nullptr);

@@ -9,9 +9,10 @@ namespace engine {
 
 class RoutineScheduler;
 
-// A coroutine the frame resumes: write `Routine Blink() { ...; co_await WaitSeconds(0.5f); ... }` and start it on a
-// behaviour. It starts lazily, inside the start call, and runs synchronously up to its first wait before that call
-// returns; a refused start never runs it. co_await another Routine to run it inside this one until it finishes.
+// A coroutine the frame resumes: write `Routine Blink() { ...; co_await WaitSeconds(0.5f); ... }` and start
+// it on a behaviour. It starts lazily, inside the start call, and runs synchronously up to its first wait
+// before that call returns; a refused start never runs it. co_await another Routine to run it inside this one
+// until it finishes.
 class Routine {
 public:
     struct promise_type;
@@ -78,9 +79,18 @@ private:
     uint32_t generation_ = 0;
 };
 
-enum class WaitKind : uint8_t { NextFrame, EndOfFrame, NextFixedStep, Seconds, SecondsRealtime, Until, While };
+enum class WaitKind : uint8_t {
+    NextFrame,
+    EndOfFrame,
+    NextFixedStep,
+    Seconds,
+    SecondsRealtime,
+    Until,
+    While
+};
 
-// A wait for a phase: the next frame's routine phase, this frame's end, or the next fixed step's routine phase.
+// A wait for a phase: the next frame's routine phase, this frame's end, or the next fixed step's routine
+// phase.
 class WaitForPhase {
 public:
     constexpr explicit WaitForPhase(WaitKind kind) : kind_(kind) {}
@@ -92,12 +102,13 @@ private:
     WaitKind kind_;
 };
 
-// A wait of scaled (stops at time scale 0) or real seconds; one object may be awaited many times, by many routines.
-// A wait started in frame N counts from frame N+1 and ends in the first frame whose accumulated delta reaches it;
-// zero or less ends in the next frame.
+// A wait of scaled (stops at time scale 0) or real seconds; one object may be awaited many times, by many
+// routines. A wait started in frame N counts from frame N+1 and ends in the first frame whose accumulated
+// delta reaches it; zero or less ends in the next frame.
 class WaitForSeconds {
 public:
-    constexpr explicit WaitForSeconds(float seconds, bool realtime = false) : seconds_(seconds), realtime_(realtime) {}
+    constexpr explicit WaitForSeconds(float seconds, bool realtime = false)
+        : seconds_(seconds), realtime_(realtime) {}
     float Seconds() const { return seconds_; }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const;
@@ -108,11 +119,12 @@ private:
     bool realtime_;
 };
 
-// A wait until a predicate holds (or while it holds), checked in each later frame's routine phase. The object must
-// outlive the wait; shared objects are fine.
+// A wait until a predicate holds (or while it holds), checked in each later frame's routine phase. The object
+// must outlive the wait; shared objects are fine.
 class WaitForCondition {
 public:
-    WaitForCondition(std::function<bool()> predicate, bool until) : predicate_(std::move(predicate)), until_(until) {}
+    WaitForCondition(std::function<bool()> predicate, bool until)
+        : predicate_(std::move(predicate)), until_(until) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const;
     void await_resume() const noexcept {}
@@ -123,14 +135,28 @@ private:
 };
 
 // Resumes in the next frame's routine phase, after the frame hooks.
-constexpr WaitForPhase NextFrame() { return WaitForPhase(WaitKind::NextFrame); }
+constexpr WaitForPhase NextFrame() {
+    return WaitForPhase(WaitKind::NextFrame);
+}
 // Resumes in this frame's end-of-frame phase (the next frame's, when awaited there).
-constexpr WaitForPhase EndOfFrame() { return WaitForPhase(WaitKind::EndOfFrame); }
+constexpr WaitForPhase EndOfFrame() {
+    return WaitForPhase(WaitKind::EndOfFrame);
+}
 // Resumes after the world step of the next fixed step (the current one when awaited from a step hook).
-constexpr WaitForPhase NextFixedStep() { return WaitForPhase(WaitKind::NextFixedStep); }
-constexpr WaitForSeconds WaitSeconds(float seconds) { return WaitForSeconds(seconds); }
-constexpr WaitForSeconds WaitSecondsRealtime(float seconds) { return WaitForSeconds(seconds, true); }
-inline WaitForCondition WaitUntil(std::function<bool()> predicate) { return {std::move(predicate), true}; }
-inline WaitForCondition WaitWhile(std::function<bool()> predicate) { return {std::move(predicate), false}; }
+constexpr WaitForPhase NextFixedStep() {
+    return WaitForPhase(WaitKind::NextFixedStep);
+}
+constexpr WaitForSeconds WaitSeconds(float seconds) {
+    return WaitForSeconds(seconds);
+}
+constexpr WaitForSeconds WaitSecondsRealtime(float seconds) {
+    return WaitForSeconds(seconds, true);
+}
+inline WaitForCondition WaitUntil(std::function<bool()> predicate) {
+    return {std::move(predicate), true};
+}
+inline WaitForCondition WaitWhile(std::function<bool()> predicate) {
+    return {std::move(predicate), false};
+}
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Routine records: each holds a coroutine frame, its owner link and its current wait; frames are destroyed exactly
-// once, never while they run.
+// Routine records: each holds a coroutine frame, its owner link and its current wait; frames are destroyed
+// exactly once, never while they run.
 #include "engine/routine/RoutineScheduler.h"
 
 #include <string>
@@ -98,7 +98,9 @@ void RoutineScheduler::Suspend(Routine::Handle current, WaitKind kind, float sec
     r.suspended = true;
     r.sinceFrame = frame;
     switch (kind) {
-        case WaitKind::NextFrame: r.dueFrame = frame + 1; break;
+        case WaitKind::NextFrame:
+            r.dueFrame = frame + 1;
+            break;
         case WaitKind::EndOfFrame:
             r.dueFrame = endOfFrameDone_ >= frame ? frame + 1 : frame;
             ++waitingEnd_;
@@ -118,7 +120,9 @@ void RoutineScheduler::Suspend(Routine::Handle current, WaitKind kind, float sec
             }
             break;
         case WaitKind::Until:
-        case WaitKind::While: r.predicate = predicate; break;
+        case WaitKind::While:
+            r.predicate = predicate;
+            break;
     }
 }
 
@@ -194,10 +198,17 @@ void RoutineScheduler::Kill(uint32_t index) {
 
 void RoutineScheduler::RunPhase(FramePhase phase) {
     switch (phase) {
-        case FramePhase::StepRoutines: StepPass(); break;
-        case FramePhase::FrameRoutines: FramePass(); break;
-        case FramePhase::EndOfFrame: EndOfFramePass(); break;
-        default: break;
+        case FramePhase::StepRoutines:
+            StepPass();
+            break;
+        case FramePhase::FrameRoutines:
+            FramePass();
+            break;
+        case FramePhase::EndOfFrame:
+            EndOfFramePass();
+            break;
+        default:
+            break;
     }
     Collect();
 }
@@ -216,7 +227,9 @@ void RoutineScheduler::FramePass() {
         }
         bool due = false;
         switch (r.kind) {
-            case WaitKind::NextFrame: due = frame >= r.dueFrame; break;
+            case WaitKind::NextFrame:
+                due = frame >= r.dueFrame;
+                break;
             case WaitKind::Seconds:
             case WaitKind::SecondsRealtime:
                 if (frame > r.sinceFrame) {
@@ -237,7 +250,8 @@ void RoutineScheduler::FramePass() {
                 }
                 break;
             case WaitKind::EndOfFrame:
-            case WaitKind::NextFixedStep: break;
+            case WaitKind::NextFixedStep:
+                break;
         }
         if (due) Resume(index);
     }
@@ -372,10 +386,16 @@ RoutineHandle Behaviour::StartRoutine(Routine routine, std::string_view name) {
     return Routines::Start(*this, std::move(routine), name);
 }
 
-bool Behaviour::StopRoutine(const RoutineHandle& handle) { return Routines::Stop(handle); }
+bool Behaviour::StopRoutine(const RoutineHandle& handle) {
+    return Routines::Stop(handle);
+}
 
-int Behaviour::StopRoutine(std::string_view name) { return Routines::Stop(*this, name); }
+int Behaviour::StopRoutine(std::string_view name) {
+    return Routines::Stop(*this, name);
+}
 
-int Behaviour::StopAllRoutines() { return Routines::StopAll(*this); }
+int Behaviour::StopAllRoutines() {
+    return Routines::StopAll(*this);
+}
 
 }  // namespace engine

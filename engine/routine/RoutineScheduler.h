@@ -1,5 +1,5 @@
-// The routine service: resumes routines at the step, frame and end-of-frame phases, in start order, and ends them
-// with their behaviour's object. Routines is the facade over the current application's scheduler.
+// The routine service: resumes routines at the step, frame and end-of-frame phases, in start order, and ends
+// them with their behaviour's object. Routines is the facade over the current application's scheduler.
 #pragma once
 
 #include <cstddef>
@@ -42,7 +42,8 @@ public:
     static RoutineScheduler* Of(const RoutineHandle& handle);
 
     // Called by the waits and the promise from inside a running routine.
-    void Suspend(Routine::Handle current, WaitKind kind, float seconds, const std::function<bool()>* predicate);
+    void Suspend(Routine::Handle current, WaitKind kind, float seconds,
+                 const std::function<bool()>* predicate);
     void Fail(uint32_t slot, std::exception_ptr error);
 
 private:
@@ -83,8 +84,8 @@ private:
     size_t live_ = 0;
     size_t waitingStep_ = 0;
     size_t waitingEnd_ = 0;
-    uint64_t steps_ = 0;        // step-routine phases run so far
-    int endOfFrameDone_ = 0;    // last frame whose end-of-frame phase began
+    uint64_t steps_ = 0;      // step-routine phases run so far
+    int endOfFrameDone_ = 0;  // last frame whose end-of-frame phase began
     bool dirty_ = false;
     bool tearingDown_ = false;
 };

@@ -94,7 +94,8 @@ Timer Timers::Register(float duration, std::function<void()> onComplete, std::fu
                        bool looped, bool useRealTime, TimerOwner owner, TimerScope scope) {
     TimerManager* m = Manager("Register");
     if (!m) return {};
-    return m->Register(duration, std::move(onComplete), std::move(onUpdate), looped, useRealTime, owner, scope);
+    return m->Register(duration, std::move(onComplete), std::move(onUpdate), looped, useRealTime, owner,
+                       scope);
 }
 
 void Timers::CancelAll(TimerScope scope) {

@@ -1,4 +1,5 @@
-// Delayed and repeating callbacks on scaled or real time: the Timer handle, its owner link and the Timers facade.
+// Delayed and repeating callbacks on scaled or real time: the Timer handle, its owner link and the Timers
+// facade.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,8 @@ namespace engine {
 class GameObject;
 class Component;
 
-// Which cancel-all reaches a timer: game code cancels Game timers; System timers (a fixed command tick) survive it.
+// Which cancel-all reaches a timer: game code cancels Game timers; System timers (a fixed command tick)
+// survive it.
 enum class TimerScope : uint8_t { Game, System };
 
 // Optional owner of a timer: the timer ends when the owner is destroyed or leaves the active hierarchy.
@@ -23,17 +25,18 @@ struct TimerOwner {
     TimerOwner(const Component* component);
 
     bool bound = false;
-    ObjectId target;            // the component or the object itself
-    ObjectId object;            // the object whose active state counts
-    uint32_t deactivations = 0; // the object's deactivation count at registration
+    ObjectId target;             // the component or the object itself
+    ObjectId object;             // the object whose active state counts
+    uint32_t deactivations = 0;  // the object's deactivation count at registration
 
-    // False once the owner was destroyed or deactivated since registration (an unbound owner is always alive).
+    // False once the owner was destroyed or deactivated since registration (an unbound owner is always
+    // alive).
     bool Alive() const;
 };
 
 // Weak, generation-checked handle to a registered timer; a copy names the same timer.
-// Once a timer ended, its handle keeps exact answers until many later timers have ended; after that, and for an
-// empty handle, it reads done, not cancelled, with no time left.
+// Once a timer ended, its handle keeps exact answers until many later timers have ended; after that, and for
+// an empty handle, it reads done, not cancelled, with no time left.
 class Timer {
 public:
     Timer() = default;
@@ -69,12 +72,15 @@ private:
 // The current application's timer service.
 class Timers {
 public:
-    // Calls onComplete once the duration has passed (every period when looped); onUpdate(elapsed) every frame the
-    // timer advances. Created in frame N, a timer advances from frame N+1 and fires in the first frame whose
-    // accumulated delta reaches the duration. Any "first call at once" is the caller's job.
+    // Calls onComplete once the duration has passed (every period when looped); onUpdate(elapsed) every frame
+    // the timer advances. Created in frame N, a timer advances from frame N+1 and fires in the first frame
+    // whose accumulated delta reaches the duration. A looped timer's next deadline is the previous one plus
+    // the period (no drift); a frame spanning several periods fires once for each. Any "first call at once"
+    // is the caller's job.
     static Timer Register(float duration, std::function<void()> onComplete,
-                          std::function<void(float)> onUpdate = {}, bool looped = false, bool useRealTime = false,
-                          TimerOwner owner = nullptr, TimerScope scope = TimerScope::Game);
+                          std::function<void(float)> onUpdate = {}, bool looped = false,
+                          bool useRealTime = false, TimerOwner owner = nullptr,
+                          TimerScope scope = TimerScope::Game);
     // Cancels every live timer of one scope.
     static void CancelAll(TimerScope scope = TimerScope::Game);
     static void PauseAll(TimerScope scope = TimerScope::Game);

@@ -1,4 +1,5 @@
-// Timer bookkeeping: slots reused first-in first-out so ended handles stay answerable, no allocation per frame.
+// Timer bookkeeping: slots reused first-in first-out so ended handles stay answerable, no allocation per
+// frame.
 #include "engine/timer/TimerManager.h"
 
 #include <algorithm>
@@ -13,10 +14,11 @@ namespace {
 
 // Accumulated float deltas land a hair under exact multiples; this keeps whole-frame counts exact.
 constexpr double kEpsilon = 1e-5;
-// Ended slots kept aside before one is reused, so a handle keeps exact answers for a while after its timer ended.
+// Ended slots kept aside before one is reused, so a handle keeps exact answers for a while after its timer
+// ended.
 constexpr size_t kReuseAfter = 64;
-// A looped timer fires once per period that a frame spans, up to this many; beyond it the deadline skips ahead on
-// its grid (a pathological period or a huge frame), still without drift.
+// A looped timer fires once per period that a frame spans, up to this many; beyond it the deadline skips
+// ahead on its grid (a pathological period or a huge frame), still without drift.
 constexpr int kMaxFiresPerFrame = 1000;
 
 uint32_t g_nextSerial = 1;
@@ -66,8 +68,8 @@ uint32_t TimerManager::TakeSlot() {
 }
 
 Timer TimerManager::Register(float duration, std::function<void()> onComplete,
-                             std::function<void(float)> onUpdate, bool looped, bool useRealTime, TimerOwner owner,
-                             TimerScope scope) {
+                             std::function<void(float)> onUpdate, bool looped, bool useRealTime,
+                             TimerOwner owner, TimerScope scope) {
     if (!(duration > 0.0f)) duration = 0.0f;  // negative and NaN fire at the first advancing frame
     const uint32_t index = TakeSlot();
     Slot& slot = slots_[index];
@@ -123,7 +125,8 @@ void TimerManager::Advance(uint32_t index, double realDelta, double scaledDelta)
     if (!(dt > 0.0)) return;  // time scale 0 stops scaled timers entirely
     slot.total += dt;
     if (slot.onUpdate) {
-        const double into = std::clamp(slot.total - slot.periodStart, 0.0, static_cast<double>(slot.duration));
+        const double into =
+            std::clamp(slot.total - slot.periodStart, 0.0, static_cast<double>(slot.duration));
         InvokeGuarded(slot.onUpdate, static_cast<float>(into));
         if (slot.state != State::Running) return;
     }
@@ -249,7 +252,8 @@ float TimerManager::Elapsed(const Timer& timer) {
     if (!slot) return 0.0f;
     CheckOwner(*slot);
     if (slot->state == State::Fired) return slot->duration;
-    return static_cast<float>(std::clamp(slot->total - slot->periodStart, 0.0, static_cast<double>(slot->duration)));
+    return static_cast<float>(
+        std::clamp(slot->total - slot->periodStart, 0.0, static_cast<double>(slot->duration)));
 }
 
 float TimerManager::Duration(const Timer& timer) {

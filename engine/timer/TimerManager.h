@@ -73,9 +73,10 @@ private:
 
     Application& app_;
     uint32_t serial_;
-    std::deque<Slot> slots_;      // stable addresses: callbacks run in place while others register
-    std::vector<uint32_t> order_; // live slots in registration order; ended ones leave at the next collection
-    std::vector<uint32_t> ended_; // scratch list of the collection (capacity kept)
+    std::deque<Slot> slots_;  // stable addresses: callbacks run in place while others register
+    std::vector<uint32_t>
+        order_;  // live slots in registration order; ended ones leave at the next collection
+    std::vector<uint32_t> ended_;  // scratch list of the collection (capacity kept)
     uint32_t freeHead_ = UINT32_MAX;
     uint32_t freeTail_ = UINT32_MAX;
     size_t freeCount_ = 0;

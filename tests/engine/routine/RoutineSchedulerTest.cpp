@@ -1,4 +1,5 @@
-// Routine scheduling: start order, stopping by handle, name or behaviour, owner lifetime, refusal, errors, teardown.
+// Routine scheduling: start order, stopping by handle, name or behaviour, owner lifetime, refusal, errors,
+// teardown.
 #include "engine/routine/RoutineScheduler.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,8 @@ TEST_F(RoutineSchedulerTest, DestroyingTheBehaviourOrItsObjectStopsItsRoutines) 
     auto* second = go->AddComponent<Host>();
     RoutineHandle onComponent = second->StartRoutine(Ticker(&journal, "component", &destroyed));
     GameObject* other = GameObject::Create("other");
-    RoutineHandle onObject = other->AddComponent<Host>()->StartRoutine(Ticker(&journal, "object", &destroyed));
+    RoutineHandle onObject =
+        other->AddComponent<Host>()->StartRoutine(Ticker(&journal, "object", &destroyed));
     GameObject::Destroy(second);
     GameObject::Destroy(other);
     h.Frames(3);

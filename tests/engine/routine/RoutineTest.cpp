@@ -1,4 +1,5 @@
-// Routines and their waits: synchronous start, each wait at its phase, seconds and conditions, shared waits, nesting.
+// Routines and their waits: synchronous start, each wait at its phase, seconds and conditions, shared waits,
+// nesting.
 #include "engine/routine/Routine.h"
 
 #include <gtest/gtest.h>
@@ -93,9 +94,9 @@ TEST_F(RoutineTest, EachWaitResumesAtItsPhaseOfTheFrame) {
     host->logHooks = true;
     host->StartRoutine(EveryPhase(&journal));
     h.Frames(5);
-    EXPECT_EQ(journal.lines, (Lines{"2:Fixed", "2:Update", "2:next",  "2:Late",  "2:end",   //
+    EXPECT_EQ(journal.lines, (Lines{"2:Fixed", "2:Update", "2:next",   "2:Late", "2:end",   //
                                     "3:Fixed", "3:step",   "3:Update", "3:Late",            //
-                                    "4:Fixed", "4:step2",  "4:Update", "4:Late",  "4:end2", //
+                                    "4:Fixed", "4:step2",  "4:Update", "4:Late", "4:end2",  //
                                     "5:Fixed", "5:Update", "5:Late",   "5:end3",            //
                                     "6:Fixed", "6:Update", "6:next2",  "6:Late"}));
 }
@@ -182,7 +183,8 @@ TEST_F(RoutineTest, ConditionWaitsAreCheckedInLaterFramesAfterTheFrameHooks) {
         if (Time::FrameCount() == 6) flag = false;
     };
     h.Frames(3);
-    EXPECT_EQ(journal.lines, (Lines{"1:until", "6:while"}));  // a change made in Update is seen the same frame
+    EXPECT_EQ(journal.lines,
+              (Lines{"1:until", "6:while"}));  // a change made in Update is seen the same frame
 }
 
 Routine AwaitShared(Journal* j, const WaitForSeconds* wait, const WaitForCondition* gate, std::string tag) {

@@ -1,4 +1,5 @@
-// Shared pieces of the routine tests: a journal of "frame:event" lines, a hook-logging behaviour, a frame guard.
+// Shared pieces of the routine tests: a journal of "frame:event" lines, a hook-logging behaviour, a frame
+// guard.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,9 @@ namespace routinetest {
 
 struct Journal {
     std::vector<std::string> lines;
-    void Add(const std::string& what) { lines.push_back(std::to_string(engine::Time::FrameCount()) + ":" + what); }
+    void Add(const std::string& what) {
+        lines.push_back(std::to_string(engine::Time::FrameCount()) + ":" + what);
+    }
 };
 
 // Records its frame hooks when asked and runs optional callbacks from them.

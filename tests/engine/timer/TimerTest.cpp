@@ -1,4 +1,5 @@
-// Timers: frame counting of first advance and firing, loops without drift, clocks, pause, owners, scopes, handles.
+// Timers: frame counting of first advance and firing, loops without drift, clocks, pause, owners, scopes,
+// handles.
 #include "engine/timer/Timer.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST_F(TimerTest, FiresInFirstFrameWhoseAccumulatedDeltaReachesDuration) {
         float duration;
         int frames;  // frames after the frame of registration
     };
-    const Case cases[] = {{1.0f / 60.0f, 1}, {0.05f, 3}, {0.1f, 6}, {0.5f, 30}, {1.0f, 60}, {7.0f, 420},
+    const Case cases[] = {{1.0f / 60.0f, 1}, {0.05f, 3}, {0.1f, 6},  {0.5f, 30}, {1.0f, 60},  {7.0f, 420},
                           {0.0f, 1},         {-1.0f, 1}, {0.01f, 1}, {0.02f, 2}, {0.0334f, 3}};
     for (const Case& c : cases) {
         fired.clear();
@@ -96,7 +97,8 @@ TEST_F(TimerTest, UpdateReportsElapsedEveryAdvancingFrameBeforeCompletion) {
 TEST_F(TimerTest, LoopedTimerFollowsItsDeadlineGridWithoutDrift) {
     // 1.5 frames per period: resetting the clock at each firing would fire every second frame (300 times).
     int count = 0;
-    Timer t = Timers::Register(0.025f, [&] { ++count; }, {}, true);
+    Timer t = Timers::Register(
+        0.025f, [&] { ++count; }, {}, true);
     h.Frames(600);
     EXPECT_EQ(count, 400);
     EXPECT_FALSE(t.IsDone());
@@ -115,7 +117,8 @@ TEST_F(TimerTest, LoopedTimerFollowsItsDeadlineGridWithoutDrift) {
 TEST_F(TimerTest, LongFrameFiresOncePerPeriodItSpans) {
     std::vector<float> elapsedSeen;
     int count = 0;
-    Timer t = Timers::Register(0.1f, [&] { ++count; }, [&](float e) { elapsedSeen.push_back(e); }, true);
+    Timer t = Timers::Register(
+        0.1f, [&] { ++count; }, [&](float e) { elapsedSeen.push_back(e); }, true);
     h.Frame();
     h.App().Tick(0.35f);
     EXPECT_EQ(count, 3);
@@ -129,7 +132,8 @@ TEST_F(TimerTest, LongFrameFiresOncePerPeriodItSpans) {
 
 TEST_F(TimerTest, ZeroPeriodLoopFiresOncePerFrame) {
     int count = 0;
-    Timers::Register(0.0f, [&] { ++count; }, {}, true);
+    Timers::Register(
+        0.0f, [&] { ++count; }, {}, true);
     h.Frames(5);
     EXPECT_EQ(count, 5);
 }
@@ -201,9 +205,12 @@ TEST_F(TimerTest, CancelStopsFiringIncludingFromInsideItsOwnCallback) {
 
     int count = 0;
     Timer loop;
-    loop = Timers::Register(1.0f / 60.0f, [&] {
-        if (++count == 3) loop.Cancel();
-    }, {}, true);
+    loop = Timers::Register(
+        1.0f / 60.0f,
+        [&] {
+            if (++count == 3) loop.Cancel();
+        },
+        {}, true);
     h.Frames(10);
     EXPECT_EQ(count, 3);
     EXPECT_TRUE(loop.IsCancelled());
@@ -233,7 +240,8 @@ TEST_F(TimerTest, OwnerDeactivationOrDestructionCancels) {
     Timer tc = Timers::Register(0.5f, Record(), {}, true, false, behaviour);
     Timer free = Timers::Register(0.5f, Record());
     h.Frame();
-    // Hidden and shown again before the next frame: still cancelled (a pooled owner's old timers must not fire).
+    // Hidden and shown again before the next frame: still cancelled (a pooled owner's old timers must not
+    // fire).
     a->SetActive(false);
     a->SetActive(true);
     GameObject::Destroy(b);
@@ -273,7 +281,8 @@ TEST_F(TimerTest, OwnerInactiveAtRegistrationRunsUntilItNextLeavesTheHierarchy) 
 
 TEST_F(TimerTest, CancelAllTakesAScopeAndSparesSystemTimers) {
     int ticks = 0;
-    Timer tick = Timers::Register(1.0f / 60.0f, [&] { ++ticks; }, {}, true, false, nullptr, TimerScope::System);
+    Timer tick = Timers::Register(
+        1.0f / 60.0f, [&] { ++ticks; }, {}, true, false, nullptr, TimerScope::System);
     Timer a = Timers::Register(1.0f, Record());
     Timer b = Timers::Register(1.0f, Record(), {}, true, true);
     Timers::CancelAll();
