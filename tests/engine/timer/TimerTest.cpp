@@ -58,6 +58,24 @@ TEST_F(TimerTest, FiresInFirstFrameWhoseAccumulatedDeltaReachesDuration) {
     }
 }
 
+// Logs its frame and late hooks around the timers phase.
+class PhaseLog : public engine::Behaviour {
+    ENGINE_COMPONENT(PhaseLog)
+public:
+    std::vector<std::string>* lines = nullptr;
+    void Update() override { lines->push_back("Update"); }
+    void LateUpdate() override { lines->push_back("Late"); }
+};
+
+TEST_F(TimerTest, CallbacksRunBetweenTheFrameHooksAndTheLateHooks) {
+    std::vector<std::string> lines;
+    GameObject::Create("log")->AddComponent<PhaseLog>()->lines = &lines;
+    Timers::Register(
+        1.0f / 60.0f, [&] { lines.push_back("complete"); }, [&](float) { lines.push_back("update"); });
+    h.Frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Update", "update", "complete", "Late"}));
+}
+
 TEST_F(TimerTest, RegisteredDuringAFrameAdvancesFromTheNext) {
     GameObject* go = GameObject::Create("hook");
     auto* hook = go->AddComponent<UpdateHook>();
