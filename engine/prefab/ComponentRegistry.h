@@ -26,8 +26,8 @@ public:
     template <class T>
     static void Register(std::string name, std::function<void(T&, const PropertyReader&)> read) {
         static_assert(std::is_base_of_v<Component, T> && !std::is_base_of_v<Transform, T>);
-        Add(std::move(name), {[](GameObject& go) -> Component* { return go.AddComponent<T>(); }, Wrap(std::move(read)),
-                              false});
+        Add(std::move(name), {[](GameObject& go) -> Component* { return go.AddComponent<T>(); },
+                              Wrap(std::move(read)), false});
     }
     // A transform kind under its own object key ("transform" is built in; the UI adds "rect"): the object's
     // transform is replaced by T before the reader runs.
@@ -41,7 +41,8 @@ public:
     // The entry for a component type or transform key, or null.
     static const Entry* Find(std::string_view name);
     static bool Has(std::string_view name) { return Find(name) != nullptr; }
-    // Reads "position", "rotation" (euler degrees) and "scale" into the local pose; for transform-kind readers.
+    // Reads "position", "rotation" (euler degrees) and "scale" into the local pose; for transform-kind
+    // readers.
     static void ReadPose(Transform& t, const PropertyReader& p);
 
 private:

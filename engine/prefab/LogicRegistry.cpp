@@ -23,7 +23,9 @@ void LogicRegistry::Register(std::string className, Factory factory) {
     Factories()[std::move(className)] = std::move(factory);
 }
 
-bool LogicRegistry::Has(std::string_view className) { return Factories().contains(className); }
+bool LogicRegistry::Has(std::string_view className) {
+    return Factories().contains(className);
+}
 
 std::unique_ptr<Behaviour> LogicRegistry::Create(std::string_view className) {
     auto& table = Factories();

@@ -32,7 +32,8 @@ public:
     Prefab(const Prefab&) = delete;
     Prefab& operator=(const Prefab&) = delete;
 
-    // A template built in code: build adds children and components to the root; nothing awakes while building.
+    // A template built in code: build adds children and components to the root; nothing awakes while
+    // building.
     static std::unique_ptr<Prefab> Build(std::string name, const std::function<void(GameObject& root)>& build,
                                          std::string label = {});
 

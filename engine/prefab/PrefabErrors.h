@@ -9,8 +9,8 @@
 namespace engine {
 
 struct PrefabError {
-    std::string file;     // the label the prefab was loaded under
-    std::string path;     // object path in the tree ("HomeForm/Center/BtnPause"); empty for file-level problems
+    std::string file;  // the label the prefab was loaded under
+    std::string path;  // object path in the tree ("HomeForm/Center/BtnPause"); empty for file-level problems
     std::string message;  // "SpriteRenderer.colour: unknown property"
     // "file: path: message" (the path part is left out when empty).
     std::string Text() const;

@@ -1,4 +1,5 @@
-// Prefab cache: safe relative asset paths only, and a reload when a cached template died with its application.
+// Prefab cache: safe relative asset paths only, and a reload when a cached template died with its
+// application.
 #include "engine/prefab/PrefabLibrary.h"
 
 #include "engine/io/Files.h"
@@ -26,7 +27,8 @@ std::string PrefabLibrary::NormalizePath(std::string_view assetPath) {
         start = slash + 1;
     }
     const size_t lastSlash = out.rfind('/');
-    const std::string_view fileName = std::string_view(out).substr(lastSlash == std::string::npos ? 0 : lastSlash + 1);
+    const std::string_view fileName =
+        std::string_view(out).substr(lastSlash == std::string::npos ? 0 : lastSlash + 1);
     if (fileName.find('.') == std::string_view::npos) out += ".json";
     return out;
 }

@@ -35,7 +35,9 @@ std::function<int(std::string_view)>& LayerLookup() {
     return lookup;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 std::string Indexed(std::string_view key, size_t index) {
     return std::string(key) + "[" + FormatInt(static_cast<std::int64_t>(index)) + "]";
@@ -46,8 +48,8 @@ public:
     TreeBuilder(PrefabErrors& errors, std::string file) : errors_(errors), file_(std::move(file)) {}
 
     // Builds one node under parent; returns the object (also when it had errors) or null when none was made.
-    GameObject* Node(const json& node, Transform& parent, const std::string& parentPath, const std::string& slot,
-                     int depth) {
+    GameObject* Node(const json& node, Transform& parent, const std::string& parentPath,
+                     const std::string& slot, int depth) {
         if (!node.is_object()) {
             Error(parentPath, slot + ": expected an object");
             return nullptr;
@@ -91,7 +93,8 @@ public:
             } else if (const ComponentRegistry::Entry* entry = ComponentRegistry::Find(key);
                        (entry && entry->isTransform) || key == kRectKey) {
                 if (transformValue) {
-                    Error(path, key + ": an object has one transform (already given by " + transformKey + ")");
+                    Error(path,
+                          key + ": an object has one transform (already given by " + transformKey + ")");
                 } else {
                     transformValue = &value;
                     transformKey = key;
@@ -205,7 +208,8 @@ private:
         reader.ReportUnread();
     }
 
-    void AddLogic(GameObject& go, const std::string& className, const std::string& path, const std::string& where) {
+    void AddLogic(GameObject& go, const std::string& className, const std::string& path,
+                  const std::string& where) {
         if (!LogicRegistry::Has(className)) {
             Error(path, where + ": unknown logic class " + Quoted(className));
             return;
@@ -226,7 +230,9 @@ bool Parse(std::string_view text, json& out, std::vector<std::string>& problems)
     std::vector<std::set<std::string>> keys;
     auto callback = [&](int, json::parse_event_t event, json& parsed) {
         switch (event) {
-            case json::parse_event_t::object_start: keys.emplace_back(); break;
+            case json::parse_event_t::object_start:
+                keys.emplace_back();
+                break;
             case json::parse_event_t::object_end:
                 if (!keys.empty()) keys.pop_back();
                 break;
@@ -235,7 +241,8 @@ bool Parse(std::string_view text, json& out, std::vector<std::string>& problems)
                     problems.push_back("duplicate key " + Quoted(parsed.get<std::string>()));
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
         return true;
     };
@@ -250,7 +257,9 @@ bool Parse(std::string_view text, json& out, std::vector<std::string>& problems)
 
 }  // namespace
 
-void PrefabLoader::SetLayerLookup(std::function<int(std::string_view)> lookup) { LayerLookup() = std::move(lookup); }
+void PrefabLoader::SetLayerLookup(std::function<int(std::string_view)> lookup) {
+    LayerLookup() = std::move(lookup);
+}
 
 std::unique_ptr<Prefab> PrefabLoader::Load(std::string_view jsonText, std::string_view fileLabel,
                                            PrefabErrors* errors) {

@@ -13,8 +13,8 @@ namespace engine {
 class PrefabLoader {
 public:
     // Any problem fails the load (null): bad JSON, duplicate or unknown keys, unknown component types or
-    // properties, wrongly typed values, unknown logic classes or layer names. Every problem is logged and, when
-    // errors is given, appended to it. fileLabel names the file in messages.
+    // properties, wrongly typed values, unknown logic classes or layer names. Every problem is logged and,
+    // when errors is given, appended to it. fileLabel names the file in messages.
     static std::unique_ptr<Prefab> Load(std::string_view jsonText, std::string_view fileLabel,
                                         PrefabErrors* errors = nullptr);
     // Resolves "layer": "Name" (returns -1 when unknown); null restores the built-in names

@@ -51,7 +51,9 @@ const nlohmann::json* PropertyReader::Lookup(std::string_view key) const {
     return &*it;
 }
 
-const nlohmann::json* PropertyReader::Raw(std::string_view key) const { return Lookup(key); }
+const nlohmann::json* PropertyReader::Raw(std::string_view key) const {
+    return Lookup(key);
+}
 
 void PropertyReader::Error(std::string_view key, std::string_view message) const {
     const auto& scope = session_->scopes[scope_];
@@ -102,7 +104,8 @@ int PropertyReader::Int(std::string_view key, int fallback) const {
         }
     } else if (v->is_number_integer()) {
         const std::int64_t i = v->get<std::int64_t>();
-        if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) return static_cast<int>(i);
+        if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+            return static_cast<int>(i);
     }
     WrongType(key, "a whole number");
     return fallback;
@@ -181,7 +184,8 @@ Color PropertyReader::Color(std::string_view key, engine::Color fallback) const 
     return fallback;
 }
 
-int PropertyReader::Choice(std::string_view key, std::initializer_list<std::string_view> names, int fallback) const {
+int PropertyReader::Choice(std::string_view key, std::initializer_list<std::string_view> names,
+                           int fallback) const {
     const nlohmann::json* v = Lookup(key);
     if (!v) return fallback;
     std::string list;
@@ -203,7 +207,8 @@ int PropertyReader::Choice(std::string_view key, std::initializer_list<std::stri
     return fallback;
 }
 
-std::vector<std::string> PropertyReader::Strings(std::string_view key, std::vector<std::string> fallback) const {
+std::vector<std::string> PropertyReader::Strings(std::string_view key,
+                                                 std::vector<std::string> fallback) const {
     const nlohmann::json* v = Lookup(key);
     if (!v) return fallback;
     std::vector<std::string> out;
@@ -262,7 +267,8 @@ std::vector<PropertyReader> PropertyReader::Objects(std::string_view key) const 
                                  ? std::string(key)
                                  : session_->scopes[scope_].label + "." + std::string(key);
     for (size_t i = 0; i < v->size(); ++i) {
-        session_->scopes.push_back({&(*v)[i], base + "[" + FormatInt(static_cast<std::int64_t>(i)) + "]", {}});
+        session_->scopes.push_back(
+            {&(*v)[i], base + "[" + FormatInt(static_cast<std::int64_t>(i)) + "]", {}});
         out.push_back(PropertyReader(session_, session_->scopes.size() - 1));
     }
     return out;

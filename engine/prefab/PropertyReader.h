@@ -1,5 +1,5 @@
-// Typed reads of one JSON object's properties with defaults; remembers which keys were read so the rest can be
-// reported as unknown.
+// Typed reads of one JSON object's properties with defaults; remembers which keys were read so the rest can
+// be reported as unknown.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +21,8 @@ namespace engine {
 
 class PrefabErrors;
 
-// A read of a missing key returns the fallback; a value of the wrong type is reported and returns the fallback.
-// Copies share the record of read keys.
+// A read of a missing key returns the fallback; a value of the wrong type is reported and returns the
+// fallback. Copies share the record of read keys.
 class PropertyReader {
 public:
     // Problems go to errors as "file: path: label.key: what". The object must outlive the reader.

@@ -17,7 +17,8 @@ TEST(PrefabChecksTest, ReportsTheMissingPathsInTheOrderGiven) {
             {"name": "Bg Img"}]})json",
         "form.json");
     ASSERT_TRUE(prefab);
-    const std::vector<std::string> paths = {"Center/Btn (1)", "Center/BtnPause", "Bg Img", "Bg", "Center/Btn (1)/X"};
+    const std::vector<std::string> paths = {"Center/Btn (1)", "Center/BtnPause", "Bg Img", "Bg",
+                                            "Center/Btn (1)/X"};
     const std::vector<std::string> missing = {"Center/BtnPause", "Bg", "Center/Btn (1)/X"};
     EXPECT_EQ(PrefabChecks::FindMissingChildren(*prefab, paths), missing);
     // Live trees (an instantiated copy) check the same way.

@@ -47,8 +47,8 @@ TEST_F(PrefabLibraryTest, OnlySafeRelativePathsAreAccepted) {
     EXPECT_EQ(PrefabLibrary::NormalizePath("Forms/HomeForm"), "Forms/HomeForm.json");
     EXPECT_EQ(PrefabLibrary::NormalizePath("Forms/HomeForm.json"), "Forms/HomeForm.json");
     EXPECT_EQ(PrefabLibrary::NormalizePath("Entities/Ball (red)"), "Entities/Ball (red).json");
-    for (const char* bad : {"", "/etc/passwd", "../secret", "Forms/../../x", "Forms//HomeForm", "./Forms/HomeForm",
-                            "Forms\\HomeForm", "C:HomeForm", "Forms/"}) {
+    for (const char* bad : {"", "/etc/passwd", "../secret", "Forms/../../x", "Forms//HomeForm",
+                            "./Forms/HomeForm", "Forms\\HomeForm", "C:HomeForm", "Forms/"}) {
         EXPECT_EQ(PrefabLibrary::NormalizePath(bad), "") << bad;
         errors.Clear();
         EXPECT_FALSE(library.Load(bad, &errors)) << bad;

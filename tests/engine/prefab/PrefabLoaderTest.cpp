@@ -27,7 +27,8 @@ public:
 };
 
 std::string HomeFormText() {
-    return engine::Files::ReadAllText(std::string(QV_TEST_DATA_DIR) + "/prefab/Forms/HomeForm.json").value_or("");
+    return engine::Files::ReadAllText(std::string(QV_TEST_DATA_DIR) + "/prefab/Forms/HomeForm.json")
+        .value_or("");
 }
 
 class PrefabLoaderTest : public ::testing::Test {
@@ -118,8 +119,8 @@ TEST_F(PrefabLoaderTest, TransformKindsReplaceThePlainTransform) {
 
 TEST_F(PrefabLoaderTest, LogicComesFromTheClassNameInEitherForm) {
     auto prefab = PrefabLoader::Load(
-        R"({"name": "A", "logic": "TestHomeForm", "components": [{"type": "Logic", "class": "TestPopup"}]})", "a.json",
-        &errors);
+        R"({"name": "A", "logic": "TestHomeForm", "components": [{"type": "Logic", "class": "TestPopup"}]})",
+        "a.json", &errors);
     ASSERT_TRUE(prefab) << errors.Text();
     const auto& components = prefab->Root()->Components();
     ASSERT_EQ(components.size(), 3u);  // transform, the listed logic, then the shorthand one
@@ -133,7 +134,8 @@ TEST_F(PrefabLoaderTest, SchemaErrorsNameTheFileThePathAndTheProblem) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"name": "A", "components": [{"type": "Nope"}]})", "f.json: A: components[0]: unknown component type \"Nope\""},
+        {R"({"name": "A", "components": [{"type": "Nope"}]})",
+         "f.json: A: components[0]: unknown component type \"Nope\""},
         {R"({"name": "Home", "children": [{"name": "Center", "children": [{"name": "BtnPause",
             "components": [{"type": "TestSprite", "colour": "#FFFFFF"}]}]}]})",
          "f.json: Home/Center/BtnPause: TestSprite.colour: unknown property"},
@@ -149,29 +151,36 @@ TEST_F(PrefabLoaderTest, SchemaErrorsNameTheFileThePathAndTheProblem) {
         {R"({"name": "A", "logic": 3})", "f.json: A: logic: expected a class name"},
         {R"({"name": "A", "components": [{"type": "Logic", "class": "Missing"}]})",
          "f.json: A: Logic.class: unknown logic class \"Missing\""},
-        {R"({"name": "A", "components": [{"type": "Logic"}]})", "f.json: A: Logic.class: expected a class name"},
+        {R"({"name": "A", "components": [{"type": "Logic"}]})",
+         "f.json: A: Logic.class: expected a class name"},
         {R"({"name": "A", "components": [{"type": "Logic", "class": "TestPopup", "speed": 2}]})",
          "f.json: A: Logic.speed: unknown property"},
-        {R"({"name": "A", "components": [{"colour": 1}]})", "f.json: A: components[0]: expected a \"type\" string"},
+        {R"({"name": "A", "components": [{"colour": 1}]})",
+         "f.json: A: components[0]: expected a \"type\" string"},
         {R"({"name": "A", "components": [{"type": "transform"}]})",
          "f.json: A: components[0]: unknown component type \"transform\""},
-        {R"({"name": "A", "components": {"type": "TestSprite"}})", "f.json: A: components: expected an array"},
+        {R"({"name": "A", "components": {"type": "TestSprite"}})",
+         "f.json: A: components: expected an array"},
         {R"({"name": "A", "childs": []})", "f.json: A: childs: unknown key"},
         {R"({"name": "A", "children": [{"active": true}]})", "f.json: A/children[0]: missing name"},
-        {R"({"name": "A", "children": [{"name": ""}]})", "f.json: A/children[0]: name: expected a non-empty string"},
+        {R"({"name": "A", "children": [{"name": ""}]})",
+         "f.json: A/children[0]: name: expected a non-empty string"},
         {R"({"name": "A", "children": [3]})", "f.json: A: children[0]: expected an object"},
         {R"({"name": "A", "children": {}})", "f.json: A: children: expected an array"},
         {R"({"name": "A", "active": "yes"})", "f.json: A: active: expected true or false"},
         {R"({"name": "A", "tag": 1})", "f.json: A: tag: expected a string"},
         {R"({"name": "A", "layer": 32})", "f.json: A: layer: expected a layer index 0..31 or a layer name"},
         {R"({"name": "A", "layer": "Nope"})", "f.json: A: layer: unknown layer name \"Nope\""},
-        {R"({"name": "A", "transform": {"positon": [1, 2]}})", "f.json: A: transform.positon: unknown property"},
+        {R"({"name": "A", "transform": {"positon": [1, 2]}})",
+         "f.json: A: transform.positon: unknown property"},
         {R"({"name": "A", "transform": {"position": [1]}})",
          "f.json: A: transform.position: expected an array of 2 to 3 numbers"},
         {R"({"name": "A", "transform": [1, 2]})", "f.json: A: transform: expected an object"},
-        {R"({"name": "A", "transform": {}, "testrect": {}})", "f.json: A: transform: an object has one transform"},
+        {R"({"name": "A", "transform": {}, "testrect": {}})",
+         "f.json: A: transform: an object has one transform"},
         {R"({"name": "A", "name": "B"})", "f.json: duplicate key \"name\""},
-        {R"({"name": "A", "children": [{"name": "B", "tag": "x", "tag": "y"}]})", "f.json: duplicate key \"tag\""},
+        {R"({"name": "A", "children": [{"name": "B", "tag": "x", "tag": "y"}]})",
+         "f.json: duplicate key \"tag\""},
         {R"([{"name": "A"}])", "f.json: the root must be an object"},
         {R"({"name": "A",)", "f.json: bad JSON: "},
         {"", "f.json: bad JSON: "},
@@ -212,7 +221,8 @@ TEST_F(PrefabLoaderTest, ErrorsAddToTheGivenListAndAreLogged) {
 TEST_F(PrefabLoaderTest, AFailedLoadLeavesNoObjectsBehind) {
     Prefab::Holder();
     const size_t before = engine::Object::LiveCount();
-    EXPECT_FALSE(PrefabLoader::Load(R"({"name": "A", "children": [{"name": "B", "logic": "Missing"}]})", "f.json"));
+    EXPECT_FALSE(
+        PrefabLoader::Load(R"({"name": "A", "children": [{"name": "B", "logic": "Missing"}]})", "f.json"));
     h.Frame();
     EXPECT_EQ(engine::Object::LiveCount(), before);
     EXPECT_EQ(Prefab::Holder().ChildCount(), 0u);

@@ -49,12 +49,18 @@ TEST_F(PrefabTest, TwoCopiesAreIndependentOfEachOtherAndOfTheTemplate) {
     EXPECT_NE(pauseA, pauseB);
     pauseA->gameObject().GetComponent<TestSprite>()->sprite = "changed";
     pauseA->SetLocalPosition({50, 0, 0});
-    a->transform().Find("Center/Btn Start (1)")->gameObject().GetComponent<TestLabel>()->lines.push_back("third");
+    a->transform()
+        .Find("Center/Btn Start (1)")
+        ->gameObject()
+        .GetComponent<TestLabel>()
+        ->lines.push_back("third");
     a->transform().Find("Center")->gameObject().SetName("Moved");
 
     EXPECT_EQ(pauseB->gameObject().GetComponent<TestSprite>()->sprite, "btn_pause");
     EXPECT_EQ(pauseB->LocalPosition(), Vector3(0, 0, 0));
-    EXPECT_EQ(b->transform().Find("Center/Btn Start (1)")->gameObject().GetComponent<TestLabel>()->lines.size(), 2u);
+    EXPECT_EQ(
+        b->transform().Find("Center/Btn Start (1)")->gameObject().GetComponent<TestLabel>()->lines.size(),
+        2u);
     EXPECT_EQ(home->Find("Center/BtnPause")->GetComponent<TestSprite>()->sprite, "btn_pause");
     EXPECT_TRUE(b->transform().Find("Center"));
     EXPECT_TRUE(home->Find("Center"));

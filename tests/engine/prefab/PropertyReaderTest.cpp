@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(PropertyReaderTest, ReadsEveryKindOfValue) {
-    PropertyReader p = Reader(R"({"f": 1.5, "fi": 2, "i": -7, "b": true, "s": "hi", "v2": [1, 2], "v3": [1, 2, 3],
+    PropertyReader p =
+        Reader(R"({"f": 1.5, "fi": 2, "i": -7, "b": true, "s": "hi", "v2": [1, 2], "v3": [1, 2, 3],
         "v4": [1, 2, 3, 4], "hex": "#FF000080", "arr": [0.5, 0.25, 1], "mode": "Sliced",
         "names": ["a", "b c"], "nums": [1, 2.5], "nested": {"x": 3}, "list": [{"y": 1}, {"y": 2}]})");
     EXPECT_FLOAT_EQ(p.Float("f", 0), 1.5f);
@@ -83,30 +84,40 @@ TEST_F(PropertyReaderTest, WrongTypesAreReportedAndFallBack) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"k": "1"})", [](const PropertyReader& p) { return p.Float("k", 7) == 7; }, "Thing.k: expected a number"},
-        {R"({"k": 1e300})", [](const PropertyReader& p) { return p.Float("k", 7) == 7; }, "expected a number"},
-        {R"({"k": 1.5})", [](const PropertyReader& p) { return p.Int("k", 7) == 7; }, "expected a whole number"},
+        {R"({"k": "1"})", [](const PropertyReader& p) { return p.Float("k", 7) == 7; },
+         "Thing.k: expected a number"},
+        {R"({"k": 1e300})", [](const PropertyReader& p) { return p.Float("k", 7) == 7; },
+         "expected a number"},
+        {R"({"k": 1.5})", [](const PropertyReader& p) { return p.Int("k", 7) == 7; },
+         "expected a whole number"},
         {R"({"k": 3000000000})", [](const PropertyReader& p) { return p.Int("k", 7) == 7; },
          "expected a whole number"},
         {R"({"k": 1})", [](const PropertyReader& p) { return p.Bool("k", true); }, "expected true or false"},
-        {R"({"k": 5})", [](const PropertyReader& p) { return p.String("k", "d") == "d"; }, "expected a string"},
+        {R"({"k": 5})", [](const PropertyReader& p) { return p.String("k", "d") == "d"; },
+         "expected a string"},
         {R"({"k": [1]})", [](const PropertyReader& p) { return p.Vector3("k", {}) == Vector3(); },
          "expected an array of 2 to 3 numbers"},
         {R"({"k": [1, 2, 3]})", [](const PropertyReader& p) { return p.Vector2("k", {}) == Vector2(); },
          "expected an array of 2 numbers"},
         {R"({"k": [1, "2"]})", [](const PropertyReader& p) { return p.Vector2("k", {}) == Vector2(); },
          "expected an array of 2 numbers"},
-        {R"({"k": "#GG0000"})", [](const PropertyReader& p) { return p.Color("k", Color::red()) == Color::red(); },
+        {R"({"k": "#GG0000"})",
+         [](const PropertyReader& p) { return p.Color("k", Color::red()) == Color::red(); },
          "expected a colour"},
-        {R"({"k": [1, 0]})", [](const PropertyReader& p) { return p.Color("k", Color::red()) == Color::red(); },
+        {R"({"k": [1, 0]})",
+         [](const PropertyReader& p) { return p.Color("k", Color::red()) == Color::red(); },
          "expected a colour"},
-        {R"({"k": "Tiled"})", [](const PropertyReader& p) { return p.Choice("k", {"Simple", "Sliced"}, 0) == 0; },
+        {R"({"k": "Tiled"})",
+         [](const PropertyReader& p) {
+             return p.Choice("k", {"Simple", "Sliced"}, 0) == 0;
+         },
          "Thing.k: unknown value \"Tiled\" (one of: Simple, Sliced)"},
         {R"({"k": ["a", 1]})", [](const PropertyReader& p) { return p.Strings("k").empty(); },
          "expected an array of strings"},
         {R"({"k": [1, null]})", [](const PropertyReader& p) { return p.Floats("k").empty(); },
          "expected an array of numbers"},
-        {R"({"k": [1]})", [](const PropertyReader& p) { return !p.Object("k").has_value(); }, "expected an object"},
+        {R"({"k": [1]})", [](const PropertyReader& p) { return !p.Object("k").has_value(); },
+         "expected an object"},
         {R"({"k": [{}, 2]})", [](const PropertyReader& p) { return p.Objects("k").empty(); },
          "expected an array of objects"},
     };
