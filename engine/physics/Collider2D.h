@@ -54,6 +54,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
+    friend class Physics2D;
 
     // Box2D-side state; a copy starts empty.
     struct Runtime {

@@ -179,6 +179,15 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         });
     }
 
+    // Re-runs the filter on the collider's contacts; re-setting the pose makes Box2D look for the pairs the
+    // filter now allows at the start of the next step instead of one step later.
+    void Refilter(Collider2D& c) {
+        for (b2Fixture* f : c.rt_.fixtures) f->Refilter();
+        if (b2Body* body = BodyOf(c); body && !c.rt_.fixtures.empty()) {
+            if (std::find(boundsDirty.begin(), boundsDirty.end(), body) == boundsDirty.end()) boundsDirty.push_back(body);
+        }
+    }
+
     // --- registration ----------------------------------------------------------------------------------------
 
     void Compact() {
@@ -429,16 +438,14 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             if (rt.shapeDirty || moved || rt.fixtures.empty()) RefreshShape(*c);
             if (!forStep) continue;
             if (rt.sensor != c->isTrigger_) {
-                for (b2Fixture* f : rt.fixtures) {
-                    f->SetSensor(c->isTrigger_);
-                    f->Refilter();
-                }
+                for (b2Fixture* f : rt.fixtures) f->SetSensor(c->isTrigger_);
                 rt.sensor = c->isTrigger_;
+                Refilter(*c);
             }
             const int layer = c->gameObject().Layer();
             if (layer != rt.layer || refilterAll) {
                 rt.layer = layer;
-                for (b2Fixture* f : rt.fixtures) f->Refilter();
+                Refilter(*c);
             }
         }
         refilterAll = refilterAll && !forStep;
@@ -712,9 +719,9 @@ void PhysicsWorld::IgnoreCollision(const Collider2D& a, const Collider2D& b, boo
     const PairKey key = MakePairKey(a, b);
     const bool changed = ignore ? impl_->ignores.insert(key).second : impl_->ignores.erase(key) > 0;
     if (!changed) return;
-    for (const Collider2D* c : {&a, &b}) {
-        for (b2Fixture* f : c->rt_.fixtures) f->Refilter();
-    }
+    impl_->Refilter(const_cast<Collider2D&>(a));
+    impl_->Refilter(const_cast<Collider2D&>(b));
+    impl_->FlushBodyChanges();
 }
 
 bool PhysicsWorld::IsIgnoringCollision(const Collider2D& a, const Collider2D& b) const {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
 #include "tests/support/Headless.h"
 
@@ -334,6 +335,85 @@ TEST_F(PhysicsWorldTest, DynamicBodyMovedByCodeIsTeleported) {
     EXPECT_NEAR(Pos(ball).x, 5.0f + 1.0f / 60.0f, 1e-4f);
     EXPECT_NEAR(rb->Position().y, 5.0f, 1e-4f);
     EXPECT_NEAR(rb->Velocity().x, 1.0f, 1e-5f);
+}
+
+TEST_F(PhysicsWorldTest, LayerMatrixFiltersContactsAndTriggersButNotQueries) {
+    PhysicsWorld& world = h.App().GetSystem<PhysicsWorld>();
+    world.SetLayerCollision(8, 9, false);
+    EXPECT_FALSE(world.GetLayerCollision(9, 8));
+    EXPECT_EQ(world.GetLayerCollisionMask(8), ~(1u << 9));
+    GameObject* ground = Ground();
+    ground->SetLayer(9);
+    GameObject* zone = Make("Zone", {0, 2});
+    AddBox(zone, {2, 2}, true);
+    zone->SetLayer(9);
+    GameObject* ball = Make("Ball", {0, 3});
+    AddBody(ball, RigidbodyType2D::Dynamic);
+    AddCircle(ball, 0.5f);
+    ball->SetLayer(8);
+    Record(ball, log);
+    h.Seconds(1.0f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_LT(Pos(ball).y, -0.5f);  // fell through the ground
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), zone->GetComponent<Collider2D>());
+    world.SetLayerCollisionMask(8, 0xFFFFFFFFu);
+    EXPECT_TRUE(world.GetLayerCollision(9, 8));
+}
+
+TEST_F(PhysicsWorldTest, IgnoredPairLeavesSilentlyAndEntersAgainWhenAllowed) {
+    PhysicsWorld& world = h.App().GetSystem<PhysicsWorld>();
+    GameObject* ground = Ground();
+    GameObject* box = Make("Box", {0, 0.5f});
+    AddBody(box, RigidbodyType2D::Dynamic, 0.0f);
+    auto* boxCollider = AddBox(box, {1, 1});
+    GameObject* zone = Make("Zone", {0, 0.5f});
+    auto* zoneCollider = AddBox(zone, {3, 3}, true);
+    Recorder* onGround = Record(ground, log);
+    Recorder* onZone = Record(zone, log);
+    h.Frames(2);
+    ASSERT_EQ(onGround->enters, 1);
+    ASSERT_EQ(onZone->enters, 1);
+
+    world.IgnoreCollision(*boxCollider, *ground->GetComponent<Collider2D>());
+    Physics2D::IgnoreCollision(*boxCollider, *zoneCollider);
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(*zoneCollider, *boxCollider));
+    log.clear();
+    h.Frames(3);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(onGround->exits, 0);
+    EXPECT_EQ(onZone->exits, 0);
+
+    world.IgnoreCollision(*boxCollider, *ground->GetComponent<Collider2D>(), false);
+    Physics2D::IgnoreCollision(*boxCollider, *zoneCollider, false);
+    h.Frame();
+    EXPECT_EQ(onGround->enters, 2);
+    EXPECT_EQ(onZone->enters, 2);
+    EXPECT_EQ(onGround->exits, 0);
+}
+
+TEST_F(PhysicsWorldTest, LayerChangeRefiltersTouchingPairsSilently) {
+    PhysicsWorld& world = h.App().GetSystem<PhysicsWorld>();
+    world.SetLayerCollision(0, 12, false);
+    GameObject* ground = Ground();
+    GameObject* box = Make("Box", {0, 0.5f});
+    AddBody(box, RigidbodyType2D::Dynamic, 0.0f);
+    AddBox(box, {1, 1});
+    Recorder* onGround = Record(ground, log);
+    h.Frames(2);
+    ASSERT_EQ(onGround->enters, 1);
+    box->SetLayer(12);
+    h.Frames(2);
+    EXPECT_EQ(onGround->exits, 0);
+    const int stays = onGround->stays;
+    h.Frame();
+    EXPECT_EQ(onGround->stays, stays);
+    box->SetLayer(0);
+    h.Frame();
+    EXPECT_EQ(onGround->enters, 2);
+    // Disabling, unlike filtering, reports the exit.
+    box->GetComponent<Collider2D>()->SetEnabled(false);
+    h.Frame();
+    EXPECT_EQ(onGround->exits, 1);
 }
 
 namespace {
