@@ -15,6 +15,8 @@ class b2Fixture;
 
 namespace engine {
 
+class ContactListener2D;
+class GameObject;
 class PhysicsWorld;
 class Rigidbody2D;
 
@@ -56,6 +58,14 @@ private:
     friend class Rigidbody2D;
     friend class Physics2D;
 
+    // The listeners on one object, rebuilt when its component list changes (size or newest component).
+    struct ListenerCache {
+        const GameObject* object = nullptr;
+        size_t count = 0;
+        int64_t newestId = -1;
+        std::vector<ContactListener2D*> listeners;
+    };
+
     // Box2D-side state; a copy starts empty.
     struct Runtime {
         Runtime() = default;
@@ -73,6 +83,7 @@ private:
         bool sensor = false;          // trigger flag the fixtures carry
         int layer = 0;                // layer the fixtures filter with
         bool destroying = false;
+        ListenerCache ownListeners, bodyListeners;
     };
 
     bool isTrigger_ = false;

@@ -580,13 +580,27 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     // --- delivery ---------------------------------------------------------------------------------------------
 
-    static void Listeners(GameObject& go, std::vector<ContactListener2D*>& out) { go.GetComponents(out); }
+    // Casting every component on every event is the costliest part of delivery, so the lists are cached.
+    static const std::vector<ContactListener2D*>& Listeners(const GameObject& go, Collider2D::ListenerCache& cache) {
+        const auto& components = go.Components();
+        const int64_t newest = components.empty() ? -1 : components.back()->InstanceId();
+        if (cache.object == &go && cache.count == components.size() && cache.newestId == newest) return cache.listeners;
+        cache.object = &go;
+        cache.count = components.size();
+        cache.newestId = newest;
+        cache.listeners.clear();
+        go.GetComponents(cache.listeners);
+        return cache.listeners;
+    }
 
     void DeliverSide(const Event& e, Collider2D& self, Collider2D& other, bool sideA) {
-        std::vector<ContactListener2D*> listeners;
-        Listeners(self.gameObject(), listeners);
+        // Copies: a handler may add components, which rebuilds the cached lists.
+        std::vector<ContactListener2D*> listeners = Listeners(self.gameObject(), self.rt_.ownListeners);
         Rigidbody2D* ownBody = self.rt_.body;
-        if (ownBody && &ownBody->gameObject() != &self.gameObject()) Listeners(ownBody->gameObject(), listeners);
+        if (ownBody && &ownBody->gameObject() != &self.gameObject()) {
+            const auto& more = Listeners(ownBody->gameObject(), self.rt_.bodyListeners);
+            listeners.insert(listeners.end(), more.begin(), more.end());
+        }
         if (listeners.empty()) return;
         Collision2D col;
         const bool collision =
@@ -648,10 +662,17 @@ PhysicsWorld::PhysicsWorld(Application& app) : app_(app), impl_(std::make_unique
 PhysicsWorld::~PhysicsWorld() {
     // Components outlive no world: any still registered are cut loose so they never touch freed fixtures.
     for (Collider2D* c : impl_->colliders) {
-        if (c) c->rt_ = {};
+        if (!c) continue;
+        c->rt_.world = nullptr;
+        c->rt_.body = nullptr;
+        c->rt_.ownBody = nullptr;
+        c->rt_.fixtures.clear();
     }
     for (Rigidbody2D* rb : impl_->bodies) {
-        if (rb) rb->rt_ = {};
+        if (!rb) continue;
+        rb->rt_.world = nullptr;
+        rb->rt_.body = nullptr;
+        rb->rt_.colliders.clear();
     }
 }
 
