@@ -37,6 +37,10 @@ float WrapAngle(float radians) {
     return radians;
 }
 
+bool Finite(const Pose2D& pose) {
+    return std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.angle);
+}
+
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
         case RigidbodyType2D::Dynamic: return b2_dynamicBody;
@@ -345,6 +349,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 rt.movePending = rt.rotatePending = false;
             }
             rt.version = t.Version();
+            if (!Finite(target)) {
+                Log::Error("PhysicsWorld: " + rb->gameObject().Name() + " was moved to a non-finite pose; kept.");
+                continue;
+            }
             const bool kinematic = body->GetType() == b2_kinematicBody && body->IsEnabled();
             if (forStep && kinematic) {
                 // Reach the written pose by velocity during the step so dynamic bodies in the way get pushed.
@@ -433,7 +441,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             }
             if (moved && rt.ownBody) {
                 const Pose2D pose = ReadPose(c->transform());
-                rt.ownBody->SetTransform(ToB2(pose.position), pose.angle);
+                if (Finite(pose)) rt.ownBody->SetTransform(ToB2(pose.position), pose.angle);
             }
             if (rt.shapeDirty || moved || rt.fixtures.empty()) RefreshShape(*c);
             if (!forStep) continue;

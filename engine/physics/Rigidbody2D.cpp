@@ -3,6 +3,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/Log.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
@@ -67,7 +68,11 @@ void Rigidbody2D::SetIsKinematic(bool kinematic) {
 void Rigidbody2D::SetSimulated(bool simulated) { simulated_ = simulated; }
 
 void Rigidbody2D::SetMass(float mass) {
-    mass_ = mass > 0.0f ? mass : 1e-4f;
+    if (!(mass > 0.0f)) {
+        Log::Error("Rigidbody2D::SetMass: the mass must be positive; using 0.0001.");
+        mass = 1e-4f;
+    }
+    mass_ = mass;
     ApplyMass();
 }
 

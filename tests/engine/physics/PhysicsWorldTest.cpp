@@ -145,6 +145,29 @@ TEST_F(PhysicsWorldTest, CollisionReachesColliderObjectThenBodyObject) {
     EXPECT_EQ(wheel->GetComponent<Collider2D>()->AttachedRigidbody(), car->GetComponent<Rigidbody2D>());
 }
 
+TEST_F(PhysicsWorldTest, ChildColliderMovedRelativeToItsBodyReportsToBothObjects) {
+    GameObject* target = Make("Target", {3, 0});
+    AddBox(target, {1, 1});
+    GameObject* boxer = Make("Boxer", {0, 0});
+    AddBody(boxer, RigidbodyType2D::Dynamic, 0.0f);
+    AddBox(boxer, {1, 1});
+    GameObject* fist = GameObject::Create("Fist", &boxer->transform());
+    AddCircle(fist, 0.25f, true);
+    Record(boxer, log, "boxer");
+    Record(fist, log, "fist");
+    for (int i = 1; i <= 25; ++i) {  // a punch: the fist slides out along x, the body stays put
+        fist->transform().SetLocalPosition({0.1f * static_cast<float>(i), 0, 0});
+        h.Frame();
+    }
+    EXPECT_EQ(Count("fist tenter Target"), 1u);
+    EXPECT_EQ(Count("boxer tenter Target"), 1u);
+    EXPECT_NEAR(Pos(boxer).x, 0.0f, 1e-4f);
+    fist->transform().SetLocalPosition({0, 0, 0});
+    h.Frame();
+    EXPECT_EQ(Count("fist texit Target"), 1u);
+    EXPECT_EQ(Count("boxer texit Target"), 1u);
+}
+
 TEST_F(PhysicsWorldTest, TriggersBetweenTwoKinematicBodies) {
     GameObject* a = Make("A", {-3, 0});
     AddBody(a, RigidbodyType2D::Kinematic)->SetVelocity({3, 0});

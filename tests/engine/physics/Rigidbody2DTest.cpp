@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/engine/physics/PhysicsTestKit.h"
 #include "tests/support/Headless.h"
 
@@ -193,6 +195,19 @@ TEST_F(Rigidbody2DTest, RemovingTheBodyLeavesItsCollidersStatic) {
     h.Frames(10);
     EXPECT_FLOAT_EQ(Pos(go).y, y);
     EXPECT_TRUE(box->OverlapPoint({0, y}));
+}
+
+TEST_F(Rigidbody2DTest, BadInputIsLoggedAndSafe) {
+    Rigidbody2D* rb = Floating();
+    rb->SetMass(-3.0f);
+    EXPECT_GT(rb->Mass(), 0.0f);
+    h.Frame();
+    rb->transform().SetPosition({std::nanf(""), 0, 0});
+    h.Frames(2);
+    EXPECT_TRUE(std::isfinite(rb->Position().x));
+    rb->transform().SetPosition({1, 0, 0});
+    h.Frame();
+    EXPECT_NEAR(rb->Position().x, 1.0f, 1e-5f);
 }
 
 }  // namespace
