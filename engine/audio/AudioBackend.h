@@ -45,8 +45,11 @@ public:
     virtual void Pause(VoiceId id) = 0;
     virtual void Resume(VoiceId id) = 0;
     virtual void SetVolume(VoiceId id, float volume) = 0;
-    virtual void SetPitch(VoiceId id, float pitch) = 0;
+    // `time` is where the voice is now, so a back end that renders pitch by resampling can pick up there.
+    virtual void SetPitch(VoiceId id, float pitch, float time) = 0;
     virtual void Seek(VoiceId id, float time) = 0;
+    // The source's loop flag changed while its clip plays.
+    virtual void SetLoop(VoiceId /*id*/, bool /*loop*/, float /*time*/) {}
     // Once per frame, after the system pushed the frame's changes.
     virtual void Update() {}
     // The real length of a sound file; nullopt when this back end does not decode (headless) or it cannot be read.

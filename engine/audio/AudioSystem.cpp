@@ -48,6 +48,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
         AudioVoice described = Describe(v, *source);
         v.sentVolume = described.volume;
         v.sentPitch = described.pitch;
+        v.sentLoop = described.loop;
         backend_->Start(described);
         if (v.held) backend_->Pause(v.id);
     }
@@ -92,6 +93,7 @@ void AudioSystem::Play(AudioSource& source, std::shared_ptr<const AudioClip> cli
     AudioVoice described = Describe(v, source);
     v.sentVolume = described.volume;
     v.sentPitch = described.pitch;
+    v.sentLoop = described.loop;
     voices_.push_back(v);
     backend_->Start(described);
     if (v.held) backend_->Pause(v.id);
@@ -181,9 +183,13 @@ void AudioSystem::Advance() {
                 continue;
             }
         }
+        if (const bool loop = !v.oneShot && source->Loop(); loop != v.sentLoop) {
+            v.sentLoop = loop;
+            backend_->SetLoop(v.id, loop, static_cast<float>(v.time));
+        }
         if (pitch != v.sentPitch) {
             v.sentPitch = pitch;
-            backend_->SetPitch(v.id, pitch);
+            backend_->SetPitch(v.id, pitch, static_cast<float>(v.time));
         }
         const float volume = EffectiveVolume(*source, v.volumeScale);
         if (std::fabs(volume - v.sentVolume) > 1e-6f) {

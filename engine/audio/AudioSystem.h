@@ -56,6 +56,7 @@ private:
         bool held = false;        // pause state the back end has
         float sentVolume = 0.0f;  // last volume the back end has
         float sentPitch = 1.0f;
+        bool sentLoop = false;
     };
 
     void Advance();

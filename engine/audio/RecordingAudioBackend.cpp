@@ -55,7 +55,7 @@ void RecordingAudioBackend::Stop(VoiceId id, bool finished) {
 void RecordingAudioBackend::Pause(VoiceId id) { Append(AudioEvent::Pause, id, 0.0f); }
 void RecordingAudioBackend::Resume(VoiceId id) { Append(AudioEvent::Resume, id, 0.0f); }
 void RecordingAudioBackend::SetVolume(VoiceId id, float volume) { Append(AudioEvent::Volume, id, volume); }
-void RecordingAudioBackend::SetPitch(VoiceId id, float pitch) { Append(AudioEvent::Pitch, id, pitch); }
+void RecordingAudioBackend::SetPitch(VoiceId id, float pitch, float /*time*/) { Append(AudioEvent::Pitch, id, pitch); }
 void RecordingAudioBackend::Seek(VoiceId id, float time) { Append(AudioEvent::Seek, id, time); }
 
 std::vector<AudioRecord> RecordingAudioBackend::Records(AudioEvent event) const {

@@ -34,7 +34,7 @@ public:
     void Pause(VoiceId id) override;
     void Resume(VoiceId id) override;
     void SetVolume(VoiceId id, float volume) override;
-    void SetPitch(VoiceId id, float pitch) override;
+    void SetPitch(VoiceId id, float pitch, float time) override;
     void Seek(VoiceId id, float time) override;
 
     const std::vector<AudioRecord>& Records() const { return records_; }

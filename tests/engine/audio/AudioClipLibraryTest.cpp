@@ -27,7 +27,7 @@ public:
     void Pause(engine::VoiceId) override {}
     void Resume(engine::VoiceId) override {}
     void SetVolume(engine::VoiceId, float) override {}
-    void SetPitch(engine::VoiceId, float) override {}
+    void SetPitch(engine::VoiceId, float, float) override {}
     void Seek(engine::VoiceId, float) override {}
     std::optional<engine::DecodedSound> Decode(const std::string& file) override {
         ++calls;

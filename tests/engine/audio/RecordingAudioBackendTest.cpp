@@ -67,7 +67,7 @@ TEST(RecordingAudioBackendTest, FiltersAndActiveVoices) {
     voice.id = 7;
     voice.clip = audiotest::Tone("x", 1.0f);
     backend.Start(voice);
-    backend.SetPitch(7, 2.0f);
+    backend.SetPitch(7, 2.0f, 0.5f);
     backend.Stop(99, false);  // unknown voice: ignored
     EXPECT_EQ(backend.ActiveVoiceCount(), 1u);
     backend.Stop(7, false);
