@@ -1,4 +1,5 @@
-// What the audio system drives: voices started, stopped, paused and re-levelled; one implementation per output.
+// What the audio system drives: voices started, stopped, paused and re-levelled; one implementation per
+// output.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +53,9 @@ public:
     virtual void SetLoop(VoiceId /*id*/, bool /*loop*/, float /*time*/) {}
     // Once per frame, after the system pushed the frame's changes.
     virtual void Update() {}
-    // The real length of a sound file; nullopt when this back end does not decode (headless) or it cannot be read.
+    // Whether Decode reads sound files at all (headless never decodes audio).
+    virtual bool Decodes() const { return false; }
+    // The real length of a sound file; nullopt when it cannot be read or this back end does not decode.
     virtual std::optional<DecodedSound> Decode(const std::string& /*filePath*/) { return std::nullopt; }
 };
 

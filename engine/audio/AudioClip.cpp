@@ -12,8 +12,8 @@ AudioClip::AudioClip(std::string name, float length, int channels, int frequency
       channels_(std::max(channels, 1)),
       frequency_(frequency > 0 ? frequency : kDefaultFrequency) {}
 
-std::shared_ptr<AudioClip> AudioClip::FromFile(std::string name, std::string filePath, float length, int channels,
-                                               int frequency) {
+std::shared_ptr<AudioClip> AudioClip::FromFile(std::string name, std::string filePath, float length,
+                                               int channels, int frequency) {
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), length, channels, frequency));
     clip->filePath_ = std::move(filePath);
     return clip;
@@ -25,6 +25,8 @@ std::shared_ptr<AudioClip> AudioClip::FromTone(std::string name, const ToneDescr
     return clip;
 }
 
-int AudioClip::Samples() const { return static_cast<int>(std::lround(static_cast<double>(length_) * frequency_)); }
+int AudioClip::Samples() const {
+    return static_cast<int>(std::lround(static_cast<double>(length_) * frequency_));
+}
 
 }  // namespace engine

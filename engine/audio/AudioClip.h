@@ -15,8 +15,8 @@ public:
     static constexpr int kDefaultFrequency = 44100;
 
     // A clip that plays a sound file; the length comes from decoding or a description.
-    static std::shared_ptr<AudioClip> FromFile(std::string name, std::string filePath, float length, int channels = 2,
-                                               int frequency = kDefaultFrequency);
+    static std::shared_ptr<AudioClip> FromFile(std::string name, std::string filePath, float length,
+                                               int channels = 2, int frequency = kDefaultFrequency);
     // A clip generated from a tone description (mono).
     static std::shared_ptr<AudioClip> FromTone(std::string name, const ToneDescription& tone,
                                                int frequency = kDefaultFrequency);

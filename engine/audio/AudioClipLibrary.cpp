@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/ToneDescription.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -12,7 +12,8 @@
 
 namespace engine {
 
-AudioClipLibrary::AudioClipLibrary(std::string root, AudioBackend* decoder) : root_(std::move(root)), decoder_(decoder) {}
+AudioClipLibrary::AudioClipLibrary(std::string root, AudioSystem* audio)
+    : root_(std::move(root)), audio_(audio) {}
 
 std::shared_ptr<AudioClip> AudioClipLibrary::Load(std::string_view assetPath, std::string* error) {
     if (auto it = clips_.find(assetPath); it != clips_.end()) return it->second;
@@ -43,7 +44,8 @@ float AudioClipLibrary::DescribedLength(const std::string& descriptionFile, cons
     }
     if (!warnedUndescribed_) {
         warnedUndescribed_ = true;
-        Log::Warning("Audio: '" + soundFile + "' is not decoded here and has no description; it and any other such " +
+        Log::Warning("Audio: '" + soundFile +
+                     "' is not decoded here and has no description; it and any other such " +
                      "file last the default length");
     }
     return kDefaultLength;
@@ -61,9 +63,10 @@ std::shared_ptr<AudioClip> AudioClipLibrary::Create(const std::string& assetPath
     const std::string description = std::filesystem::path(file).replace_extension(".json").string();
 
     if (!isDescription && Files::Exists(file)) {
-        if (decoder_) {
-            if (auto decoded = decoder_->Decode(*resolved)) {
-                return AudioClip::FromFile(name, *resolved, decoded->length, decoded->channels, decoded->frequency);
+        if (audio_ && audio_->Backend().Decodes()) {
+            if (auto decoded = audio_->Backend().Decode(*resolved)) {
+                return AudioClip::FromFile(name, *resolved, decoded->length, decoded->channels,
+                                           decoded->frequency);
             }
             Log::Error("Audio: cannot decode '" + *resolved + "'; taking its length from the description");
         }

@@ -11,22 +11,21 @@
 
 namespace engine {
 
-class AudioBackend;
+class AudioSystem;
 
 class AudioClipLibrary {
 public:
     // Length given to a sound file that can be neither decoded nor described.
     static constexpr float kDefaultLength = 1.0f;
 
-    // `decoder` (the window's back end) measures real files; without one (headless) a file's length comes from
-    // the description beside it.
-    explicit AudioClipLibrary(std::string root, AudioBackend* decoder = nullptr);
+    // When the audio system's current back end decodes (the window's), real files are measured; otherwise
+    // (headless, or no system given) a file's length comes from the description beside it.
+    explicit AudioClipLibrary(std::string root, AudioSystem* audio = nullptr);
 
     const std::string& Root() const { return root_; }
-    void SetDecoder(AudioBackend* decoder) { decoder_ = decoder; }
 
-    // The clip for a path relative to the root, loaded once. Null (logged, reason in `error`) when neither the
-    // file nor a description exists or the path leaves the root.
+    // The clip for a path relative to the root, loaded once. Null (logged, reason in `error`) when neither
+    // the file nor a description exists or the path leaves the root.
     std::shared_ptr<AudioClip> Load(std::string_view assetPath, std::string* error = nullptr);
     // The cached clip, or null when not loaded.
     std::shared_ptr<AudioClip> Find(std::string_view assetPath) const;
@@ -39,7 +38,7 @@ private:
     float DescribedLength(const std::string& descriptionFile, const std::string& soundFile);
 
     std::string root_;
-    AudioBackend* decoder_;
+    AudioSystem* audio_;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
     bool warnedUndescribed_ = false;
 };

@@ -1,4 +1,5 @@
-// Mixer groups are owned by their mixer; sources refer to them by handle, so a destroyed mixer reads as no group.
+// Mixer groups are owned by their mixer; sources refer to them by handle, so a destroyed mixer reads as no
+// group.
 #include "engine/audio/AudioMixer.h"
 
 #include <algorithm>
@@ -11,7 +12,9 @@ namespace engine {
 AudioMixerGroup::AudioMixerGroup(AudioMixer& mixer, std::string name, AudioMixerGroup* parent)
     : Object(std::move(name)), mixer_(&mixer), parent_(parent) {}
 
-void AudioMixerGroup::SetVolume(float volume) { volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f; }
+void AudioMixerGroup::SetVolume(float volume) {
+    volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
 
 float AudioMixerGroup::EffectiveVolume() const {
     float v = 1.0f;
@@ -25,7 +28,8 @@ AudioMixer::AudioMixer(std::string name) : Object(std::move(name)) {
 
 AudioMixerGroup& AudioMixer::AddGroup(std::string name, AudioMixerGroup* parent) {
     if (parent && &parent->Mixer() != this) {
-        Log::Error("Audio: group '" + name + "' cannot hang under '" + parent->Name() + "' of another mixer; using Master");
+        Log::Error("Audio: group '" + name + "' cannot hang under '" + parent->Name() +
+                   "' of another mixer; using Master");
         parent = nullptr;
     }
     if (!parent) parent = groups_.front().get();

@@ -12,7 +12,9 @@
 
 namespace engine {
 namespace {
-float Clamped(float value, float lo, float hi) { return std::isfinite(value) ? std::clamp(value, lo, hi) : lo; }
+float Clamped(float value, float lo, float hi) {
+    return std::isfinite(value) ? std::clamp(value, lo, hi) : lo;
+}
 }  // namespace
 
 AudioSystem* AudioSource::System(bool create) const {
@@ -27,10 +29,18 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     clip_ = std::move(clip);
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = Clamped(volume, 0.0f, 1.0f); }
-void AudioSource::SetPitch(float pitch) { pitch_ = Clamped(pitch, 0.0f, 3.0f); }
-void AudioSource::SetPriority(int priority) { priority_ = std::clamp(priority, 0, 256); }
-void AudioSource::SetSpatialBlend(float blend) { spatialBlend_ = Clamped(blend, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+    volume_ = Clamped(volume, 0.0f, 1.0f);
+}
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = Clamped(pitch, 0.0f, 3.0f);
+}
+void AudioSource::SetPriority(int priority) {
+    priority_ = std::clamp(priority, 0, 256);
+}
+void AudioSource::SetSpatialBlend(float blend) {
+    spatialBlend_ = Clamped(blend, 0.0f, 1.0f);
+}
 
 void AudioSource::Play() {
     const std::string owner = HasOwner() ? gameObject().Name() : std::string("?");
@@ -48,7 +58,8 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     const std::string owner = HasOwner() ? gameObject().Name() : std::string("?");
     if (!IsActiveAndEnabled()) {
-        Log::Warning("Audio: '" + owner + "' cannot play a one-shot while its source is inactive or disabled");
+        Log::Warning("Audio: '" + owner +
+                     "' cannot play a one-shot while its source is inactive or disabled");
         return;
     }
     if (!clip) {
@@ -93,6 +104,8 @@ void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace engine

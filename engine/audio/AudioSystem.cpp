@@ -54,7 +54,9 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     }
 }
 
-RecordingAudioBackend* AudioSystem::Recording() { return dynamic_cast<RecordingAudioBackend*>(backend_.get()); }
+RecordingAudioBackend* AudioSystem::Recording() {
+    return dynamic_cast<RecordingAudioBackend*>(backend_.get());
+}
 
 void AudioSystem::SetListenerPaused(bool paused) {
     listenerPaused_ = paused;
@@ -80,7 +82,8 @@ AudioVoice AudioSystem::Describe(const Voice& voice, const AudioSource& source) 
     return out;
 }
 
-void AudioSystem::Play(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale, bool oneShot) {
+void AudioSystem::Play(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale,
+                       bool oneShot) {
     if (!clip) return;
     if (!oneShot) Stop(source, true);
     Voice v;

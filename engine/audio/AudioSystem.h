@@ -1,5 +1,6 @@
 // The audio service: advances every playing voice on unscaled time, ends the ones that ran out, and pushes
-// starts, stops, pauses and volume changes to the back end (recording by default; the window picks SDL mixer).
+// starts, stops, pauses and volume changes to the back end (recording by default; the window picks SDL
+// mixer).
 #pragma once
 
 #include <memory>

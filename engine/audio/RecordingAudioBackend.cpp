@@ -9,14 +9,22 @@ namespace engine {
 
 std::string_view AudioEventName(AudioEvent event) {
     switch (event) {
-        case AudioEvent::Start: return "Start";
-        case AudioEvent::Stop: return "Stop";
-        case AudioEvent::End: return "End";
-        case AudioEvent::Pause: return "Pause";
-        case AudioEvent::Resume: return "Resume";
-        case AudioEvent::Volume: return "Volume";
-        case AudioEvent::Pitch: return "Pitch";
-        case AudioEvent::Seek: return "Seek";
+        case AudioEvent::Start:
+            return "Start";
+        case AudioEvent::Stop:
+            return "Stop";
+        case AudioEvent::End:
+            return "End";
+        case AudioEvent::Pause:
+            return "Pause";
+        case AudioEvent::Resume:
+            return "Resume";
+        case AudioEvent::Volume:
+            return "Volume";
+        case AudioEvent::Pitch:
+            return "Pitch";
+        case AudioEvent::Seek:
+            return "Seek";
     }
     return "?";
 }
@@ -52,11 +60,21 @@ void RecordingAudioBackend::Append(AudioEvent event, VoiceId id, float value) {
 void RecordingAudioBackend::Stop(VoiceId id, bool finished) {
     Append(finished ? AudioEvent::End : AudioEvent::Stop, id, 0.0f);
 }
-void RecordingAudioBackend::Pause(VoiceId id) { Append(AudioEvent::Pause, id, 0.0f); }
-void RecordingAudioBackend::Resume(VoiceId id) { Append(AudioEvent::Resume, id, 0.0f); }
-void RecordingAudioBackend::SetVolume(VoiceId id, float volume) { Append(AudioEvent::Volume, id, volume); }
-void RecordingAudioBackend::SetPitch(VoiceId id, float pitch, float /*time*/) { Append(AudioEvent::Pitch, id, pitch); }
-void RecordingAudioBackend::Seek(VoiceId id, float time) { Append(AudioEvent::Seek, id, time); }
+void RecordingAudioBackend::Pause(VoiceId id) {
+    Append(AudioEvent::Pause, id, 0.0f);
+}
+void RecordingAudioBackend::Resume(VoiceId id) {
+    Append(AudioEvent::Resume, id, 0.0f);
+}
+void RecordingAudioBackend::SetVolume(VoiceId id, float volume) {
+    Append(AudioEvent::Volume, id, volume);
+}
+void RecordingAudioBackend::SetPitch(VoiceId id, float pitch, float /*time*/) {
+    Append(AudioEvent::Pitch, id, pitch);
+}
+void RecordingAudioBackend::Seek(VoiceId id, float time) {
+    Append(AudioEvent::Seek, id, time);
+}
 
 std::vector<AudioRecord> RecordingAudioBackend::Records(AudioEvent event) const {
     std::vector<AudioRecord> out;
@@ -77,8 +95,9 @@ std::vector<AudioRecord> RecordingAudioBackend::RecordsOf(std::string_view clip)
 std::string RecordingAudioBackend::Dump() const {
     std::string text;
     for (const AudioRecord& r : records_) {
-        text += FormatInt(r.frame) + ' ' + std::string(AudioEventName(r.event)) + ' ' + r.clip + " group=" + r.group +
-                " volume=" + FormatFloat(r.volume) + " loop=" + (r.loop ? "1" : "0") + '\n';
+        text += FormatInt(r.frame) + ' ' + std::string(AudioEventName(r.event)) + ' ' + r.clip +
+                " group=" + r.group + " volume=" + FormatFloat(r.volume) + " loop=" + (r.loop ? "1" : "0") +
+                '\n';
     }
     return text;
 }

@@ -16,9 +16,9 @@ std::string_view AudioEventName(AudioEvent event);
 
 struct AudioRecord {
     AudioEvent event = AudioEvent::Start;
-    std::string clip;   // clip name
-    std::string group;  // mixer group name at start, empty when none
-    int frame = 0;      // Time::FrameCount() when it happened
+    std::string clip;     // clip name
+    std::string group;    // mixer group name at start, empty when none
+    int frame = 0;        // Time::FrameCount() when it happened
     float volume = 0.0f;  // effective volume after the change
     bool loop = false;
     bool oneShot = false;

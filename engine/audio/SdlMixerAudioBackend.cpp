@@ -42,7 +42,9 @@ std::vector<uint8_t> Resample(const uint8_t* bytes, size_t frames, float pitch) 
     return out;
 }
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -139,17 +141,19 @@ void SdlMixerAudioBackend::Launch(Playing& playing, float time) {
     const Sound* sound = SoundFor(playing.clip);
     if (!sound) return;
     const size_t frames = sound->chunk->alen / kBytesPerFrame;
-    const auto start = std::min(frames, static_cast<size_t>(std::max(0.0, std::floor(static_cast<double>(time) *
-                                                                                       kFrequency))));
+    const auto start = std::min(
+        frames, static_cast<size_t>(std::max(0.0, std::floor(static_cast<double>(time) * kFrequency))));
     if (start >= frames) return;
     const uint8_t* from = sound->chunk->abuf + start * kBytesPerFrame;
     const size_t rest = frames - start;
     if (playing.pitch == 1.0f) {
-        playing.view = Mix_QuickLoad_RAW(const_cast<uint8_t*>(from), static_cast<Uint32>(rest * kBytesPerFrame));
+        playing.view =
+            Mix_QuickLoad_RAW(const_cast<uint8_t*>(from), static_cast<Uint32>(rest * kBytesPerFrame));
     } else {
         playing.resampled = Resample(from, rest, playing.pitch);
         if (playing.resampled.empty()) return;
-        playing.view = Mix_QuickLoad_RAW(playing.resampled.data(), static_cast<Uint32>(playing.resampled.size()));
+        playing.view =
+            Mix_QuickLoad_RAW(playing.resampled.data(), static_cast<Uint32>(playing.resampled.size()));
     }
     if (!playing.view) return;
 
@@ -234,7 +238,8 @@ void SdlMixerAudioBackend::SetLoop(VoiceId id, bool loop, float time) {
 
 void SdlMixerAudioBackend::Update() {
     for (auto& [id, playing] : playing_) {
-        if (playing.loopPending && !playing.paused && playing.view && !Sounding(playing)) Launch(playing, 0.0f);
+        if (playing.loopPending && !playing.paused && playing.view && !Sounding(playing))
+            Launch(playing, 0.0f);
     }
     for (auto it = sounds_.begin(); it != sounds_.end();) {
         const bool tone = !it->second.pcm.empty();

@@ -37,9 +37,11 @@ public:
     void Seek(VoiceId id, float time) override;
     void SetLoop(VoiceId id, bool loop, float time) override;
     void Update() override;
+    bool Decodes() const override { return true; }
     std::optional<DecodedSound> Decode(const std::string& filePath) override;
 
-    // Inspection for tests: the mixer channel a voice sounds on (-1 when silent), and its chunk's byte length.
+    // Inspection for tests: the mixer channel a voice sounds on (-1 when silent), and its chunk's byte
+    // length.
     int ChannelOf(VoiceId id) const;
     uint32_t PlayingBytes(VoiceId id) const;
     size_t CachedSoundCount() const { return sounds_.size(); }

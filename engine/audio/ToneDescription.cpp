@@ -18,9 +18,10 @@ void Complain(std::string_view source, std::string_view problem) {
     Log::Error("Audio: sound description '" + std::string(source) + "' " + std::string(problem));
 }
 
-// Reads a number key in (min, max] (or [min, max] when `minInclusive`); anything else is reported and skipped.
-void ReadNumber(const nlohmann::json& object, const char* key, float min, float max, bool minInclusive, float& out,
-                std::string_view source) {
+// Reads a number key in (min, max] (or [min, max] when `minInclusive`); anything else is reported and
+// skipped.
+void ReadNumber(const nlohmann::json& object, const char* key, float min, float max, bool minInclusive,
+                float& out, std::string_view source) {
     auto it = object.find(key);
     if (it == object.end()) return;
     if (!it->is_number()) {
@@ -75,8 +76,12 @@ std::vector<int16_t> ToneDescription::GeneratePcm(int rate, int channels) const 
         const double t = static_cast<double>(i) / rate;
         double sample = 0.0;
         switch (wave) {
-            case ToneWave::Sine: sample = std::sin(2.0 * std::numbers::pi * frequency * t); break;
-            case ToneWave::Square: sample = std::fmod(frequency * t, 1.0) < 0.5 ? 1.0 : -1.0; break;
+            case ToneWave::Sine:
+                sample = std::sin(2.0 * std::numbers::pi * frequency * t);
+                break;
+            case ToneWave::Square:
+                sample = std::fmod(frequency * t, 1.0) < 0.5 ? 1.0 : -1.0;
+                break;
             case ToneWave::Noise:
                 noise ^= noise << 13;
                 noise ^= noise >> 17;
@@ -87,7 +92,8 @@ std::vector<int16_t> ToneDescription::GeneratePcm(int rate, int channels) const 
         const double edge = std::min(static_cast<double>(i), static_cast<double>(frames - 1 - i));
         const double gain = edge < ramp ? edge / ramp : 1.0;
         const auto value = static_cast<int16_t>(std::lround(sample * amplitude * gain));
-        for (int c = 0; c < channels; ++c) pcm[i * static_cast<size_t>(channels) + static_cast<size_t>(c)] = value;
+        for (int c = 0; c < channels; ++c)
+            pcm[i * static_cast<size_t>(channels) + static_cast<size_t>(c)] = value;
     }
     return pcm;
 }

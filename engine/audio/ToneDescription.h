@@ -1,5 +1,5 @@
-// A generated sound described in JSON ({"tone": hz, "length": s, "wave": "sine|square|noise", "volume": 0..1})
-// and the PCM it stands for.
+// A generated sound described in JSON ({"tone": hz, "length": s, "wave": "sine|square|noise", "volume":
+// 0..1}) and the PCM it stands for.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,8 @@ struct ToneDescription {
 
     static constexpr float kMaxLength = 3600.0f;
 
-    // Missing keys keep their defaults; a malformed text or a bad value is logged (naming `source`) and defaulted.
+    // Missing keys keep their defaults; a malformed text or a bad value is logged (naming `source`) and
+    // defaulted.
     static ToneDescription Parse(std::string_view json, std::string_view source);
 
     // Interleaved signed 16-bit samples at `rate` Hz, the same signal on every channel.

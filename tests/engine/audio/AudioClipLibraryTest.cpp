@@ -5,10 +5,12 @@
 #include <map>
 #include <string>
 
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/io/Files.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/engine/io/IoTestSupport.h"
+#include "tests/support/Headless.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ public:
     void SetVolume(engine::VoiceId, float) override {}
     void SetPitch(engine::VoiceId, float, float) override {}
     void Seek(engine::VoiceId, float) override {}
+    bool Decodes() const override { return true; }
     std::optional<engine::DecodedSound> Decode(const std::string& file) override {
         ++calls;
         for (const auto& [suffix, length] : lengths) {
@@ -124,9 +127,13 @@ TEST_F(AudioClipFileTest, AnUndescribedFileGetsTheDefaultLengthWithOneWarning) {
 
 TEST_F(AudioClipFileTest, ADecoderGivesTheRealLengthAndAFailedDecodeFallsBack) {
     audiotest::LogCapture log;
-    FakeDecoder decoder;
+    testsupport::Headless h;
+    auto& audio = h.App().GetSystem<engine::AudioSystem>();
+    auto owned = std::make_unique<FakeDecoder>();
+    FakeDecoder& decoder = *owned;
     decoder.lengths["Plain.mp3"] = 3.25f;
-    AudioClipLibrary library(folder.Path(), &decoder);
+    audio.SetBackend(std::move(owned));
+    AudioClipLibrary library(folder.Path(), &audio);
     auto plain = library.Load("Sounds/Plain.mp3");
     EXPECT_FLOAT_EQ(plain->Length(), 3.25f);
     EXPECT_EQ(plain->Channels(), 1);
@@ -139,6 +146,14 @@ TEST_F(AudioClipFileTest, ADecoderGivesTheRealLengthAndAFailedDecodeFallsBack) {
 
     library.Load("Sounds/Plain.mp3");
     EXPECT_EQ(decoder.calls, 2);  // cached clips are not decoded again
+}
+
+TEST_F(AudioClipFileTest, ARecordingBackEndIsNeverAskedToDecode) {
+    audiotest::LogCapture log;
+    testsupport::Headless h;
+    AudioClipLibrary library(folder.Path(), &h.App().GetSystem<engine::AudioSystem>());
+    EXPECT_FLOAT_EQ(library.Load("Sounds/Theme.mp3")->Length(), 12.5f);
+    EXPECT_TRUE(log.errors.empty());
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST(RecordingAudioBackendTest, LogsEveryChangeInCallOrderWithFrameGroupVolumeAn
         {AudioEvent::Resume, "music", 6, 0.5f, true}, {AudioEvent::Volume, "music", 7, 1.0f, true},
         {AudioEvent::Stop, "music", 7, 1.0f, true},
     };
-    ASSERT_EQ(log.size(), std::size(expected)) << h.App().GetSystem<engine::AudioSystem>().Recording()->Dump();
+    ASSERT_EQ(log.size(), std::size(expected))
+        << h.App().GetSystem<engine::AudioSystem>().Recording()->Dump();
     for (size_t i = 0; i < log.size(); ++i) {
         EXPECT_EQ(log[i].event, expected[i].event) << i;
         EXPECT_EQ(log[i].clip, expected[i].clip) << i;

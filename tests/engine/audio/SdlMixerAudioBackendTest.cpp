@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/io/Files.h"
@@ -156,6 +157,19 @@ TEST_F(SdlMixerAudioBackendTest, DrivesSourcesThroughTheAudioSystem) {
     EXPECT_TRUE(source->IsPlaying());
     h.Frame();
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(SdlMixerAudioBackendTest, GivesTheClipLibraryRealFileLengths) {
+    iotest::ScratchFolder folder;
+    ASSERT_TRUE(engine::Files::WriteAllBytes(folder / "Sounds/Quarter.wav", Wav(44100, 11025)));
+    testsupport::Headless h;
+    auto& system = h.App().GetSystem<engine::AudioSystem>();
+    system.SetBackend(std::move(backend));
+    engine::AudioClipLibrary library(folder.Path(), &system);
+    auto clip = library.Load("Sounds/Quarter.wav");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->Length(), 0.25f, 0.001f);
+    EXPECT_FALSE(clip->IsGenerated());
 }
 
 TEST(SdlMixerFallbackTest, NoDeviceMeansTheRecordingBackEndWithAWarning) {

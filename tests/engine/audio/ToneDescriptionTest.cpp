@@ -14,7 +14,8 @@ using engine::ToneWave;
 
 TEST(ToneDescriptionTest, ReadsEveryKey) {
     audiotest::LogCapture log;
-    const auto tone = ToneDescription::Parse(R"({"tone": 880, "length": 0.25, "wave": "square", "volume": 0.8})", "t");
+    const auto tone =
+        ToneDescription::Parse(R"({"tone": 880, "length": 0.25, "wave": "square", "volume": 0.8})", "t");
     EXPECT_FLOAT_EQ(tone.frequency, 880.0f);
     EXPECT_FLOAT_EQ(tone.length, 0.25f);
     EXPECT_EQ(tone.wave, ToneWave::Square);
