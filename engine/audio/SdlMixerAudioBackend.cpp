@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kBytesPerFrame = SdlMixerAudioBackend::kChannels * 2;  // signed 16-bit stereo
 constexpr int kMaxChannels = 256;
+constexpr float kMinPitch = 0.1f;
 
 // Linear-interpolated stereo 16-bit resampling: a pitch of 2 gives half the frames.
 std::vector<uint8_t> Resample(const uint8_t* bytes, size_t frames, float pitch) {
@@ -137,7 +138,9 @@ bool SdlMixerAudioBackend::Sounding(const Playing& playing) const {
 
 void SdlMixerAudioBackend::Launch(Playing& playing, float time) {
     Halt(playing);
-    if (!playing.clip || playing.pitch <= 0.0f) return;  // a held pitch of 0 stays silent until changed
+    // Below kMinPitch the sound is an inaudible crawl whose resampled buffer would grow without bound:
+    // silent, like a pitch of 0, until the pitch changes.
+    if (!playing.clip || playing.pitch < kMinPitch) return;
     const Sound* sound = SoundFor(playing.clip);
     if (!sound) return;
     const size_t frames = sound->chunk->alen / kBytesPerFrame;
