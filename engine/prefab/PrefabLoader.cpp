@@ -1,6 +1,8 @@
 // Prefab JSON → template objects: nodes, then their transform, components, logic and children, in file order.
 #include "engine/prefab/PrefabLoader.h"
 
+#include "engine/scene/Layers.h"
+
 #include <set>
 #include <vector>
 
@@ -20,15 +22,6 @@ using nlohmann::json;
 constexpr int kMaxDepth = 128;  // a deeper tree is a broken file, and would blow the stack
 constexpr std::string_view kRectKey = "rect";
 constexpr std::string_view kLogicType = "Logic";
-
-int BuiltInLayer(std::string_view name) {
-    static constexpr std::pair<std::string_view, int> kLayers[] = {
-        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}};
-    for (const auto& [layerName, index] : kLayers) {
-        if (layerName == name) return index;
-    }
-    return -1;
-}
 
 std::function<int(std::string_view)>& LayerLookup() {
     static std::function<int(std::string_view)> lookup;
@@ -142,7 +135,7 @@ private:
         } else if (value.is_string()) {
             const std::string& name = value.get_ref<const std::string&>();
             const auto& lookup = LayerLookup();
-            layer = lookup ? lookup(name) : BuiltInLayer(name);
+            layer = lookup ? lookup(name) : Layers::NameToLayer(name);
             if (layer < 0 || layer > 31) {
                 Error(path, "layer: unknown layer name " + Quoted(name));
                 return;

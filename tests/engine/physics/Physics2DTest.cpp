@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/physics/Layers.h"
+#include "engine/scene/Layers.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
 #include "tests/support/Headless.h"
 

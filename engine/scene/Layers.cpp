@@ -1,5 +1,5 @@
 // The process-wide layer name table.
-#include "engine/physics/Layers.h"
+#include "engine/scene/Layers.h"
 
 #include <array>
 
