@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 enum class DrawKind { Sprite, Text, Line, Particle };
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
@@ -65,6 +67,7 @@ struct CameraPass {
     Color background;
     bool toTexture = false;  // draws into a render texture, not onto the screen
     int width = 0, height = 0;
+    std::shared_ptr<RenderTexture> target;
 };
 
 struct DrawList {

@@ -136,7 +136,8 @@ void RenderSystem::Build() {
         const Camera& cam = *cameras[rank];
         const int pass = static_cast<int>(list_.passes.size());
         list_.passes.push_back({cam.transform().Path(), cam.ClearFlags(), cam.BackgroundColor(),
-                                cam.TargetTexture() != nullptr, cam.PixelWidth(), cam.PixelHeight()});
+                                cam.TargetTexture() != nullptr, cam.PixelWidth(), cam.PixelHeight(),
+                                cam.TargetTexture()});
         for (Renderer* r : renderers_) {
             if (!r || !cam.Culls(r->gameObject().Layer())) continue;
             if (!cam.SeesBounds(r->GetBounds())) continue;

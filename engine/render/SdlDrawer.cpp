@@ -5,9 +5,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -71,31 +73,66 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
 SdlDrawer::~SdlDrawer() {
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    if (offscreenTarget_) SDL_DestroyTexture(offscreenTarget_);
 }
 
 void SdlDrawer::Draw(const DrawList& list) {
     ++frame_;
-    height_ = list.height;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (size_t p = 0; p < list.passes.size(); ++p) {
+        if (list.passes[p].toTexture && list.passes[p].target) DrawToTexture(list, static_cast<int>(p));
+    }
+    height_ = list.height;
     bool cleared = false;
-    size_t next = 0;
     for (size_t p = 0; p < list.passes.size(); ++p) {
         const CameraPass& pass = list.passes[p];
-        if (!pass.toTexture && (pass.clear == CameraClearFlags::SolidColor || !cleared)) {
+        if (pass.toTexture) continue;
+        if (pass.clear == CameraClearFlags::SolidColor || !cleared) {
             const SDL_Color bg = ToSdl(pass.clear == CameraClearFlags::SolidColor ? pass.background : Color::black());
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
             SDL_RenderClear(renderer_);
             cleared = true;
         }
-        for (; next < list.items.size() && list.items[next].pass <= static_cast<int>(p); ++next) {
-            if (list.items[next].pass == static_cast<int>(p) && !pass.toTexture) DrawItem(list.items[next]);
-        }
+        DrawPassItems(list, static_cast<int>(p));
     }
     if (!cleared) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
     TrimTextCache();
+}
+
+void SdlDrawer::DrawPassItems(const DrawList& list, int pass) {
+    // Items are sorted by camera, so a pass's items are one run.
+    auto first = std::lower_bound(list.items.begin(), list.items.end(), pass,
+                                  [](const engine::DrawItem& item, int p) { return item.pass < p; });
+    for (auto it = first; it != list.items.end() && it->pass == pass; ++it) DrawItem(*it);
+}
+
+void SdlDrawer::DrawToTexture(const DrawList& list, int pass) {
+    const CameraPass& info = list.passes[static_cast<size_t>(pass)];
+    RenderTexture& target = *info.target;
+    if (!offscreenTarget_ || offscreenWidth_ != target.Width() || offscreenHeight_ != target.Height()) {
+        if (offscreenTarget_) SDL_DestroyTexture(offscreenTarget_);
+        offscreenTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, target.Width(),
+                                             target.Height());
+        offscreenWidth_ = target.Width();
+        offscreenHeight_ = target.Height();
+        if (!offscreenTarget_) return;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, offscreenTarget_);
+    height_ = target.Height();
+    const Color bg = info.clear == CameraClearFlags::SolidColor ? info.background : Color::clear();
+    const SDL_Color c = ToSdl(bg);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+    DrawPassItems(list, pass);
+    std::vector<Color32> pixels(static_cast<size_t>(target.Width()) * static_cast<size_t>(target.Height()));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), target.Width() * 4) == 0) {
+        target.ColorBuffer().SetPixels(std::move(pixels));
+    }
+    SDL_SetRenderTarget(renderer_, previous);
 }
 
 void SdlDrawer::DrawItem(const engine::DrawItem& item) {

@@ -25,7 +25,8 @@ public:
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-    // Draws the screen passes of the list onto the renderer's current target (list.width x list.height).
+    // Draws the screen passes of the list onto the renderer's current target (list.width x list.height);
+    // render-texture passes are drawn first into their textures' colour buffers.
     void Draw(const DrawList& list);
     bool HasFonts() const { return fonts_.HasFonts(); }
 
@@ -41,6 +42,8 @@ private:
     };
 
     void DrawItem(const engine::DrawItem& item);
+    void DrawPassItems(const DrawList& list, int pass);
+    void DrawToTexture(const DrawList& list, int pass);
     void DrawShape(const engine::DrawItem& item, SpriteShape shape, Color color, float u0, float v0, float u1, float v1);
     void DrawImage(const engine::DrawItem& item, Color color);
     void DrawLine(const engine::DrawItem& item);
@@ -55,6 +58,8 @@ private:
     uint64_t frame_ = 0;
     std::map<uint64_t, CachedTexture> textures_;
     std::map<std::string, CachedText> texts_;
+    SDL_Texture* offscreenTarget_ = nullptr;  // reused for render-texture passes
+    int offscreenWidth_ = 0, offscreenHeight_ = 0;
 };
 
 }  // namespace engine

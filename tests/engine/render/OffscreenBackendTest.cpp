@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteAtlasLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -91,14 +92,23 @@ TEST_F(OffscreenBackendTest, WritesAPngThatReadsBack) {
     std::filesystem::remove(path);
 }
 
-TEST_F(OffscreenBackendTest, ImageSpritesAndTextDraw) {
+TEST_F(OffscreenBackendTest, ImageSpritesAndLabelsDraw) {
     auto tex = std::make_shared<Texture2D>(2, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) tex->SetPixel(x, y, Color32(0, 0, 255, 255));
     Add("img", Sprite::Create(tex, Rect(0, 0, 2, 2), {0.5f, 0.5f}, 1.0f), {0, 0, 0});
+    Add("sign", Sprite::CreatePlaceholder("WIDE LABEL", {300, 100}), {0, 2.5f, 0});
     h.Frame();
     EXPECT_EQ(At({0, 0, 0}), Color32(0, 0, 255, 255));
     if (!offscreen->HasFonts()) GTEST_SKIP() << "no fonts installed";
+    // The label's glyphs differ from the placeholder fill inside the sign.
+    const Color32 fill(Sprite::PlaceholderColor("WIDE LABEL"));
+    const Vector3 centre = cam->WorldToScreenPoint({0, 2.5f, 0});
+    int inked = 0;
+    for (int dx = -100; dx <= 100; ++dx) {
+        if (!(offscreen->ReadPixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y)) == fill)) ++inked;
+    }
+    EXPECT_GT(inked, 10);
 }
 
 TEST_F(OffscreenBackendTest, FollowsTheScreenSize) {
@@ -107,6 +117,34 @@ TEST_F(OffscreenBackendTest, FollowsTheScreenSize) {
     EXPECT_EQ(offscreen->Width(), 320);
     EXPECT_EQ(offscreen->Height(), 480);
     EXPECT_EQ(offscreen->Capture()->Width(), 320);
+}
+
+TEST_F(OffscreenBackendTest, RenderTextureCameraFillsItsTextureBeforeTheScreen) {
+    constexpr int kModelLayer = 8;
+    cam->SetCullingMask(cam->CullingMask() & ~(1 << kModelLayer));
+    GameObject* shopGo = GameObject::Create("ShopModelCamera");
+    shopGo->transform().SetPosition({100, 0, -5});
+    auto* shop = shopGo->AddComponent<Camera>();
+    auto rt = std::make_shared<RenderTexture>(64, 48, 24);
+    shop->SetTargetTexture(rt);
+    shop->SetCullingMask(1 << kModelLayer);
+    shop->SetBackgroundColor(Color::blue());
+    shop->SetDepth(5.0f);  // still drawn before the screen cameras
+    SpriteRenderer* model = Add("model", Sprite::CreateShape("model", {100, 100}, SpriteShape::Rect, Color::red()),
+                                {100, 0, 0});
+    model->gameObject().SetLayer(kModelLayer);
+    // A screen sprite that shows the render texture.
+    Add("raw", Sprite::Create(rt->ColorTexture(), Rect(0, 0, 64, 48), {0.5f, 0.5f}, 32.0f), {0, 0, 0});
+    h.Frame();
+
+    const DrawList& list = RenderSystem::Current().CurrentDrawList();
+    ASSERT_EQ(list.passes.size(), 2u);
+    EXPECT_TRUE(list.passes[0].toTexture);
+    EXPECT_EQ(list.passes[0].camera, "ShopModelCamera");
+    EXPECT_EQ(rt->ColorBuffer().GetPixel(32, 24), Color32(255, 0, 0, 255));
+    EXPECT_EQ(rt->ColorBuffer().GetPixel(1, 1), Color32(0, 0, 255, 255));
+    EXPECT_EQ(At({0, 0, 0}), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At({0.9f, 0.6f, 0}), Color32(0, 0, 255, 255));
 }
 
 }  // namespace
