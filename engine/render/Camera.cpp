@@ -11,18 +11,6 @@
 #include "engine/scene/Transform.h"
 
 namespace engine {
-namespace {
-
-struct Basis {
-    Vector3 position, right, up, forward;
-};
-
-Basis BasisOf(const Transform& t) {
-    const Quaternion q = t.Rotation();
-    return {t.Position(), q * Vector3::right(), q * Vector3::up(), q * Vector3::forward()};
-}
-
-}  // namespace
 
 Camera* Camera::Main() {
     Application* app = Application::Current();
@@ -71,30 +59,47 @@ float Camera::Aspect() const {
 
 Vector3 Camera::Forward() const { return transform().Forward(); }
 
+Camera::Projection Camera::ComputeProjection() const {
+    Projection p;
+    const Transform& t = transform();
+    const Quaternion q = t.Rotation();
+    p.position = t.Position();
+    p.right = q * Vector3::right();
+    p.up = q * Vector3::up();
+    p.forward = q * Vector3::forward();
+    p.halfHeightScale = orthographic_ ? orthographicSize_ : Mathf::Tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    p.width = static_cast<float>(PixelWidth());
+    p.height = static_cast<float>(PixelHeight());
+    p.aspect = p.height > 0.0f ? p.width / p.height : 1.0f;
+    return p;
+}
+
+void Camera::BeginProjectionBatch() const {
+    batch_ = ComputeProjection();
+    batched_ = true;
+}
+
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    const Basis b = BasisOf(transform());
-    const float nx = 2.0f * screen.x / static_cast<float>(PixelWidth()) - 1.0f;
-    const float ny = 2.0f * screen.y / static_cast<float>(PixelHeight()) - 1.0f;
+    const Projection p = CurrentProjection();
+    const float nx = 2.0f * screen.x / p.width - 1.0f;
+    const float ny = 2.0f * screen.y / p.height - 1.0f;
     const float depth = screen.z;
     // The perspective half-height scales with the signed depth, which is what mirrors a negative depth.
-    const float halfH = orthographic_ ? orthographicSize_ : depth * Mathf::Tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
-    const float halfW = halfH * Aspect();
-    return b.position + b.forward * depth + b.right * (nx * halfW) + b.up * (ny * halfH);
+    const float halfH = orthographic_ ? p.halfHeightScale : depth * p.halfHeightScale;
+    const float halfW = halfH * p.aspect;
+    return p.position + p.forward * depth + p.right * (nx * halfW) + p.up * (ny * halfH);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    const Basis b = BasisOf(transform());
-    const Vector3 d = world - b.position;
-    const float depth = Vector3::Dot(d, b.forward);
-    const float x = Vector3::Dot(d, b.right);
-    const float y = Vector3::Dot(d, b.up);
-    float halfH = orthographic_ ? orthographicSize_ : depth * Mathf::Tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    const Projection p = CurrentProjection();
+    const Vector3 d = world - p.position;
+    const float depth = Vector3::Dot(d, p.forward);
+    const float x = Vector3::Dot(d, p.right);
+    const float y = Vector3::Dot(d, p.up);
+    float halfH = orthographic_ ? p.halfHeightScale : depth * p.halfHeightScale;
     if (halfH == 0.0f) halfH = 1e-7f;  // a point in the camera's own plane
-    const float halfW = halfH * Aspect();
-    const float nx = x / halfW;
-    const float ny = y / halfH;
-    return {(nx + 1.0f) * 0.5f * static_cast<float>(PixelWidth()), (ny + 1.0f) * 0.5f * static_cast<float>(PixelHeight()),
-            depth};
+    const float halfW = halfH * p.aspect;
+    return {(x / halfW + 1.0f) * 0.5f * p.width, (y / halfH + 1.0f) * 0.5f * p.height, depth};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
@@ -132,7 +137,9 @@ Vector3 Camera::ScreenToWorldOnZ0(Vector2 screen) const {
 
 bool Camera::SeesBounds(const Bounds& bounds) const {
     const Vector3 lo = bounds.min(), hi = bounds.max();
-    const float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
+    const bool batchedHere = !batched_;
+    if (batchedHere) BeginProjectionBatch();  // eight projections of one pose
+    const float w = batch_.width, h = batch_.height;
     float minX = Mathf::Infinity, minY = Mathf::Infinity, maxX = Mathf::NegativeInfinity, maxY = Mathf::NegativeInfinity;
     float minDepth = Mathf::Infinity, maxDepth = Mathf::NegativeInfinity;
     bool any = false;
@@ -148,6 +155,7 @@ bool Camera::SeesBounds(const Bounds& bounds) const {
         minY = Mathf::Min(minY, s.y);
         maxY = Mathf::Max(maxY, s.y);
     }
+    if (batchedHere) EndProjectionBatch();
     if (maxDepth < near_ || minDepth > far_) return false;
     if (!any) return false;
     // A box crossing the near plane is taken as seen: rare in 2D, and being conservative only costs a draw.

@@ -81,10 +81,23 @@ public:
     // Box inside the view volume (partly is enough).
     bool SeesBounds(const Bounds& bounds) const;
 
+    // Freezes pose and projection while the render system projects a frame (no game code runs in between).
+    void BeginProjectionBatch() const;
+    void EndProjectionBatch() const { batched_ = false; }
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    struct Projection {
+        Vector3 position, right, up, forward;
+        float halfHeightScale = 0.0f;  // perspective: half-height per unit of depth; orthographic: half-height
+        float aspect = 1.0f;
+        float width = 0.0f, height = 0.0f;
+    };
+    Projection ComputeProjection() const;
+    Projection CurrentProjection() const { return batched_ ? batch_ : ComputeProjection(); }
+
     bool orthographic_ = false;
     float fieldOfView_ = 60.0f;
     float orthographicSize_ = 5.0f;
@@ -95,6 +108,8 @@ private:
     int cullingMask_ = kEverything;
     float depth_ = 0.0f;
     std::shared_ptr<RenderTexture> target_;
+    mutable Projection batch_;
+    mutable bool batched_ = false;
 };
 
 }  // namespace engine

@@ -36,7 +36,6 @@ void RenderSystem::AddCamera(Camera* camera) { Insert(cameras_, camera); }
 void RenderSystem::RemoveCamera(Camera* camera) { std::erase(cameras_, camera); }
 
 void RenderSystem::AddRenderer(Renderer* renderer) {
-    if (iterating_ > 0 && dirty_) Compact();
     if (iterating_ > 0) {
         // Joins at the end for this pass; the next pass sees it in creation order.
         if (std::find(renderers_.begin(), renderers_.end(), renderer) == renderers_.end()) {
@@ -115,12 +114,19 @@ void RenderSystem::Simulate() {
 
 void RenderSystem::UpdateVisibility() {
     const Camera* main = Camera::Main();
+    // Test everything first, then fire: a hook that moves the camera or a renderer cannot skew the others.
+    std::vector<char> seen(renderers_.size(), 0);
+    if (main) {
+        main->BeginProjectionBatch();
+        for (size_t i = 0; i < renderers_.size(); ++i) {
+            const Renderer* r = renderers_[i];
+            seen[i] = r && main->Culls(r->gameObject().Layer()) && main->SeesBounds(r->GetBounds());
+        }
+        main->EndProjectionBatch();
+    }
     ++iterating_;
-    for (size_t i = 0; i < renderers_.size(); ++i) {
-        Renderer* r = renderers_[i];
-        if (!r) continue;
-        const bool seen = main && main->Culls(r->gameObject().Layer()) && main->SeesBounds(r->GetBounds());
-        r->SetVisibleFromRender(seen);
+    for (size_t i = 0; i < seen.size() && i < renderers_.size(); ++i) {
+        if (Renderer* r = renderers_[i]) r->SetVisibleFromRender(seen[i] != 0);
     }
     --iterating_;
     Compact();
@@ -138,12 +144,14 @@ void RenderSystem::Build() {
         list_.passes.push_back({cam.transform().Path(), cam.ClearFlags(), cam.BackgroundColor(),
                                 cam.TargetTexture() != nullptr, cam.PixelWidth(), cam.PixelHeight(),
                                 cam.TargetTexture()});
+        cam.BeginProjectionBatch();
         for (Renderer* r : renderers_) {
             if (!r || !cam.Culls(r->gameObject().Layer())) continue;
             if (!cam.SeesBounds(r->GetBounds())) continue;
             r->EmitDrawItems(cam, static_cast<int>(rank), pass, list_.items);
         }
         for (DrawSource* source : sources_) source->CollectDrawItems(cam, static_cast<int>(rank), pass, list_.items);
+        cam.EndProjectionBatch();
     }
     std::stable_sort(list_.items.begin(), list_.items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
