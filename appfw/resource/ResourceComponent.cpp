@@ -170,6 +170,8 @@ void ResourceComponent::LoadAsset(const std::string& assetName, AssetKind kind, 
     request.requestTime = engine::Time::UnscaledTime();
     request.dueFrame = engine::Time::FrameCount() + latencyFrames_;
     auto refuse = [&request](LoadResourceStatus status, std::string error) {
+        if (status == LoadResourceStatus::TypeError) engine::Log::Error(error);
+        if (status == LoadResourceStatus::NotReady) engine::Log::Warning(error);
         request.answer = Outcome{status, {}, std::move(error)};
     };
 
