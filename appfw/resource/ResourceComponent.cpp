@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "appfw/resource/ResourceUpdater.h"
@@ -264,6 +265,8 @@ void ResourceComponent::Update(float /*elapse*/, float /*realElapse*/) {
         Outcome outcome = RunLoad(name, it->second);
         if (outcome.status == LoadResourceStatus::Success) {
             cache_[name] = outcome.asset;
+        } else if (it->second.forced) {
+            engine::Log::Warning("Asset '" + name + "' failed on demand: " + outcome.error);
         } else {
             engine::Log::Error(outcome.error);
         }
@@ -318,6 +321,12 @@ bool ResourceComponent::UnloadAsset(const std::shared_ptr<void>& asset) {
         }
     }
     return false;
+}
+
+void ResourceComponent::ForgetResource(const std::string& resourceName) {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        it = ResourceNameOf(it->first) == resourceName ? cache_.erase(it) : std::next(it);
+    }
 }
 
 HasAssetResult ResourceComponent::HasAsset(const std::string& assetName) const {

@@ -174,6 +174,8 @@ private:
     // Runs fn in the next update.
     void Defer(std::function<void()> fn);
     void MarkReady() { ready_ = true; }
+    // Drops cached assets read from a resource file that an update just replaced.
+    void ForgetResource(const std::string& resourceName);
     Outcome RunLoad(const std::string& assetName, const PendingLoad& load) const;
     static bool Compatible(AssetKind requested, AssetKind actual);
 

@@ -423,6 +423,7 @@ bool ResourceUpdater::Install(const Job& job, std::string& error) {
         if (!localLoaded_) LoadLocalList();
         local_.Set(info);
         SaveLocalList();
+        owner_.ForgetResource(info.name);
     }
     return true;
 }

@@ -290,6 +290,17 @@ TEST_F(ResourceUpdaterTest, UpdatesAGroupAndLoadsTheNewFiles) {
     Serve("Text/Hello.txt", Gzipped("new hello, zipped on the wire"));
     Serve("Text/Other.txt", "other");
     EXPECT_EQ(Check().substr(0, 6), "0 0 2 ");
+    std::string loaded;
+    auto load = [&] {
+        resource->LoadAsset(std::string(appfw::ResourceComponent::kAssetPrefix) + "Text/Hello.txt",
+                            {[&](const std::string&, const appfw::LoadedAsset& a, float, const std::any&) {
+                                 loaded = *a.As<std::string>();
+                             },
+                             nullptr});
+        h.Frame();
+    };
+    load();
+    EXPECT_EQ(loaded, "old hello");  // the package copy until the update lands
 
     EXPECT_EQ(Update("Base"), "Base ok");
     EXPECT_EQ(record, (std::vector<std::string>{"start Text/Hello.txt 0 Base", "success Text/Hello.txt 29"}));
@@ -299,13 +310,7 @@ TEST_F(ResourceUpdaterTest, UpdatesAGroupAndLoadsTheNewFiles) {
     EXPECT_EQ(resource->UpdateWaitingCount(), 1);
     EXPECT_EQ(Hits("Text/Other.txt"), 0);
 
-    std::string loaded;
-    resource->LoadAsset(std::string(appfw::ResourceComponent::kAssetPrefix) + "Text/Hello.txt",
-                        {[&](const std::string&, const appfw::LoadedAsset& a, float, const std::any&) {
-                             loaded = *a.As<std::string>();
-                         },
-                         nullptr});
-    h.Frame();
+    load();  // the cached package copy was dropped by the update
     EXPECT_EQ(loaded, "new hello, zipped on the wire");
 
     EXPECT_EQ(Update(""), " ok");
