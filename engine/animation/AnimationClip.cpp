@@ -131,6 +131,12 @@ bool ParseEvent(const json& node, AnimationEvent& event) {
 
 float ClipCurve::Evaluate(float time) const {
     if (keys.empty()) return 0.0f;
+    if (step) {
+        // A step key reached within the slack has switched, as its events have fired.
+        auto next = std::upper_bound(keys.begin(), keys.end(), time + kEventSlack,
+                                     [](float t, const ClipKey& k) { return t < k.time; });
+        return next == keys.begin() ? keys.front().value : (next - 1)->value;
+    }
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     // First key strictly after the time; keys sharing a time resolve to the later one.
@@ -138,7 +144,6 @@ float ClipCurve::Evaluate(float time) const {
                                  [](float t, const ClipKey& k) { return t < k.time; });
     const ClipKey& b = *next;
     const ClipKey& a = *(next - 1);
-    if (step) return a.value;
     const float span = b.time - a.time;
     if (span <= 0.0f) return b.value;
     return Mathf::LerpUnclamped(a.value, b.value, (time - a.time) / span);
@@ -146,7 +151,7 @@ float ClipCurve::Evaluate(float time) const {
 
 std::string_view ClipCurve::EvaluateText(float time) const {
     if (keys.empty()) return {};
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+    auto next = std::upper_bound(keys.begin(), keys.end(), time + kEventSlack,
                                  [](float t, const ClipKey& k) { return t < k.time; });
     if (next == keys.begin()) return keys.front().text;
     return (next - 1)->text;
@@ -249,8 +254,12 @@ void AnimationClip::AddEvent(AnimationEvent event) {
 float AnimationClip::LocalTime(float playTime, WrapMode mode) const {
     if (length_ <= 0.0f) return 0.0f;
     switch (mode) {
-        case WrapMode::Loop:
-            return playTime <= 0.0f ? 0.0f : Mathf::Repeat(playTime, length_);
+        case WrapMode::Loop: {
+            if (playTime <= 0.0f) return 0.0f;
+            // Agrees with the event timeline: a loop end reached within the slack has wrapped.
+            const float local = Mathf::Repeat(playTime, length_);
+            return length_ - local <= kEventSlack ? 0.0f : local;
+        }
         case WrapMode::PingPong:
             return playTime <= 0.0f ? 0.0f : Mathf::PingPong(playTime, length_);
         case WrapMode::Once:

@@ -55,6 +55,7 @@ struct ClipCurve {
     std::vector<ClipKey> keys;  // sorted by time
 
     // Linear or step value at a time, held at the first/last key outside the key range; 0 with no keys.
+    // Step keys (and text keys) count as reached 0.1 ms early, as events do, so frame-sum drift cannot skip one.
     float Evaluate(float time) const;
     // Text of the last key at or before the time (the first key before it); "" with no keys.
     std::string_view EvaluateText(float time) const;
