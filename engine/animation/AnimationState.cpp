@@ -17,7 +17,11 @@ constexpr int kMaxCompletionsPerUpdate = 256;
 
 float TrackEntry::AnimationTime() const {
     if (duration_ <= 0.0f) return 0.0f;
-    if (loop_) return std::fmod(std::max(trackTime_, 0.0f), duration_);
+    if (loop_) {
+        // Agrees with the completions: a loop end reached within the slack has wrapped.
+        const float local = std::fmod(std::max(trackTime_, 0.0f), duration_);
+        return duration_ - local <= kSlack ? 0.0f : local;
+    }
     return std::clamp(trackTime_, 0.0f, duration_);
 }
 
