@@ -29,7 +29,9 @@ float AnimationClipState::NormalizedTime() const {
     return length > 0.0f ? time_ / length : 0.0f;
 }
 
-void AnimationClipState::SetNormalizedTime(float normalized) { SetTime(normalized * clip_->Length()); }
+void AnimationClipState::SetNormalizedTime(float normalized) {
+    SetTime(normalized * clip_->Length());
+}
 
 Animation::Animation(const Animation& other)
     : Component(other), playAutomatically(other.playAutomatically), defaultClip_(other.defaultClip_) {
@@ -73,7 +75,9 @@ void Animation::RemoveClip(std::string_view name) {
     states_.erase(it);
 }
 
-void Animation::SetDefaultClip(std::string_view name) { defaultClip_ = std::string(name); }
+void Animation::SetDefaultClip(std::string_view name) {
+    defaultClip_ = std::string(name);
+}
 
 AnimationClip* Animation::DefaultClip() const {
     const AnimationClipState* s = GetState(defaultClip_);
@@ -102,7 +106,9 @@ bool Animation::Play(std::string_view name) {
     return true;
 }
 
-bool Animation::Restart() { return Restart(defaultClip_); }
+bool Animation::Restart() {
+    return Restart(defaultClip_);
+}
 
 bool Animation::Restart(std::string_view name) {
     AnimationClipState* state = GetState(name);
@@ -180,9 +186,13 @@ void Animation::OnEnable() {
     if (playAutomatically && !defaultClip_.empty()) Play();
 }
 
-void Animation::OnDisable() { AnimationSystem::Withdraw(*this); }
+void Animation::OnDisable() {
+    AnimationSystem::Withdraw(*this);
+}
 
-void Animation::OnDestroy() { AnimationSystem::Withdraw(*this); }
+void Animation::OnDestroy() {
+    AnimationSystem::Withdraw(*this);
+}
 
 void Animation::AdvanceAnimation(float deltaTime) {
     std::vector<AnimationEvent> events;

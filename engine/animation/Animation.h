@@ -45,9 +45,9 @@ private:
     ClipBinding binding_;
 };
 
-// Playback runs in the animation phase: a Play takes effect there (first sample at the start time, no advance),
-// later passes advance by the scaled frame delta. A once clip samples its end, fires its end events and stops
-// in the pass that reaches the end, so IsPlaying() is already false after that pass.
+// Playback runs in the animation phase: a Play takes effect there (first sample at the start time, no
+// advance), later passes advance by the scaled frame delta. A once clip samples its end, fires its end events
+// and stops in the pass that reaches the end, so IsPlaying() is already false after that pass.
 class Animation : public Component, public AnimationPlayer {
     ENGINE_COMPONENT(Animation)
 public:

@@ -62,7 +62,8 @@ Component* FindByTypeName(const GameObject& object, std::string_view type) {
 
 }  // namespace
 
-void AnimationBindings::Register(std::string componentTypeName, std::string property, AnimationSetter setter) {
+void AnimationBindings::Register(std::string componentTypeName, std::string property,
+                                 AnimationSetter setter) {
     Bindings()[std::move(componentTypeName)][std::move(property)] = std::move(setter);
 }
 
@@ -70,7 +71,8 @@ bool AnimationBindings::IsRegistered(std::string_view componentTypeName, std::st
     return Find(componentTypeName, property) != nullptr;
 }
 
-const AnimationSetter* AnimationBindings::Find(std::string_view componentTypeName, std::string_view property) {
+const AnimationSetter* AnimationBindings::Find(std::string_view componentTypeName,
+                                               std::string_view property) {
     Registry& r = Bindings();
     auto type = r.find(componentTypeName);
     if (type == r.end()) return nullptr;
@@ -124,7 +126,8 @@ void ClipBinding::Bind(const AnimationClip& clip, GameObject& root) {
         if (curve.property.starts_with("enabled:")) {
             Component* c = FindByTypeName(*object, std::string_view(curve.property).substr(8));
             if (!c) {
-                AnimationBindings::ReportUnbound(clip.Name(), curve.path, curve.property, "no such component");
+                AnimationBindings::ReportUnbound(clip.Name(), curve.path, curve.property,
+                                                 "no such component");
                 continue;
             }
             target.kind = Kind::Enabled;
@@ -141,7 +144,8 @@ void ClipBinding::Bind(const AnimationClip& clip, GameObject& root) {
             }
         }
         if (!target.setter) {
-            AnimationBindings::ReportUnbound(clip.Name(), curve.path, curve.property, "no component binds it");
+            AnimationBindings::ReportUnbound(clip.Name(), curve.path, curve.property,
+                                             "no component binds it");
             continue;
         }
         targets_.push_back(target);

@@ -24,8 +24,8 @@ using AnimationSetter = std::function<void(Component& component, const AnimatedV
 
 class AnimationBindings {
 public:
-    // Makes `property` animatable on components whose TypeName() is componentTypeName; a second call replaces it.
-    // Transform's position/rotation/euler/scale bindings are built in.
+    // Makes `property` animatable on components whose TypeName() is componentTypeName; a second call replaces
+    // it. Transform's position/rotation/euler/scale bindings are built in.
     static void Register(std::string componentTypeName, std::string property, AnimationSetter setter);
     static bool IsRegistered(std::string_view componentTypeName, std::string_view property);
     // Logs a warning the first time a (clip, path, property) cannot be bound; later calls stay quiet.

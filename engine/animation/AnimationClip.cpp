@@ -80,7 +80,8 @@ bool ParseCurve(const json& node, std::string_view source, size_t index, ClipCur
         }
         curve.path = p->get<std::string>();
     }
-    if (auto t = node.find("type"); t != node.end() && t->is_string()) curve.componentType = t->get<std::string>();
+    if (auto t = node.find("type"); t != node.end() && t->is_string())
+        curve.componentType = t->get<std::string>();
     if (auto i = node.find("interpolation"); i != node.end()) {
         const std::string mode = i->is_string() ? i->get<std::string>() : std::string();
         if (mode == "step" || mode == "constant") {
@@ -119,7 +120,8 @@ bool ParseEvent(const json& node, AnimationEvent& event) {
     auto fn = node.find("function");
     if (fn == node.end() || !fn->is_string() || fn->get<std::string>().empty()) return false;
     event.functionName = fn->get<std::string>();
-    if (auto s = node.find("string"); s != node.end() && s->is_string()) event.stringParameter = s->get<std::string>();
+    if (auto s = node.find("string"); s != node.end() && s->is_string())
+        event.stringParameter = s->get<std::string>();
     NumberField(node, "float", event.floatParameter);
     if (auto i = node.find("int"); i != node.end() && i->is_number_integer()) {
         event.intParameter = static_cast<int>(i->get<int64_t>());
@@ -196,7 +198,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
                 if (ParseEvent((*events)[i], ev)) {
                     clip->AddEvent(std::move(ev));
                 } else {
-                    Log::Error(Where(source, "event " + std::to_string(i) + " needs a time and a function; skipped"));
+                    Log::Error(Where(source,
+                                     "event " + std::to_string(i) + " needs a time and a function; skipped"));
                 }
             }
         }
@@ -221,7 +224,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
     clip->length_ = length;
     for (const AnimationEvent& e : clip->events_) {
         if (e.time < 0.0f || e.time > length + kEventSlack) {
-            Log::Warning(Where(source, "event '" + e.functionName + "' lies outside the clip and never fires"));
+            Log::Warning(
+                Where(source, "event '" + e.functionName + "' lies outside the clip and never fires"));
         }
     }
     return clip;
@@ -241,7 +245,8 @@ std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::filesystem::pa
 void AnimationClip::AddCurve(ClipCurve curve) {
     std::stable_sort(curve.keys.begin(), curve.keys.end(),
                      [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
-    if (curve.property == "active" || curve.property.starts_with("enabled:") || curve.textValued) curve.step = true;
+    if (curve.property == "active" || curve.property.starts_with("enabled:") || curve.textValued)
+        curve.step = true;
     curves_.push_back(std::move(curve));
 }
 

@@ -55,7 +55,7 @@ struct ClipCurve {
     std::vector<ClipKey> keys;  // sorted by time
 
     // Linear or step value at a time, held at the first/last key outside the key range; 0 with no keys.
-    // Step keys (and text keys) count as reached 0.1 ms early, as events do, so frame-sum drift cannot skip one.
+    // Step and text keys count as reached 0.1 ms early, as events do: frame-sum drift cannot skip one.
     float Evaluate(float time) const;
     // Text of the last key at or before the time (the first key before it); "" with no keys.
     std::string_view EvaluateText(float time) const;
@@ -86,8 +86,8 @@ public:
     // Clip-local time for a play time under the wrap mode (once and clamp hold the end).
     float LocalTime(float playTime) const { return LocalTime(playTime, wrapMode_); }
     float LocalTime(float playTime, WrapMode mode) const;
-    // Events passed when play time moves forward from `from` (exclusive) to `to` (inclusive), in the order they
-    // are passed; a loop end fires its end-time events before the next loop's start-time events.
+    // Events passed when play time moves forward from `from` (exclusive) to `to` (inclusive), in the order
+    // they are passed; a loop end fires its end-time events before the next loop's start-time events.
     void EventsBetween(float from, float to, WrapMode mode, std::vector<const AnimationEvent*>& out) const;
     // Events sitting exactly at a clip-local time (the first sample of a fresh start).
     void EventsAt(float localTime, std::vector<const AnimationEvent*>& out) const;

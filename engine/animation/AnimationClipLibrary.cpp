@@ -33,8 +33,12 @@ void AnimationClipLibrary::Add(std::string assetPath, std::shared_ptr<AnimationC
     Cache()[std::move(assetPath)] = std::move(clip);
 }
 
-bool AnimationClipLibrary::Contains(std::string_view assetPath) { return Cache().contains(assetPath); }
+bool AnimationClipLibrary::Contains(std::string_view assetPath) {
+    return Cache().contains(assetPath);
+}
 
-void AnimationClipLibrary::Clear() { Cache().clear(); }
+void AnimationClipLibrary::Clear() {
+    Cache().clear();
+}
 
 }  // namespace engine

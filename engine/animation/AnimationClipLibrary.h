@@ -12,7 +12,8 @@ namespace engine {
 class AnimationClipLibrary {
 public:
     // The clip at a path under Paths::AssetRoot() ("Animations/countdown.json"); null (logged) when the path
-    // escapes the root, the file is missing or malformed. Failures are not cached, so a fixed file loads later.
+    // escapes the root, the file is missing or malformed. Failures are not cached, so a fixed file loads
+    // later.
     static std::shared_ptr<AnimationClip> Get(std::string_view assetPath);
     // Puts a clip under a path (tests, generated clips); replaces what was there.
     static void Add(std::string assetPath, std::shared_ptr<AnimationClip> clip);

@@ -55,8 +55,9 @@ private:
     std::weak_ptr<TrackEntry> next_;
 };
 
-// Events fire from Update only (never inside the call that caused them): entry listeners first, then the state's.
-// An entry starts at the first Update after it becomes current, at track time 0 (or the overflow past its delay).
+// Events fire from Update only (never inside the call that caused them): entry listeners first, then the
+// state's. An entry starts at the first Update after it becomes current, at track time 0 (or the overflow
+// past its delay).
 class AnimationState {
 public:
     static constexpr int kMaxTracks = 32;
@@ -68,7 +69,8 @@ public:
     void SetData(std::shared_ptr<const SkeletonData> data);
     const SkeletonData* Data() const { return data_.get(); }
 
-    // Replaces the track's current entry and drops its queue; null (logged) for an unknown animation or track.
+    // Replaces the track's current entry and drops its queue; null (logged) for an unknown animation or
+    // track.
     std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view animation, bool loop);
     // Queues after the track's last entry. delay <= 0 starts it when the previous ends (a looping one: at the
     // end of its current loop), plus the delay. On an empty track it becomes current after `delay` seconds.

@@ -8,9 +8,13 @@
 
 namespace engine {
 
-AnimationSystem::AnimationSystem(Application& app) : app_(app) { app_.RegisterPhase(FramePhase::Animation, this); }
+AnimationSystem::AnimationSystem(Application& app) : app_(app) {
+    app_.RegisterPhase(FramePhase::Animation, this);
+}
 
-AnimationSystem::~AnimationSystem() { app_.UnregisterSystem(this); }
+AnimationSystem::~AnimationSystem() {
+    app_.UnregisterSystem(this);
+}
 
 void AnimationSystem::RunPhase(FramePhase phase) {
     if (phase != FramePhase::Animation) return;
@@ -55,8 +59,8 @@ void AnimationSystem::Withdraw(const Component& component) {
 }
 
 size_t AnimationSystem::PlayerCount() const {
-    return static_cast<size_t>(std::count_if(players_.begin(), players_.end(),
-                                             [](const Entry& e) { return e.player != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(players_.begin(), players_.end(), [](const Entry& e) { return e.player != nullptr; }));
 }
 
 void AnimationSystem::Compact() {

@@ -1,4 +1,5 @@
-// State-machine playback: parameter conditions, exit times, triggers consumed by the transition that uses them.
+// State-machine playback: parameter conditions, exit times, triggers consumed by the transition that uses
+// them.
 #include "engine/animation/Animator.h"
 
 #include <cmath>
@@ -13,14 +14,20 @@ namespace engine {
 
 namespace {
 
-WrapMode StateWrap(const AnimatorStateDefinition& s) { return s.loop ? WrapMode::Loop : WrapMode::Once; }
+WrapMode StateWrap(const AnimatorStateDefinition& s) {
+    return s.loop ? WrapMode::Loop : WrapMode::Once;
+}
 
 const char* TypeLabel(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -145,23 +152,33 @@ void Animator::SetBool(int hash, bool value) {
 bool Animator::GetBool(std::string_view name) const {
     return GetValue(StringToHash(name), name, AnimatorParameterType::Bool) != 0.0f;
 }
-bool Animator::GetBool(int hash) const { return GetValue(hash, {}, AnimatorParameterType::Bool) != 0.0f; }
+bool Animator::GetBool(int hash) const {
+    return GetValue(hash, {}, AnimatorParameterType::Bool) != 0.0f;
+}
 void Animator::SetTrigger(std::string_view name) {
     SetValue(StringToHash(name), name, AnimatorParameterType::Trigger, 1.0f);
 }
-void Animator::SetTrigger(int hash) { SetValue(hash, {}, AnimatorParameterType::Trigger, 1.0f); }
+void Animator::SetTrigger(int hash) {
+    SetValue(hash, {}, AnimatorParameterType::Trigger, 1.0f);
+}
 void Animator::ResetTrigger(std::string_view name) {
     SetValue(StringToHash(name), name, AnimatorParameterType::Trigger, 0.0f);
 }
-void Animator::ResetTrigger(int hash) { SetValue(hash, {}, AnimatorParameterType::Trigger, 0.0f); }
+void Animator::ResetTrigger(int hash) {
+    SetValue(hash, {}, AnimatorParameterType::Trigger, 0.0f);
+}
 void Animator::SetFloat(std::string_view name, float value) {
     SetValue(StringToHash(name), name, AnimatorParameterType::Float, value);
 }
-void Animator::SetFloat(int hash, float value) { SetValue(hash, {}, AnimatorParameterType::Float, value); }
+void Animator::SetFloat(int hash, float value) {
+    SetValue(hash, {}, AnimatorParameterType::Float, value);
+}
 float Animator::GetFloat(std::string_view name) const {
     return GetValue(StringToHash(name), name, AnimatorParameterType::Float);
 }
-float Animator::GetFloat(int hash) const { return GetValue(hash, {}, AnimatorParameterType::Float); }
+float Animator::GetFloat(int hash) const {
+    return GetValue(hash, {}, AnimatorParameterType::Float);
+}
 void Animator::SetInteger(std::string_view name, int value) {
     SetValue(StringToHash(name), name, AnimatorParameterType::Int, static_cast<float>(value));
 }
@@ -219,12 +236,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         const float v = values_[static_cast<size_t>(index)];
         bool holds = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: holds = v != 0.0f; break;
-            case AnimatorConditionMode::IfNot: holds = v == 0.0f; break;
-            case AnimatorConditionMode::Greater: holds = v > c.threshold; break;
-            case AnimatorConditionMode::Less: holds = v < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = v == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: holds = v != c.threshold; break;
+            case AnimatorConditionMode::If:
+                holds = v != 0.0f;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = v == 0.0f;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = v < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = v == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = v != c.threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -247,11 +276,17 @@ int Animator::PickTransition() const {
     return -1;
 }
 
-void Animator::OnEnable() { AnimationSystem::Enlist(*this, *this); }
+void Animator::OnEnable() {
+    AnimationSystem::Enlist(*this, *this);
+}
 
-void Animator::OnDisable() { AnimationSystem::Withdraw(*this); }
+void Animator::OnDisable() {
+    AnimationSystem::Withdraw(*this);
+}
 
-void Animator::OnDestroy() { AnimationSystem::Withdraw(*this); }
+void Animator::OnDestroy() {
+    AnimationSystem::Withdraw(*this);
+}
 
 void Animator::AdvanceAnimation(float deltaTime) {
     if (!controller_ || controller_->States().empty()) return;

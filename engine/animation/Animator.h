@@ -1,4 +1,4 @@
-// State-machine player: a controller's states and transitions driven by bool, trigger, float and int parameters.
+// State-machine player: a controller's states and transitions, driven by bool/trigger/float/int parameters.
 #pragma once
 
 #include <memory>
@@ -17,9 +17,9 @@ namespace engine {
 
 // Snapshot of the current state of layer 0.
 struct AnimatorStateInfo {
-    int fullPathHash = 0;   // hash of "<layer>.<state>"
-    int shortNameHash = 0;  // hash of the state name
-    float normalizedTime = 0.0f;  // whole part = completed loops; keeps growing past 1 on a non-looping state
+    int fullPathHash = 0;         // hash of "<layer>.<state>"
+    int shortNameHash = 0;        // hash of the state name
+    float normalizedTime = 0.0f;  // loops done + fraction; keeps growing past 1 on a non-looping state
     float length = 0.0f;
     float speed = 1.0f;
     bool loop = false;
@@ -28,7 +28,8 @@ struct AnimatorStateInfo {
 };
 
 // Runs in the animation phase: transitions are checked after time advances, a new state starts at once at 0.
-// Play(…) takes effect at the next pass, sampling the requested time without advancing (a scrubber at speed 0).
+// Play(…) takes effect at the next pass, sampling the requested time without advancing: a scrubber at
+// speed 0.
 class Animator : public Component, public AnimationPlayer {
     ENGINE_COMPONENT(Animator)
 public:
@@ -46,8 +47,8 @@ public:
     float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
 
-    // Jumps to a state (by name, full path or either hash) on layer 0. normalizedTime -infinity keeps the time
-    // when the state is already current, else starts it at 0. Unknown states and layers are logged and ignored.
+    // Jumps to a state (by name, full path or either hash) on layer 0. A normalizedTime of -infinity keeps
+    // the time of a state already current, else starts at 0. Unknown states and layers: logged, ignored.
     void Play(std::string_view stateName, int layer = 0, float normalizedTime = Mathf::NegativeInfinity);
     void Play(int stateHash, int layer = 0, float normalizedTime = Mathf::NegativeInfinity);
     bool HasState(int layer, int stateHash) const;
@@ -92,8 +93,8 @@ private:
     std::vector<float> values_;  // parameter values in controller order
     float speed_ = 1.0f;
     int current_ = -1;
-    float time_ = 0.0f;    // seconds into the current state, growing across loops
-    bool fresh_ = false;   // entered or moved: the next pass samples without advancing
+    float time_ = 0.0f;   // seconds into the current state, growing across loops
+    bool fresh_ = false;  // entered or moved: the next pass samples without advancing
     ClipBinding binding_;
     uint32_t stateSerial_ = 0;
     mutable std::set<std::string, std::less<>> warned_;

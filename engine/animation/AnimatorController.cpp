@@ -49,22 +49,34 @@ bool Flag(const json& object, const char* key, bool fallback) {
 }
 
 bool ParseType(std::string_view text, AnimatorParameterType& out) {
-    if (text == "bool") out = AnimatorParameterType::Bool;
-    else if (text == "trigger") out = AnimatorParameterType::Trigger;
-    else if (text == "float") out = AnimatorParameterType::Float;
-    else if (text == "int") out = AnimatorParameterType::Int;
-    else return false;
+    if (text == "bool")
+        out = AnimatorParameterType::Bool;
+    else if (text == "trigger")
+        out = AnimatorParameterType::Trigger;
+    else if (text == "float")
+        out = AnimatorParameterType::Float;
+    else if (text == "int")
+        out = AnimatorParameterType::Int;
+    else
+        return false;
     return true;
 }
 
 bool ParseMode(std::string_view text, AnimatorConditionMode& out) {
-    if (text == "if") out = AnimatorConditionMode::If;
-    else if (text == "ifNot") out = AnimatorConditionMode::IfNot;
-    else if (text == "greater") out = AnimatorConditionMode::Greater;
-    else if (text == "less") out = AnimatorConditionMode::Less;
-    else if (text == "equals") out = AnimatorConditionMode::Equals;
-    else if (text == "notEqual") out = AnimatorConditionMode::NotEqual;
-    else return false;
+    if (text == "if")
+        out = AnimatorConditionMode::If;
+    else if (text == "ifNot")
+        out = AnimatorConditionMode::IfNot;
+    else if (text == "greater")
+        out = AnimatorConditionMode::Greater;
+    else if (text == "less")
+        out = AnimatorConditionMode::Less;
+    else if (text == "equals")
+        out = AnimatorConditionMode::Equals;
+    else if (text == "notEqual")
+        out = AnimatorConditionMode::NotEqual;
+    else
+        return false;
     return true;
 }
 
@@ -75,7 +87,8 @@ std::map<std::string, std::shared_ptr<AnimatorController>, std::less<>>& Cache()
 
 }  // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string_view source) {
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text,
+                                                                 std::string_view source) {
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         Fail(source, root.is_discarded() ? "malformed JSON" : "the asset is not a JSON object");
@@ -114,7 +127,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
                 } else if (c->is_object()) {
                     clip = AnimationClip::FromJson(c->dump(), std::string(source) + "/" + name);
                 }
-                if (!clip) Fail(source, "state '" + name + "' has no usable clip; it plays as an empty state");
+                if (!clip)
+                    Fail(source, "state '" + name + "' has no usable clip; it plays as an empty state");
             }
             float length = 0.0f;
             Number(s, "length", length);
@@ -236,7 +250,8 @@ int AnimatorController::FindState(std::string_view name) const {
         if (states_[i].name == name) return static_cast<int>(i);
     }
     // A full path ("Base Layer.Idle") names the state too.
-    if (name.size() > layerName_.size() + 1 && name.starts_with(layerName_) && name[layerName_.size()] == '.') {
+    if (name.size() > layerName_.size() + 1 && name.starts_with(layerName_) &&
+        name[layerName_.size()] == '.') {
         return FindState(name.substr(layerName_.size() + 1));
     }
     return -1;

@@ -13,22 +13,25 @@
 namespace engine {
 
 // Controller asset format (JSON object):
+// clang-format off
 // {
 //   "name": "player",
-//   "layer": "Base Layer",                 // layer name, the prefix of full state paths ("Base Layer.Idle")
-//   "parameters": [ { "name": "jump", "type": "trigger" },          // "bool" | "trigger" | "float" | "int"
+//   "layer": "Base Layer",        // layer name, the prefix of full state paths ("Base Layer.Idle")
+//   "parameters": [ { "name": "jump", "type": "trigger" },   // "bool" | "trigger" | "float" | "int"
 //                   { "name": "speed", "type": "float", "default": 1.5 } ],
-//   "defaultState": "Idle",                // default: the first state
-//   "states": [ { "name": "Idle", "clip": "Animations/idle.json" },  // clip: asset path or an inline clip object
-//               { "name": "Wait", "length": 2.0, "loop": false },    // empty state: a length and nothing else
-//               { "name": "Run", "clip": { ... }, "speed": 2.0 } ],  // "loop" defaults to the clip's wrap mode
+//   "defaultState": "Idle",       // default: the first state
+//   "states": [
+//     { "name": "Idle", "clip": "Animations/idle.json" },   // clip: an asset path or an inline clip
+//     { "name": "Wait", "length": 2.0, "loop": false },     // empty state: a length and nothing else
+//     { "name": "Run", "clip": { ... }, "speed": 2.0 } ],   // "loop" defaults to the clip's wrap mode
 //   "transitions": [
-//     { "from": "Idle", "to": "Jump",      // "from": "*" is the any-state
-//       "conditions": [ { "parameter": "jump", "mode": "if" } ],  // "if" | "ifNot" | "greater" | "less" |
-//                                                                  // "equals" | "notEqual", with "threshold"
+//     { "from": "Idle", "to": "Jump",                       // "from": "*" is the any-state
+//       "conditions": [ { "parameter": "jump", "mode": "if" } ],
+//                     // "if" | "ifNot" | "greater" | "less" | "equals" | "notEqual", with "threshold"
 //       "hasExitTime": false, "exitTime": 1.0,
-//       "canTransitionToSelf": false } ]   // any-state transitions only
+//       "canTransitionToSelf": false } ]                    // any-state transitions only
 // }
+// clang-format on
 // Transitions switch at once (no cross-fade); a transition needs a condition or an exit time.
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
@@ -71,7 +74,8 @@ class AnimatorController {
 public:
     AnimatorController() = default;
     // Parses controller JSON; malformed text is logged and yields null, bad rows are logged and skipped.
-    static std::shared_ptr<AnimatorController> FromJson(std::string_view text, std::string_view source = "controller");
+    static std::shared_ptr<AnimatorController> FromJson(std::string_view text,
+                                                        std::string_view source = "controller");
     static std::shared_ptr<AnimatorController> LoadFile(const std::filesystem::path& file);
     // By asset path under Paths::AssetRoot(), cached; failures are logged and not cached.
     static std::shared_ptr<AnimatorController> Load(std::string_view assetPath);

@@ -37,12 +37,20 @@ void SkeletonPlayer::Awake() {
     if (!initialAnimation.empty()) state_->SetAnimation(0, initialAnimation, initialLoop);
 }
 
-void SkeletonPlayer::OnEnable() { AnimationSystem::Enlist(*this, *this); }
+void SkeletonPlayer::OnEnable() {
+    AnimationSystem::Enlist(*this, *this);
+}
 
-void SkeletonPlayer::OnDisable() { AnimationSystem::Withdraw(*this); }
+void SkeletonPlayer::OnDisable() {
+    AnimationSystem::Withdraw(*this);
+}
 
-void SkeletonPlayer::OnDestroy() { AnimationSystem::Withdraw(*this); }
+void SkeletonPlayer::OnDestroy() {
+    AnimationSystem::Withdraw(*this);
+}
 
-void SkeletonPlayer::AdvanceAnimation(float deltaTime) { state_->Update(deltaTime * timeScale_); }
+void SkeletonPlayer::AdvanceAnimation(float deltaTime) {
+    state_->Update(deltaTime * timeScale_);
+}
 
 }  // namespace engine

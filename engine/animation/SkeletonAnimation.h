@@ -17,8 +17,8 @@ namespace engine {
 class SkeletonPlayer : public Component, public AnimationPlayer {
 public:
     SkeletonPlayer();
-    SkeletonPlayer(const SkeletonPlayer& other);  // data and settings; tracks start empty (the initial animation
-                                                  // is set again when the copy wakes)
+    SkeletonPlayer(const SkeletonPlayer& other);  // data and settings; tracks start empty (the initial
+                                                  // animation is set again when the copy wakes)
 
     // Set when the component wakes, if the data has it: skin, then animation on track 0.
     std::string initialSkin;

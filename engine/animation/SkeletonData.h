@@ -23,7 +23,8 @@ class SkeletonData {
 public:
     SkeletonData() = default;
     // Parses skeleton JSON; malformed text is logged and yields null, bad rows are logged and skipped.
-    static std::shared_ptr<SkeletonData> FromJson(std::string_view text, std::string_view source = "skeleton");
+    static std::shared_ptr<SkeletonData> FromJson(std::string_view text,
+                                                  std::string_view source = "skeleton");
     static std::shared_ptr<SkeletonData> LoadFile(const std::filesystem::path& file);
     // By asset path under Paths::AssetRoot(), cached; failures are logged and not cached.
     static std::shared_ptr<SkeletonData> Load(std::string_view assetPath);

@@ -43,8 +43,8 @@ void RegisterFakeSprite() {
 }  // namespace
 
 TEST(AnimationBindingsTest, TransformPropertiesAreBuiltIn) {
-    for (const char* p : {"position.x", "position.y", "position.z", "rotation.z", "euler.x", "euler.y", "euler.z",
-                          "scale.x", "scale.y", "scale.z"}) {
+    for (const char* p : {"position.x", "position.y", "position.z", "rotation.z", "euler.x", "euler.y",
+                          "euler.z", "scale.x", "scale.y", "scale.z"}) {
         EXPECT_TRUE(AnimationBindings::IsRegistered("Transform", p)) << p;
     }
     EXPECT_FALSE(AnimationBindings::IsRegistered("Transform", "color.r"));

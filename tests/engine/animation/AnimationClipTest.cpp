@@ -49,9 +49,10 @@ TEST(AnimationClipTest, ParsesEveryField) {
 }
 
 TEST(AnimationClipTest, LengthIsTheAssetsOrElseTheLastKeyOrEvent) {
-    EXPECT_FLOAT_EQ(animtest::Clip(R"({"length": 2.5, "curves": [{"property": "position.x", "keys": [[0,0],[1,1]]}]})")
-                        ->Length(),
-                    2.5f);
+    EXPECT_FLOAT_EQ(
+        animtest::Clip(R"({"length": 2.5, "curves": [{"property": "position.x", "keys": [[0,0],[1,1]]}]})")
+            ->Length(),
+        2.5f);
     EXPECT_FLOAT_EQ(animtest::Clip(R"({"curves": [{"property": "position.x", "keys": [[0,0],[1.25,1]]}],
                                        "events": [{"time": 0.5, "function": "F"}]})")
                         ->Length(),
@@ -140,9 +141,10 @@ TEST(AnimationClipTest, LocalTimeUnderEachWrapMode) {
         WrapMode mode;
         float play, local;
     };
-    for (Case c : {Case{WrapMode::Once, 3, 2}, Case{WrapMode::Once, 1, 1}, Case{WrapMode::ClampForever, 9, 2},
-                   Case{WrapMode::Loop, 2.5f, 0.5f}, Case{WrapMode::Loop, 4, 0}, Case{WrapMode::PingPong, 1.5f, 1.5f},
-                   Case{WrapMode::PingPong, 2.5f, 1.5f}, Case{WrapMode::PingPong, 4.5f, 0.5f}}) {
+    for (Case c :
+         {Case{WrapMode::Once, 3, 2}, Case{WrapMode::Once, 1, 1}, Case{WrapMode::ClampForever, 9, 2},
+          Case{WrapMode::Loop, 2.5f, 0.5f}, Case{WrapMode::Loop, 4, 0}, Case{WrapMode::PingPong, 1.5f, 1.5f},
+          Case{WrapMode::PingPong, 2.5f, 1.5f}, Case{WrapMode::PingPong, 4.5f, 0.5f}}) {
         EXPECT_NEAR(clip->LocalTime(c.play, c.mode), c.local, 1e-5f)
             << static_cast<int>(c.mode) << " at " << c.play;
     }
@@ -159,7 +161,8 @@ TEST(AnimationClipTest, EventsPassedOnceInOrderUnderEachWrapMode) {
     EXPECT_EQ(Between(*clip, 0.4f, 0.49f, WrapMode::Once), V{});
     // A loop end fires the end event, then the next loop's start event.
     EXPECT_EQ(Between(*clip, 0.75f, 1.25f, WrapMode::Loop), (V{"End", "Start"}));
-    EXPECT_EQ(Between(*clip, 0.25f, 2.25f, WrapMode::Loop), (V{"Mid", "End", "Start", "Mid", "End", "Start"}));
+    EXPECT_EQ(Between(*clip, 0.25f, 2.25f, WrapMode::Loop),
+              (V{"Mid", "End", "Start", "Mid", "End", "Start"}));
     // Ping-pong turns fire once: at the far end going out, at zero coming back.
     EXPECT_EQ(Between(*clip, 0.75f, 1.75f, WrapMode::PingPong), (V{"End", "Mid"}));
     EXPECT_EQ(Between(*clip, 1.75f, 2.25f, WrapMode::PingPong), (V{"Start"}));

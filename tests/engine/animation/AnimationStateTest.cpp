@@ -28,7 +28,9 @@ struct Journal {
         state.onComplete.Add([this](TrackEntry& e) { lines.push_back("complete:" + e.AnimationName()); });
         state.onEnd.Add([this](TrackEntry& e) { lines.push_back("end:" + e.AnimationName()); });
     }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    }
     std::vector<std::string> lines;
 };
 

@@ -1,4 +1,5 @@
-// Named-clip player: play/stop/is-playing exactness across the last frame, events, wrap modes, speed, lengths.
+// Named-clip player: play/stop/is-playing exactness across the last frame, events, wrap modes, speed,
+// lengths.
 #include "engine/animation/Animation.h"
 
 #include <gtest/gtest.h>
@@ -91,8 +92,8 @@ TEST(AnimationTest, LoopingClipFiresItsEventsEveryLoopAndKeepsPlaying) {
     r.anim->Play("slide");
     r.h.Frames(1 + 60);  // the first sample plus two loops
     EXPECT_TRUE(r.anim->IsPlaying());
-    EXPECT_EQ(r.events->Functions(), (std::vector<std::string>{"Begin", "Middle", "Finish", "Begin", "Middle",
-                                                               "Finish", "Begin"}));
+    EXPECT_EQ(r.events->Functions(),
+              (std::vector<std::string>{"Begin", "Middle", "Finish", "Begin", "Middle", "Finish", "Begin"}));
     EXPECT_NEAR(r.go->transform().LocalPosition().x, 0.0f, 1e-3f);
 }
 

@@ -13,7 +13,8 @@ using engine::GameObject;
 
 namespace {
 
-// Idle loops; "jump" (trigger) plays Jump once, which returns to Idle at its end; "dead" (bool) from anywhere.
+// Idle loops; "jump" (trigger) plays Jump once, which returns to Idle at its end; "dead" (bool) from
+// anywhere.
 constexpr const char* kController = R"({
   "name": "hero",
   "parameters": [ {"name": "jump", "type": "trigger"}, {"name": "dead", "type": "bool"},
@@ -74,7 +75,7 @@ TEST(AnimatorTest, StateInfoOfTheDefaultState) {
     EXPECT_FLOAT_EQ(info.length, 1.0f);
     r.h.Frames(1 + 90);
     info = r.animator->GetCurrentAnimatorStateInfo(0);
-    EXPECT_NEAR(info.normalizedTime, 1.5f, 1e-4f);  // whole part counts the loops
+    EXPECT_NEAR(info.normalizedTime, 1.5f, 1e-4f);  // the integer counts the loops
     EXPECT_TRUE(r.animator->HasState(0, Animator::StringToHash("Jump")));
     EXPECT_FALSE(r.animator->HasState(0, Animator::StringToHash("Fly")));
 }

@@ -39,7 +39,8 @@ TEST(SkeletonAnimationTest, InitialSkinAndAnimationOnWakeForBothVariants) {
     go->SetActive(false);
     auto* world = go->AddComponent<SkeletonAnimation>();
     auto* ui = go->AddComponent<SkeletonGraphic>();
-    for (engine::SkeletonPlayer* p : {static_cast<engine::SkeletonPlayer*>(world), static_cast<engine::SkeletonPlayer*>(ui)}) {
+    for (engine::SkeletonPlayer* p :
+         {static_cast<engine::SkeletonPlayer*>(world), static_cast<engine::SkeletonPlayer*>(ui)}) {
         p->SetSkeletonData(Chest());
         p->initialSkin = "gold";
         p->initialAnimation = "Loop";
@@ -47,7 +48,8 @@ TEST(SkeletonAnimationTest, InitialSkinAndAnimationOnWakeForBothVariants) {
     }
     EXPECT_EQ(world->State().GetCurrent(0), nullptr);
     go->SetActive(true);
-    for (engine::SkeletonPlayer* p : {static_cast<engine::SkeletonPlayer*>(world), static_cast<engine::SkeletonPlayer*>(ui)}) {
+    for (engine::SkeletonPlayer* p :
+         {static_cast<engine::SkeletonPlayer*>(world), static_cast<engine::SkeletonPlayer*>(ui)}) {
         ASSERT_NE(p->State().GetCurrent(0), nullptr);
         EXPECT_EQ(p->State().GetCurrent(0)->AnimationName(), "Loop");
         EXPECT_EQ(p->GetSkeleton().Skin(), "gold");
