@@ -54,6 +54,7 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
     for (auto& existing : states_) {
         if (existing->name_ == name) {
             ++controlSerial_;
+            if (advancing_) retired_.push_back(std::move(existing));
             existing = std::move(state);
             return;
         }
@@ -72,6 +73,7 @@ void Animation::RemoveClip(std::string_view name) {
     auto it = std::find_if(states_.begin(), states_.end(), [&](const auto& s) { return s->name_ == name; });
     if (it == states_.end()) return;
     ++controlSerial_;
+    if (advancing_) retired_.push_back(std::move(*it));
     states_.erase(it);
 }
 
@@ -197,10 +199,12 @@ void Animation::OnDestroy() {
 void Animation::AdvanceAnimation(float deltaTime) {
     std::vector<AnimationEvent> events;
     std::vector<const AnimationEvent*> passed;
-    for (auto& holder : states_) {
-        AnimationClipState& s = *holder;
+    advancing_ = true;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        AnimationClipState& s = *states_[i];
         if (!s.playing_) continue;
-        const AnimationClip& clip = *s.clip_;
+        const std::shared_ptr<AnimationClip> hold = s.clip_;
+        const AnimationClip& clip = *hold;
         const float length = clip.Length();
         const bool ends = s.wrapMode_ == WrapMode::Once;
         const bool clamps = ends || s.wrapMode_ == WrapMode::ClampForever;
@@ -215,12 +219,21 @@ void Animation::AdvanceAnimation(float deltaTime) {
             if (clamps && s.time_ < 0.0f) s.time_ = 0.0f;
             clip.EventsBetween(before, s.time_, s.wrapMode_, passed);
         }
-        if (!s.binding_.IsBoundTo(clip, gameObject())) s.binding_.Bind(clip, gameObject());
-        s.binding_.Apply(clip.LocalTime(s.time_, s.wrapMode_));
         for (const AnimationEvent* e : passed) events.push_back(*e);
+        const float sampleTime = clip.LocalTime(s.time_, s.wrapMode_);
         const bool atEnd = s.speed_ >= 0.0f ? s.time_ >= length : s.time_ <= 0.0f;
         if (ends && atEnd) StopState(s);
+        if (!s.binding_.IsBoundTo(clip, gameObject())) s.binding_.Bind(clip, gameObject());
+        // Writes run enable hooks; one that plays, stops or swaps clips here ends this pass.
+        const uint32_t serial = controlSerial_;
+        s.binding_.Apply(sampleTime);
+        if (controlSerial_ != serial) {
+            events.clear();
+            break;
+        }
     }
+    advancing_ = false;
+    retired_.clear();
     if (events.empty()) return;
     // Handlers may play, stop or destroy: a new play/stop call drops the events still queued.
     const uint32_t serial = controlSerial_;

@@ -104,6 +104,9 @@ private:
     void ReportMissing(std::string_view what, std::string_view name) const;
 
     std::vector<std::unique_ptr<AnimationClipState>> states_;
+    // States removed or replaced while the pass runs live until it ends (their binding may be mid-write).
+    std::vector<std::unique_ptr<AnimationClipState>> retired_;
+    bool advancing_ = false;
     std::string defaultClip_;
     uint32_t controlSerial_ = 0;  // changes on every play/stop call, so queued events of a replaced play drop
 };

@@ -163,10 +163,12 @@ void ClipBinding::Reset() {
 }
 
 void ClipBinding::Apply(float localTime) const {
-    if (!clip_) return;
-    const auto& curves = clip_->Curves();
-    for (const Target& target : targets_) {
-        const ClipCurve& curve = curves[target.curve];
+    const AnimationClip* clip = clip_;
+    if (!clip) return;
+    // Writes run enable hooks that may rebind or reset this binding: re-check before each target.
+    for (size_t i = 0; i < targets_.size() && clip_ == clip; ++i) {
+        const Target target = targets_[i];
+        const ClipCurve& curve = clip->Curves()[target.curve];
         if (curve.keys.empty()) continue;
         switch (target.kind) {
             case Kind::Active: {
@@ -188,7 +190,7 @@ void ClipBinding::Apply(float localTime) const {
                 } else {
                     value.number = curve.Evaluate(localTime);
                 }
-                (*target.setter)(*component, value);
+                (*target.setter)(*component, value);  // registry entries are never removed
                 break;
             }
         }

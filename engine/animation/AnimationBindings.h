@@ -43,6 +43,7 @@ public:
     bool IsBoundTo(const AnimationClip& clip, const GameObject& root) const;
     void Reset();
     // Writes every bound curve's value at a clip-local time; targets destroyed since binding are skipped.
+    // The caller keeps the clip alive for the call.
     void Apply(float localTime) const;
 
 private:

@@ -290,7 +290,9 @@ void Animator::OnDestroy() {
 
 void Animator::AdvanceAnimation(float deltaTime) {
     if (!controller_ || controller_->States().empty()) return;
-    const auto& states = controller_->States();
+    // Writes run enable hooks that may swap the controller: keep this one alive for the pass.
+    const std::shared_ptr<const AnimatorController> hold = controller_;
+    const auto& states = hold->States();
     if (current_ < 0) EnterState(controller_->DefaultState(), 0.0f);
 
     std::vector<AnimationEvent> events;

@@ -292,3 +292,29 @@ TEST(AnimationTest, ClipAssetsComeFromTheLibraryByPath) {
     engine::AnimationClipLibrary::Clear();
     engine::Paths::SetAssetRoot(root);
 }
+
+TEST(AnimationTest, EnableHookRunByAWriteMayRemoveThePlayingClip) {
+    // The child's OnEnable runs inside the pass's write of "active" and pulls the clip out from under it.
+    struct Remover : engine::Component {
+        ENGINE_COMPONENT(Remover)
+    public:
+        Animation* anim = nullptr;
+        void OnEnable() override {
+            if (anim) anim->RemoveClip("reveal");
+        }
+    };
+    Rig r;
+    GameObject* child = GameObject::Create("Child", &r.go->transform());
+    child->SetActive(false);
+    child->AddComponent<Remover>()->anim = r.anim;
+    r.anim->AddClip(animtest::Clip(R"({"name": "reveal", "length": 1, "curves": [
+        {"path": "Child", "property": "active", "keys": [[0, 1]]},
+        {"path": "", "property": "position.x", "keys": [[0, 5]]}],
+        "events": [{"time": 0, "function": "Shown"}]})"));
+    r.anim->Play("reveal");
+    r.h.Frames(3);
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_EQ(r.anim->ClipCount(), 0u);
+    EXPECT_FALSE(r.anim->IsPlaying());
+    EXPECT_TRUE(r.events->calls.empty());  // the removal dropped the pass's events
+}
