@@ -15,6 +15,8 @@ engine::Transform* Entity::CachedTransform() const {
     return object ? &object->transform() : nullptr;
 }
 
-EntityLogic* Entity::Logic() const { return Instance() ? logic_.Get() : nullptr; }
+EntityLogic* Entity::Logic() const {
+    return Instance() ? logic_.Get() : nullptr;
+}
 
 }  // namespace appfw

@@ -121,7 +121,9 @@ Entity* EntityComponent::GetEntity(int entityId) const {
     return nullptr;
 }
 
-bool EntityComponent::IsLoadingEntity(int entityId) const { return FindLoading(entityId) != nullptr; }
+bool EntityComponent::IsLoadingEntity(int entityId) const {
+    return FindLoading(entityId) != nullptr;
+}
 
 std::vector<int> EntityComponent::GetAllLoadingEntityIds() const {
     std::vector<int> ids;
@@ -165,17 +167,20 @@ bool EntityComponent::TakeLoading(int entityId, std::uint64_t serial, Loading& o
 // ---------------------------------------------------------------------------------------------------------
 // Show
 
-ResourceComponent* EntityComponent::Resources() { return GameFramework::Get<ResourceComponent>(); }
+ResourceComponent* EntityComponent::Resources() {
+    return GameFramework::Get<ResourceComponent>();
+}
 
 void EntityComponent::EnsurePrefabLoader(ResourceComponent& resources) {
     if (resources.HasLoader(AssetKind::Prefab)) return;
     resources.RegisterLoader<engine::Prefab>(AssetKind::Prefab, PrefabFileLoader(&resources));
 }
 
-void EntityComponent::ShowEntity(int entityId, std::string_view entityLogicType, const std::string& entityAssetName,
-                                 const std::string& entityGroupName, int priority, std::any userData) {
-    Loading request{entityId, 0, std::string(entityLogicType), entityAssetName, entityGroupName, priority,
-                    std::move(userData)};
+void EntityComponent::ShowEntity(int entityId, std::string_view entityLogicType,
+                                 const std::string& entityAssetName, const std::string& entityGroupName,
+                                 int priority, std::any userData) {
+    Loading request{entityId,        0,        std::string(entityLogicType), entityAssetName,
+                    entityGroupName, priority, std::move(userData)};
     ResourceComponent* resources = Resources();
     std::string error;
     if (entityLogicType.empty()) {
@@ -208,10 +213,11 @@ void EntityComponent::ShowEntity(int entityId, std::string_view entityLogicType,
     LoadAssetCallbacks callbacks;
     callbacks.success = [self, entityId, serial](const std::string&, const LoadedAsset& asset, float,
                                                  const std::any&) {
-        if (EntityComponent* entities = self.Get()) entities->OnPrefabLoaded(entityId, serial, asset.As<engine::Prefab>());
+        if (EntityComponent* entities = self.Get())
+            entities->OnPrefabLoaded(entityId, serial, asset.As<engine::Prefab>());
     };
-    callbacks.failure = [self, entityId, serial](const std::string&, LoadResourceStatus, const std::string& message,
-                                                 const std::any&) {
+    callbacks.failure = [self, entityId, serial](const std::string&, LoadResourceStatus,
+                                                 const std::string& message, const std::any&) {
         if (EntityComponent* entities = self.Get()) entities->OnPrefabFailed(entityId, serial, message);
     };
     resources->LoadAsset(entityAssetName, AssetKind::Prefab, priority, std::move(callbacks));
@@ -236,13 +242,14 @@ void EntityComponent::OnPrefabLoaded(int entityId, std::uint64_t serial,
 void EntityComponent::OnPrefabFailed(int entityId, std::uint64_t serial, const std::string& errorMessage) {
     Loading request;
     if (!TakeLoading(entityId, serial, request)) return;
-    const std::string error = "Show entity failure, asset name '" + request.assetName + "', error message '" +
-                              errorMessage + "'.";
+    const std::string error =
+        "Show entity failure, asset name '" + request.assetName + "', error message '" + errorMessage + "'.";
     FrameworkLog::Error(error);
     FireShowFailure(request, error);
 }
 
-Entity* EntityComponent::CreateInstance(EntityGroup& group, const Loading& request, const engine::Prefab& prefab) {
+Entity* EntityComponent::CreateInstance(EntityGroup& group, const Loading& request,
+                                        const engine::Prefab& prefab) {
     engine::GameObject* holder = group.Holder();
     engine::GameObject* object = holder ? prefab.Instantiate(&holder->transform(), false) : nullptr;
     if (!object) {
@@ -280,7 +287,8 @@ Entity* EntityComponent::CreateInstance(EntityGroup& group, const Loading& reque
 void EntityComponent::ShowInstance(Entity& entity, Loading& request) {
     EntityLogic* logic = entity.Logic();
     if (!logic) {
-        const std::string error = "Entity asset '" + request.assetName + "' lost its instance before it showed.";
+        const std::string error =
+            "Entity asset '" + request.assetName + "' lost its instance before it showed.";
         FrameworkLog::Error(error);
         FireShowFailure(request, error);
         return;
@@ -301,7 +309,8 @@ void EntityComponent::ShowInstance(Entity& entity, Loading& request) {
     // A logic may hide itself from its own show; then there is nothing to report.
     if (!entity.shown_ || entity.showSerial_ != showSerial) return;
     if (EventComponent* events = GameFramework::Get<EventComponent>()) {
-        events->Fire(this, ShowEntitySuccessEventArgs::Create(&entity, request.logicType, std::move(request.userData)));
+        events->Fire(this, ShowEntitySuccessEventArgs::Create(&entity, request.logicType,
+                                                              std::move(request.userData)));
     }
 }
 
@@ -342,7 +351,9 @@ void EntityComponent::HideAllLoadedEntities(std::any userData) {
     }
 }
 
-void EntityComponent::HideAllLoadingEntities() { loading_.clear(); }
+void EntityComponent::HideAllLoadingEntities() {
+    loading_.clear();
+}
 
 void EntityComponent::HideShown(Entity& entity, bool isShutdown, const std::any& userData) {
     const std::vector<Entity*> children = entity.children_;
@@ -386,8 +397,8 @@ void EntityComponent::DropLost(Entity& entity) {
 // ---------------------------------------------------------------------------------------------------------
 // Attachment
 
-void EntityComponent::AttachEntity(int childEntityId, int parentEntityId, std::string_view parentTransformPath,
-                                   std::any userData) {
+void EntityComponent::AttachEntity(int childEntityId, int parentEntityId,
+                                   std::string_view parentTransformPath, std::any userData) {
     Entity* child = GetEntity(childEntityId);
     if (!child) {
         FrameworkLog::Error("Can not find child entity '" + IdText(childEntityId) + "'.");
@@ -414,8 +425,8 @@ void EntityComponent::AttachEntity(Entity* child, int parentEntityId, std::strin
     }
     for (const Entity* above = parent; above; above = above->parent_) {
         if (above == child) {
-            FrameworkLog::Error("Can not attach entity '" + IdText(child->id_) + "' under its own child entity '" +
-                                IdText(parentEntityId) + "'.");
+            FrameworkLog::Error("Can not attach entity '" + IdText(child->id_) +
+                                "' under its own child entity '" + IdText(parentEntityId) + "'.");
             return;
         }
     }
@@ -440,8 +451,10 @@ void EntityComponent::AttachEntity(Entity* child, int parentEntityId, std::strin
     child->parent_ = parent;
     parent->children_.push_back(child);
     childObject->transform().SetParent(parentTransform, true);
-    if (EntityLogic* parentLogic = parent->Logic()) parentLogic->OnAttached(child->Logic(), parentTransform, userData);
-    if (EntityLogic* childLogic = child->Logic()) childLogic->OnAttachTo(parent->Logic(), parentTransform, userData);
+    if (EntityLogic* parentLogic = parent->Logic())
+        parentLogic->OnAttached(child->Logic(), parentTransform, userData);
+    if (EntityLogic* childLogic = child->Logic())
+        childLogic->OnAttachTo(parent->Logic(), parentTransform, userData);
 }
 
 void EntityComponent::DetachEntity(int childEntityId, std::any userData) {
@@ -509,15 +522,17 @@ void EntityComponent::FrameworkShutdown() {
 
 void EntityComponent::FireShowFailure(const Loading& request, const std::string& errorMessage) {
     if (EventComponent* events = GameFramework::Get<EventComponent>()) {
-        events->Fire(this, ShowEntityFailureEventArgs::Create(request.entityId, request.logicType, request.assetName,
-                                                              request.groupName, errorMessage, request.userData));
+        events->Fire(
+            this, ShowEntityFailureEventArgs::Create(request.entityId, request.logicType, request.assetName,
+                                                     request.groupName, errorMessage, request.userData));
     }
 }
 
-void EntityComponent::FireHideComplete(int entityId, const std::string& assetName, const std::string& groupName,
-                                       std::any userData) {
+void EntityComponent::FireHideComplete(int entityId, const std::string& assetName,
+                                       const std::string& groupName, std::any userData) {
     if (EventComponent* events = GameFramework::Get<EventComponent>()) {
-        events->Fire(this, HideEntityCompleteEventArgs::Create(entityId, assetName, groupName, std::move(userData)));
+        events->Fire(
+            this, HideEntityCompleteEventArgs::Create(entityId, assetName, groupName, std::move(userData)));
     }
 }
 

@@ -1,5 +1,5 @@
-// Entity module: groups with holder objects and instance pools, asynchronous shows through the resource module,
-// hides, attachment between entities, and the per-frame update of every shown entity.
+// Entity module: groups with holder objects and instance pools, asynchronous shows through the resource
+// module, hides, attachment between entities, and the per-frame update of every shown entity.
 #pragma once
 
 #include <any>
@@ -45,7 +45,8 @@ public:
     // Cancels every load and hides every entity with isShutdown set.
     void FrameworkShutdown() override;
 
-    // False (logged) when the name is empty or taken. The holder is "Entity Group - <name>" under this object.
+    // False (logged) when the name is empty or taken. The holder is "Entity Group - <name>" under this
+    // object.
     bool AddEntityGroup(const std::string& groupName, float instanceAutoReleaseInterval, int instanceCapacity,
                         float instanceExpireTime, int priority);
     bool HasEntityGroup(std::string_view groupName) const { return GetEntityGroup(groupName) != nullptr; }
@@ -66,8 +67,8 @@ public:
     // Whether the entity is shown and is this component's record for its id.
     bool IsValidEntity(const Entity* entity) const;
 
-    // Any id is valid, negative ones included. A duplicate id (shown or loading), a missing group or an unknown
-    // logic type is logged and reported by a failure event. Priority does not reorder completions.
+    // Any id is valid, negative ones included. A duplicate id (shown or loading), a missing group or an
+    // unknown logic type is logged and reported by a failure event. Priority does not reorder completions.
     void ShowEntity(int entityId, std::string_view entityLogicType, const std::string& entityAssetName,
                     const std::string& entityGroupName, int priority = 0, std::any userData = {});
     template <class T>
@@ -77,8 +78,8 @@ public:
                    std::move(userData));
     }
 
-    // A loading entity is cancelled and never shows. A shown one hides its attached children, detaches from its
-    // parent, then OnHide, deactivation, OnRecycle and back to its group's pool. An unknown id warns.
+    // A loading entity is cancelled and never shows. A shown one hides its attached children, detaches from
+    // its parent, then OnHide, deactivation, OnRecycle and back to its group's pool. An unknown id warns.
     void HideEntity(int entityId, std::any userData = {});
     void HideEntity(Entity* entity, std::any userData = {});
     void HideAllLoadedEntities(std::any userData = {});
@@ -95,8 +96,8 @@ public:
                       std::any userData = {});
     void AttachEntity(Entity* childEntity, int parentEntityId, std::string_view parentTransformPath = {},
                       std::any userData = {});
-    // Puts the child back under its group's holder, then OnDetached on the parent and OnDetachFrom on the child.
-    // Nothing for an entity that is not attached.
+    // Puts the child back under its group's holder, then OnDetached on the parent and OnDetachFrom on the
+    // child. Nothing for an entity that is not attached.
     void DetachEntity(int childEntityId, std::any userData = {});
     void DetachChildEntities(int parentEntityId, std::any userData = {});
 

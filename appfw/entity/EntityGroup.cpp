@@ -52,6 +52,8 @@ Entity* EntityGroup::AddInstance() {
     return entity;
 }
 
-void EntityGroup::RemoveShown(Entity* entity) { std::erase(shown_, entity); }
+void EntityGroup::RemoveShown(Entity* entity) {
+    std::erase(shown_, entity);
+}
 
 }  // namespace appfw

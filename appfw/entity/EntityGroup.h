@@ -59,8 +59,8 @@ private:
     float expireTime_ = 0.0f;
     int priority_ = 0;
     engine::Handle<engine::GameObject> holder_;
-    std::vector<Entity*> shown_;                     // show order
-    std::vector<Entity*> unused_;                    // release order; reuse takes the back
+    std::vector<Entity*> shown_;                    // show order
+    std::vector<Entity*> unused_;                   // release order; reuse takes the back
     std::vector<std::unique_ptr<Entity>> records_;  // every instance this group ever made
 };
 

@@ -7,9 +7,13 @@
 
 namespace appfw {
 
-const std::string& EntityLogic::Name() const { return gameObject().Name(); }
+const std::string& EntityLogic::Name() const {
+    return gameObject().Name();
+}
 
-void EntityLogic::SetName(std::string name) { gameObject().SetName(std::move(name)); }
+void EntityLogic::SetName(std::string name) {
+    gameObject().SetName(std::move(name));
+}
 
 void EntityLogic::SetVisible(bool visible) {
     if (!available_) {
@@ -31,6 +35,8 @@ void EntityLogic::OnAttachTo(EntityLogic*, engine::Transform*, const std::any&) 
 void EntityLogic::OnDetachFrom(EntityLogic*, const std::any&) {}
 void EntityLogic::OnUpdate(float, float) {}
 
-void EntityLogic::InternalSetVisible(bool visible) { gameObject().SetActive(visible); }
+void EntityLogic::InternalSetVisible(bool visible) {
+    gameObject().SetActive(visible);
+}
 
 }  // namespace appfw

@@ -1,5 +1,5 @@
-// Base of the game's entity logics: a behaviour on the entity's instance object whose hooks the entity component
-// drives.
+// Base of the game's entity logics: a behaviour on the entity's instance object whose hooks the entity
+// component drives.
 #pragma once
 
 #include <any>
@@ -44,9 +44,11 @@ protected:
     virtual void OnRecycle();
     virtual void OnShow(const std::any& userData);
     virtual void OnHide(bool isShutdown, const std::any& userData);
-    virtual void OnAttached(EntityLogic* childEntity, engine::Transform* parentTransform, const std::any& userData);
+    virtual void OnAttached(EntityLogic* childEntity, engine::Transform* parentTransform,
+                            const std::any& userData);
     virtual void OnDetached(EntityLogic* childEntity, const std::any& userData);
-    virtual void OnAttachTo(EntityLogic* parentEntity, engine::Transform* parentTransform, const std::any& userData);
+    virtual void OnAttachTo(EntityLogic* parentEntity, engine::Transform* parentTransform,
+                            const std::any& userData);
     virtual void OnDetachFrom(EntityLogic* parentEntity, const std::any& userData);
     // Every frame while shown, whether or not the object is active.
     virtual void OnUpdate(float elapseSeconds, float realElapseSeconds);

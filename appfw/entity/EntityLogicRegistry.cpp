@@ -22,7 +22,8 @@ std::map<std::string, LogicClass, std::less<>>& Classes() {
 
 }  // namespace
 
-void EntityLogicRegistry::Register(std::string typeName, std::type_index type, Factory factory, Finder finder) {
+void EntityLogicRegistry::Register(std::string typeName, std::type_index type, Factory factory,
+                                   Finder finder) {
     if (typeName.empty()) {
         FrameworkLog::Error("Entity logic type name is invalid.");
         return;
@@ -30,7 +31,9 @@ void EntityLogicRegistry::Register(std::string typeName, std::type_index type, F
     Classes()[std::move(typeName)] = LogicClass{type, std::move(factory), std::move(finder)};
 }
 
-bool EntityLogicRegistry::Has(std::string_view typeName) { return Classes().contains(typeName); }
+bool EntityLogicRegistry::Has(std::string_view typeName) {
+    return Classes().contains(typeName);
+}
 
 std::unique_ptr<EntityLogic> EntityLogicRegistry::Create(std::string_view typeName) {
     auto it = Classes().find(typeName);

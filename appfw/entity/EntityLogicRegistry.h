@@ -27,8 +27,10 @@ public:
     template <class T>
     static void Register(std::string typeName) {
         static_assert(std::is_base_of_v<EntityLogic, T> && !std::is_abstract_v<T>);
-        Register(std::move(typeName), typeid(T), [] { return std::unique_ptr<EntityLogic>(std::make_unique<T>()); },
-                 [](const engine::GameObject& object) -> EntityLogic* { return object.GetComponent<T>(); });
+        Register(
+            std::move(typeName), typeid(T),
+            [] { return std::unique_ptr<EntityLogic>(std::make_unique<T>()); },
+            [](const engine::GameObject& object) -> EntityLogic* { return object.GetComponent<T>(); });
     }
     // The name T was registered under; a T never registered is registered under its type's own name first.
     template <class T>

@@ -29,7 +29,8 @@ using appfw::EntityLogic;
 const std::string kBall = std::string(appfw::ResourceComponent::kAssetPrefix) + "Entities/Ball.prefab";
 const std::string kSpark = std::string(appfw::ResourceComponent::kAssetPrefix) + "Entities/Spark.prefab";
 const std::string kSleeper = std::string(appfw::ResourceComponent::kAssetPrefix) + "Entities/Sleeper.prefab";
-const std::string kWithLogic = std::string(appfw::ResourceComponent::kAssetPrefix) + "Entities/WithLogic.prefab";
+const std::string kWithLogic =
+    std::string(appfw::ResourceComponent::kAssetPrefix) + "Entities/WithLogic.prefab";
 const std::string kBroken = std::string(appfw::ResourceComponent::kAssetPrefix) + "Entities/Broken.prefab";
 const std::string kMissing = std::string(appfw::ResourceComponent::kAssetPrefix) + "Entities/Missing.prefab";
 constexpr const char* kLogic = "QV.Main.TestEntity";
@@ -68,23 +69,26 @@ protected:
     void OnRecycle() override { Write("recycle " + IdOf(this)); }
     void OnShow(const std::any& userData) override {
         ++showCount;
-        Write("show " + IdOf(this) + " " + Tag(userData) + (gameObject().ActiveInHierarchy() ? " active" : ""));
+        Write("show " + IdOf(this) + " " + Tag(userData) +
+              (gameObject().ActiveInHierarchy() ? " active" : ""));
         if (onShow) onShow(*this);
     }
     void OnHide(bool isShutdown, const std::any& userData) override {
         lastShutdown = isShutdown;
         Write("hide " + IdOf(this) + " " + Tag(userData));
     }
-    void OnAttached(EntityLogic* child, engine::Transform* parentTransform, const std::any& userData) override {
-        Write("attached " + IdOf(this) + " " + IdOf(child) + " " + parentTransform->gameObject().Name() + " " +
-              Tag(userData));
+    void OnAttached(EntityLogic* child, engine::Transform* parentTransform,
+                    const std::any& userData) override {
+        Write("attached " + IdOf(this) + " " + IdOf(child) + " " + parentTransform->gameObject().Name() +
+              " " + Tag(userData));
     }
     void OnDetached(EntityLogic* child, const std::any& userData) override {
         Write("detached " + IdOf(this) + " " + IdOf(child) + " " + Tag(userData));
     }
-    void OnAttachTo(EntityLogic* parent, engine::Transform* parentTransform, const std::any& userData) override {
-        Write("attachto " + IdOf(this) + " " + IdOf(parent) + " " + parentTransform->gameObject().Name() + " " +
-              Tag(userData));
+    void OnAttachTo(EntityLogic* parent, engine::Transform* parentTransform,
+                    const std::any& userData) override {
+        Write("attachto " + IdOf(this) + " " + IdOf(parent) + " " + parentTransform->gameObject().Name() +
+              " " + Tag(userData));
     }
     void OnDetachFrom(EntityLogic* parent, const std::any& userData) override {
         Write("detachfrom " + IdOf(this) + " " + IdOf(parent) + " " + Tag(userData));
@@ -151,7 +155,8 @@ protected:
 
     void TearDown() override { appfw::EntityLogicRegistry::Unregister(kLogic); }
 
-    void Show(int id, const std::string& asset = kBall, const std::string& group = "Game", std::string tag = "-") {
+    void Show(int id, const std::string& asset = kBall, const std::string& group = "Game",
+              std::string tag = "-") {
         entities->ShowEntity(id, kLogic, asset, group, 0, std::move(tag));
     }
     TestEntity* LogicOf(int id) const {
@@ -359,8 +364,8 @@ TEST_F(EntityComponentTest, AttachAndDetachRunTheHooksAndReparent) {
 
     // Attaching elsewhere detaches first.
     entities->AttachEntity(entities->GetEntity(2), 3);
-    EXPECT_EQ(TakeJournal(),
-              (Lines{"detached 1 2 -", "detachfrom 2 1 -", "attached 3 2 Ball [copy] -", "attachto 2 3 Ball [copy] -"}));
+    EXPECT_EQ(TakeJournal(), (Lines{"detached 1 2 -", "detachfrom 2 1 -", "attached 3 2 Ball [copy] -",
+                                    "attachto 2 3 Ball [copy] -"}));
     EXPECT_TRUE(entities->GetChildEntities(1).empty());
     EXPECT_EQ(ObjectOf(2)->transform().Parent(), &ObjectOf(3)->transform());
 
@@ -383,7 +388,8 @@ TEST_F(EntityComponentTest, DetachChildEntitiesDetachesEveryChildInAttachOrder) 
     entities->AttachEntity(2, 1);
     TakeJournal();
     entities->DetachChildEntities(1);
-    EXPECT_EQ(TakeJournal(), (Lines{"detached 1 3 -", "detachfrom 3 1 -", "detached 1 2 -", "detachfrom 2 1 -"}));
+    EXPECT_EQ(TakeJournal(),
+              (Lines{"detached 1 3 -", "detachfrom 3 1 -", "detached 1 2 -", "detachfrom 2 1 -"}));
     EXPECT_TRUE(entities->GetChildEntities(1).empty());
 }
 
@@ -397,10 +403,10 @@ TEST_F(EntityComponentTest, BadAttachmentsAreRefused) {
     TakeJournal();
     const int errors = Count(engine::LogType::Error);
 
-    entities->AttachEntity(1, 1);   // itself
-    entities->AttachEntity(1, 3);   // under its own grandchild
-    entities->AttachEntity(9, 1);   // unknown child
-    entities->AttachEntity(1, 9);   // unknown parent
+    entities->AttachEntity(1, 1);  // itself
+    entities->AttachEntity(1, 3);  // under its own grandchild
+    entities->AttachEntity(9, 1);  // unknown child
+    entities->AttachEntity(1, 9);  // unknown parent
     EXPECT_EQ(Count(engine::LogType::Error), errors + 4);
     EXPECT_TRUE(g_journal.empty());
     EXPECT_EQ(entities->GetParentEntity(1), nullptr);
@@ -481,7 +487,8 @@ TEST_F(EntityComponentTest, VisibilityFollowsTheShowAndCanBeSwitchedWhileShown) 
     Show(1, kSleeper);
     h.Frame();
     TestEntity* logic = LogicOf(1);
-    EXPECT_EQ(TakeJournal(), (Lines{"init 1 -", "show 1 - active", "update 1"}));  // the framework activates it
+    EXPECT_EQ(TakeJournal(),
+              (Lines{"init 1 -", "show 1 - active", "update 1"}));  // the framework activates it
     EXPECT_TRUE(logic->Visible());
     logic->SetVisible(false);
     EXPECT_FALSE(logic->Visible());
@@ -514,9 +521,9 @@ TEST_F(EntityComponentTest, ShowErrorsAreLoggedAndReportedByAFailureEvent) {
     TakeSeen();
     Show(-2);
 
-    Show(-1, kBall, "Game", "dup");                                     // shown
-    Show(-2, kBall, "Game", "dup-loading");                             // loading
-    Show(-3, kBall, "Nowhere", "no-group");                             // missing group
+    Show(-1, kBall, "Game", "dup");          // shown
+    Show(-2, kBall, "Game", "dup-loading");  // loading
+    Show(-3, kBall, "Nowhere", "no-group");  // missing group
     entities->ShowEntity(-4, "QV.Main.Nothing", kBall, "Game", 0, std::string("no-logic"));
     EXPECT_EQ(Count(engine::LogType::Error), 4);
     EXPECT_TRUE(seen.empty());  // never inside the call
@@ -524,8 +531,9 @@ TEST_F(EntityComponentTest, ShowErrorsAreLoggedAndReportedByAFailureEvent) {
     EXPECT_FALSE(entities->IsLoadingEntity(-4));
 
     h.Frame();
-    EXPECT_EQ(TakeSeen(), (Lines{"failure -1 Game dup", "failure -2 Game dup-loading", "failure -3 Nowhere no-group",
-                                 "failure -4 Game no-logic", "success -2 QV.Main.TestEntity -"}));
+    EXPECT_EQ(TakeSeen(),
+              (Lines{"failure -1 Game dup", "failure -2 Game dup-loading", "failure -3 Nowhere no-group",
+                     "failure -4 Game no-logic", "success -2 QV.Main.TestEntity -"}));
     EXPECT_NE(failureMessages[0].find("already exist"), std::string::npos);
     EXPECT_NE(failureMessages[2].find("Nowhere"), std::string::npos);
     EXPECT_EQ(entities->EntityCount(), 2);
@@ -582,8 +590,8 @@ TEST_F(EntityComponentTest, HideAllLoadedAndHideAllLoading) {
 
     entities->HideAllLoadedEntities(std::string("all"));
     EXPECT_EQ(entities->EntityCount(), 0);
-    EXPECT_EQ(TakeJournal(), (Lines{"detached 3 1 all", "detachfrom 1 3 all", "hide 1 all", "recycle 1", "hide 2 all",
-                                    "recycle 2", "hide 3 all", "recycle 3"}));
+    EXPECT_EQ(TakeJournal(), (Lines{"detached 3 1 all", "detachfrom 1 3 all", "hide 1 all", "recycle 1",
+                                    "hide 2 all", "recycle 2", "hide 3 all", "recycle 3"}));
     EXPECT_EQ(entities->GetAllLoadingEntityIds(), (std::vector<int>{4, 5}));
 
     entities->HideAllLoadingEntities();

@@ -27,14 +27,16 @@ TEST(EntityLogicRegistryTest, CreatesFindsAndReplacesByName) {
     testsupport::Headless h;
     EntityLogicRegistry::Register<RegistryLogicA>("Test.Registry.Logic");
     ASSERT_TRUE(EntityLogicRegistry::Has("Test.Registry.Logic"));
-    EXPECT_NE(dynamic_cast<RegistryLogicA*>(EntityLogicRegistry::Create("Test.Registry.Logic").get()), nullptr);
+    EXPECT_NE(dynamic_cast<RegistryLogicA*>(EntityLogicRegistry::Create("Test.Registry.Logic").get()),
+              nullptr);
 
     engine::GameObject* object = engine::GameObject::Create("Holder");
     auto* a = object->AddComponent<RegistryLogicA>();
     EXPECT_EQ(EntityLogicRegistry::Find("Test.Registry.Logic", *object), a);
 
     EntityLogicRegistry::Register<RegistryLogicB>("Test.Registry.Logic");
-    EXPECT_NE(dynamic_cast<RegistryLogicB*>(EntityLogicRegistry::Create("Test.Registry.Logic").get()), nullptr);
+    EXPECT_NE(dynamic_cast<RegistryLogicB*>(EntityLogicRegistry::Create("Test.Registry.Logic").get()),
+              nullptr);
     EXPECT_EQ(EntityLogicRegistry::Find("Test.Registry.Logic", *object), nullptr);
 
     EntityLogicRegistry::Unregister("Test.Registry.Logic");
