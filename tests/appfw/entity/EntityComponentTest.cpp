@@ -661,3 +661,32 @@ TEST_F(EntityComponentTest, TypedShowAndALogicThePrefabAlreadyCarries) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without an event module the results are only logged; without a resource module nothing can load.
+TEST(EntityComponentWithoutModulesTest, ShowsWorkWithoutEventsAndFailWithoutResources) {
+    appfw::testing::LogCapture logs;
+    testsupport::Headless h;
+    appfw::EntityLogicRegistry::Register<TestEntity>(kLogic);
+    engine::GameObject* root = engine::GameObject::Create("GameFramework");
+    root->AddComponent<appfw::BaseComponent>();
+    auto* entities = root->AddComponent<EntityComponent>();
+    entities->AddEntityGroup("Game", 0, 0, 0, 0);
+
+    entities->ShowEntity(1, kLogic, kBall, "Game");
+    EXPECT_FALSE(entities->IsLoadingEntity(1));
+    EXPECT_EQ(logs.Count(engine::LogType::Error), 1);
+
+    root->AddComponent<appfw::ResourceComponent>()->SetAssetRoot(QV_TEST_DATA_DIR "/entity");
+    entities->ShowEntity(1, kLogic, kBall, "Game");
+    entities->ShowEntity(1, kLogic, kBall, "Game");  // duplicate: logged only
+    h.Frame();
+    EXPECT_TRUE(entities->HasEntity(1));
+    entities->HideEntity(1);
+    EXPECT_EQ(logs.Count(engine::LogType::Error), 2);
+    EXPECT_EQ(appfw::ReferencePool::GetInfo<appfw::ShowEntityFailureEventArgs>().usingCount, 0);
+    appfw::EntityLogicRegistry::Unregister(kLogic);
+}
+
+}  // namespace
