@@ -10,6 +10,7 @@
 #include "appfw/datatable/DataTableComponent.h"
 #include "appfw/debugger/DebuggerComponent.h"
 #include "appfw/download/DownloadComponent.h"
+#include "appfw/entity/EntityComponent.h"
 #include "appfw/event/EventComponent.h"
 #include "appfw/localization/LocalizationComponent.h"
 #include "appfw/procedure/ProcedureComponent.h"
@@ -63,6 +64,8 @@ engine::GameObject* FrameworkBuilder::Build(const FrameworkOptions& options) {
     root->AddComponent<ProcedureComponent>();
 
     root->AddComponent<SoundComponent>();
+    auto* entities = root->AddComponent<EntityComponent>();
+    for (const char* group : {"Game", "Effect", "Shop", "Party", "UI"}) entities->AddEntityGroup(group, 60.0f, 64, 60.0f, 0);
 
     root->AddComponent<DebuggerComponent>();
     root->AddComponent<ObjectPoolComponent>();
