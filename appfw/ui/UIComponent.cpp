@@ -219,6 +219,7 @@ void UIComponent::OpenInstance(UIForm& form, int serialId, LoadingForm request, 
     group.RunFirstFrame();  // the helper is set up before the group shows anything
     UIFormLogic* logic = form.Logic();
     if (isNew) logic->OnInit(request.userData);
+    if (!form.open_ || form.serialId_ != serialId) return;  // closed by its own init
     group.Push(&form);
     logic->available_ = true;
     logic->SetVisible(true);

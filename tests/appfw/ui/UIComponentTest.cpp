@@ -61,6 +61,7 @@ protected:
         label_ = Label(userData);
         ++openCount;
         Write(std::string("open") + (Visible() && Available() ? " shown" : " hidden"));
+        if (label_ == "quit") appfw::GameFramework::Get<UIComponent>()->CloseUIForm(GetUIForm());
     }
     void OnClose(bool isShutdown, const std::any& userData) override {
         Write(std::string("close ") + (isShutdown ? "shutdown " : "") + Label(userData));
@@ -481,6 +482,19 @@ TEST_F(UIComponentTest, MisuseIsLoggedAndChangesNothing) {
     form->Logic()->SetVisible(true);
     EXPECT_EQ(logs.Count(engine::LogType::Warning), warnings + 1);
     EXPECT_FALSE(form->Object()->ActiveSelf());
+}
+
+TEST_F(UIComponentTest, AFormClosedByItsOwnOpenReportsOnlyTheClose) {
+    UIForm* below = OpenNow("A");
+    TakeJournal();
+    const int serial = ui->OpenUIForm(kForm, "Main", 0, true, std::string("quit"));
+    h.Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"quit init", "quit open shown", "quit close -", "quit recycle",
+                                    "event close " + std::to_string(serial) + " Main -"}));
+    EXPECT_FALSE(ui->HasUIForm(serial));
+    EXPECT_FALSE(below->Covered());
+    EXPECT_FALSE(below->Paused());
+    EXPECT_EQ(ui->PooledInstanceCount(kForm), 1);
 }
 
 TEST_F(UIComponentTest, CloseRestoresTheOriginalLayer) {
