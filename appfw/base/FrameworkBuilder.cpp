@@ -18,6 +18,7 @@
 #include "appfw/scene/SceneComponent.h"
 #include "appfw/setting/SettingComponent.h"
 #include "appfw/sound/SoundComponent.h"
+#include "appfw/ui/UIComponent.h"
 #include "appfw/webrequest/WebRequestComponent.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -39,7 +40,7 @@ AssetLoader ResourceTextLoader(ResourceComponent* resources) {
 
 engine::GameObject* FrameworkBuilder::Build(const FrameworkOptions& options) {
     if (!options.assetRoot.empty()) engine::Paths::SetAssetRoot(options.assetRoot);
-    engine::GameObject* root = engine::GameObject::Create("GameFramework");
+    engine::GameObject* root = engine::GameObject::Create("Builtin");
     engine::GameObject::DontDestroyOnLoad(root);
 
     auto* base = root->AddComponent<BaseComponent>();
@@ -66,6 +67,10 @@ engine::GameObject* FrameworkBuilder::Build(const FrameworkOptions& options) {
     root->AddComponent<SoundComponent>();
     auto* entities = root->AddComponent<EntityComponent>();
     for (const char* group : {"Game", "Effect", "Shop", "Party", "UI"}) entities->AddEntityGroup(group, 60.0f, 64, 60.0f, 0);
+
+    // Forms live under "Builtin/UI/UI Form Instances"; the game adds its UI groups at start.
+    engine::GameObject* ui = engine::GameObject::Create("UI", &root->transform());
+    ui->AddComponent<UIComponent>();
 
     root->AddComponent<DebuggerComponent>();
     root->AddComponent<ObjectPoolComponent>();

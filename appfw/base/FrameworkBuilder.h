@@ -1,4 +1,4 @@
-// Builds the framework root ("GameFramework") with every module, wired to each other, in a fixed order.
+// Builds the framework root ("Builtin") with every module, wired to each other, in a fixed order.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include "appfw/event/LoadDataTableEventArgs.h"
 #include "appfw/resource/ResourceComponent.h"
 #include "appfw/sound/SoundComponent.h"
+#include "appfw/ui/UIComponent.h"
 #include "engine/scene/GameObject.h"
 #include "tests/appfw/datatable/TestRow.h"
 #include "tests/support/Headless.h"
@@ -19,7 +20,11 @@ TEST(FrameworkBuilderTest, EveryModuleIsFoundByTypeAndDataTablesLoadThroughTheRe
     testsupport::Headless h;
     engine::GameObject* root = h.BootFramework(QV_TEST_DATA_DIR);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(engine::GameObject::Find("GameFramework"), root);
+    EXPECT_EQ(engine::GameObject::Find("Builtin"), root);
+    auto* forms = appfw::GameFramework::Get<appfw::UIComponent>();
+    ASSERT_NE(forms, nullptr);
+    engine::GameObject* instances = forms->InstanceRoot();
+    EXPECT_EQ(instances, engine::GameObject::Find("Builtin/UI/UI Form Instances"));
     EXPECT_NE(appfw::GameFramework::Get<appfw::BaseComponent>(), nullptr);
     EXPECT_NE(appfw::GameFramework::Get<appfw::SoundComponent>(), nullptr);
     auto* resources = appfw::GameFramework::Get<appfw::ResourceComponent>();
