@@ -1,16 +1,16 @@
 // Path building with escape refusal, and the file helpers over engine::Files.
 #include "framework/core/FileUtils.h"
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "appfw/utility/PathUtility.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
-#include "engine/core/Log.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/ZintraPathExtension.h"
 
@@ -36,7 +36,8 @@ bool Inside(const fs::path& root, const fs::path& path) {
 }  // namespace
 
 std::string FileUtils::GetCustomPath(std::string_view subPath) {
-    const auto mapped = engine::Paths::MapDevicePath(ZintraPathExtension::Combine(engine::Paths::kDeviceStorageRoot, "/", subPath));
+    const auto mapped = engine::Paths::MapDevicePath(
+        ZintraPathExtension::Combine(engine::Paths::kDeviceStorageRoot, "/", subPath));
     if (!mapped) return {};
     IsNotExistsToCreateDirectory(*mapped);
     return *mapped;
@@ -53,7 +54,9 @@ std::string FileUtils::GetFileInReadWritePath(std::string_view fileName) {
     return Under(engine::Paths::ReadWritePath(), fileName).value_or(std::string());
 }
 
-bool FileUtils::IsExists(std::string_view filePath) { return engine::Files::Exists(fs::path(filePath)); }
+bool FileUtils::IsExists(std::string_view filePath) {
+    return engine::Files::Exists(fs::path(filePath));
+}
 
 bool FileUtils::IsNotExistsToCreateDirectory(std::string_view directory) {
     std::error_code error;
@@ -99,7 +102,8 @@ void FileUtils::RemoveEmptyDirectory(std::string_view directory) {
     QVDebug::Log("Remove:" + std::string(directory), QVDebug::Amber);
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(directory, error)) {
-        if (entry.is_directory() && !entry.is_symlink()) appfw::PathUtility::RemoveEmptyDirectory(entry.path());
+        if (entry.is_directory() && !entry.is_symlink())
+            appfw::PathUtility::RemoveEmptyDirectory(entry.path());
     }
 }
 
@@ -116,11 +120,15 @@ std::vector<std::string> FileUtils::GetFiles(std::string_view folder) {
 
 std::string FileUtils::GetPlatformPath() {
     engine::Application* app = engine::Application::Current();
-    const engine::PlatformKind platform = app != nullptr ? app->Info().platform : engine::PlatformKind::Desktop;
+    const engine::PlatformKind platform =
+        app != nullptr ? app->Info().platform : engine::PlatformKind::Desktop;
     switch (platform) {
-        case engine::PlatformKind::Android: return "Android";
-        case engine::PlatformKind::IPhone: return "IOS";
-        case engine::PlatformKind::Desktop: break;
+        case engine::PlatformKind::Android:
+            return "Android";
+        case engine::PlatformKind::IPhone:
+            return "IOS";
+        case engine::PlatformKind::Desktop:
+            break;
     }
     return "Windows64";
 }
