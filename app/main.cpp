@@ -1,7 +1,189 @@
-// partygames: the executable, in a window or headless.
+// partygames: the executable, in a window or headless (a draw list only, or off-screen frames saved as PNG).
+#include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
 
-int main(int, char**) {
-    std::puts("partygames");
+#include "app/DemoScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/WindowBackend.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: partygames [options]\n"
+    "  --headless         run without a window (no display needed)\n"
+    "  --frames N         stop after N frames (headless default 600)\n"
+    "  --screenshot FILE  render the frames off-screen and write the last one as PNG (default 120 frames)\n"
+    "  --seed N           seed of the shared random source\n"
+    "  --assets DIR       asset folder (default: the source tree's assets/)\n"
+    "  --help             this text\n";
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;
+    std::string screenshot;
+    std::optional<uint32_t> seed;
+    std::string assets = QV_DEFAULT_ASSET_DIR;
+    bool help = false;
+};
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// Returns false (with a message) on a bad command line.
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "partygames: %s needs a value\n", argv[i]);
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            int n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n <= 0) {
+                std::fprintf(stderr, "partygames: --frames wants a positive whole number, not '%.*s'\n",
+                             static_cast<int>(v.size()), v.data());
+                return false;
+            }
+            o.frames = n;
+        } else if (arg == "--seed") {
+            uint32_t s = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, s)) {
+                std::fprintf(stderr, "partygames: --seed wants a whole number from 0 to 4294967295, not '%.*s'\n",
+                             static_cast<int>(v.size()), v.data());
+                return false;
+            }
+            o.seed = s;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return false;
+            o.screenshot = std::string(v);
+        } else if (arg == "--assets") {
+            if (!value(v)) return false;
+            o.assets = std::string(v);
+        } else {
+            std::fprintf(stderr, "partygames: unknown option '%s'\n", argv[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DisplayAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+void RunHeadless(engine::Application& app, int frames) {
+    for (int i = 0; i < frames && !app.QuitRequested(); ++i) app.Tick(1.0f / 60.0f);
+}
+
+void RunWindow(engine::Application& app, engine::WindowBackend& window, std::optional<int> frames) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameLength = std::chrono::microseconds(1000000 / 60);
+    auto last = Clock::now();
+    for (int i = 0; !app.QuitRequested() && (!frames || i < *frames); ++i) {
+        window.PumpEvents(app);
+        const auto now = Clock::now();
+        // A long stall (a dragged window) slows the game instead of jumping it.
+        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        last = now;
+        app.Tick(dt);
+        const auto spent = Clock::now() - now;
+        if (spent < frameLength) std::this_thread::sleep_for(frameLength - spent);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.assets, ec)) {
+        std::fprintf(stderr, "partygames: asset folder '%s' not found\n", options.assets.c_str());
+        return 2;
+    }
+
+    engine::Application app;
+    const uint32_t seed = options.seed.value_or(
+        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::SetSeed(seed);
+    demo::DemoScene::Build(app, options.assets);
+    engine::RenderSystem& render = app.GetSystem<engine::RenderSystem>();
+
+    std::string mode;
+    if (!options.screenshot.empty()) {
+        mode = "off-screen";
+        auto offscreen = std::make_unique<engine::OffscreenBackend>();
+        engine::OffscreenBackend* shot = offscreen.get();
+        render.SetBackend(std::move(offscreen));
+        RunHeadless(app, options.frames.value_or(120));
+        if (!shot->SavePNG(options.screenshot)) return 1;
+        std::printf("partygames: wrote %s (%dx%d)\n", options.screenshot.c_str(), shot->Width(), shot->Height());
+    } else {
+        bool windowed = false;
+        if (!options.headless) {
+            if (!DisplayAvailable()) {
+                std::puts("partygames: no display found; running headless.");
+            } else {
+                auto window = std::make_unique<engine::WindowBackend>();
+                if (window->Open("Party Games", engine::Screen::Width(), engine::Screen::Height())) {
+                    engine::WindowBackend* w = window.get();
+                    render.SetBackend(std::move(window));
+                    mode = "window";
+                    windowed = true;
+                    RunWindow(app, *w, options.frames);
+                } else {
+                    std::puts("partygames: cannot open a window; running headless.");
+                }
+            }
+        }
+        if (!windowed) {
+            mode = "headless";
+            render.SetBackend(std::make_unique<engine::HeadlessBackend>());
+            RunHeadless(app, options.frames.value_or(600));
+        }
+    }
+    std::printf("partygames: %s, %d frames, %d objects, %d spawned, %zu drawn, seed %u\n", mode.c_str(),
+                engine::Time::FrameCount(), demo::DemoScene::ObjectCount(app), demo::DemoScene::SpawnedCount(),
+                render.CurrentDrawList().items.size(), seed);
     return 0;
 }

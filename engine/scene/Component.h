@@ -11,6 +11,8 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Routine;
+class RoutineHandle;
 
 // Declares the clone and type-name hooks every concrete component needs (instantiate copies by value).
 #define ENGINE_COMPONENT(Type)                                                          \
@@ -82,6 +84,12 @@ public:
     virtual int ExecutionOrder() const { return 0; }
 
     bool Started() const { return started_; }
+
+    // Routines (engine/routine/Routine.h): run now up to the first wait, end with the object's deactivation.
+    RoutineHandle StartRoutine(Routine routine, std::string_view name = {});
+    bool StopRoutine(const RoutineHandle& handle);
+    int StopRoutine(std::string_view name);  // every routine of this behaviour started with that name
+    int StopAllRoutines();
 
 private:
     friend class Application;

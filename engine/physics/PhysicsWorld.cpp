@@ -1,0 +1,843 @@
+// The world step: pre-step sync of code moves and queued changes, Box2D step, pose write-back, stay and trigger
+// passes, and delivery of the buffered events (exits, enters, stays; side A then B; collider's object then body's).
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactListener2D.h"
+#include "engine/physics/PhysicsWorldInternal.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+
+float WrapAngle(float radians) {
+    constexpr float kTwoPi = 6.28318530718f;
+    radians = std::fmod(radians, kTwoPi);
+    if (radians > Mathf::PI) radians -= kTwoPi;
+    if (radians < -Mathf::PI) radians += kTwoPi;
+    return radians;
+}
+
+bool Finite(const Pose2D& pose) {
+    return std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.angle);
+}
+
+b2BodyType ToB2(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+    }
+    return b2_dynamicBody;
+}
+
+}  // namespace
+
+Collider2D* ColliderOf(const b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+PairKey MakePairKey(const Collider2D& a, const Collider2D& b) {
+    const int64_t x = a.InstanceId(), y = b.InstanceId();
+    return x < y ? PairKey{x, y} : PairKey{y, x};
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
+    enum class Kind { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
+    struct Event {
+        Kind kind;
+        Handle<Collider2D> a, b;
+        Vector2 relativeVelocity;  // of B relative to A
+        Vector2 normal;            // from A towards B
+        int count = 0;
+        std::array<Vector2, 2> points{};
+    };
+    struct Touch {
+        int fixturePairs = 0;
+        int stayStep = -1;
+        bool enterPending = false;
+    };
+    struct TriggerPair {
+        Handle<Collider2D> a, b;  // a is a trigger
+    };
+
+    explicit Impl(PhysicsWorld& owner) : self(owner), world(b2Vec2(0.0f, -9.81f)) {
+        matrix.fill(0xFFFFFFFFu);
+        world.SetAllowSleeping(false);
+        world.SetContactListener(this);
+        world.SetContactFilter(this);
+    }
+
+    PhysicsWorld& self;
+    b2World world;
+    std::vector<Rigidbody2D*> bodies;      // registration order; null = removed
+    std::vector<Collider2D*> colliders;
+    bool compact = false;
+    std::array<uint32_t, 32> matrix{};
+    std::set<PairKey> ignores;
+    std::map<PairKey, Touch> touching;
+    std::map<PairKey, TriggerPair> triggerPairs;
+    std::vector<Event> exits, enters, lateExits, stays;
+    std::vector<Rigidbody2D*> massDirty;
+    std::vector<b2Body*> boundsDirty;
+    uint32_t attachEpoch = 1;
+    bool refilterAll = false;
+    int stepCount = 0;
+    int delivering = 0;
+
+    // --- filtering -------------------------------------------------------------------------------------------
+
+    // Box2D's filter words are 16 bits wide, too narrow for 32 layers, so the layer test lives here, on the
+    // layers the fixtures were last synced with.
+    bool FixturesAllowed(const b2Fixture* fa, const b2Fixture* fb) const {
+        const Collider2D* a = ColliderOf(fa);
+        const Collider2D* b = ColliderOf(fb);
+        if (((matrix[a->rt_.layer] >> b->rt_.layer) & 1u) == 0) return false;
+        if (ignores.empty()) return true;
+        return ignores.count(MakePairKey(*a, *b)) == 0;
+    }
+
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        // Triggers stay in the tree for queries; their events come from the overlap pass.
+        if (fa->IsSensor() || fb->IsSensor()) return false;
+        return FixturesAllowed(fa, fb);
+    }
+
+    // --- contact listener (called inside Step and from fixture/body removal) ---------------------------------
+
+    Event MakeEvent(Kind kind, Collider2D& a, Collider2D& b, b2Contact* contact) {
+        Event e;
+        e.kind = kind;
+        e.a = Handle<Collider2D>(&a);
+        e.b = Handle<Collider2D>(&b);
+        if (!contact) return e;
+        b2Body* ba = contact->GetFixtureA()->GetBody();
+        b2Body* bb = contact->GetFixtureB()->GetBody();
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        e.count = contact->GetManifold()->pointCount;
+        e.normal = FromB2(wm.normal);
+        for (int i = 0; i < e.count && i < 2; ++i) e.points[i] = FromB2(wm.points[i]);
+        const b2Vec2 at = e.count > 0 ? wm.points[0] : bb->GetWorldCenter();
+        e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
+        return e;
+    }
+
+    void BeginContact(b2Contact* contact) override {
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        Touch& t = touching[MakePairKey(*a, *b)];
+        if (t.fixturePairs++ > 0) return;
+        t.enterPending = true;
+        t.stayStep = stepCount;
+        enters.push_back(MakeEvent(Kind::CollisionEnter, *a, *b, contact));
+    }
+
+    void EndContact(b2Contact* contact) override {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        Collider2D* a = ColliderOf(fa);
+        Collider2D* b = ColliderOf(fb);
+        auto it = touching.find(MakePairKey(*a, *b));
+        if (it == touching.end()) return;
+        if (--it->second.fixturePairs > 0) return;
+        const bool enterPending = it->second.enterPending;
+        touching.erase(it);
+        // A pair the layers or ignores now reject leaves silently; it enters again once allowed.
+        if (!fa->IsSensor() && !fb->IsSensor() && !FixturesAllowed(fa, fb)) {
+            if (enterPending) DropPendingEnter(*a, *b);
+            return;
+        }
+        Event e = MakeEvent(Kind::CollisionExit, *a, *b, nullptr);
+        e.relativeVelocity = FromB2(fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity());
+        (enterPending ? lateExits : exits).push_back(e);
+    }
+
+    void DropPendingEnter(Collider2D& a, Collider2D& b) {
+        const PairKey key = MakePairKey(a, b);
+        std::erase_if(enters, [&](const Event& e) {
+            const Collider2D* x = e.a.Get();
+            const Collider2D* y = e.b.Get();
+            return e.kind == Kind::CollisionEnter && x && y && MakePairKey(*x, *y) == key;
+        });
+    }
+
+    // Re-runs the filter on the collider's contacts; re-setting the pose makes Box2D look for the pairs the
+    // filter now allows at the start of the next step instead of one step later.
+    void Refilter(Collider2D& c) {
+        for (b2Fixture* f : c.rt_.fixtures) f->Refilter();
+        if (b2Body* body = BodyOf(c); body && !c.rt_.fixtures.empty()) {
+            if (std::find(boundsDirty.begin(), boundsDirty.end(), body) == boundsDirty.end()) boundsDirty.push_back(body);
+        }
+    }
+
+    // --- registration ----------------------------------------------------------------------------------------
+
+    void Compact() {
+        if (!compact) return;
+        std::erase(bodies, nullptr);
+        std::erase(colliders, nullptr);
+        compact = false;
+    }
+
+    b2Body* BodyOf(const Collider2D& c) const { return c.rt_.body ? c.rt_.body->rt_.body : c.rt_.ownBody; }
+
+    void MarkBodyChanged(Collider2D& c) {
+        if (c.rt_.body) {
+            if (std::find(massDirty.begin(), massDirty.end(), c.rt_.body) == massDirty.end())
+                massDirty.push_back(c.rt_.body);
+        }
+        if (b2Body* body = BodyOf(c)) {
+            if (std::find(boundsDirty.begin(), boundsDirty.end(), body) == boundsDirty.end())
+                boundsDirty.push_back(body);
+        }
+    }
+
+    void DestroyFixtures(Collider2D& c) {
+        if (c.rt_.fixtures.empty()) {
+            c.rt_.geometry.Clear();
+            return;
+        }
+        b2Body* body = BodyOf(c);
+        for (b2Fixture* f : c.rt_.fixtures) body->DestroyFixture(f);  // touching contacts report EndContact
+        c.rt_.fixtures.clear();
+        c.rt_.geometry.Clear();
+        MarkBodyChanged(c);
+    }
+
+    void DropTriggerPairs(Collider2D& c, bool withExit) {
+        for (auto it = triggerPairs.begin(); it != triggerPairs.end();) {
+            Collider2D* a = it->second.a.Get();
+            Collider2D* b = it->second.b.Get();
+            if (a == &c || b == &c) {
+                if (withExit && a && b) exits.push_back(MakeEvent(Kind::TriggerExit, *a, *b, nullptr));
+                it = triggerPairs.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void DetachFromBody(Collider2D& c) {
+        if (c.rt_.body) std::erase(c.rt_.body->rt_.colliders, &c);
+        c.rt_.body = nullptr;
+        if (c.rt_.ownBody) {
+            world.DestroyBody(c.rt_.ownBody);
+            std::erase(boundsDirty, c.rt_.ownBody);
+            c.rt_.ownBody = nullptr;
+        }
+    }
+
+    // --- shapes ----------------------------------------------------------------------------------------------
+
+    ShapePose PoseInBody(const Collider2D& c) const {
+        const Transform& t = c.transform();
+        const Vector3 s = t.LossyScale();
+        ShapePose pose;
+        pose.scale = Vector2(s.x, s.y);
+        if (!c.rt_.body || &c.rt_.body->gameObject() == &c.gameObject()) return pose;
+        const Pose2D bodyPose = ReadPose(c.rt_.body->transform());
+        const Pose2D own = ReadPose(t);
+        const Vector2 d = own.position - bodyPose.position;
+        const float cs = std::cos(-bodyPose.angle), sn = std::sin(-bodyPose.angle);
+        pose.position = Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y);
+        pose.angle = own.angle - bodyPose.angle;
+        return pose;
+    }
+
+    static void WriteShape(const ColliderGeometry& g, const ColliderGeometry::Piece& piece, b2Shape* shape) {
+        switch (g.kind) {
+            case ColliderGeometry::Kind::Circle: {
+                auto* circle = static_cast<b2CircleShape*>(shape);
+                circle->m_p = ToB2(piece.points[0]);
+                circle->m_radius = g.radius;
+                break;
+            }
+            case ColliderGeometry::Kind::Polygon: {
+                b2Vec2 pts[b2_maxPolygonVertices];
+                for (int i = 0; i < piece.count; ++i) pts[i] = ToB2(piece.points[i]);
+                static_cast<b2PolygonShape*>(shape)->Set(pts, piece.count);
+                break;
+            }
+            case ColliderGeometry::Kind::Edge:
+                static_cast<b2EdgeShape*>(shape)->SetTwoSided(ToB2(piece.points[0]), ToB2(piece.points[1]));
+                break;
+            case ColliderGeometry::Kind::None: break;
+        }
+    }
+
+    void CreateFixtures(Collider2D& c, const ColliderGeometry& g) {
+        b2Body* body = BodyOf(c);
+        if (!body || g.kind == ColliderGeometry::Kind::None) return;
+        b2CircleShape circle;
+        b2PolygonShape polygon;
+        b2EdgeShape edge;
+        b2Shape* shape = g.kind == ColliderGeometry::Kind::Circle    ? static_cast<b2Shape*>(&circle)
+                         : g.kind == ColliderGeometry::Kind::Polygon ? static_cast<b2Shape*>(&polygon)
+                                                                     : static_cast<b2Shape*>(&edge);
+        c.rt_.layer = c.gameObject().Layer();
+        for (const auto& piece : g.pieces) {
+            WriteShape(g, piece, shape);
+            b2FixtureDef def;
+            def.shape = shape;
+            def.density = 1.0f;
+            def.friction = c.material_.friction;
+            def.restitution = c.material_.bounciness;
+            def.isSensor = c.isTrigger_;
+            def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+            c.rt_.fixtures.push_back(body->CreateFixture(&def));
+        }
+        c.rt_.sensor = c.isTrigger_;
+        MarkBodyChanged(c);
+    }
+
+    void RefreshShape(Collider2D& c) {
+        ColliderGeometry g;
+        c.BuildGeometry(PoseInBody(c), g);
+        c.rt_.shapeDirty = false;
+        c.rt_.version = c.transform().Version();
+        if (g == c.rt_.geometry && !c.rt_.fixtures.empty() == (g.kind != ColliderGeometry::Kind::None)) return;
+        if (!c.rt_.fixtures.empty() && g.SameLayout(c.rt_.geometry)) {
+            // Reshape in place so touching contacts live on (no exit/enter flicker on resize).
+            for (size_t i = 0; i < g.pieces.size(); ++i) WriteShape(g, g.pieces[i], c.rt_.fixtures[i]->GetShape());
+            c.rt_.geometry = g;
+            MarkBodyChanged(c);
+            return;
+        }
+        DestroyFixtures(c);
+        CreateFixtures(c, g);
+        c.rt_.geometry = std::move(g);
+    }
+
+    // --- sync ------------------------------------------------------------------------------------------------
+
+    void SyncBodyTransforms(bool forStep, float h) {
+        for (Rigidbody2D* rb : bodies) {
+            if (!rb || !rb->rt_.body) continue;
+            auto& rt = rb->rt_;
+            b2Body* body = rt.body;
+            const Transform& t = rb->transform();
+            const bool moved = t.Version() != rt.version;
+            const bool driveTeleport = forStep && rt.teleported;
+            const bool movePending = forStep && (rt.movePending || rt.rotatePending);
+            if (!moved && !driveTeleport && !movePending) continue;
+            Pose2D target = moved || driveTeleport ? ReadPose(t) : Pose2D{FromB2(body->GetPosition()), body->GetAngle()};
+            if (movePending) {
+                if (rt.movePending) target.position = rt.moveTarget;
+                if (rt.rotatePending) target.angle = rt.rotateTarget * Mathf::Deg2Rad;
+                rt.movePending = rt.rotatePending = false;
+            }
+            rt.version = t.Version();
+            if (!Finite(target)) {
+                Log::Error("PhysicsWorld: " + rb->gameObject().Name() + " was moved to a non-finite pose; kept.");
+                continue;
+            }
+            const bool kinematic = body->GetType() == b2_kinematicBody && body->IsEnabled();
+            if (forStep && kinematic) {
+                // Reach the written pose by velocity during the step so dynamic bodies in the way get pushed.
+                Pose2D from{FromB2(body->GetPosition()), body->GetAngle()};
+                if (rt.teleported) {
+                    from = {rt.stepPosition, rt.stepAngle};
+                    body->SetTransform(ToB2(from.position), from.angle);
+                }
+                rt.teleported = false;
+                if (!rt.kinematicDrive) {
+                    rt.keptVelocity = FromB2(body->GetLinearVelocity());
+                    rt.keptAngular = body->GetAngularVelocity();
+                }
+                rt.kinematicDrive = true;
+                rt.drivePosition = target.position;
+                rt.driveAngle = target.angle;
+                body->SetLinearVelocity(ToB2((target.position - from.position) / h));
+                body->SetAngularVelocity(WrapAngle(target.angle - from.angle) / h);
+                continue;
+            }
+            if (!forStep && body->GetType() == b2_kinematicBody && !rt.teleported) {
+                rt.teleported = true;
+                rt.stepPosition = FromB2(body->GetPosition());
+                rt.stepAngle = body->GetAngle();
+            }
+            body->SetTransform(ToB2(target.position), target.angle);
+            if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
+        }
+    }
+
+    void SyncBodyStructure() {
+        for (Rigidbody2D* rb : bodies) {
+            if (!rb || !rb->rt_.body) continue;
+            b2Body* body = rb->rt_.body;
+            const bool enabled = rb->simulated_ && rb->IsActiveAndEnabled();
+            if (body->IsEnabled() != enabled) body->SetEnabled(enabled);  // disabling ends its contacts
+            const b2BodyType type = ToB2(rb->type_);
+            if (body->GetType() != type) {
+                body->SetType(type);
+                if (std::find(massDirty.begin(), massDirty.end(), rb) == massDirty.end()) massDirty.push_back(rb);
+                if (rb->rt_.velocityPending && type != b2_staticBody) {
+                    body->SetLinearVelocity(ToB2(rb->velocity_));
+                    body->SetAngularVelocity(rb->angularVelocity_ * Mathf::Deg2Rad);
+                }
+            }
+            rb->rt_.velocityPending = false;
+            rb->rt_.typeSwitched = false;
+        }
+    }
+
+    void SyncColliders(bool forStep) {
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            Collider2D* c = colliders[i];
+            if (!c || c->rt_.destroying) continue;
+            auto& rt = c->rt_;
+            const bool live = c->IsActiveAndEnabled();
+            if (!live) {
+                // Removal waits for the step so a disable and re-enable within a frame is no change; queries
+                // skip disabled colliders meanwhile.
+                if (forStep) DestroyFixtures(*c);
+                continue;
+            }
+            const uint64_t version = c->transform().Version();
+            const bool moved = version != rt.version;
+            if (rt.attachEpoch != attachEpoch || moved) {
+                rt.attachEpoch = attachEpoch;
+                Rigidbody2D* rb = c->AttachedRigidbody();
+                if (rb && !rb->rt_.body) rb = nullptr;
+                if (rb != rt.body || (!rb && !rt.ownBody)) {
+                    DestroyFixtures(*c);
+                    DetachFromBody(*c);
+                    if (rb) {
+                        rt.body = rb;
+                        rb->rt_.colliders.push_back(c);
+                    } else {
+                        b2BodyDef def;
+                        def.type = b2_staticBody;
+                        const Pose2D pose = ReadPose(c->transform());
+                        def.position = ToB2(pose.position);
+                        def.angle = pose.angle;
+                        def.userData.pointer = 0;
+                        rt.ownBody = world.CreateBody(&def);
+                    }
+                    rt.shapeDirty = true;
+                }
+            }
+            if (moved && rt.ownBody) {
+                const Pose2D pose = ReadPose(c->transform());
+                if (Finite(pose)) rt.ownBody->SetTransform(ToB2(pose.position), pose.angle);
+            }
+            if (rt.shapeDirty || moved || rt.fixtures.empty()) RefreshShape(*c);
+            if (!forStep) continue;
+            if (rt.sensor != c->isTrigger_) {
+                for (b2Fixture* f : rt.fixtures) f->SetSensor(c->isTrigger_);
+                rt.sensor = c->isTrigger_;
+                Refilter(*c);
+            }
+            const int layer = c->gameObject().Layer();
+            if (layer != rt.layer || refilterAll) {
+                rt.layer = layer;
+                Refilter(*c);
+            }
+        }
+        refilterAll = refilterAll && !forStep;
+    }
+
+    void FlushBodyChanges() {
+        for (Rigidbody2D* rb : massDirty) rb->ApplyMass();
+        massDirty.clear();
+        // Re-setting the pose refreshes the broad-phase boxes of reshaped fixtures.
+        for (b2Body* body : boundsDirty) body->SetTransform(body->GetPosition(), body->GetAngle());
+        boundsDirty.clear();
+    }
+
+    void Sync(bool forStep, float h) {
+        Compact();
+        SyncBodyTransforms(forStep, h);
+        if (forStep) SyncBodyStructure();
+        SyncColliders(forStep);
+        FlushBodyChanges();
+    }
+
+    // --- after the step ---------------------------------------------------------------------------------------
+
+    void WriteBack() {
+        for (Rigidbody2D* rb : bodies) {
+            if (!rb || !rb->rt_.body) continue;
+            auto& rt = rb->rt_;
+            b2Body* body = rt.body;
+            if (rt.kinematicDrive) {
+                body->SetTransform(ToB2(rt.drivePosition), rt.driveAngle);
+                body->SetLinearVelocity(ToB2(rt.keptVelocity));
+                body->SetAngularVelocity(rt.keptAngular);
+                rt.kinematicDrive = false;
+            }
+            const Vector2 position = FromB2(body->GetPosition());
+            const float angle = body->GetAngle();
+            if (body->IsEnabled() && body->GetType() != b2_staticBody &&
+                (position.x != rt.stepPosition.x || position.y != rt.stepPosition.y || angle != rt.stepAngle)) {
+                Transform& t = rb->transform();
+                const Vector3 old = t.Position();
+                if (position.x != old.x || position.y != old.y) t.SetPosition(Vector3(position.x, position.y, old.z));
+                if (angle != rt.stepAngle) t.SetRotation(Quaternion::Euler(0.0f, 0.0f, angle * Mathf::Rad2Deg));
+                rt.version = t.Version();
+                for (Collider2D* c : rt.colliders) {
+                    if (!c->rt_.shapeDirty) c->rt_.version = c->transform().Version();
+                }
+            }
+            rt.stepPosition = position;
+            rt.stepAngle = angle;
+            rt.teleported = false;
+        }
+    }
+
+    void StayPass() {
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            if (!c->IsTouching()) continue;
+            Collider2D* a = ColliderOf(c->GetFixtureA());
+            Collider2D* b = ColliderOf(c->GetFixtureB());
+            auto it = touching.find(MakePairKey(*a, *b));
+            if (it == touching.end() || it->second.stayStep == stepCount) continue;
+            it->second.stayStep = stepCount;
+            stays.push_back(MakeEvent(Kind::CollisionStay, *a, *b, c));
+        }
+    }
+
+    struct OverlapQuery final : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* fixture) override {
+            found.push_back(fixture);
+            return true;
+        }
+    };
+
+    static bool ShapesOverlap(const b2Fixture* f, const b2Fixture* g) {
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        const b2Transform& xg = g->GetBody()->GetTransform();
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            for (int j = 0; j < g->GetShape()->GetChildCount(); ++j) {
+                if (b2TestOverlap(f->GetShape(), i, g->GetShape(), j, xf, xg)) return true;
+            }
+        }
+        return false;
+    }
+
+    void TriggerPass() {
+        std::map<PairKey, TriggerPair> current;
+        std::vector<PairKey> found;  // discovery order
+        OverlapQuery query;
+        for (Collider2D* t : colliders) {
+            if (!t || !t->rt_.sensor || t->rt_.fixtures.empty() || !t->IsActiveAndEnabled()) continue;
+            for (b2Fixture* f : t->rt_.fixtures) {
+                b2Body* body = f->GetBody();
+                if (!body->IsEnabled()) continue;
+                for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                    b2AABB box;
+                    f->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
+                    query.found.clear();
+                    world.QueryAABB(&query, box);
+                    for (b2Fixture* g : query.found) {
+                        Collider2D* other = ColliderOf(g);
+                        if (other == t || g->GetBody() == body || !other->IsActiveAndEnabled()) continue;
+                        if (!t->rt_.body && !other->rt_.body) continue;  // two static colliders never meet
+                        if (!FixturesAllowed(f, g)) continue;
+                        const PairKey key = MakePairKey(*t, *other);
+                        if (current.count(key)) continue;
+                        if (!ShapesOverlap(f, g)) continue;
+                        current.emplace(key, TriggerPair{Handle<Collider2D>(t), Handle<Collider2D>(other)});
+                        found.push_back(key);
+                    }
+                }
+            }
+        }
+        for (const auto& [key, pair] : triggerPairs) {
+            if (current.count(key)) continue;
+            Collider2D* a = pair.a.Get();
+            Collider2D* b = pair.b.Get();
+            if (!a || !b) continue;
+            if (!self.PairAllowed(*a, *b)) continue;  // filtered out: silent, enters again later
+            exits.push_back(MakeEvent(Kind::TriggerExit, *a, *b, nullptr));
+        }
+        for (const PairKey& key : found) {
+            auto previous = triggerPairs.find(key);
+            const TriggerPair& pair = previous != triggerPairs.end() ? previous->second : current.at(key);
+            Collider2D* a = pair.a.Get();
+            Collider2D* b = pair.b.Get();
+            const Kind kind = previous != triggerPairs.end() ? Kind::TriggerStay : Kind::TriggerEnter;
+            (kind == Kind::TriggerStay ? stays : enters).push_back(MakeEvent(kind, *a, *b, nullptr));
+            if (previous != triggerPairs.end()) current[key] = previous->second;  // keep the first side order
+        }
+        triggerPairs = std::move(current);
+    }
+
+    // --- delivery ---------------------------------------------------------------------------------------------
+
+    // Casting every component on every event is the costliest part of delivery, so the lists are cached.
+    static const std::vector<ContactListener2D*>& Listeners(const GameObject& go, Collider2D::ListenerCache& cache) {
+        const auto& components = go.Components();
+        const int64_t newest = components.empty() ? -1 : components.back()->InstanceId();
+        if (cache.object == &go && cache.count == components.size() && cache.newestId == newest) return cache.listeners;
+        cache.object = &go;
+        cache.count = components.size();
+        cache.newestId = newest;
+        cache.listeners.clear();
+        go.GetComponents(cache.listeners);
+        return cache.listeners;
+    }
+
+    void DeliverSide(const Event& e, Collider2D& self, Collider2D& other, bool sideA) {
+        // Copies: a handler may add components, which rebuilds the cached lists.
+        std::vector<ContactListener2D*> listeners = Listeners(self.gameObject(), self.rt_.ownListeners);
+        Rigidbody2D* ownBody = self.rt_.body;
+        if (ownBody && &ownBody->gameObject() != &self.gameObject()) {
+            const auto& more = Listeners(ownBody->gameObject(), self.rt_.bodyListeners);
+            listeners.insert(listeners.end(), more.begin(), more.end());
+        }
+        if (listeners.empty()) return;
+        Collision2D col;
+        const bool collision =
+            e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay || e.kind == Kind::CollisionExit;
+        if (collision) {
+            col.collider = &other;
+            col.otherCollider = &self;
+            col.rigidbody = other.rt_.body;
+            col.otherRigidbody = ownBody;
+            col.gameObject = &other.gameObject();
+            col.transform = &other.transform();
+            col.relativeVelocity = sideA ? e.relativeVelocity : -e.relativeVelocity;
+            col.contactCount = e.count;
+            for (int i = 0; i < e.count && i < 2; ++i) {
+                col.contacts[i].point = e.points[i];
+                col.contacts[i].normal = sideA ? -e.normal : e.normal;
+            }
+        }
+        for (ContactListener2D* l : listeners) {
+            switch (e.kind) {
+                case Kind::CollisionEnter: l->OnCollisionEnter2D(col); break;
+                case Kind::CollisionStay: l->OnCollisionStay2D(col); break;
+                case Kind::CollisionExit: l->OnCollisionExit2D(col); break;
+                case Kind::TriggerEnter: l->OnTriggerEnter2D(other); break;
+                case Kind::TriggerStay: l->OnTriggerStay2D(other); break;
+                case Kind::TriggerExit: l->OnTriggerExit2D(other); break;
+            }
+        }
+    }
+
+    void Deliver() {
+        // Handlers may queue more events (through destroys); they go out in a later pass.
+        std::vector<Event> batch;
+        batch.reserve(exits.size() + enters.size() + lateExits.size() + stays.size());
+        for (auto* list : {&exits, &enters, &lateExits, &stays}) {
+            batch.insert(batch.end(), list->begin(), list->end());
+            list->clear();
+        }
+        for (auto& [key, touch] : touching) touch.enterPending = false;
+        ++delivering;
+        for (const Event& e : batch) {
+            Collider2D* a = e.a.Get();
+            Collider2D* b = e.b.Get();
+            if (!a || !b) continue;
+            DeliverSide(e, *a, *b, true);
+            DeliverSide(e, *b, *a, false);
+        }
+        --delivering;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(Application& app) : app_(app), impl_(std::make_unique<Impl>(*this)) {
+    app.RegisterPhase(FramePhase::PhysicsStep, this);
+    app.RegisterPhase(FramePhase::PhysicsContacts, this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components outlive no world: any still registered are cut loose so they never touch freed fixtures.
+    for (Collider2D* c : impl_->colliders) {
+        if (!c) continue;
+        c->rt_.world = nullptr;
+        c->rt_.body = nullptr;
+        c->rt_.ownBody = nullptr;
+        c->rt_.fixtures.clear();
+    }
+    for (Rigidbody2D* rb : impl_->bodies) {
+        if (!rb) continue;
+        rb->rt_.world = nullptr;
+        rb->rt_.body = nullptr;
+        rb->rt_.colliders.clear();
+    }
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    Application* app = Application::Current();
+    return app ? &app->GetSystem<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::RunPhase(FramePhase phase) {
+    if (phase == FramePhase::PhysicsStep) {
+        const float h = app_.GetClock().fixedDeltaTime;
+        ++impl_->stepCount;
+        impl_->Sync(true, h);
+        impl_->world.Step(h, kVelocityIterations, kPositionIterations);
+        impl_->WriteBack();
+        impl_->StayPass();
+        impl_->TriggerPass();
+    } else if (phase == FramePhase::PhysicsContacts) {
+        impl_->Deliver();
+    }
+}
+
+Vector2 PhysicsWorld::Gravity() const { return FromB2(impl_->world.GetGravity()); }
+void PhysicsWorld::SetGravity(Vector2 gravity) {
+    impl_->world.SetGravity(ToB2(gravity));
+    for (Rigidbody2D* rb : impl_->bodies) {
+        if (rb && rb->rt_.body) rb->rt_.body->SetAwake(true);
+    }
+}
+
+bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (impl_->matrix[a] >> b) & 1u;
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Log::Error("PhysicsWorld::SetLayerCollision: layers must be in 0..31.");
+        return;
+    }
+    if (collide) {
+        impl_->matrix[a] |= 1u << b;
+        impl_->matrix[b] |= 1u << a;
+    } else {
+        impl_->matrix[a] &= ~(1u << b);
+        impl_->matrix[b] &= ~(1u << a);
+    }
+    impl_->refilterAll = true;
+}
+
+uint32_t PhysicsWorld::GetLayerCollisionMask(int layer) const {
+    return layer >= 0 && layer <= 31 ? impl_->matrix[layer] : 0u;
+}
+
+void PhysicsWorld::SetLayerCollisionMask(int layer, uint32_t mask) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("PhysicsWorld::SetLayerCollisionMask: layer must be in 0..31.");
+        return;
+    }
+    for (int other = 0; other < 32; ++other) SetLayerCollision(layer, other, (mask >> other) & 1u);
+}
+
+void PhysicsWorld::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
+    if (&a == &b) return;
+    const PairKey key = MakePairKey(a, b);
+    const bool changed = ignore ? impl_->ignores.insert(key).second : impl_->ignores.erase(key) > 0;
+    if (!changed) return;
+    impl_->Refilter(const_cast<Collider2D&>(a));
+    impl_->Refilter(const_cast<Collider2D&>(b));
+    impl_->FlushBodyChanges();
+}
+
+bool PhysicsWorld::IsIgnoringCollision(const Collider2D& a, const Collider2D& b) const {
+    return impl_->ignores.count(MakePairKey(a, b)) > 0;
+}
+
+bool PhysicsWorld::PairAllowed(const Collider2D& a, const Collider2D& b) const {
+    if (!GetLayerCollision(a.gameObject().Layer(), b.gameObject().Layer())) return false;
+    return !IsIgnoringCollision(a, b);
+}
+
+void PhysicsWorld::SyncTransforms() { impl_->Sync(false, app_.GetClock().fixedDeltaTime); }
+int PhysicsWorld::StepCount() const { return impl_->stepCount; }
+b2World& PhysicsWorld::Native() { return impl_->world; }
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    b2BodyDef def;
+    const Pose2D pose = ReadPose(rb.transform());
+    def.type = ToB2(rb.type_);
+    def.position = ToB2(pose.position);
+    def.angle = pose.angle;
+    def.linearVelocity = ToB2(rb.velocity_);
+    def.angularVelocity = rb.angularVelocity_ * Mathf::Deg2Rad;
+    def.linearDamping = rb.drag_;
+    def.angularDamping = rb.angularDrag_;
+    def.gravityScale = rb.gravityScale_;
+    def.fixedRotation = rb.freezeRotation_;
+    def.bullet = rb.bullet_;
+    def.enabled = rb.simulated_;
+    def.allowSleep = true;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    rb.rt_.world = this;
+    rb.rt_.body = impl_->world.CreateBody(&def);
+    rb.rt_.version = rb.transform().Version();
+    rb.rt_.stepPosition = pose.position;
+    rb.rt_.stepAngle = pose.angle;
+    impl_->bodies.push_back(&rb);
+    rb.ApplyMass();
+    AttachmentChanged();
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    Impl& m = *impl_;
+    if (!rb.rt_.body) return;
+    std::vector<Collider2D*> attached = rb.rt_.colliders;
+    for (Collider2D* c : attached) {
+        m.DestroyFixtures(*c);
+        m.DropTriggerPairs(*c, true);
+        c->rt_.body = nullptr;
+        c->rt_.attachEpoch = 0;
+    }
+    rb.rt_.colliders.clear();
+    std::erase(m.massDirty, &rb);
+    std::erase(m.boundsDirty, rb.rt_.body);
+    m.world.DestroyBody(rb.rt_.body);
+    rb.rt_.body = nullptr;
+    rb.rt_.world = nullptr;
+    std::replace(m.bodies.begin(), m.bodies.end(), &rb, static_cast<Rigidbody2D*>(nullptr));
+    m.compact = true;
+    AttachmentChanged();
+    if (app_.IsPlaying()) m.Deliver();
+}
+
+void PhysicsWorld::AddCollider(Collider2D& c) {
+    c.rt_.world = this;
+    c.rt_.attachEpoch = 0;
+    c.rt_.shapeDirty = true;
+    impl_->colliders.push_back(&c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& c) {
+    Impl& m = *impl_;
+    c.rt_.destroying = true;
+    m.DestroyFixtures(c);
+    m.DropTriggerPairs(c, true);
+    m.DetachFromBody(c);
+    for (auto it = m.ignores.begin(); it != m.ignores.end();) {
+        it = (it->a == c.InstanceId() || it->b == c.InstanceId()) ? m.ignores.erase(it) : std::next(it);
+    }
+    std::replace(m.colliders.begin(), m.colliders.end(), &c, static_cast<Collider2D*>(nullptr));
+    m.compact = true;
+    m.FlushBodyChanges();
+    // Destroys run at the end of the frame; the exits go out now, while both sides can still be read.
+    if (app_.IsPlaying()) m.Deliver();
+    c.rt_.world = nullptr;
+}
+
+void PhysicsWorld::AttachmentChanged() { ++impl_->attachEpoch; }
+
+}  // namespace engine

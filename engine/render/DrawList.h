@@ -1,0 +1,86 @@
+// The frame's draw list: what each camera draws, where on screen, in which order, with which sprite, colour and text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class RenderTexture;
+
+enum class DrawKind { Sprite, Text, Line, Particle };
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+
+// One ordering space for world renderers and UI: compared field by field, lower draws first.
+struct SortKey {
+    int camera = 0;          // rank of the camera in draw order
+    int layer = 0;           // sorting layer (of the sorting group when grouped)
+    int order = 0;           // sorting order (of the sorting group when grouped)
+    int64_t group = 0;       // sorting group id (0 = none): keeps a group's items together
+    int innerLayer = 0;      // the item's own sorting layer and order inside its group
+    int innerOrder = 0;
+    float distance = 0.0f;   // along the camera's view; farther draws first
+    int64_t creation = 0;    // creation order of the drawing component
+    int sub = 0;             // index among one component's items
+
+    bool operator<(const SortKey& o) const;
+};
+
+struct DrawItem {
+    DrawKind kind = DrawKind::Sprite;
+    SortKey key;
+    int pass = 0;  // index into DrawList::passes
+    // Screen pixels, origin bottom-left: the corners at uv (0,0), (1,0), (1,1), (0,1) (flips are already applied).
+    std::array<Vector2, 4> quad{};
+    Color color = Color::white();  // final colour: tint times the sprite's own colour
+    std::string sprite;            // sprite name
+    std::string label;             // text drawn over a described or placeholder sprite
+    std::string text;              // text items
+    SpriteShape shape = SpriteShape::Placeholder;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Vector2 tiles{1.0f, 1.0f};  // repeats across the quad (tiled mode)
+    std::shared_ptr<const Sprite> spriteRef;
+    std::string shader;
+    Vector2 textureOffset;
+    // Lines: screen points with widths in pixels and colours from start to end.
+    std::vector<Vector2> points;
+    float startWidth = 0.0f, endWidth = 0.0f;
+    Color endColor = Color::white();
+    std::string source;  // path of the object that drew it
+
+    Vector2 Center() const { return (quad[0] + quad[1] + quad[2] + quad[3]) * 0.25f; }
+};
+
+// One camera's share of the frame.
+struct CameraPass {
+    std::string camera;  // object path
+    CameraClearFlags clear = CameraClearFlags::SolidColor;
+    Color background;
+    bool toTexture = false;  // draws into a render texture, not onto the screen
+    int width = 0, height = 0;
+    std::shared_ptr<RenderTexture> target;
+};
+
+struct DrawList {
+    int frame = 0;
+    int width = 0, height = 0;  // screen pixels
+    std::vector<CameraPass> passes;
+    std::vector<DrawItem> items;  // in draw order
+
+    void Clear();
+    // First item drawn by the object at this path, or null.
+    const DrawItem* FindBySource(std::string_view path) const;
+    const DrawItem* FindBySprite(std::string_view sprite) const;
+    int IndexOfSource(std::string_view path) const;  // -1 when absent
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// Line points are projected per camera; widths are converted to pixels at the line's first point.
+#include "engine/render/LineRenderer.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+void LineRenderer::SetPositionCount(int count) {
+    if (count < 0) {
+        Log::Error("LineRenderer::SetPositionCount: negative count " + std::to_string(count) + ".");
+        count = 0;
+    }
+    positions_.resize(static_cast<size_t>(count));
+}
+
+void LineRenderer::SetPosition(int index, Vector3 position) {
+    if (index < 0 || index >= PositionCount()) {
+        Log::Error("LineRenderer::SetPosition: index " + std::to_string(index) + " outside 0.." +
+                   std::to_string(PositionCount() - 1) + ".");
+        return;
+    }
+    positions_[static_cast<size_t>(index)] = position;
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= PositionCount()) return {};
+    return positions_[static_cast<size_t>(index)];
+}
+
+Vector3 LineRenderer::WorldPoint(int index) const {
+    const Vector3 p = positions_[static_cast<size_t>(index)];
+    return useWorldSpace_ ? p : transform().TransformPoint(p);
+}
+
+Bounds LineRenderer::GetBounds() const {
+    Bounds b;
+    if (positions_.empty()) {
+        b.center = transform().Position();
+        return b;
+    }
+    Vector3 lo = WorldPoint(0), hi = lo;
+    for (int i = 1; i < PositionCount(); ++i) {
+        lo = Vector3::Min(lo, WorldPoint(i));
+        hi = Vector3::Max(hi, WorldPoint(i));
+    }
+    const float pad = Mathf::Max(startWidth_, endWidth_) * 0.5f;
+    b.SetMinMax(lo - Vector3{pad, pad, 0.0f}, hi + Vector3{pad, pad, 0.0f});
+    return b;
+}
+
+void LineRenderer::EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const {
+    if (positions_.size() < 2) return;
+    std::vector<Vector3> world;
+    world.reserve(positions_.size());
+    for (int i = 0; i < PositionCount(); ++i) world.push_back(WorldPoint(i));
+    out.push_back(MakeLineItem(MakeItem(DrawKind::Line, camera, cameraRank, pass), camera, world, startWidth_, endWidth_,
+                               startColor_, endColor_));
+}
+
+float WorldWidthToPixels(const Camera& camera, Vector3 worldPoint, float width) {
+    const Vector3 a = camera.WorldToScreenPoint(worldPoint);
+    const Vector3 b = camera.WorldToScreenPoint(worldPoint + camera.transform().Up() * width);
+    return (Vector2(b) - Vector2(a)).Magnitude();
+}
+
+DrawItem MakeLineItem(DrawItem item, const Camera& camera, const std::vector<Vector3>& points, float startWidth,
+                      float endWidth, Color startColor, Color endColor) {
+    item.points.reserve(points.size());
+    Vector2 lo{Mathf::Infinity, Mathf::Infinity}, hi{Mathf::NegativeInfinity, Mathf::NegativeInfinity};
+    for (const Vector3& p : points) {
+        const Vector2 s(camera.WorldToScreenPoint(p));
+        item.points.push_back(s);
+        lo = Vector2::Min(lo, s);
+        hi = Vector2::Max(hi, s);
+    }
+    item.quad = {lo, Vector2{hi.x, lo.y}, hi, Vector2{lo.x, hi.y}};
+    item.startWidth = WorldWidthToPixels(camera, points.front(), startWidth);
+    item.endWidth = WorldWidthToPixels(camera, points.front(), endWidth);
+    item.color = startColor;
+    item.endColor = endColor;
+    return item;
+}
+
+}  // namespace engine

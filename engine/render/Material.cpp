@@ -1,0 +1,47 @@
+// Material property storage (ordered maps: iteration order is part of what tests may print).
+#include "engine/render/Material.h"
+
+namespace engine {
+
+Material::Material(std::string name, std::string shader) : name_(std::move(name)), shader_(std::move(shader)) {}
+
+const std::shared_ptr<Material>& Material::DefaultSprite() {
+    static const std::shared_ptr<Material> material = std::make_shared<Material>("Sprites-Default", kSpriteDefault);
+    return material;
+}
+
+bool Material::HasProperty(std::string_view name) const {
+    return floats_.count(name) || colors_.count(name) || textures_.count(name) || offsets_.count(name);
+}
+
+float Material::GetFloat(std::string_view name) const {
+    auto it = floats_.find(name);
+    return it == floats_.end() ? 0.0f : it->second;
+}
+
+void Material::SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+
+Color Material::GetColor(std::string_view name) const {
+    auto it = colors_.find(name);
+    return it == colors_.end() ? Color::white() : it->second;
+}
+
+void Material::SetColor(std::string_view name, Color value) { colors_[std::string(name)] = value; }
+
+std::shared_ptr<Texture2D> Material::GetTexture(std::string_view name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void Material::SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
+    textures_[std::string(name)] = std::move(texture);
+}
+
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+    auto it = offsets_.find(name);
+    return it == offsets_.end() ? Vector2{} : it->second;
+}
+
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) { offsets_[std::string(name)] = offset; }
+
+}  // namespace engine

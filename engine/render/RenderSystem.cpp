@@ -1,0 +1,160 @@
+// Render phase. Hooks fired here (particle stopped, became visible) may enable or disable renderers: the renderer
+// list is walked by index and removals only null their slot until the pass ends.
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(Application& app) { app.RegisterPhase(FramePhase::Render, this); }
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem& RenderSystem::Current() { return Application::Current()->GetSystem<RenderSystem>(); }
+
+template <class T>
+void RenderSystem::Insert(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) != list.end()) return;
+    // Keep creation order: instance ids only grow.
+    auto pos = std::upper_bound(list.begin(), list.end(), item, [](const T* a, const T* b) {
+        return b && a->InstanceId() < b->InstanceId();
+    });
+    list.insert(pos, item);
+}
+
+void RenderSystem::AddCamera(Camera* camera) { Insert(cameras_, camera); }
+
+void RenderSystem::RemoveCamera(Camera* camera) { std::erase(cameras_, camera); }
+
+void RenderSystem::AddRenderer(Renderer* renderer) {
+    if (iterating_ > 0) {
+        // Joins at the end for this pass; the next pass sees it in creation order.
+        if (std::find(renderers_.begin(), renderers_.end(), renderer) == renderers_.end()) {
+            renderers_.push_back(renderer);
+            dirty_ = true;
+        }
+        return;
+    }
+    Insert(renderers_, renderer);
+}
+
+void RenderSystem::RemoveRenderer(Renderer* renderer) {
+    auto it = std::find(renderers_.begin(), renderers_.end(), renderer);
+    if (it == renderers_.end()) return;
+    if (iterating_ > 0) {
+        *it = nullptr;
+        dirty_ = true;
+    } else {
+        renderers_.erase(it);
+    }
+}
+
+void RenderSystem::Compact() {
+    if (iterating_ > 0 || !dirty_) return;
+    std::erase(renderers_, nullptr);
+    std::stable_sort(renderers_.begin(), renderers_.end(),
+                     [](const Renderer* a, const Renderer* b) { return a->InstanceId() < b->InstanceId(); });
+    dirty_ = false;
+}
+
+size_t RenderSystem::RendererCount() const {
+    return static_cast<size_t>(std::count_if(renderers_.begin(), renderers_.end(), [](const Renderer* r) { return r; }));
+}
+
+void RenderSystem::AddDrawSource(DrawSource* source) {
+    if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
+}
+
+void RenderSystem::RemoveDrawSource(DrawSource* source) { std::erase(sources_, source); }
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
+
+std::vector<Camera*> RenderSystem::CamerasInDrawOrder() const {
+    std::vector<Camera*> out;
+    for (Camera* c : cameras_) {
+        if (c->IsActiveAndEnabled()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+        const bool ta = a->TargetTexture() != nullptr, tb = b->TargetTexture() != nullptr;
+        if (ta != tb) return ta;
+        return a->Depth() < b->Depth();
+    });
+    return out;
+}
+
+void RenderSystem::RunPhase(FramePhase phase) {
+    if (phase == FramePhase::Render) RenderNow();
+}
+
+void RenderSystem::RenderNow() {
+    Simulate();
+    UpdateVisibility();
+    Build();
+    if (backend_) backend_->Present(list_);
+}
+
+void RenderSystem::Simulate() {
+    const float dt = Time::DeltaTime();
+    ++iterating_;
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+        if (Renderer* r = renderers_[i]) r->Simulate(dt);
+    }
+    --iterating_;
+    Compact();
+}
+
+void RenderSystem::UpdateVisibility() {
+    const Camera* main = Camera::Main();
+    // Test everything first, then fire: a hook that moves the camera or a renderer cannot skew the others.
+    std::vector<char> seen(renderers_.size(), 0);
+    if (main) {
+        main->BeginProjectionBatch();
+        for (size_t i = 0; i < renderers_.size(); ++i) {
+            const Renderer* r = renderers_[i];
+            seen[i] = r && main->Culls(r->gameObject().Layer()) && main->SeesBounds(r->GetBounds());
+        }
+        main->EndProjectionBatch();
+    }
+    ++iterating_;
+    for (size_t i = 0; i < seen.size() && i < renderers_.size(); ++i) {
+        if (Renderer* r = renderers_[i]) r->SetVisibleFromRender(seen[i] != 0);
+    }
+    --iterating_;
+    Compact();
+}
+
+void RenderSystem::Build() {
+    list_.Clear();
+    list_.frame = Time::FrameCount();
+    list_.width = Screen::Width();
+    list_.height = Screen::Height();
+    const std::vector<Camera*> cameras = CamerasInDrawOrder();
+    for (size_t rank = 0; rank < cameras.size(); ++rank) {
+        const Camera& cam = *cameras[rank];
+        const int pass = static_cast<int>(list_.passes.size());
+        list_.passes.push_back({cam.transform().Path(), cam.ClearFlags(), cam.BackgroundColor(),
+                                cam.TargetTexture() != nullptr, cam.PixelWidth(), cam.PixelHeight(),
+                                cam.TargetTexture()});
+        cam.BeginProjectionBatch();
+        for (Renderer* r : renderers_) {
+            if (!r || !cam.Culls(r->gameObject().Layer())) continue;
+            if (!cam.SeesBounds(r->GetBounds())) continue;
+            r->EmitDrawItems(cam, static_cast<int>(rank), pass, list_.items);
+        }
+        for (DrawSource* source : sources_) source->CollectDrawItems(cam, static_cast<int>(rank), pass, list_.items);
+        cam.EndProjectionBatch();
+    }
+    std::stable_sort(list_.items.begin(), list_.items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+}
+
+}  // namespace engine

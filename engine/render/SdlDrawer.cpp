@@ -1,0 +1,344 @@
+// Every shape is a triangle list in the item's uv square, mapped onto its screen quad, so rotation, flips and
+// perspective come for free. Screen y is up; SDL's is down: flipped at the last step.
+#include "engine/render/SdlDrawer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCircleSegments = 40;
+constexpr size_t kMaxCachedTexts = 256;
+
+SDL_Color ToSdl(Color c) {
+    const Color32 b(c);
+    return {b.r, b.g, b.b, b.a};
+}
+
+Vector2 Bilinear(const std::array<Vector2, 4>& q, float u, float v) {
+    return q[0] * ((1 - u) * (1 - v)) + q[1] * (u * (1 - v)) + q[2] * (u * v) + q[3] * ((1 - u) * v);
+}
+
+Color Gray(Color c) {
+    const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {l, l, l, c.a};
+}
+
+// Outline of a shape in the unit uv square, counter-clockwise.
+std::vector<Vector2> Outline(SpriteShape shape, float aspectPx) {
+    std::vector<Vector2> pts;
+    switch (shape) {
+        case SpriteShape::Circle:
+            for (int i = 0; i < kCircleSegments; ++i) {
+                const float a = 2.0f * Mathf::PI * static_cast<float>(i) / kCircleSegments;
+                pts.push_back({0.5f + 0.5f * Mathf::Cos(a), 0.5f + 0.5f * Mathf::Sin(a)});
+            }
+            break;
+        case SpriteShape::Triangle:
+            pts = {{0, 0}, {1, 0}, {0.5f, 1}};
+            break;
+        case SpriteShape::RoundRect: {
+            // Corner radius a fifth of the short side, kept round on wide or tall quads.
+            const float ru = aspectPx >= 1.0f ? 0.2f / aspectPx : 0.2f;
+            const float rv = aspectPx >= 1.0f ? 0.2f : 0.2f * aspectPx;
+            const Vector2 centres[4] = {{1 - ru, rv}, {1 - ru, 1 - rv}, {ru, 1 - rv}, {ru, rv}};
+            const float starts[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
+            for (int c = 0; c < 4; ++c) {
+                for (int k = 0; k <= 6; ++k) {
+                    const float a = (starts[c] + 15.0f * static_cast<float>(k)) * Mathf::Deg2Rad;
+                    pts.push_back({centres[c].x + ru * Mathf::Cos(a), centres[c].y + rv * Mathf::Sin(a)});
+                }
+            }
+            break;
+        }
+        default:
+            pts = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            break;
+    }
+    return pts;
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlDrawer::~SdlDrawer() {
+    for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    if (offscreenTarget_) SDL_DestroyTexture(offscreenTarget_);
+}
+
+void SdlDrawer::Draw(const DrawList& list) {
+    ++frame_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (size_t p = 0; p < list.passes.size(); ++p) {
+        if (list.passes[p].toTexture && list.passes[p].target) DrawToTexture(list, static_cast<int>(p));
+    }
+    height_ = list.height;
+    bool cleared = false;
+    for (size_t p = 0; p < list.passes.size(); ++p) {
+        const CameraPass& pass = list.passes[p];
+        if (pass.toTexture) continue;
+        if (pass.clear == CameraClearFlags::SolidColor || !cleared) {
+            const SDL_Color bg = ToSdl(pass.clear == CameraClearFlags::SolidColor ? pass.background : Color::black());
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderClear(renderer_);
+            cleared = true;
+        }
+        DrawPassItems(list, static_cast<int>(p));
+    }
+    if (!cleared) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    TrimTextCache();
+}
+
+void SdlDrawer::DrawPassItems(const DrawList& list, int pass) {
+    // Items are sorted by camera, so a pass's items are one run.
+    auto first = std::lower_bound(list.items.begin(), list.items.end(), pass,
+                                  [](const engine::DrawItem& item, int p) { return item.pass < p; });
+    for (auto it = first; it != list.items.end() && it->pass == pass; ++it) DrawItem(*it);
+}
+
+void SdlDrawer::DrawToTexture(const DrawList& list, int pass) {
+    const CameraPass& info = list.passes[static_cast<size_t>(pass)];
+    RenderTexture& target = *info.target;
+    if (!offscreenTarget_ || offscreenWidth_ != target.Width() || offscreenHeight_ != target.Height()) {
+        if (offscreenTarget_) SDL_DestroyTexture(offscreenTarget_);
+        offscreenTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, target.Width(),
+                                             target.Height());
+        offscreenWidth_ = target.Width();
+        offscreenHeight_ = target.Height();
+        if (!offscreenTarget_) return;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, offscreenTarget_);
+    height_ = target.Height();
+    const Color bg = info.clear == CameraClearFlags::SolidColor ? info.background : Color::clear();
+    const SDL_Color c = ToSdl(bg);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+    DrawPassItems(list, pass);
+    std::vector<Color32> pixels(static_cast<size_t>(target.Width()) * static_cast<size_t>(target.Height()));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), target.Width() * 4) == 0) {
+        target.ColorBuffer().SetPixels(std::move(pixels));
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+}
+
+void SdlDrawer::DrawItem(const engine::DrawItem& item) {
+    Color color = item.color;
+    if (item.shader == Material::kGray) color = Gray(color);
+    switch (item.kind) {
+        case DrawKind::Line:
+            DrawLine(item);
+            return;
+        case DrawKind::Text:
+            DrawText(item.text, item.Center(), (item.quad[3] - item.quad[0]).Magnitude(), color);
+            return;
+        case DrawKind::Particle:
+            DrawShape(item, SpriteShape::Circle, color, 0, 0, 1, 1);
+            return;
+        case DrawKind::Sprite:
+            break;
+    }
+    if (item.shape == SpriteShape::Image && item.spriteRef && item.spriteRef->Texture()) {
+        DrawImage(item, color);
+        return;
+    }
+    // Tiled: the shape repeats per cell; the last cell in a row or column is cut.
+    const int nx = Mathf::Max(1, Mathf::CeilToInt(item.tiles.x - 1e-4f));
+    const int ny = Mathf::Max(1, Mathf::CeilToInt(item.tiles.y - 1e-4f));
+    const SpriteShape shape = item.shape == SpriteShape::Image ? SpriteShape::Placeholder : item.shape;
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const float u0 = static_cast<float>(i) / item.tiles.x, v0 = static_cast<float>(j) / item.tiles.y;
+            DrawShape(item, shape, color, u0, v0, Mathf::Min(1.0f, static_cast<float>(i + 1) / item.tiles.x),
+                      Mathf::Min(1.0f, static_cast<float>(j + 1) / item.tiles.y));
+        }
+    }
+    if (shape == SpriteShape::Placeholder) {
+        const SDL_Color edge = ToSdl(Color(color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, color.a));
+        SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, edge.a);
+        SDL_FPoint pts[5];
+        for (int k = 0; k < 5; ++k) {
+            const Vector2 p = item.quad[static_cast<size_t>(k % 4)];
+            pts[k] = {p.x, static_cast<float>(height_) - p.y};
+        }
+        SDL_RenderDrawLinesF(renderer_, pts, 5);
+    }
+    if (!item.label.empty()) {
+        const float h = (item.quad[3] - item.quad[0]).Magnitude();
+        const float l = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+        DrawText(item.label, item.Center(), Mathf::Clamp(h * 0.3f, 10.0f, 64.0f),
+                 l > 0.55f ? Color(0.1f, 0.1f, 0.12f, color.a) : Color(1, 1, 1, color.a));
+    }
+}
+
+void SdlDrawer::DrawShape(const engine::DrawItem& item, SpriteShape shape, Color color, float u0, float v0, float u1,
+                          float v1) {
+    const float wPx = (item.quad[1] - item.quad[0]).Magnitude() * (u1 - u0);
+    const float hPx = (item.quad[3] - item.quad[0]).Magnitude() * (v1 - v0);
+    const std::vector<Vector2> outline = Outline(shape, hPx > 0.0f ? wPx / hPx : 1.0f);
+    const SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(outline.size() + 1);
+    auto add = [&](Vector2 uv) {
+        const Vector2 p = Bilinear(item.quad, u0 + uv.x * (u1 - u0), v0 + uv.y * (v1 - v0));
+        vertices.push_back({{p.x, static_cast<float>(height_) - p.y}, c, {0, 0}});
+    };
+    add({0.5f, 0.5f});
+    for (const Vector2& uv : outline) add(uv);
+    const int n = static_cast<int>(outline.size());
+    for (int i = 0; i < n; ++i) {
+        indices.push_back(0);
+        indices.push_back(1 + i);
+        indices.push_back(1 + (i + 1) % n);
+    }
+    Submit(vertices, indices, nullptr);
+}
+
+void SdlDrawer::DrawImage(const engine::DrawItem& item, Color color) {
+    const Sprite& sprite = *item.spriteRef;
+    SDL_Texture* texture = TextureOf(*sprite.Texture());
+    if (!texture) return;
+    const float tw = static_cast<float>(sprite.Texture()->Width()), th = static_cast<float>(sprite.Texture()->Height());
+    const Rect r = sprite.TextureRect();
+    // Atlas rects are top-left based; uv v = 0 is the sprite's bottom edge.
+    const float s0 = r.x / tw, s1 = (r.x + r.width) / tw;
+    const float t0 = (r.y + r.height) / th, t1 = r.y / th;
+    const SDL_Color c = ToSdl(color);
+    const int nx = Mathf::Max(1, Mathf::CeilToInt(item.tiles.x - 1e-4f));
+    const int ny = Mathf::Max(1, Mathf::CeilToInt(item.tiles.y - 1e-4f));
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const float u0 = static_cast<float>(i) / item.tiles.x, v0 = static_cast<float>(j) / item.tiles.y;
+            const float u1 = Mathf::Min(1.0f, static_cast<float>(i + 1) / item.tiles.x);
+            const float v1 = Mathf::Min(1.0f, static_cast<float>(j + 1) / item.tiles.y);
+            // Fraction of a whole tile this cell shows (cut cells show part of the image).
+            const float fu = (u1 - u0) * item.tiles.x, fv = (v1 - v0) * item.tiles.y;
+            const int base = static_cast<int>(vertices.size());
+            const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+            const float ss[4] = {0, fu, fu, 0}, ts[4] = {0, 0, fv, fv};
+            for (int k = 0; k < 4; ++k) {
+                const Vector2 p = Bilinear(item.quad, us[k], vs[k]);
+                vertices.push_back({{p.x, static_cast<float>(height_) - p.y}, c,
+                                    {s0 + (s1 - s0) * ss[k], t0 + (t1 - t0) * ts[k]}});
+            }
+            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        }
+    }
+    Submit(vertices, indices, texture);
+}
+
+void SdlDrawer::DrawLine(const engine::DrawItem& item) {
+    const size_t n = item.points.size();
+    if (n < 2) return;
+    // Segment lengths give each point its share of the start-to-end gradient.
+    std::vector<float> along(n, 0.0f);
+    for (size_t i = 1; i < n; ++i) along[i] = along[i - 1] + (item.points[i] - item.points[i - 1]).Magnitude();
+    const float total = along.back() > 0.0f ? along.back() : 1.0f;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (size_t i = 0; i < n; ++i) {
+        const Vector2 prev = item.points[i > 0 ? i - 1 : i];
+        const Vector2 next = item.points[i + 1 < n ? i + 1 : i];
+        const Vector2 dir = (next - prev).Normalized();
+        const Vector2 normal = Vector2::Perpendicular(dir);
+        const float t = along[i] / total;
+        const float halfW = Mathf::Max(0.5f, Mathf::Lerp(item.startWidth, item.endWidth, t) * 0.5f);
+        const SDL_Color c = ToSdl(Color::Lerp(item.color, item.endColor, t));
+        for (float side : {1.0f, -1.0f}) {
+            const Vector2 p = item.points[i] + normal * (halfW * side);
+            vertices.push_back({{p.x, static_cast<float>(height_) - p.y}, c, {0, 0}});
+        }
+        if (i + 1 < n) {
+            const int b = static_cast<int>(2 * i);
+            for (int k : {0, 1, 3, 0, 3, 2}) indices.push_back(b + k);
+        }
+    }
+    Submit(vertices, indices, nullptr);
+}
+
+void SdlDrawer::DrawText(const std::string& text, Vector2 centre, float heightPx, Color color) {
+    if (text.empty()) return;
+    // Sizes snap to steps of 4 px so the cache stays small while a label scales.
+    const int size = Mathf::Clamp(static_cast<int>(heightPx / 4.0f + 0.5f) * 4, 8, 96);
+    const std::string key = std::to_string(size) + '\x1f' + text;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TTF_Font* font = fonts_.ForText(text, size);
+        CachedText entry;
+        if (font) {
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (surface) {
+                entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                entry.width = surface->w;
+                entry.height = surface->h;
+                SDL_FreeSurface(surface);
+            }
+        }
+        it = texts_.emplace(key, entry).first;
+    }
+    CachedText& entry = it->second;
+    entry.lastUse = frame_;
+    if (!entry.texture) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry.texture, c.a);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    const SDL_FRect dst{centre.x - static_cast<float>(entry.width) * 0.5f,
+                        static_cast<float>(height_) - centre.y - static_cast<float>(entry.height) * 0.5f,
+                        static_cast<float>(entry.width), static_cast<float>(entry.height)};
+    SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst);
+}
+
+void SdlDrawer::Submit(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture) {
+    if (vertices.empty() || indices.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+SDL_Texture* SdlDrawer::TextureOf(const Texture2D& texture) {
+    CachedTexture& entry = textures_[texture.Serial()];
+    if (entry.texture && entry.version == texture.Version()) return entry.texture;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(texture.Pixels().data()), texture.Width(),
+                                           texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.version = texture.Version();
+    return entry.texture;
+}
+
+void SdlDrawer::TrimTextCache() {
+    if (texts_.size() <= kMaxCachedTexts) return;
+    // Drop what was not drawn this frame; labels in use stay.
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastUse != frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// Draws a draw list with an SDL renderer (software or accelerated): shapes from sprite descriptions,
+// labelled placeholders, images, lines and text.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FontCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Texture2D;
+
+class SdlDrawer {
+public:
+    explicit SdlDrawer(SDL_Renderer* renderer);
+    ~SdlDrawer();
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    // Draws the screen passes of the list onto the renderer's current target (list.width x list.height);
+    // render-texture passes are drawn first into their textures' colour buffers.
+    void Draw(const DrawList& list);
+    bool HasFonts() const { return fonts_.HasFonts(); }
+
+private:
+    struct CachedTexture {
+        uint64_t version = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t lastUse = 0;
+    };
+
+    void DrawItem(const engine::DrawItem& item);
+    void DrawPassItems(const DrawList& list, int pass);
+    void DrawToTexture(const DrawList& list, int pass);
+    void DrawShape(const engine::DrawItem& item, SpriteShape shape, Color color, float u0, float v0, float u1, float v1);
+    void DrawImage(const engine::DrawItem& item, Color color);
+    void DrawLine(const engine::DrawItem& item);
+    void DrawText(const std::string& text, Vector2 centre, float heightPx, Color color);
+    void Submit(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture);
+    SDL_Texture* TextureOf(const Texture2D& texture);
+    void TrimTextCache();
+
+    SDL_Renderer* renderer_;
+    FontCache fonts_;
+    int height_ = 0;
+    uint64_t frame_ = 0;
+    std::map<uint64_t, CachedTexture> textures_;
+    std::map<std::string, CachedText> texts_;
+    SDL_Texture* offscreenTarget_ = nullptr;  // reused for render-texture passes
+    int offscreenWidth_ = 0, offscreenHeight_ = 0;
+};
+
+}  // namespace engine

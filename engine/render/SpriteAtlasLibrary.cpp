@@ -1,0 +1,77 @@
+// Asset paths are relative to the root and may not climb out of it.
+#include "engine/render/SpriteAtlasLibrary.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool SafeAssetPath(std::string_view path) {
+    if (path.empty()) return false;
+    const std::filesystem::path p{std::string(path)};
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SpriteAtlasLibrary& SpriteAtlasLibrary::Current() {
+    if (Application* app = Application::Current()) return app->GetSystem<SpriteAtlasLibrary>();
+    static SpriteAtlasLibrary fallback;
+    return fallback;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlasLibrary::Load(std::string_view assetPath) {
+    if (auto it = atlases_.find(assetPath); it != atlases_.end()) return it->second;
+    if (!SafeAssetPath(assetPath)) {
+        Log::Error("SpriteAtlasLibrary: asset path refused: " + std::string(assetPath));
+        return nullptr;
+    }
+    const std::filesystem::path full = std::filesystem::path(root_) / std::string(assetPath);
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        Log::Error("SpriteAtlasLibrary: cannot open " + full.string());
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto atlas = SpriteAtlas::FromJson(text.str(), full.parent_path().string());
+    if (!atlas) {
+        Log::Error("SpriteAtlasLibrary: " + full.string() + " is not a sprite atlas.");
+        return nullptr;
+    }
+    atlases_.emplace(std::string(assetPath), atlas);
+    return atlas;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlasLibrary::Find(std::string_view assetPath) const {
+    auto it = atlases_.find(assetPath);
+    return it == atlases_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Sprite> SpriteAtlasLibrary::GetSpriteOrPlaceholder(std::string_view assetPath,
+                                                                   std::string_view spriteName) {
+    if (auto atlas = Load(assetPath)) {
+        if (auto sprite = atlas->GetSprite(spriteName)) return sprite;
+    }
+    return Sprite::CreatePlaceholder(std::string(spriteName));
+}
+
+void SpriteAtlasLibrary::Unload(std::string_view assetPath) {
+    if (auto it = atlases_.find(assetPath); it != atlases_.end()) atlases_.erase(it);
+}
+
+bool SpriteAtlasLibrary::RequestAtlas(const std::string& tag, const AtlasCallback& callback) {
+    if (atlasRequested.Empty()) return false;
+    atlasRequested.Invoke(tag, callback);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// Loads sprite atlases by asset path under one root folder, caches them, and carries the atlas-request hook.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Action.h"
+#include "engine/core/Application.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace engine {
+
+class SpriteAtlasLibrary final : public EngineSystem {
+public:
+    using AtlasCallback = std::function<void(std::shared_ptr<SpriteAtlas>)>;
+
+    SpriteAtlasLibrary() = default;
+    explicit SpriteAtlasLibrary(Application&) {}
+    void RunPhase(FramePhase) override {}
+
+    // The current application's library.
+    static SpriteAtlasLibrary& Current();
+
+    const std::string& Root() const { return root_; }
+    void SetRoot(std::string root) { root_ = std::move(root); }
+
+    // Loads (once) the atlas at a relative asset path such as "atlases/demo.json"; null with an error when the
+    // path is unsafe, the file is missing or it is not an atlas.
+    std::shared_ptr<SpriteAtlas> Load(std::string_view assetPath);
+    // An already loaded atlas, or null.
+    std::shared_ptr<SpriteAtlas> Find(std::string_view assetPath) const;
+    // The sprite from the atlas, or a placeholder of that name when the atlas does not describe it.
+    std::shared_ptr<Sprite> GetSpriteOrPlaceholder(std::string_view assetPath, std::string_view spriteName);
+    void Unload(std::string_view assetPath);
+
+    // Late-bound atlas requests: listeners receive (tag, callback) and answer through the callback.
+    Action<const std::string&, const AtlasCallback&> atlasRequested;
+    // Asks the listeners for an atlas; false when nobody listens (the request stays unanswered).
+    bool RequestAtlas(const std::string& tag, const AtlasCallback& callback);
+
+private:
+    std::string root_;
+    std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>> atlases_;
+};
+
+}  // namespace engine

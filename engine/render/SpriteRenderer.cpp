@@ -1,0 +1,78 @@
+// Sprite quads: corners are listed by uv so that flips only reorder them.
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite, bool nativeSize) {
+    sprite_ = std::move(sprite);
+    if (sprite_ && (nativeSize || !hasSize_)) {
+        size_ = sprite_->Size();
+        hasSize_ = true;
+    }
+}
+
+void SpriteRenderer::SetSize(Vector2 size) {
+    size_ = size;
+    hasSize_ = true;
+}
+
+Vector2 SpriteRenderer::DrawSize() const {
+    if (drawMode_ == SpriteDrawMode::Simple) return sprite_ ? sprite_->Size() : Vector2{};
+    return size_;
+}
+
+void SpriteRenderer::LocalCorners(Vector3 out[4]) const {
+    const Vector2 size = DrawSize();
+    const Vector2 pivot = sprite_ ? sprite_->Pivot() : Vector2{0.5f, 0.5f};
+    const float x0 = -pivot.x * size.x, x1 = x0 + size.x;
+    const float y0 = -pivot.y * size.y, y1 = y0 + size.y;
+    // uv (0,0), (1,0), (1,1), (0,1); a flip mirrors about the pivot.
+    const float u0 = flipX_ ? -x0 : x0, u1 = flipX_ ? -x1 : x1;
+    const float v0 = flipY_ ? -y0 : y0, v1 = flipY_ ? -y1 : y1;
+    out[0] = {u0, v0, 0.0f};
+    out[1] = {u1, v0, 0.0f};
+    out[2] = {u1, v1, 0.0f};
+    out[3] = {u0, v1, 0.0f};
+}
+
+Bounds SpriteRenderer::GetBounds() const {
+    Vector3 corners[4];
+    LocalCorners(corners);
+    const Transform& t = transform();
+    Vector3 lo = t.TransformPoint(corners[0]), hi = lo;
+    for (int i = 1; i < 4; ++i) {
+        const Vector3 p = t.TransformPoint(corners[i]);
+        lo = Vector3::Min(lo, p);
+        hi = Vector3::Max(hi, p);
+    }
+    Bounds b;
+    b.SetMinMax(lo, hi);
+    return b;
+}
+
+void SpriteRenderer::EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const {
+    if (!sprite_) return;
+    DrawItem item = MakeItem(DrawKind::Sprite, camera, cameraRank, pass);
+    Vector3 corners[4];
+    LocalCorners(corners);
+    const Transform& t = transform();
+    for (int i = 0; i < 4; ++i) item.quad[static_cast<size_t>(i)] = Vector2(camera.WorldToScreenPoint(t.TransformPoint(corners[i])));
+    const bool described = sprite_->Shape() != SpriteShape::Image;
+    item.color = described ? color_ * sprite_->ShapeColor() : color_;
+    item.sprite = sprite_->Name();
+    item.label = sprite_->Label();
+    item.shape = sprite_->Shape();
+    item.drawMode = drawMode_;
+    if (drawMode_ == SpriteDrawMode::Tiled) {
+        const Vector2 native = sprite_->Size();
+        item.tiles = {native.x > 0 ? Mathf::Max(1.0f, size_.x / native.x) : 1.0f,
+                      native.y > 0 ? Mathf::Max(1.0f, size_.y / native.y) : 1.0f};
+    }
+    item.spriteRef = sprite_;
+    out.push_back(std::move(item));
+}
+
+}  // namespace engine

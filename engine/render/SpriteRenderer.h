@@ -1,0 +1,51 @@
+// Draws a sprite on its object's transform: tint, flips, and simple / sliced / tiled draw modes.
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpriteRenderer final : public Renderer {
+    ENGINE_COMPONENT(SpriteRenderer)
+public:
+    SpriteRenderer() = default;
+    SpriteRenderer(const SpriteRenderer& other) = default;
+
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
+    // Keeps the draw size across the change unless nativeSize asks for the new sprite's own size
+    // (a renderer that never had a size takes the sprite's).
+    void SetSprite(std::shared_ptr<Sprite> sprite, bool nativeSize = false);
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    bool FlipX() const { return flipX_; }
+    void SetFlipX(bool flip) { flipX_ = flip; }
+    bool FlipY() const { return flipY_; }
+    void SetFlipY(bool flip) { flipY_ = flip; }
+    SpriteDrawMode DrawMode() const { return drawMode_; }
+    void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+    // World-unit size used by the sliced and tiled modes (simple mode draws the sprite's native size).
+    Vector2 Size() const { return size_; }
+    void SetSize(Vector2 size);
+    // What is actually drawn, in local units.
+    Vector2 DrawSize() const;
+
+    Bounds GetBounds() const override;
+    void EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const override;
+
+private:
+    void LocalCorners(Vector3 out[4]) const;
+
+    std::shared_ptr<Sprite> sprite_;
+    Color color_ = Color::white();
+    bool flipX_ = false;
+    bool flipY_ = false;
+    bool hasSize_ = false;
+    SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
+    Vector2 size_{1.0f, 1.0f};
+};
+
+}  // namespace engine

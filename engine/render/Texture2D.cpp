@@ -1,0 +1,143 @@
+// Image decoding and encoding go through SDL surfaces in RGBA byte order.
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+uint64_t g_nextSerial = 1;
+
+// SDL_RWops that appends every write to a byte vector (SDL has no growable memory stream).
+struct VectorWriter {
+    static size_t Write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), bytes, bytes + size * count);
+        return count;
+    }
+    static Sint64 Size(SDL_RWops* rw) {
+        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+    }
+    static Sint64 Seek(SDL_RWops* rw, Sint64, int) { return Size(rw); }
+    static size_t Read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+    static int Close(SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    }
+};
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height) : serial_(g_nextSerial++) { Resize(width, height); }
+
+void Texture2D::Resize(int width, int height) {
+    width_ = width > 0 ? width : 0;
+    height_ = height > 0 ? height : 0;
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32{0, 0, 0, 0});
+    ++version_;
+}
+
+Color32 Texture2D::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32{0, 0, 0, 0};
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
+    ++version_;
+}
+
+void Texture2D::SetPixels(std::vector<Color32> pixels) {
+    if (pixels.size() != pixels_.size()) {
+        Log::Error("Texture2D::SetPixels: expected " + std::to_string(pixels_.size()) + " pixels, got " +
+                   std::to_string(pixels.size()) + ".");
+        return;
+    }
+    pixels_ = std::move(pixels);
+    ++version_;
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        Log::Error("Texture2D::LoadImage: no bytes.");
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!loaded) {
+        Log::Error(std::string("Texture2D::LoadImage: cannot decode the image: ") + IMG_GetError());
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log::Error(std::string("Texture2D::LoadImage: cannot convert the image: ") + SDL_GetError());
+        return false;
+    }
+    width_ = rgba->w;
+    height_ = rgba->h;
+    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(&pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_)],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                    static_cast<size_t>(width_) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    ++version_;
+    return true;
+}
+
+bool Texture2D::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Texture2D::LoadFile: cannot open " + path + ".");
+        return false;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!LoadImage(bytes)) return false;
+    name_ = path;
+    return true;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    std::vector<std::uint8_t> out;
+    if (width_ == 0 || height_ == 0) {
+        Log::Error("Texture2D::EncodeToPNG: the texture is empty.");
+        return out;
+    }
+    static_assert(sizeof(Color32) == 4);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_, 32,
+                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(std::string("Texture2D::EncodeToPNG: ") + SDL_GetError());
+        return out;
+    }
+    SDL_RWops* rw = SDL_AllocRW();
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->write = VectorWriter::Write;
+    rw->read = VectorWriter::Read;
+    rw->seek = VectorWriter::Seek;
+    rw->size = VectorWriter::Size;
+    rw->close = VectorWriter::Close;
+    const int rc = IMG_SavePNG_RW(surface, rw, 1);
+    SDL_FreeSurface(surface);
+    if (rc != 0) {
+        Log::Error(std::string("Texture2D::EncodeToPNG: ") + IMG_GetError());
+        out.clear();
+    }
+    return out;
+}
+
+}  // namespace engine

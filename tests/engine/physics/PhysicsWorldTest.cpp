@@ -1,0 +1,478 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
+#include "tests/engine/physics/PhysicsTestKit.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+using namespace physicstest;
+
+class PhysicsWorldTest : public ::testing::Test {
+protected:
+    testsupport::Headless h;
+    std::vector<std::string> log;
+
+    size_t Count(const std::string& line) const { return static_cast<size_t>(std::count(log.begin(), log.end(), line)); }
+    GameObject* Ground() {
+        GameObject* ground = Make("Ground", {0, -0.5f});
+        AddBox(ground, {20, 1});
+        return ground;
+    }
+};
+
+TEST_F(PhysicsWorldTest, GravityDefaultsAndCanChange) {
+    PhysicsWorld& world = h.App().GetSystem<PhysicsWorld>();
+    EXPECT_FLOAT_EQ(world.Gravity().x, 0.0f);
+    EXPECT_FLOAT_EQ(world.Gravity().y, -9.81f);
+    GameObject* ball = Make("Ball", {0, 10});
+    AddBody(ball, RigidbodyType2D::Dynamic);
+    AddCircle(ball, 0.5f);
+    h.Frames(60);
+    EXPECT_NEAR(ball->GetComponent<Rigidbody2D>()->Velocity().y, -9.81f, 0.05f);
+    EXPECT_LT(Pos(ball).y, 6.0f);
+    world.SetGravity({0, 0});
+    const float y = Pos(ball).y;
+    ball->GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+    h.Frames(10);
+    EXPECT_FLOAT_EQ(Pos(ball).y, y);
+}
+
+TEST_F(PhysicsWorldTest, CollisionEnterComesAfterTheStepWithSolvedVelocities) {
+    GameObject* ground = Ground();
+    GameObject* ball = Make("Ball", {0, 1.0f});
+    auto* rb = AddBody(ball, RigidbodyType2D::Dynamic);
+    rb->SetVelocity({0, -5});
+    AddCircle(ball, 0.5f);
+    Recorder* onBall = Record(ball, log);
+    Recorder* onGround = Record(ground, log);
+    for (int i = 0; i < 30 && onBall->enters == 0; ++i) h.Frame();
+    ASSERT_EQ(onBall->enters, 1);
+    ASSERT_EQ(onGround->enters, 1);
+    // The solver already stopped the fall when the handler runs; the impact speed is kept in relativeVelocity.
+    EXPECT_GT(onBall->ownVelocityAtEnter.y, -1.0f);
+    EXPECT_GT(onBall->last.relativeVelocity.y, 4.0f);
+    EXPECT_LT(onGround->last.relativeVelocity.y, -4.0f);
+    // Seen from the ball, `collider` is the ground and the normal points up, away from it.
+    EXPECT_EQ(onBall->last.collider, ground->GetComponent<Collider2D>());
+    EXPECT_EQ(onBall->last.otherCollider, ball->GetComponent<Collider2D>());
+    EXPECT_EQ(onBall->last.gameObject, ground);
+    EXPECT_EQ(onBall->last.rigidbody, nullptr);
+    EXPECT_EQ(onBall->last.otherRigidbody, rb);
+    ASSERT_GE(onBall->last.contactCount, 1);
+    EXPECT_NEAR(onBall->last.contacts[0].normal.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(onGround->last.contacts[0].normal.y, -1.0f, 1e-4f);
+    EXPECT_NEAR(onBall->last.contacts[0].point.y, 0.0f, 0.05f);
+    EXPECT_EQ(onGround->last.rigidbody, rb);
+
+    // Resting: a stay on every step, then an exit once it leaves.
+    h.Frames(5);
+    EXPECT_EQ(onBall->stays, 5);
+    EXPECT_EQ(onBall->exits, 0);
+    rb->SetVelocity({0, 20});
+    h.Frames(3);
+    EXPECT_EQ(onBall->exits, 1);
+    EXPECT_EQ(onGround->exits, 1);
+}
+
+TEST_F(PhysicsWorldTest, EventsRunInsideTheFixedStep) {
+    struct StepProbe : public Recorder {
+        ENGINE_COMPONENT(StepProbe)
+    public:
+        bool inStep = false;
+        void OnCollisionEnter2D(const Collision2D& c) override {
+            inStep = Time::InFixedStep();
+            Recorder::OnCollisionEnter2D(c);
+        }
+    };
+    Ground();
+    GameObject* ball = Make("Ball", {0, 0.5f});
+    AddBody(ball, RigidbodyType2D::Dynamic);
+    AddCircle(ball, 0.5f);
+    auto* probe = ball->AddComponent<StepProbe>();
+    h.Frames(3);
+    ASSERT_EQ(probe->enters, 1);
+    EXPECT_TRUE(probe->inStep);
+}
+
+TEST_F(PhysicsWorldTest, DeliveryOrderIsExitsEntersStaysAndSideByObject) {
+    // A kinematic trigger slides from A to B while staying over C: one step gives an exit, an enter and a stay.
+    GameObject* a = Make("A", {0, 0});
+    AddBox(a, {1, 1});
+    GameObject* b = Make("B", {3, 0});
+    AddBox(b, {1, 1});
+    GameObject* c = Make("C", {1.5f, 0});
+    AddBox(c, {4, 1});
+    GameObject* mover = Make("M", {0, 0});
+    AddBody(mover, RigidbodyType2D::Kinematic);
+    AddBox(mover, {0.5f, 0.5f}, true);
+    Record(mover, log);
+    Record(a, log);
+    Record(b, log);
+    Record(c, log);
+    h.Frame();
+    ASSERT_FALSE(log.empty());
+    log.clear();
+    mover->transform().SetPosition({3, 0, 0});
+    h.Frame();
+    const std::vector<std::string> expected = {"M texit A", "A texit M", "M tenter B", "B tenter M", "M tstay C",
+                                               "C tstay M"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(PhysicsWorldTest, CollisionReachesColliderObjectThenBodyObject) {
+    Ground();
+    GameObject* car = Make("Car", {0, 3});
+    AddBody(car, RigidbodyType2D::Dynamic);
+    GameObject* wheel = GameObject::Create("Wheel", &car->transform());
+    wheel->transform().SetLocalPosition({0, -1, 0});
+    AddCircle(wheel, 0.5f);
+    Record(car, log, "car");
+    Record(wheel, log, "wheel");
+    for (int i = 0; i < 120 && log.empty(); ++i) h.Frame();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "wheel enter Ground");
+    EXPECT_EQ(log[1], "car enter Ground");
+    // The child's collider moved with its parent's body.
+    EXPECT_NEAR(wheel->transform().Position().y, 0.5f, 0.05f);
+    EXPECT_EQ(wheel->GetComponent<Collider2D>()->AttachedRigidbody(), car->GetComponent<Rigidbody2D>());
+}
+
+TEST_F(PhysicsWorldTest, ChildColliderMovedRelativeToItsBodyReportsToBothObjects) {
+    GameObject* target = Make("Target", {3, 0});
+    AddBox(target, {1, 1});
+    GameObject* boxer = Make("Boxer", {0, 0});
+    AddBody(boxer, RigidbodyType2D::Dynamic, 0.0f);
+    AddBox(boxer, {1, 1});
+    GameObject* fist = GameObject::Create("Fist", &boxer->transform());
+    AddCircle(fist, 0.25f, true);
+    Record(boxer, log, "boxer");
+    Record(fist, log, "fist");
+    for (int i = 1; i <= 25; ++i) {  // a punch: the fist slides out along x, the body stays put
+        fist->transform().SetLocalPosition({0.1f * static_cast<float>(i), 0, 0});
+        h.Frame();
+    }
+    EXPECT_EQ(Count("fist tenter Target"), 1u);
+    EXPECT_EQ(Count("boxer tenter Target"), 1u);
+    EXPECT_NEAR(Pos(boxer).x, 0.0f, 1e-4f);
+    fist->transform().SetLocalPosition({0, 0, 0});
+    h.Frame();
+    EXPECT_EQ(Count("fist texit Target"), 1u);
+    EXPECT_EQ(Count("boxer texit Target"), 1u);
+}
+
+TEST_F(PhysicsWorldTest, TriggersBetweenTwoKinematicBodies) {
+    GameObject* a = Make("A", {-3, 0});
+    AddBody(a, RigidbodyType2D::Kinematic)->SetVelocity({3, 0});
+    AddCircle(a, 0.5f, true);
+    GameObject* b = Make("B", {0, 0});
+    AddBody(b, RigidbodyType2D::Kinematic);
+    AddBox(b, {1, 1});
+    Recorder* ra = Record(a, log);
+    Recorder* rb = Record(b, log);
+    h.Seconds(0.5f);
+    EXPECT_EQ(ra->enters, 0);
+    h.Seconds(0.5f);
+    EXPECT_EQ(ra->enters, 1);
+    EXPECT_EQ(rb->enters, 1);
+    EXPECT_GT(ra->stays, 0);
+    h.Seconds(1.0f);
+    EXPECT_EQ(ra->exits, 1);
+    EXPECT_EQ(rb->exits, 1);
+    EXPECT_EQ(Count("A tenter B"), 1u);
+}
+
+TEST_F(PhysicsWorldTest, CodeMovedBodyTriggersAgainstStaticCollider) {
+    GameObject* wall = Make("Wall", {2, 0});
+    AddBox(wall, {1, 1}, true);  // static trigger, no rigidbody
+    GameObject* mover = Make("Mover", {0, 0});
+    AddBody(mover, RigidbodyType2D::Kinematic);
+    AddCircle(mover, 0.25f);
+    Recorder* onWall = Record(wall, log);
+    int enteredAt = -1, exitedAt = -1;
+    for (int i = 0; i < 60; ++i) {
+        mover->transform().Translate({0.1f, 0, 0});
+        h.Frame();
+        if (onWall->enters == 1 && enteredAt < 0) enteredAt = i;
+        if (onWall->exits == 1 && exitedAt < 0) exitedAt = i;
+    }
+    // Overlap begins once x passes 2 - 0.5 - 0.25 = 1.25 (x = 1.3) and ends past 2.75 (x = 2.8).
+    EXPECT_EQ(enteredAt, 12);
+    EXPECT_EQ(exitedAt, 27);
+    EXPECT_EQ(onWall->enters, 1);
+    EXPECT_EQ(Count("Wall tenter Mover"), 1u);
+}
+
+TEST_F(PhysicsWorldTest, TwoStaticCollidersNeverTrigger) {
+    GameObject* a = Make("A", {0, 0});
+    AddBox(a, {1, 1}, true);
+    GameObject* b = Make("B", {0.2f, 0});
+    AddBox(b, {1, 1});
+    Record(a, log);
+    h.Frames(3);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PhysicsWorldTest, DeactivationAndDisableFireExitsButAQuickToggleDoesNot) {
+    GameObject* ground = Ground();
+    GameObject* box = Make("Box", {0, 0.5f});
+    AddBody(box, RigidbodyType2D::Dynamic);
+    AddBox(box, {1, 1});
+    GameObject* zone = Make("Zone", {0, 0.5f});
+    AddBox(zone, {3, 3}, true);
+    Recorder* onGround = Record(ground, log);
+    Recorder* onZone = Record(zone, log);
+    h.Frames(3);
+    ASSERT_EQ(onGround->enters, 1);
+    ASSERT_EQ(onZone->enters, 1);
+
+    box->SetActive(false);
+    box->SetActive(true);  // net no change within the frame
+    h.Frame();
+    EXPECT_EQ(onGround->exits, 0);
+    EXPECT_EQ(onZone->exits, 0);
+
+    box->SetActive(false);
+    h.Frame();
+    EXPECT_EQ(onGround->exits, 1);
+    EXPECT_EQ(onZone->exits, 1);
+    EXPECT_EQ(Count("Ground exit Box"), 1u);
+
+    box->SetActive(true);
+    h.Frames(2);
+    EXPECT_EQ(onGround->enters, 2);
+    EXPECT_EQ(onZone->enters, 2);
+
+    box->GetComponent<Collider2D>()->SetEnabled(false);
+    h.Frame();
+    EXPECT_EQ(onGround->exits, 2);
+    EXPECT_EQ(onZone->exits, 2);
+}
+
+TEST_F(PhysicsWorldTest, DestroyFiresExitsOnTheSurvivor) {
+    GameObject* ground = Ground();
+    GameObject* box = Make("Box", {0, 0.5f});
+    AddBody(box, RigidbodyType2D::Dynamic);
+    AddBox(box, {1, 1});
+    GameObject* zone = Make("Zone", {0, 0.5f});
+    AddBox(zone, {3, 3}, true);
+    Recorder* onGround = Record(ground, log);
+    Recorder* onZone = Record(zone, log);
+    Recorder* onBox = Record(box, log);
+    h.Frames(3);
+    GameObject::Destroy(box);
+    h.Frame();
+    EXPECT_EQ(onGround->exits, 1);
+    EXPECT_EQ(onZone->exits, 1);
+    EXPECT_EQ(Count("Ground exit Box"), 1u);
+    EXPECT_EQ(Count("Zone texit Box"), 1u);
+    (void)onBox;
+    h.Frames(2);
+    EXPECT_EQ(onGround->exits, 1);
+    EXPECT_EQ(onGround->stays + onGround->enters, onGround->stays + 1);
+}
+
+TEST_F(PhysicsWorldTest, TriggerToggleTurnsContactIntoOverlapAtTheNextStep) {
+    GameObject* ground = Ground();
+    GameObject* box = Make("Box", {0, 0.5f});
+    AddBody(box, RigidbodyType2D::Dynamic, 0.0f);
+    auto* collider = AddBox(box, {1, 1});
+    Record(ground, log);
+    h.Frames(2);
+    log.clear();
+    collider->SetIsTrigger(true);
+    collider->SetIsTrigger(false);
+    h.Frame();
+    EXPECT_EQ(log, std::vector<std::string>{"Ground stay Box"});
+    log.clear();
+    collider->SetIsTrigger(true);
+    h.Frame();
+    EXPECT_EQ(Count("Ground exit Box"), 1u);
+    EXPECT_EQ(Count("Ground tenter Box"), 1u);
+}
+
+TEST_F(PhysicsWorldTest, ResizedBoxKeepsItsContact) {
+    GameObject* ground = Ground();
+    GameObject* box = Make("Box", {0, 0.5f});
+    AddBody(box, RigidbodyType2D::Dynamic);
+    auto* collider = AddBox(box, {1, 1});
+    Recorder* onGround = Record(ground, log);
+    h.Frames(3);
+    ASSERT_EQ(onGround->enters, 1);
+    for (int i = 0; i < 30; ++i) {
+        collider->SetSize({1.0f + 0.02f * i, 1.0f});
+        h.Frame();
+    }
+    EXPECT_EQ(onGround->enters, 1);
+    EXPECT_EQ(onGround->exits, 0);
+    EXPECT_NEAR(collider->GetBounds().size().x, 1.58f, 1e-3f);
+    // Scale changes by code every frame reshape in place as well.
+    for (int i = 0; i < 30; ++i) {
+        box->transform().SetLocalScale({1.0f + 0.01f * i, 1.0f, 1.0f});
+        h.Frame();
+    }
+    EXPECT_EQ(onGround->enters, 1);
+    EXPECT_EQ(onGround->exits, 0);
+    // A vanishing size removes the fixture (exit) and a real one brings it back (enter).
+    box->transform().SetLocalScale({0.0f, 1.0f, 1.0f});
+    h.Frame();
+    EXPECT_EQ(onGround->exits, 1);
+    box->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    h.Frames(3);
+    EXPECT_EQ(onGround->enters, 2);
+}
+
+TEST_F(PhysicsWorldTest, KinematicMovedByCodePushesDynamicBodies) {
+    GameObject* pusher = Make("Pusher", {-2, 0});
+    AddBody(pusher, RigidbodyType2D::Kinematic);
+    AddBox(pusher, {1, 1});
+    GameObject* ball = Make("Ball", {0, 0});
+    AddBody(ball, RigidbodyType2D::Dynamic, 0.0f);
+    AddCircle(ball, 0.5f);
+    Recorder* onBall = Record(ball, log);
+    for (int i = 0; i < 30; ++i) {
+        pusher->transform().Translate({0.1f, 0, 0});
+        h.Frame();
+    }
+    EXPECT_NEAR(Pos(pusher).x, 1.0f, 1e-4f);  // the pose written by code is kept exactly
+    EXPECT_GT(Pos(ball).x, 1.5f);
+    EXPECT_EQ(onBall->enters, 1);
+    EXPECT_FLOAT_EQ(pusher->GetComponent<Rigidbody2D>()->Velocity().x, 0.0f);
+}
+
+TEST_F(PhysicsWorldTest, DynamicBodyMovedByCodeIsTeleported) {
+    GameObject* ball = Make("Ball", {0, 0});
+    auto* rb = AddBody(ball, RigidbodyType2D::Dynamic, 0.0f);
+    AddCircle(ball, 0.5f);
+    rb->SetVelocity({1, 0});
+    h.Frame();
+    ball->transform().SetPosition({5, 5, 0});
+    h.Frame();
+    EXPECT_NEAR(Pos(ball).x, 5.0f + 1.0f / 60.0f, 1e-4f);
+    EXPECT_NEAR(rb->Position().y, 5.0f, 1e-4f);
+    EXPECT_NEAR(rb->Velocity().x, 1.0f, 1e-5f);
+}
+
+TEST_F(PhysicsWorldTest, LayerMatrixFiltersContactsAndTriggersButNotQueries) {
+    PhysicsWorld& world = h.App().GetSystem<PhysicsWorld>();
+    world.SetLayerCollision(8, 9, false);
+    EXPECT_FALSE(world.GetLayerCollision(9, 8));
+    EXPECT_EQ(world.GetLayerCollisionMask(8), ~(1u << 9));
+    GameObject* ground = Ground();
+    ground->SetLayer(9);
+    GameObject* zone = Make("Zone", {0, 2});
+    AddBox(zone, {2, 2}, true);
+    zone->SetLayer(9);
+    GameObject* ball = Make("Ball", {0, 3});
+    AddBody(ball, RigidbodyType2D::Dynamic);
+    AddCircle(ball, 0.5f);
+    ball->SetLayer(8);
+    Record(ball, log);
+    h.Seconds(1.0f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_LT(Pos(ball).y, -0.5f);  // fell through the ground
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), zone->GetComponent<Collider2D>());
+    world.SetLayerCollisionMask(8, 0xFFFFFFFFu);
+    EXPECT_TRUE(world.GetLayerCollision(9, 8));
+}
+
+TEST_F(PhysicsWorldTest, IgnoredPairLeavesSilentlyAndEntersAgainWhenAllowed) {
+    PhysicsWorld& world = h.App().GetSystem<PhysicsWorld>();
+    GameObject* ground = Ground();
+    GameObject* box = Make("Box", {0, 0.5f});
+    AddBody(box, RigidbodyType2D::Dynamic, 0.0f);
+    auto* boxCollider = AddBox(box, {1, 1});
+    GameObject* zone = Make("Zone", {0, 0.5f});
+    auto* zoneCollider = AddBox(zone, {3, 3}, true);
+    Recorder* onGround = Record(ground, log);
+    Recorder* onZone = Record(zone, log);
+    h.Frames(2);
+    ASSERT_EQ(onGround->enters, 1);
+    ASSERT_EQ(onZone->enters, 1);
+
+    world.IgnoreCollision(*boxCollider, *ground->GetComponent<Collider2D>());
+    Physics2D::IgnoreCollision(*boxCollider, *zoneCollider);
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(*zoneCollider, *boxCollider));
+    log.clear();
+    h.Frames(3);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(onGround->exits, 0);
+    EXPECT_EQ(onZone->exits, 0);
+
+    world.IgnoreCollision(*boxCollider, *ground->GetComponent<Collider2D>(), false);
+    Physics2D::IgnoreCollision(*boxCollider, *zoneCollider, false);
+    h.Frame();
+    EXPECT_EQ(onGround->enters, 2);
+    EXPECT_EQ(onZone->enters, 2);
+    EXPECT_EQ(onGround->exits, 0);
+}
+
+TEST_F(PhysicsWorldTest, LayerChangeRefiltersTouchingPairsSilently) {
+    PhysicsWorld& world = h.App().GetSystem<PhysicsWorld>();
+    world.SetLayerCollision(0, 12, false);
+    GameObject* ground = Ground();
+    GameObject* box = Make("Box", {0, 0.5f});
+    AddBody(box, RigidbodyType2D::Dynamic, 0.0f);
+    AddBox(box, {1, 1});
+    Recorder* onGround = Record(ground, log);
+    h.Frames(2);
+    ASSERT_EQ(onGround->enters, 1);
+    box->SetLayer(12);
+    h.Frames(2);
+    EXPECT_EQ(onGround->exits, 0);
+    const int stays = onGround->stays;
+    h.Frame();
+    EXPECT_EQ(onGround->stays, stays);
+    box->SetLayer(0);
+    h.Frame();
+    EXPECT_EQ(onGround->enters, 2);
+    // Disabling, unlike filtering, reports the exit.
+    box->GetComponent<Collider2D>()->SetEnabled(false);
+    h.Frame();
+    EXPECT_EQ(onGround->exits, 1);
+}
+
+namespace {
+uint64_t HashScene(uint32_t seed) {
+    testsupport::Headless run(seed);
+    GameObject* ground = Make("Ground", {0, -0.5f});
+    AddBox(ground, {20, 1});
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* go = Make("Body", {Random::Range(-5.0f, 5.0f), Random::Range(1.0f, 10.0f)});
+        AddBody(go, RigidbodyType2D::Dynamic);
+        if (i % 2) {
+            AddCircle(go, Random::Range(0.2f, 0.6f));
+        } else {
+            AddBox(go, {Random::Range(0.3f, 1.0f), Random::Range(0.3f, 1.0f)});
+        }
+        objects.push_back(go);
+    }
+    run.Frames(180);
+    uint64_t hash = 1469598103934665603ull;
+    for (GameObject* go : objects) {
+        const Vector3 p = go->transform().Position();
+        const Quaternion q = go->transform().Rotation();
+        const float values[] = {p.x, p.y, q.z, q.w};
+        unsigned char bytes[sizeof(values)];
+        std::memcpy(bytes, values, sizeof(values));
+        for (unsigned char byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+    }
+    return hash;
+}
+}  // namespace
+
+TEST(PhysicsDeterminismTest, SameSceneAndSeedGiveIdenticalTransforms) {
+    const uint64_t first = HashScene(7);
+    EXPECT_EQ(first, HashScene(7));
+    EXPECT_NE(first, HashScene(8));
+}
+
+}  // namespace

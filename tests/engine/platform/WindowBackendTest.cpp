@@ -1,0 +1,45 @@
+#include "engine/platform/WindowBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+using namespace engine;
+
+// Needs a display (the test command starts Xvfb when it is installed).
+TEST(WindowBackendTest, OpensShowsOneFrameAndQuits) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "DISPLAY is not set";
+#if defined(__SANITIZE_ADDRESS__)
+    // The X11 and D-Bus client libraries keep allocations past SDL's shutdown; they are not ours to free.
+    __lsan::ScopedDisabler systemLibraries;
+#endif
+    testsupport::Headless h;
+    Camera::CreateMain();
+    auto* sr = GameObject::Create("ball")->AddComponent<SpriteRenderer>();
+    sr->SetSprite(Sprite::CreateShape("ball", {100, 100}, SpriteShape::Circle, Color::red()));
+
+    auto backend = std::make_unique<WindowBackend>();
+    ASSERT_TRUE(backend->Open("partygames test", Screen::Width(), Screen::Height()));
+    WindowBackend* window = backend.get();
+    RenderSystem::Current().SetBackend(std::move(backend));
+    window->PumpEvents(h.App());
+    h.Frame();
+    EXPECT_EQ(window->PresentedFrames(), 1);
+    h.App().Quit();
+    EXPECT_TRUE(h.App().QuitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteAtlasLibrary.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+using engine::Sprite;
+using engine::SpriteAtlas;
+using engine::SpriteAtlasLibrary;
+using engine::SpriteShape;
+
+TEST(SpriteAtlasTest, ParsesDescribedSprites) {
+    auto atlas = SpriteAtlas::FromJson(R"({"name":"a","pixelsPerUnit":50,"sprites":[
+        {"name":"ball","size":[64,32],"shape":"circle","color":"#FF8800","label":"B","pivot":[0.25,0],"border":[1,2,3,4]},
+        {"name":"box","size":[10,10]}]})");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->Name(), "a");
+    EXPECT_EQ(atlas->SpriteCount(), 2);
+    EXPECT_EQ(atlas->SpriteNames(), (std::vector<std::string>{"ball", "box"}));
+    auto ball = atlas->GetSprite("ball");
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->Shape(), SpriteShape::Circle);
+    EXPECT_EQ(ball->ShapeColor(), engine::Color(1.0f, 136.0f / 255.0f, 0.0f, 1.0f));
+    EXPECT_EQ(ball->Label(), "B");
+    EXPECT_EQ(ball->Size(), engine::Vector2(64.0f / 50.0f, 32.0f / 50.0f));
+    EXPECT_EQ(ball->Pivot(), engine::Vector2(0.25f, 0.0f));
+    EXPECT_EQ(ball->Border(), engine::Vector4(1, 2, 3, 4));
+    EXPECT_EQ(atlas->GetSprite("box")->Shape(), SpriteShape::Rect);
+    EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
+}
+
+TEST(SpriteAtlasTest, BadEntriesAreSkippedAndBadAssetsRefused) {
+    EXPECT_EQ(SpriteAtlas::FromJson("not json"), nullptr);
+    EXPECT_EQ(SpriteAtlas::FromJson(R"({"name":"x"})"), nullptr);
+    auto atlas = SpriteAtlas::FromJson(R"({"sprites":[
+        {"size":[1,1]}, {"name":"neg","size":[-1,4]}, {"name":"dup","size":[1,1]}, {"name":"dup","size":[2,2]},
+        {"name":"odd","size":[4,4],"shape":"hexagon"}, {"name":"tint","size":[4,4],"color":"nope"},
+        {"name":"escape","image":"../../etc/passwd"}]})");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->SpriteNames(), (std::vector<std::string>{"dup", "odd", "tint"}));
+    EXPECT_EQ(atlas->GetSprite("dup")->GetRect().width, 1.0f);
+    EXPECT_TRUE(atlas->GetSprite("odd")->IsPlaceholder());
+    EXPECT_EQ(atlas->GetSprite("tint")->ShapeColor(), Sprite::PlaceholderColor("tint"));
+}
+
+TEST(SpriteAtlasTest, PlaceholderColourIsStablePerName) {
+    const engine::Color a = Sprite::PlaceholderColor("hero");
+    EXPECT_EQ(a, Sprite::PlaceholderColor("hero"));
+    EXPECT_NE(a, Sprite::PlaceholderColor("villain"));
+    // Fixed across runs and machines: pinned to the byte values.
+    EXPECT_EQ(engine::Color32(a), engine::Color32(76, 217, 210, 255));
+    auto p = Sprite::CreatePlaceholder("hero");
+    EXPECT_TRUE(p->IsPlaceholder());
+    EXPECT_EQ(p->Label(), "hero");
+    EXPECT_EQ(p->ShapeColor(), a);
+}
+
+TEST(SpriteAtlasTest, LibraryLoadsFromTheRootAndCaches) {
+    testsupport::Headless h;
+    auto& lib = SpriteAtlasLibrary::Current();
+    lib.SetRoot(h.AssetRoot());
+    auto demo = lib.Load("atlases/demo.json");
+    ASSERT_TRUE(demo);
+    EXPECT_EQ(demo, lib.Load("atlases/demo.json"));
+    EXPECT_EQ(demo, lib.Find("atlases/demo.json"));
+    ASSERT_TRUE(demo->GetSprite("ball"));
+    EXPECT_EQ(lib.Load("atlases/none.json"), nullptr);
+    EXPECT_EQ(lib.Load("../secret.json"), nullptr);
+    EXPECT_EQ(lib.Load("/etc/hostname"), nullptr);
+    auto missing = lib.GetSpriteOrPlaceholder("atlases/demo.json", "no_such_sprite");
+    EXPECT_TRUE(missing->IsPlaceholder());
+    EXPECT_EQ(missing->Name(), "no_such_sprite");
+    EXPECT_EQ(lib.GetSpriteOrPlaceholder("atlases/demo.json", "ball"), demo->GetSprite("ball"));
+}
+
+TEST(SpriteAtlasTest, AtlasRequestsReachListenersUntilUnsubscribed) {
+    testsupport::Headless h;
+    auto& lib = SpriteAtlasLibrary::Current();
+    std::shared_ptr<SpriteAtlas> answered;
+    auto cb = [&](std::shared_ptr<SpriteAtlas> a) { answered = std::move(a); };
+    EXPECT_FALSE(lib.RequestAtlas("ui", cb));
+    auto token = lib.atlasRequested.Add([](const std::string& tag, const SpriteAtlasLibrary::AtlasCallback& reply) {
+        auto a = SpriteAtlas::FromJson(R"({"name":")" + tag + R"(","sprites":[]})");
+        reply(a);
+    });
+    EXPECT_TRUE(lib.RequestAtlas("ui", cb));
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->Name(), "ui");
+    lib.atlasRequested.Remove(token);
+    EXPECT_FALSE(lib.RequestAtlas("ui", cb));
+}
+
+}  // namespace
