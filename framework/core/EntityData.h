@@ -6,17 +6,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/EntityExtensionBase.h"
 
 namespace QV {
-
-// Ids the system makes up count down from 0 (-1, -2, ...), one counter for the whole process, never reset.
-class EntityExtensionBase {
-public:
-    static int GenerateSerialId() { return --s_SerialId; }
-
-private:
-    static inline int s_SerialId = 0;
-};
 
 class EntityData : public appfw::IReference {
 public:
