@@ -10,6 +10,7 @@
 #include "appfw/utility/Base64.h"
 #include "appfw/utility/Gzip.h"
 #include "engine/core/Invariant.h"
+#include "framework/core/QVTimeUtils.h"
 #include "framework/core/Utf8.h"
 
 namespace QV {
@@ -201,6 +202,25 @@ int StringUtils::GetNumbers(std::string_view text) {
         return 0;
     }
     return value;
+}
+
+std::string StringUtils::GetSurplusTime(int type, bool showDay) {
+    const QVDateTime now = QVTimeUtils::CurrentNetTime();
+    std::int64_t days = 0;
+    if (type == 2) {
+        days = now.DayOfWeek() == 0 ? 0 : 7 - now.DayOfWeek();
+    } else if (type == 3) {
+        days = QVDateTime::DaysInMonth(now.Year(), now.Month()) - now.Day();
+    }
+    const std::int64_t seconds = 86400 - (3600 * now.Hour() + 60 * now.Minute() + now.Second());
+    if (days > 0 && showDay) return std::to_string(days) + "天 " + GetHourAndMinAndSec(seconds);
+    return GetHourAndMinAndSec(86400 * days + seconds);
+}
+
+std::string StringUtils::GetSurplusTime(std::int64_t endMillis, bool showDay) {
+    const std::int64_t seconds = (endMillis - QVTimeUtils::CurrentTimeMillis()) / 1000;
+    if (seconds <= 0) return {};
+    return showDay ? GetDayAndHourAndMinAndSec(seconds) : GetHourAndMinAndSec(seconds);
 }
 
 std::string StringUtils::GetLengthString(std::int64_t bytes) {

@@ -50,6 +50,12 @@ public:
         return QVString::GetDayAndHourAndMinAndSec(seconds);
     }
 
+    // Time left today (type 1 and others), this week (2) or this month (3) on the game clock; with showDay
+    // and whole days left, "{d}天 HH:mm:ss". At 23:59:59 one second is left.
+    static std::string GetSurplusTime(int type, bool showDay);
+    // Until an end time in Unix milliseconds; empty once it has passed.
+    static std::string GetSurplusTime(std::int64_t endMillis, bool showDay);
+
     static std::string Wrap(std::string_view text) { return QVStringExt::ToWrap(text); }
     static std::string SpecialCharacters(std::string_view text) {
         return QVStringExt::ToBlank(QVStringExt::ToWrap(text));
