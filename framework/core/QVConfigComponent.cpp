@@ -1,0 +1,197 @@
+// Configuration lookups and the staged dictionary load.
+#include "framework/core/QVConfigComponent.h"
+
+#include <memory>
+
+#include "appfw/event/EventComponent.h"
+#include "appfw/event/LoadDictionaryEventArgs.h"
+#include "appfw/localization/JsonLocalizationHelper.h"
+#include "appfw/localization/LocalizationComponent.h"
+#include "engine/io/DeviceInfo.h"
+#include "framework/core/AssetUtility.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/QVDebug.h"
+#include "framework/core/QVNotification.h"
+
+namespace QV {
+namespace {
+
+constexpr int kUiChannel = 90000;
+
+const QVGroup* Optional(const QVGroupDictionary& group, std::string_view key) {
+    return group.Find(key);
+}
+
+const QVGroup* Required(const QVGroupDictionary& group, std::string_view key, std::string_view groupName) {
+    const QVGroup* entry = group.Find(key);
+    if (entry == nullptr) {
+        QVDebug::Error("QVConfigComponent: the " + std::string(groupName) + " key '" + std::string(key) +
+                       "' is not present.");
+    }
+    return entry;
+}
+
+// Parses a dictionary into a scratch component first and replaces the strings only when it parsed whole, so
+// a broken dictionary leaves the old strings in place. Reads for other callers merge as the JSON form does.
+class StagedDictionaryHelper final : public appfw::LocalizationHelper {
+public:
+    using appfw::LocalizationHelper::ParseData;
+    bool ParseData(appfw::LocalizationComponent& localization, std::string_view text,
+                   const std::any& userData) override {
+        if (std::any_cast<QVConfigComponent*>(&userData) == nullptr) {
+            return json_.ParseData(localization, text, userData);
+        }
+        appfw::LocalizationComponent scratch;
+        scratch.SetLanguage(localization.GetLanguage());
+        if (!json_.ParseData(scratch, text, userData)) return false;
+        localization.RemoveAllRawStrings();
+        return json_.ParseData(localization, text, userData);
+    }
+
+private:
+    appfw::JsonLocalizationHelper json_;
+};
+
+}  // namespace
+
+bool QVConfigComponent::CustomBool(std::string_view key) const {
+    const QVGroup* entry = Optional(mCustomDic, key);
+    return entry != nullptr && entry->Bool();
+}
+std::string QVConfigComponent::CustomStr(std::string_view key) const {
+    const QVGroup* entry = Optional(mCustomDic, key);
+    return entry != nullptr ? entry->StrValue() : std::string();
+}
+engine::GameObject* QVConfigComponent::CustomObject(std::string_view key) const {
+    const QVGroup* entry = Optional(mCustomDic, key);
+    return entry != nullptr ? entry->GamObject() : nullptr;
+}
+engine::Vector3 QVConfigComponent::CustomVec3(std::string_view key) const {
+    const QVGroup* entry = Required(mCustomDic, key, "custom");
+    return entry != nullptr ? entry->Vector3() : engine::Vector3{};
+}
+const engine::Sprite* QVConfigComponent::CustomSprite(std::string_view key) const {
+    const QVGroup* entry = Required(mCustomDic, key, "custom");
+    return entry != nullptr ? entry->Sprite() : nullptr;
+}
+const engine::Font* QVConfigComponent::CustomFont(std::string_view key) const {
+    const QVGroup* entry = Required(mCustomDic, key, "custom");
+    return entry != nullptr ? entry->Font() : nullptr;
+}
+int QVConfigComponent::CustomInt(std::string_view key) const {
+    const QVGroup* entry = Required(mCustomDic, key, "custom");
+    return entry != nullptr ? entry->Int() : 0;
+}
+float QVConfigComponent::CustomFloat(std::string_view key) const {
+    const QVGroup* entry = Required(mCustomDic, key, "custom");
+    return entry != nullptr ? entry->Float() : 0.0f;
+}
+
+bool QVConfigComponent::AdConfigBool(std::string_view key) const {
+    const QVGroup* entry = Optional(mAdConfigDic, key);
+    return entry != nullptr && entry->Bool();
+}
+std::string QVConfigComponent::AdConfigStr(std::string_view key) const {
+    const QVGroup* entry = Optional(mAdConfigDic, key);
+    return entry != nullptr ? entry->StrValue() : std::string();
+}
+engine::GameObject* QVConfigComponent::AdConfigObject(std::string_view key) const {
+    const QVGroup* entry = Optional(mAdConfigDic, key);
+    return entry != nullptr ? entry->GamObject() : nullptr;
+}
+engine::Vector3 QVConfigComponent::AdConfigVec3(std::string_view key) const {
+    const QVGroup* entry = Required(mAdConfigDic, key, "ad config");
+    return entry != nullptr ? entry->Vector3() : engine::Vector3{};
+}
+const engine::Sprite* QVConfigComponent::AdConfigSprite(std::string_view key) const {
+    const QVGroup* entry = Required(mAdConfigDic, key, "ad config");
+    return entry != nullptr ? entry->Sprite() : nullptr;
+}
+const engine::Font* QVConfigComponent::AdConfigFont(std::string_view key) const {
+    const QVGroup* entry = Required(mAdConfigDic, key, "ad config");
+    return entry != nullptr ? entry->Font() : nullptr;
+}
+int QVConfigComponent::AdConfigInt(std::string_view key) const {
+    const QVGroup* entry = Required(mAdConfigDic, key, "ad config");
+    return entry != nullptr ? entry->Int() : 0;
+}
+float QVConfigComponent::AdConfigFloat(std::string_view key) const {
+    const QVGroup* entry = Required(mAdConfigDic, key, "ad config");
+    return entry != nullptr ? entry->Float() : 0.0f;
+}
+
+bool QVConfigComponent::IsShowNetLog() const {
+    IPlatformLink* platform = GameEntryBase::PlatformLink();
+    if (GameEntryBase::QVConfig() == nullptr || platform == nullptr) return false;
+    return platform->IsDebug() || CustomBool("ShowNetLog");
+}
+
+std::string QVConfigComponent::DeviceUniqueIdentifier() const {
+    return engine::DeviceInfo::UniqueIdentifier();
+}
+
+void QVConfigComponent::SetDeviceUniqueIdentifier(std::string_view value) {
+    DebugDeviceUniqueID =
+        DebugDeviceUniqueID.empty() ? std::string("DebugDeviceUniqueID") : std::string(value);
+}
+
+void QVConfigComponent::LoadDictionary(std::string_view dictionaryName) {
+    appfw::LocalizationComponent* localization = GameEntryBase::Localization();
+    appfw::EventComponent* events = GameEntryBase::Event();
+    if (localization == nullptr || events == nullptr) {
+        QVDebug::Error("LoadDictionary needs the localization and event components.");
+        return;
+    }
+    const auto success = appfw::EventHandler::Member<&QVConfigComponent::OnLoadDictionarySuccess>(this);
+    const auto failure = appfw::EventHandler::Member<&QVConfigComponent::OnLoadDictionaryFailure>(this);
+    if (!events->Check(appfw::LoadDictionarySuccessEventArgs::EventId, success)) {
+        events->Subscribe(appfw::LoadDictionarySuccessEventArgs::EventId, success);
+    }
+    if (!events->Check(appfw::LoadDictionaryFailureEventArgs::EventId, failure)) {
+        events->Subscribe(appfw::LoadDictionaryFailureEventArgs::EventId, failure);
+    }
+    loadingDictionary_ = true;
+    const std::string assetName = AssetUtility::GetDictionaryAsset(dictionaryName, QVLoadType::Json);
+    QVDebug::Log(assetName, QVDebug::Amber);
+    localization->SetHelper(std::make_unique<StagedDictionaryHelper>());
+    localization->ReadData(assetName, this);
+}
+
+void QVConfigComponent::OnLoadDictionarySuccess(const void*, appfw::GameEventArgs& e) {
+    auto* args = dynamic_cast<appfw::LoadDictionarySuccessEventArgs*>(&e);
+    if (args == nullptr) return;
+    const auto* owner = std::any_cast<QVConfigComponent*>(&args->userData);
+    if (owner == nullptr || *owner != this) return;
+    const std::string assetName = args->dictionaryAssetName;
+    QVNotification::Push(this, kUiChannel, "Language");
+    UnsubscribeDictionaryHandlers();
+    QVDebug::Info("Load dictionary '" + assetName + "' OK.", QVDebug::Green);
+}
+
+void QVConfigComponent::OnLoadDictionaryFailure(const void*, appfw::GameEventArgs& e) {
+    auto* args = dynamic_cast<appfw::LoadDictionaryFailureEventArgs*>(&e);
+    if (args == nullptr) return;
+    const auto* owner = std::any_cast<QVConfigComponent*>(&args->userData);
+    if (owner == nullptr || *owner != this) return;
+    const std::string assetName = args->dictionaryAssetName;
+    const std::string message = args->errorMessage;
+    UnsubscribeDictionaryHandlers();
+    QVDebug::Error("Can not load dictionary '" + assetName + "' from '" + assetName +
+                   "' with error message '" + message + "'.");
+}
+
+void QVConfigComponent::UnsubscribeDictionaryHandlers() {
+    loadingDictionary_ = false;
+    appfw::EventComponent* events = GameEntryBase::Event();
+    if (events == nullptr) return;
+    const auto success = appfw::EventHandler::Member<&QVConfigComponent::OnLoadDictionarySuccess>(this);
+    const auto failure = appfw::EventHandler::Member<&QVConfigComponent::OnLoadDictionaryFailure>(this);
+    if (events->Check(appfw::LoadDictionarySuccessEventArgs::EventId, success)) {
+        events->Unsubscribe(appfw::LoadDictionarySuccessEventArgs::EventId, success);
+    }
+    if (events->Check(appfw::LoadDictionaryFailureEventArgs::EventId, failure)) {
+        events->Unsubscribe(appfw::LoadDictionaryFailureEventArgs::EventId, failure);
+    }
+}
+
+}  // namespace QV

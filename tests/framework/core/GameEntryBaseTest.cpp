@@ -1,0 +1,70 @@
+// Registry: what Init empties and what it keeps, shutdown's sprite-cache clearing, enable hooks.
+#include "framework/core/GameEntryBase.h"
+
+#include <gtest/gtest.h>
+
+#include "appfw/event/EventComponent.h"
+#include "engine/scene/GameObject.h"
+#include "tests/appfw/utility/LogCapture.h"
+#include "tests/framework/core/CoreTestSupport.h"
+#include "tests/support/Headless.h"
+
+namespace QV {
+namespace {
+
+class Entry final : public GameEntryBase {
+    ENGINE_COMPONENT_NOCOPY(Entry)
+};
+
+TEST(GameEntryBaseTest, InitEmptiesFrameworkSlotsAndPlatformOnly) {
+    testing::RegistryScope registry;
+    appfw::EventComponent events;
+    QVConfigComponent config;
+    testing::FakePlatform platform;
+    GameEntryBase::SetEvent(&events);
+    GameEntryBase::SetQVConfig(&config);
+    GameEntryBase::SetPlatformLink(&platform);
+    GameEntryBase::Init();
+    EXPECT_EQ(GameEntryBase::Event(), nullptr);
+    EXPECT_EQ(GameEntryBase::PlatformLink(), nullptr);
+    EXPECT_EQ(GameEntryBase::Platform(), nullptr);
+    EXPECT_EQ(GameEntryBase::QVConfig(), &config);
+    EXPECT_EQ(GameEntryBase::ScriptRuntime(), nullptr) << "nothing fills the script slot";
+}
+
+TEST(GameEntryBaseTest, OnlyRestartAndQuitClearTheSpriteCaches) {
+    testing::RegistryScope registry;
+    appfw::testing::LogCapture log;
+    int cleared = 0;
+    GameEntryBase::SetSpriteCacheHooks({[&cleared] { ++cleared; }, {}, {}});
+    GameEntryBase::Shutdown(appfw::ShutdownType::None);
+    EXPECT_EQ(cleared, 0);
+    EXPECT_EQ(appfw::GameFramework::LastShutdown(), appfw::ShutdownType::None);
+    GameEntryBase::Shutdown(appfw::ShutdownType::Restart);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(appfw::GameFramework::LastShutdown(), appfw::ShutdownType::Restart);
+}
+
+TEST(GameEntryBaseTest, EnableHooksAtlasRequestsAndDisableUnhooks) {
+    testing::RegistryScope registry;
+    testsupport::Headless h;
+    int hooked = 0;
+    int unhooked = 0;
+    GameEntryBase::SetSpriteCacheHooks({{}, [&hooked] { ++hooked; }, [&unhooked] { ++unhooked; }});
+    engine::GameObject* root = engine::GameObject::Create("Entry");
+    auto* entry = root->AddComponent<Entry>();
+    EXPECT_EQ(hooked, 1);
+    entry->SetEnabled(false);
+    EXPECT_EQ(unhooked, 1);
+    GameEntryBase::SetSpriteCacheHooks({});
+}
+
+TEST(GameEntryBaseTest, SetLanguageWithoutComponentsIsLogged) {
+    testing::RegistryScope registry;
+    appfw::testing::LogCapture log;
+    GameEntryBase::SetLanguage(appfw::Language::German);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+}
+
+}  // namespace
+}  // namespace QV
