@@ -2,6 +2,8 @@
 #include "framework/core/Constant.h"
 
 #include "appfw/utility/TextFormat.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/QVConfigComponent.h"
 
 namespace QV::Main {
 namespace {
@@ -15,7 +17,13 @@ std::string Name(QVGameType game) { return EnumText(game); }
 
 }  // namespace
 
-const std::string& Constant::DCLink() { return Link(); }
+const std::string& Constant::DCLink() {
+    // Read from the configuration's custom text "DCLink" until code sets it.
+    if (Link().empty()) {
+        if (const QVConfigComponent* config = GameEntryBase::QVConfig()) Link() = config->CustomStr("DCLink");
+    }
+    return Link();
+}
 void Constant::SetDCLink(std::string link) { Link() = std::move(link); }
 
 std::string Constant::TimeStamp::StartGameTimeStamp(QVGameType game, int playerMode) {

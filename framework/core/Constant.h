@@ -14,7 +14,7 @@ namespace QV::Main {
 struct Constant {
     // The default main-camera position.
     static constexpr engine::Vector3 DftCamPos{0.0f, 0.0f, -8.0f};
-    // The chat server's invite link: configuration, set at start-up; empty until then.
+    // The chat server's invite link: configuration (the custom text "DCLink", or set by code); empty without.
     static const std::string& DCLink();
     static void SetDCLink(std::string link);
 

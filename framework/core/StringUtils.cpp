@@ -10,6 +10,8 @@
 #include "appfw/utility/Base64.h"
 #include "appfw/utility/Gzip.h"
 #include "engine/core/Invariant.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVTimeUtils.h"
 #include "framework/core/Utf8.h"
 
@@ -21,6 +23,13 @@ constexpr std::size_t kBlock = 16;
 std::string& AesIV() {
     static std::string iv;
     return iv;
+}
+
+// The vector set in code, else the configuration's custom text "AesIV".
+std::string CurrentIV() {
+    if (!AesIV().empty()) return AesIV();
+    if (const QVConfigComponent* config = GameEntryBase::QVConfig()) return config->CustomStr("AesIV");
+    return {};
 }
 
 const EVP_CIPHER* Cipher(AesCipherMode mode, std::size_t keyBytes) {
@@ -278,11 +287,12 @@ void StringUtils::SetAesIV(std::string iv) { AesIV() = std::move(iv); }
 
 std::string StringUtils::EncryptByAES(std::string_view text, std::string_view key) {
     const auto keyText = LeadingCharacters(key, 32);
-    if (!keyText || AesIV().size() != kBlock) {
+    const std::string iv = CurrentIV();
+    if (!keyText || iv.size() != kBlock) {
         engine::Log::Error("StringUtils.EncryptByAES: the key is shorter than 32 characters or no vector is set");
         return {};
     }
-    const auto cipher = RunCipher(true, Bytes(text), *keyText, AesIV(), AesCipherMode::CBC, AesPaddingMode::PKCS7);
+    const auto cipher = RunCipher(true, Bytes(text), *keyText, iv, AesCipherMode::CBC, AesPaddingMode::PKCS7);
     if (!cipher) {
         engine::Log::Error("StringUtils.EncryptByAES: encryption failed");
         return {};
@@ -299,7 +309,8 @@ std::string StringUtils::EncryptByAES(std::string_view text, std::string_view ke
 
 std::string StringUtils::DecryptByAES(std::string_view text, std::string_view key) {
     const auto keyText = LeadingCharacters(key, 32);
-    if (!keyText || AesIV().size() != kBlock) {
+    const std::string iv = CurrentIV();
+    if (!keyText || iv.size() != kBlock) {
         engine::Log::Error("StringUtils.DecryptByAES: the key is shorter than 32 characters or no vector is set");
         return {};
     }
@@ -317,7 +328,7 @@ std::string StringUtils::DecryptByAES(std::string_view text, std::string_view ke
         }
         bytes.push_back(static_cast<std::uint8_t>(nibble(pair[0]) * 16 + nibble(pair[1])));
     }
-    const auto plain = RunCipher(false, std::move(bytes), *keyText, AesIV(), AesCipherMode::CBC, AesPaddingMode::PKCS7);
+    const auto plain = RunCipher(false, std::move(bytes), *keyText, iv, AesCipherMode::CBC, AesPaddingMode::PKCS7);
     if (!plain) {
         engine::Log::Error("StringUtils.DecryptByAES: decryption failed");
         return {};

@@ -71,8 +71,9 @@ public:
     // followed by "...".
     static std::string GetLastString(std::string_view text, std::size_t maxLength);
 
-    // The fixed initialisation vector (16 bytes) of EncryptByAES and DecryptByAES; it is configuration, set
-    // at start-up, never a literal in code. Until set both operations fail.
+    // The fixed initialisation vector (16 bytes) of EncryptByAES and DecryptByAES. It is configuration, never
+    // a literal in code: without a vector set here, the configuration component's custom text "AesIV" is
+    // used; with neither, both operations fail.
     static void SetAesIV(std::string iv);
     // AES-256-CBC-PKCS7 under the first 32 characters of key; cipher bytes as "0A-FF-3C". Empty and a
     // logged error on failure (short key, no vector). Keys and texts are never logged.

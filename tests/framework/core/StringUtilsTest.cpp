@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/QVConfigComponent.h"
+#include "tests/framework/core/CoreTestSupport.h"
 #include "tests/framework/core/LogCapture.h"
 
 namespace {
@@ -125,6 +128,17 @@ TEST_F(AesTest, FailuresAreLoggedWithoutSecrets) {
         EXPECT_EQ(line.text.find("0123456789abcdef"), std::string::npos);
     }
     EXPECT_GE(log.Count(engine::LogType::Error), 4u);
+}
+
+TEST_F(AesTest, TheVectorComesFromConfigurationWhenCodeSetsNone) {
+    const std::string withCodeVector = StringUtils::EncryptByAES("secret text", kKey);
+    StringUtils::SetAesIV({});
+    QV::testing::RegistryScope registry;
+    QV::QVConfigComponent config;
+    config.CustomDic().Set("AesIV", QV::QVGroup(QV::QVGroup::DataType::String, "AesIV", std::string("test-vector-0001")));
+    QV::GameEntryBase::SetQVConfig(&config);
+    EXPECT_EQ(StringUtils::EncryptByAES("secret text", kKey), withCodeVector);
+    EXPECT_EQ(StringUtils::DecryptByAES(withCodeVector, kKey), "secret text");
 }
 
 TEST_F(AesTest, ModesAndPaddings) {
