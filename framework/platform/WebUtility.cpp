@@ -1,6 +1,8 @@
 // URI escaping and web-address checks.
 #include "framework/platform/WebUtility.h"
 
+#include "framework/core/QVDebug.h"
+
 namespace QV {
 namespace {
 
@@ -78,6 +80,13 @@ bool WebUtility::IsWebUrl(std::string_view url) {
         if (c <= 0x20 || c == 0x7F) return false;
     }
     return true;
+}
+
+std::string WebUtility::UsableWebUrl(std::string_view url, std::string_view what) {
+    if (url.empty()) return {};
+    if (IsWebUrl(url)) return std::string(url);
+    QVDebug::Error("Refused the " + std::string(what) + " address: only http and https addresses are used.");
+    return {};
 }
 
 }  // namespace QV

@@ -14,6 +14,9 @@ public:
     static std::string UnescapeString(std::string_view text);
     // True for "http://" or "https://" (any case) followed by a host and no blank or control character.
     static bool IsWebUrl(std::string_view url);
+    // The address when it is a web address; "" otherwise, with a logged error naming what it was for (an empty
+    // address is simply "").
+    static std::string UsableWebUrl(std::string_view url, std::string_view what);
 };
 
 }  // namespace QV
