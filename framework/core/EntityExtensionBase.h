@@ -1,0 +1,38 @@
+// Entity ids made up by the system, and hiding entities safely whether or not they hang under a parent.
+#pragma once
+
+#include <any>
+#include <string_view>
+
+namespace appfw {
+class EntityComponent;
+}
+
+namespace QV {
+
+class Entity;
+
+// Ids the system makes up count down from 0 (-1, -2, ...), one counter for the whole process, never reset.
+class EntityExtensionBase {
+public:
+    static int GenerateSerialId() { return --s_SerialId; }
+    static int GenerateSerialId(appfw::EntityComponent&) { return GenerateSerialId(); }
+
+    // The entity's logic as a QV::Entity, or null.
+    static Entity* GetGameEntity(appfw::EntityComponent& entities, int entityId);
+    // Attached to a parent entity: detached first. Placed under a transform that still exists: moved back
+    // under its group first, so the pooled object is not destroyed with a foreign parent. Then hidden.
+    static void HideEntity(appfw::EntityComponent& entities, Entity* entity);
+    static void DetachAndHideEntity(appfw::EntityComponent& entities, int entityId);
+    // Loading: hidden by id; shown: back under its group's holder, then hidden; unknown: nothing.
+    static void HideChangeParentEntity(appfw::EntityComponent& entities, int entityId);
+    // Hides a shown or loading entity; an unknown id does nothing and reports nothing.
+    static void ForceHideEntity(appfw::EntityComponent& entities, int entityId);
+    static void AttachEntity(appfw::EntityComponent& entities, Entity* entity, int ownerId,
+                             std::string_view parentTransformPath = {}, std::any userData = {});
+
+private:
+    static inline int s_SerialId = 0;
+};
+
+}  // namespace QV
