@@ -9,7 +9,12 @@ void RecordingJavaBridge::Record(std::string_view className, std::string_view me
 }
 
 template <class T>
-T RecordingJavaBridge::AnswerFor(std::string_view method, T fallback) const {
+T RecordingJavaBridge::AnswerFor(std::string_view method, const JavaArgs& args, T fallback) const {
+    if (const auto computed = computed_.find(method); computed != computed_.end() && computed->second) {
+        const Answer answer = computed->second(args);
+        const T* value = std::get_if<T>(&answer);
+        return value != nullptr ? *value : fallback;
+    }
     const auto it = answers_.find(method);
     if (it == answers_.end()) return fallback;
     const T* value = std::get_if<T>(&it->second);
@@ -24,19 +29,19 @@ void RecordingJavaBridge::CallStatic(std::string_view className, std::string_vie
 bool RecordingJavaBridge::CallStaticBool(std::string_view className, std::string_view method,
                                          const JavaArgs& args) {
     Record(className, method, args, Returns::Bool);
-    return AnswerFor<bool>(method, false);
+    return AnswerFor<bool>(method, args, false);
 }
 
 std::int32_t RecordingJavaBridge::CallStaticInt(std::string_view className, std::string_view method,
                                                 const JavaArgs& args) {
     Record(className, method, args, Returns::Int);
-    return AnswerFor<std::int32_t>(method, 0);
+    return AnswerFor<std::int32_t>(method, args, 0);
 }
 
 std::string RecordingJavaBridge::CallStaticString(std::string_view className, std::string_view method,
                                                   const JavaArgs& args) {
     Record(className, method, args, Returns::String);
-    return AnswerFor<std::string>(method, std::string());
+    return AnswerFor<std::string>(method, args, std::string());
 }
 
 void RecordingJavaBridge::CallStaticThrowable(std::string_view className, std::string_view method,

@@ -38,6 +38,10 @@ public:
 
     // The answer every later call of this method returns; an unset or mistyped one reads false, 0 or "".
     void SetAnswer(std::string_view method, Answer answer) { answers_[std::string(method)] = std::move(answer); }
+    // An answer computed from each call's arguments; it takes precedence over a fixed answer.
+    void SetAnswerBy(std::string_view method, std::function<Answer(const JavaArgs&)> answer) {
+        computed_[std::string(method)] = std::move(answer);
+    }
     // Plays a callback of the Java side; false when no receiver is set.
     bool Deliver(std::string_view method, std::string_view text) const;
 
@@ -48,10 +52,11 @@ public:
 private:
     void Record(std::string_view className, std::string_view method, const JavaArgs& args, Returns returns);
     template <class T>
-    T AnswerFor(std::string_view method, T fallback) const;
+    T AnswerFor(std::string_view method, const JavaArgs& args, T fallback) const;
 
     std::vector<Call> calls_;
     std::map<std::string, Answer, std::less<>> answers_;
+    std::map<std::string, std::function<Answer(const JavaArgs&)>, std::less<>> computed_;
     Receiver receiver_;
 };
 

@@ -49,3 +49,48 @@ public:
 };
 
 }  // namespace QV::testing
+
+#include "engine/io/DeviceInfo.h"
+#include "engine/scene/GameObject.h"
+#include "framework/platform/PlatformComponentBase.h"
+#include "framework/platform/RecordingJavaBridge.h"
+
+namespace QV::testing {
+
+// Ticks of 2024-01-01 00:00 UTC; the local clock reads the same (offset 0).
+inline constexpr std::int64_t kFrozenTicks = 638396640000000000;
+
+// A facade on its own object, talking to the recording bridge (or to the simulation when asked), with the
+// clock frozen.
+// Holds the bridge so that it outlives the application and the facade's Java implementation.
+struct BridgeHolder {
+    RecordingJavaBridge bridge;
+};
+
+template <class Facade = PlatformComponentBase>
+class FacadeFixture : public BridgeHolder, public BridgeFixture {
+public:
+    explicit FacadeFixture(bool useBridge = true) {
+        engine::DeviceInfo::SetUtcNowTicks(kFrozenTicks);
+        engine::DeviceInfo::SetUtcOffsetSeconds(0);
+        PlatformComponentBase::isInit = false;
+        PlatformComponentBase::mClassName = "com.qv.service.JniService";
+        PlatformComponentBase::SetJavaBridge(useBridge ? &bridge : nullptr);
+        facade = engine::GameObject::Create("Platform")->AddComponent<Facade>();
+        GameEntryBase::SetPlatform(static_cast<PlatformComponentBase*>(facade));
+    }
+    ~FacadeFixture() {
+        PlatformComponentBase::SetJavaBridge(nullptr);
+        engine::DeviceInfo::ResetOverrides();
+    }
+    void AdvanceClock(double seconds) {
+        engine::DeviceInfo::SetUtcNowTicks(kFrozenTicks + static_cast<std::int64_t>(seconds * 1e7));
+    }
+    // The parameter text of the last "customMethod" call, and its action.
+    std::string LastAction() const { return std::get<std::string>(bridge.Last()->args.at(0)); }
+    std::string LastParam() const { return std::get<std::string>(bridge.Last()->args.at(1)); }
+
+    Facade* facade = nullptr;
+};
+
+}  // namespace QV::testing
