@@ -15,6 +15,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVDebug.h"
+#include "framework/platform/GPSaveGameService.h"
 #include "framework/platform/IJavaBridge.h"
 #include "framework/platform/JniComponent.h"
 #include "framework/platform/NetLoginData.h"
@@ -314,9 +315,13 @@ void PlatformComponentBase::ShowSavedGamesUI() {
     Platform().CustomMethod(QVConstant::ActionName::ShowSavedGamesUI, "");
 }
 
-void PlatformComponentBase::OnGetSnapshot(std::string_view /*json*/) {}
+void PlatformComponentBase::OnGetSnapshot(std::string_view json) {
+    GPSaveGameService::Instance().OnGetSnapshot(json);
+}
 
-void PlatformComponentBase::OnGetMultipleSnapshots(std::string_view /*json*/) {}
+void PlatformComponentBase::OnGetMultipleSnapshots(std::string_view json) {
+    GPSaveGameService::Instance().OnGetMultipleSnapshots(json);
+}
 
 void PlatformComponentBase::WriteSnapshot(std::string_view saveData, TextCallBack callBack) {
     ParamMap param = ParamDic();
