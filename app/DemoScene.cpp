@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
 
 namespace demo {
 namespace {
@@ -93,12 +94,27 @@ void DemoSpawner::LateUpdate() {
     if (frame == kScriptedFrame) Input::Current().PushUp(0, kScriptedPixel);
 }
 
+void DemoPatrol::Start() {
+    transform().SetPosition(a);
+    StartRoutine(Walk(), "Walk");
+}
+
+Routine DemoPatrol::Walk() {
+    for (;;) {
+        const Vector3 target = legs % 2 == 0 ? b : a;
+        Tweens::DoMove(&transform(), target, legSeconds).SetEase(Ease::InOutSine).SetLink(&gameObject());
+        co_await WaitSeconds(legSeconds + 0.3f);
+        ++legs;
+    }
+}
+
 void DemoScene::Build(Application&, const std::string& assetRoot) {
     SpriteAtlasLibrary::Current().SetRoot(assetRoot);
     Camera* cam = Camera::CreateMain();
     cam->SetBackgroundColor(Color(0.11f, 0.14f, 0.22f, 1.0f));
 
-    AddSprite("Title", "panel", {0.0f, 2.7f, 0.0f}, 0);
+    SpriteRenderer* title = AddSprite("Title", "panel", {0.0f, 2.7f, 0.0f}, 0);
+    Tweens::DoScale(&title->transform(), 1.08f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 
     SpriteRenderer* ball = AddSprite("Ball", "ball", {-4.0f, 0.5f, 0.0f}, 10);
     auto* ballMove = ball->gameObject().AddComponent<DemoMover>();
@@ -116,7 +132,10 @@ void DemoScene::Build(Application&, const std::string& assetRoot) {
     crateMove->velocity = {-1.2f, 0.0f, 0.0f};
     crateMove->spinDegreesPerSecond = 45.0f;
 
-    AddSprite("Flag", "flag", {-2.0f, -2.6f, 0.0f}, 10);
+    SpriteRenderer* flag = AddSprite("Flag", "flag", {-2.0f, -2.6f, 0.0f}, 10);
+    auto* patrol = flag->gameObject().AddComponent<DemoPatrol>();
+    patrol->a = {-2.0f, -2.6f, 0.0f};
+    patrol->b = {1.5f, -2.6f, 0.0f};
     SpriteRenderer* ghost = AddSprite("Ghost", "ghost", {4.5f, 1.4f, 0.0f}, 10);
     ghost->gameObject().AddComponent<DemoMover>()->velocity = {0.0f, -0.8f, 0.0f};
 
@@ -150,6 +169,12 @@ int DemoScene::ObjectCount(Application& app) {
     };
     for (GameObject* root : app.Scenes().ActiveScene().Roots()) visit(root->transform());
     return count;
+}
+
+int DemoScene::PatrolLegs() {
+    GameObject* go = GameObject::Find("Flag");
+    auto* patrol = go ? go->GetComponent<DemoPatrol>() : nullptr;
+    return patrol ? patrol->legs : 0;
 }
 
 int DemoScene::SpawnedCount() {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/DemoScene.h"
+#include "engine/tween/Tweens.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -182,8 +183,10 @@ int main(int argc, char** argv) {
             RunHeadless(app, options.frames.value_or(600));
         }
     }
-    std::printf("partygames: %s, %d frames, %d objects, %d spawned, %zu drawn, seed %u\n", mode.c_str(),
-                engine::Time::FrameCount(), demo::DemoScene::ObjectCount(app), demo::DemoScene::SpawnedCount(),
+    std::printf("partygames: %s, %d frames, %d objects, %d spawned, %d patrol legs, %d tweens running, %zu drawn, "
+                "seed %u\n",
+                mode.c_str(), engine::Time::FrameCount(), demo::DemoScene::ObjectCount(app),
+                demo::DemoScene::SpawnedCount(), demo::DemoScene::PatrolLegs(), engine::Tweens::ActiveCount(),
                 render.CurrentDrawList().items.size(), seed);
     return 0;
 }

@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 preset="${1:-debug}"
 bash scripts/setup.sh
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Relative paths in the cache key, so a fresh clone elsewhere (CI) reuses what was compiled here.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
 if [ ! -f "build/$preset/build.ninja" ]; then
   cmake --preset "$preset" >/dev/null
 fi

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "appfw/base/FrameworkBuilder.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 
@@ -14,6 +15,10 @@ Headless::Headless(uint32_t seed, std::string assetRoot) : assetRoot_(std::move(
 }
 
 Headless::~Headless() = default;
+
+engine::GameObject* Headless::BootFramework(const std::string& assetRoot) {
+    return appfw::FrameworkBuilder::Build({assetRoot.empty() ? assetRoot_ : assetRoot, false});
+}
 
 void Headless::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();

@@ -7,6 +7,10 @@
 #include "engine/core/Application.h"
 #include "engine/math/Vector2.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace testsupport {
 
 class Headless {
@@ -17,6 +21,8 @@ public:
     ~Headless();
 
     engine::Application& App() { return app_; }
+    // Builds the framework root with every module over the given asset folder (default: the project's assets).
+    engine::GameObject* BootFramework(const std::string& assetRoot = {});
     const std::string& AssetRoot() const { return assetRoot_; }
 
     void Frame() { app_.Tick(kFrame); }
