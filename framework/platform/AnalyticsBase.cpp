@@ -10,7 +10,8 @@ namespace QV {
 
 PlatformComponentBase* AnalyticsBase::Facade() {
     PlatformComponentBase* facade = GameEntryBase::Platform();
-    if (facade == nullptr) QVDebug::Error("Analytics: no platform facade is registered; the event is dropped.");
+    if (facade == nullptr)
+        QVDebug::Error("Analytics: no platform facade is registered; the event is dropped.");
     return facade;
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 PlatformComponentBase* Facade() {
     PlatformComponentBase* facade = GameEntryBase::Platform();
-    if (facade == nullptr) QVDebug::Error("Leaderboards: no platform facade is registered; the request is dropped.");
+    if (facade == nullptr)
+        QVDebug::Error("Leaderboards: no platform facade is registered; the request is dropped.");
     return facade;
 }
 
@@ -37,16 +38,19 @@ void GPLeaderboardService::LoadTopScores(int type, std::string_view timeSpan, st
                                          int maxResults, bool forceReload,
                                          std::function<void(const LeaderboardScores&)> callBack) {
     if (PlatformComponentBase* facade = Facade()) {
-        facade->LoadTopScores(type, timeSpan, collection, maxResults, forceReload, Parsed(std::move(callBack)));
+        facade->LoadTopScores(type, timeSpan, collection, maxResults, forceReload,
+                              Parsed(std::move(callBack)));
     }
 }
 
-void GPLeaderboardService::SubmitScoreByCallBack(int type, std::int64_t score,
-                                                 std::function<void(const ScoreSubmissionDataResult&)> callBack) {
-    if (PlatformComponentBase* facade = Facade()) facade->SubmitScoreByCallBack(type, score, Parsed(std::move(callBack)));
+void GPLeaderboardService::SubmitScoreByCallBack(
+    int type, std::int64_t score, std::function<void(const ScoreSubmissionDataResult&)> callBack) {
+    if (PlatformComponentBase* facade = Facade())
+        facade->SubmitScoreByCallBack(type, score, Parsed(std::move(callBack)));
 }
 
-void GPLeaderboardService::LoadCurrentPlayerScore(int type, std::string_view timeSpan, std::string_view collection,
+void GPLeaderboardService::LoadCurrentPlayerScore(int type, std::string_view timeSpan,
+                                                  std::string_view collection,
                                                   std::function<void(const LeaderboardScore&)> callBack) {
     if (PlatformComponentBase* facade = Facade()) {
         facade->LoadCurrentPlayerScore(type, timeSpan, collection, Parsed(std::move(callBack)));
@@ -54,7 +58,8 @@ void GPLeaderboardService::LoadCurrentPlayerScore(int type, std::string_view tim
 }
 
 void GPLeaderboardService::LoadPlayerCenteredScores(int type, std::string_view timeSpan,
-                                                    std::string_view collection, int maxResults, bool forceReload,
+                                                    std::string_view collection, int maxResults,
+                                                    bool forceReload,
                                                     std::function<void(const LeaderboardScores&)> callBack) {
     if (PlatformComponentBase* facade = Facade()) {
         facade->LoadPlayerCenteredScores(type, timeSpan, collection, maxResults, forceReload,

@@ -17,7 +17,8 @@ class GPLeaderboardService : public QVInstance<GPLeaderboardService> {
 public:
     void InitData() override;
 
-    // Each request goes through the registered facade; its answer is parsed and handed to the callback, if any.
+    // Each request goes through the registered facade; its answer is parsed and handed to the callback, if
+    // any.
     void LoadTopScores(int type, std::string_view timeSpan, std::string_view collection, int maxResults,
                        bool forceReload, std::function<void(const LeaderboardScores&)> callBack);
     void SubmitScoreByCallBack(int type, std::int64_t score,
@@ -28,7 +29,8 @@ public:
                                   int maxResults, bool forceReload,
                                   std::function<void(const LeaderboardScores&)> callBack);
     // An answer with an icon is kept after the callback ran.
-    void GetLeaderboardPlayIcon(std::string_view playerId, std::function<void(const PlayerIconData&)> callBack);
+    void GetLeaderboardPlayIcon(std::string_view playerId,
+                                std::function<void(const PlayerIconData&)> callBack);
 
     // The kept icon of this player, or null.
     const PlayerIconData* GetPlayerIconData(std::string_view playerId) const;

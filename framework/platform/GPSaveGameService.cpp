@@ -12,7 +12,8 @@ namespace {
 
 PlatformComponentBase* Facade() {
     PlatformComponentBase* facade = GameEntryBase::Platform();
-    if (facade == nullptr) QVDebug::Error("Saved games: no platform facade is registered; the request is dropped.");
+    if (facade == nullptr)
+        QVDebug::Error("Saved games: no platform facade is registered; the request is dropped.");
     return facade;
 }
 
@@ -37,11 +38,14 @@ void GPSaveGameService::OnGetMultipleSnapshots(std::string_view jsonData) {
 
 void GPSaveGameService::WriteSnapshot(std::string_view saveData,
                                       std::function<void(const SnapshotResult&)> callBack) {
-    if (PlatformComponentBase* facade = Facade()) facade->WriteSnapshot(saveData, Parsed(std::move(callBack)));
+    if (PlatformComponentBase* facade = Facade())
+        facade->WriteSnapshot(saveData, Parsed(std::move(callBack)));
 }
 
-void GPSaveGameService::ResolvedSnapshot(bool isSaveConflict, std::function<void(const SnapshotResult&)> callBack) {
-    if (PlatformComponentBase* facade = Facade()) facade->ResolvedSnapshot(isSaveConflict, Parsed(std::move(callBack)));
+void GPSaveGameService::ResolvedSnapshot(bool isSaveConflict,
+                                         std::function<void(const SnapshotResult&)> callBack) {
+    if (PlatformComponentBase* facade = Facade())
+        facade->ResolvedSnapshot(isSaveConflict, Parsed(std::move(callBack)));
 }
 
 void GPSaveGameService::LoadSnapshot(std::string_view saveName) {

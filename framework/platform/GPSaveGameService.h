@@ -15,7 +15,8 @@ public:
     virtual void OnGetSnapshot(std::string_view jsonData);
     virtual void OnGetMultipleSnapshots(std::string_view jsonData);
     // The answer is parsed and handed to the callback, if any.
-    virtual void WriteSnapshot(std::string_view saveData, std::function<void(const SnapshotResult&)> callBack);
+    virtual void WriteSnapshot(std::string_view saveData,
+                               std::function<void(const SnapshotResult&)> callBack);
     virtual void ResolvedSnapshot(bool isSaveConflict, std::function<void(const SnapshotResult&)> callBack);
     // A load is answered through OnGetSnapshot.
     virtual void LoadSnapshot(std::string_view saveName);

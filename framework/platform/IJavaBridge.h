@@ -39,7 +39,8 @@ public:
 
     // Calls a static method of the class ("com.qv.jni.JniService") with these arguments.
     virtual void CallStatic(std::string_view className, std::string_view method, const JavaArgs& args) = 0;
-    virtual bool CallStaticBool(std::string_view className, std::string_view method, const JavaArgs& args) = 0;
+    virtual bool CallStaticBool(std::string_view className, std::string_view method,
+                                const JavaArgs& args) = 0;
     virtual std::int32_t CallStaticInt(std::string_view className, std::string_view method,
                                        const JavaArgs& args) = 0;
     virtual std::string CallStaticString(std::string_view className, std::string_view method,

@@ -71,7 +71,8 @@ ScoreSubmissionDataResult ScoreSubmissionDataResult::FromJson(std::string_view j
     Read(*parsed, "leaderboardId", result.leaderboardId);
     Read(*parsed, "playerId", result.playerId);
     const auto part = [&](const char* key, ScoreResult& out) {
-        if (const auto it = parsed->find(key); it != parsed->end() && it->is_object()) out = ScoreResult::FromObject(*it);
+        if (const auto it = parsed->find(key); it != parsed->end() && it->is_object())
+            out = ScoreResult::FromObject(*it);
     };
     part("scoreResultDaily", result.scoreResultDaily);
     part("scoreResultWeekly", result.scoreResultWeekly);

@@ -61,9 +61,8 @@ std::string_view Trim(std::string_view text) {
 bool IsWebAddress(std::string_view url) {
     const std::string lower = Lower(url.substr(0, 8));
     const bool scheme = lower.rfind("https://", 0) == 0 || lower.rfind("http://", 0) == 0;
-    const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
-        return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f;
-    });
+    const bool clean = std::none_of(
+        url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
     return scheme && clean && url.size() > (lower.rfind("https://", 0) == 0 ? 8u : 7u);
 }
 
@@ -80,7 +79,8 @@ PlatformComponentBase::~PlatformComponentBase() {
 void PlatformComponentBase::Awake() {
     appfw::FrameworkComponent::Awake();
     if (IJavaBridge* bridge = JavaBridge()) {
-        bridge->SetReceiver([this](std::string_view method, std::string_view text) { OnNativeMessage(method, text); });
+        bridge->SetReceiver(
+            [this](std::string_view method, std::string_view text) { OnNativeMessage(method, text); });
     }
 }
 
@@ -189,9 +189,10 @@ void PlatformComponentBase::CustomMethodByCallBack(std::string_view eventName, s
     CustomMethod(eventName, paramJson);
 }
 
-std::string PlatformComponentBase::CustomMethodByString(std::string_view eventName, std::string_view paramJson) {
-    QVDebug::Log("CustomMethodByString call eventName: " + std::string(eventName) + " , paramJoson:  " +
-                 Length(paramJson));
+std::string PlatformComponentBase::CustomMethodByString(std::string_view eventName,
+                                                        std::string_view paramJson) {
+    QVDebug::Log("CustomMethodByString call eventName: " + std::string(eventName) +
+                 " , paramJoson:  " + Length(paramJson));
     std::string answer = Platform().CustomMethodByString(eventName, paramJson);
     engine::Log::Info("CustomMethodByString retString: " + Length(answer));
     return answer;
@@ -276,7 +277,8 @@ void PlatformComponentBase::SubmitScoreByCallBack(int type, std::int64_t score, 
     ParamMap param = ParamDic();
     param["type_int"] = Decimal(type);
     param["score_long"] = Decimal(score);
-    CustomWithCallBack(QVConstant::ActionName::SubmitScore, "SubmitScore", std::move(param), std::move(callBack));
+    CustomWithCallBack(QVConstant::ActionName::SubmitScore, "SubmitScore", std::move(param),
+                       std::move(callBack));
 }
 
 void PlatformComponentBase::LoadCurrentPlayerScore(int type, std::string_view timeSpan,
@@ -285,8 +287,8 @@ void PlatformComponentBase::LoadCurrentPlayerScore(int type, std::string_view ti
     param["type_int"] = Decimal(type);
     param["timeSpan"] = std::string(timeSpan);
     param["collection"] = std::string(collection);
-    CustomWithCallBack(QVConstant::ActionName::LoadCurrentPlayerScore, "LoadCurrentPlayerScore", std::move(param),
-                       std::move(callBack));
+    CustomWithCallBack(QVConstant::ActionName::LoadCurrentPlayerScore, "LoadCurrentPlayerScore",
+                       std::move(param), std::move(callBack));
 }
 
 void PlatformComponentBase::LoadPlayerCenteredScores(int type, std::string_view timeSpan,
@@ -305,8 +307,8 @@ void PlatformComponentBase::LoadPlayerCenteredScores(int type, std::string_view 
 void PlatformComponentBase::GetLeaderboardPlayIcon(std::string_view playerId, TextCallBack callBack) {
     ParamMap param = ParamDic();
     param["playerId"] = std::string(playerId);
-    CustomWithCallBack(QVConstant::ActionName::GetLeaderboardPlayIcon, "GetLeaderboardPlayIcon", std::move(param),
-                       std::move(callBack));
+    CustomWithCallBack(QVConstant::ActionName::GetLeaderboardPlayIcon, "GetLeaderboardPlayIcon",
+                       std::move(param), std::move(callBack));
 }
 
 // Saved games.
@@ -596,9 +598,12 @@ std::int64_t PlatformComponentBase::GetConfigOldLong(std::string_view key) const
 
 EnumNetWorkState PlatformComponentBase::GetNetWorkState() const {
     switch (engine::DeviceInfo::InternetReachability()) {
-        case engine::NetworkReachability::NotReachable: return EnumNetWorkState::No;
-        case engine::NetworkReachability::ViaLocalAreaNetwork: return EnumNetWorkState::Wifi;
-        case engine::NetworkReachability::ViaCarrierDataNetwork: return EnumNetWorkState::Mobile;
+        case engine::NetworkReachability::NotReachable:
+            return EnumNetWorkState::No;
+        case engine::NetworkReachability::ViaLocalAreaNetwork:
+            return EnumNetWorkState::Wifi;
+        case engine::NetworkReachability::ViaCarrierDataNetwork:
+            return EnumNetWorkState::Mobile;
     }
     return EnumNetWorkState::None;
 }
@@ -632,8 +637,8 @@ void PlatformComponentBase::OnNetCheckDone(bool reachable) {
     if (mAloneNotNetCheckCount >= kMaxNetRetries) return;
     mNetWorkState = EnumNetWorkState::AloneAPPNotNet;
     ++mAloneNotNetCheckCount;
-    engine::Timers::Register(kNetRetryDelay, [this] { UpdateNetWork(); }, {}, false, true,
-                             engine::TimerOwner(this));
+    engine::Timers::Register(
+        kNetRetryDelay, [this] { UpdateNetWork(); }, {}, false, true, engine::TimerOwner(this));
 }
 
 void PlatformComponentBase::StartNetCheck(std::function<void(bool)> onDone) {

@@ -64,7 +64,8 @@ public:
 
     // Advertisements: the show lock, result callbacks under "AD_" + placement, the banner stack.
     virtual bool CheckAd(AdsType type, std::string_view placeId);
-    virtual void ShowAd(AdsType type, std::string_view placeId, ModelCallBack callBack, int px = 0, int py = 0);
+    virtual void ShowAd(AdsType type, std::string_view placeId, ModelCallBack callBack, int px = 0,
+                        int py = 0);
     virtual void CloseAd(AdsType type);
     virtual void ShowBanner(AdsType /*type*/) {}
     virtual void AdStatusListen(std::string_view dataStr);
@@ -78,9 +79,10 @@ public:
     virtual void LeaderboardsData(int type);
     // Game-centre authentication exists only on iPhone; here the callback is never called.
     virtual void LocalUserAuthenticate(std::function<void()> /*callBack*/) {}
-    virtual void GetMyScore(std::string_view /*leaderboardID*/, std::function<void(std::int64_t)> /*callBack*/) {}
-    virtual void LoadTopScores(int type, std::string_view timeSpan, std::string_view collection, int maxResults,
-                               bool forceReload, TextCallBack callBack);
+    virtual void GetMyScore(std::string_view /*leaderboardID*/,
+                            std::function<void(std::int64_t)> /*callBack*/) {}
+    virtual void LoadTopScores(int type, std::string_view timeSpan, std::string_view collection,
+                               int maxResults, bool forceReload, TextCallBack callBack);
     virtual void SubmitScoreByCallBack(int type, std::int64_t score, TextCallBack callBack);
     virtual void LoadCurrentPlayerScore(int type, std::string_view timeSpan, std::string_view collection,
                                         TextCallBack callBack);
@@ -206,8 +208,8 @@ public:
     // Banner stack.
     void SetChangeBannerCpPlaceId(std::string_view bannerId, std::string_view nativeId);
     std::string GetBannerCpPlaceId(AdsType type) const;
-    void ShowBottomBanner(int uiFormId, AdsType adType, std::string_view sceneId, int gameCount, int roundCount,
-                          int stage);
+    void ShowBottomBanner(int uiFormId, AdsType adType, std::string_view sceneId, int gameCount,
+                          int roundCount, int stage);
     void NotShowBanner(int uiFormId);
     // Pops the closing form's entry; an entry below the top is removed where it is.
     void CloseBottomBanner(int uiFormId);

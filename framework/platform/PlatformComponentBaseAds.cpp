@@ -26,12 +26,14 @@ bool PlatformComponentBase::CheckAd(AdsType type, std::string_view placeId) {
     return Platform().CheckAd(type, placeId);
 }
 
-bool PlatformComponentBase::PassShowLock(AdsType type, std::string_view placeId, const ModelCallBack& callBack) {
+bool PlatformComponentBase::PassShowLock(AdsType type, std::string_view placeId,
+                                         const ModelCallBack& callBack) {
     if (mIsShowingAd && IsShowLockType(type)) {
         const float held = static_cast<float>(NowMillis() - mShowAdTime) / 1000.0f;
         if (mShowAdTime != 0 && held >= mUnlockShowTime) {
-            QVDebug::Log("广告已加锁！超过" + Seconds(mUnlockShowTime) + "秒了，强制解锁! 已加锁时间:" + Seconds(held),
-                         QVDebug::Amber);
+            QVDebug::Log(
+                "广告已加锁！超过" + Seconds(mUnlockShowTime) + "秒了，强制解锁! 已加锁时间:" + Seconds(held),
+                QVDebug::Amber);
             mIsShowingAd = false;
         } else {
             QVDebug::Log("广告已加锁！已加锁时间:" + Seconds(held), QVDebug::Amber);
@@ -101,7 +103,8 @@ void PlatformComponentBase::AdStatusListen(std::string_view dataStr) {
 void PlatformComponentBase::OnVideoAdReward(std::string_view dataStr) {
     const auto data = QVAdData::FromJson(dataStr);
     if (!data) return;
-    if (data->mStatus == CallBackStatus::CALL_AD_SHOW || data->mStatus == CallBackStatus::CALL_AD_CLICK) return;
+    if (data->mStatus == CallBackStatus::CALL_AD_SHOW || data->mStatus == CallBackStatus::CALL_AD_CLICK)
+        return;
     if (IsShowLockType(data->mType)) mIsShowingAd = false;
     const auto it = mCallBacks.find(CallBackKey(data->mPlaceId));
     if (it == mCallBacks.end()) return;
@@ -147,12 +150,13 @@ void PlatformComponentBase::ShowBottomBanner(int uiFormId, AdsType adType, std::
     entry.GameCount = gameCount;
     entry.RoundCount = roundCount;
     entry.Stage = stage;
-    const AdsType topShows = ShowBannerFormList.empty() ? entry.ShowAdsType : ShowBannerFormList.back().ShowAdsType;
+    const AdsType topShows =
+        ShowBannerFormList.empty() ? entry.ShowAdsType : ShowBannerFormList.back().ShowAdsType;
 
     AdParam request = BannerRequest(AdsType::AT_Banner_Bottom, gameCount, roundCount, stage);
     const bool bottomReady = Platform().CheckConfigAd(request.ToJson());
-    const bool nativeReady =
-        Platform().CheckConfigAd(BannerRequest(AdsType::AT_NativeBanner, gameCount, roundCount, stage).ToJson());
+    const bool nativeReady = Platform().CheckConfigAd(
+        BannerRequest(AdsType::AT_NativeBanner, gameCount, roundCount, stage).ToJson());
 
     AdsType chosen = AdsType::AT_Banner_Bottom;
     if (adType == AdsType::AT_NativeBanner) {
@@ -160,7 +164,8 @@ void PlatformComponentBase::ShowBottomBanner(int uiFormId, AdsType adType, std::
     } else {
         chosen = !bottomReady && nativeReady ? AdsType::AT_NativeBanner : AdsType::AT_Banner_Bottom;
     }
-    const AdsType other = chosen == AdsType::AT_Banner_Bottom ? AdsType::AT_NativeBanner : AdsType::AT_Banner_Bottom;
+    const AdsType other =
+        chosen == AdsType::AT_Banner_Bottom ? AdsType::AT_NativeBanner : AdsType::AT_Banner_Bottom;
 
     if (topShows != chosen) {
         if (topShows == other) CloseConfigAd(other, GetBannerCpPlaceId(other));
@@ -235,7 +240,8 @@ void PlatformComponentBase::CloseBottomBanner(int uiFormId) {
                 send = false;
             }
             if (send) {
-                if (!last.NotShowBanner) CloseConfigAd(last.ShowAdsType, GetBannerCpPlaceId(last.ShowAdsType));
+                if (!last.NotShowBanner)
+                    CloseConfigAd(last.ShowAdsType, GetBannerCpPlaceId(last.ShowAdsType));
                 if (!next.NotShowBanner) {
                     Platform().ShowConfigAd(request.ToJson());
                     next.ShowAdsType = next.TargetAdsType;

@@ -70,20 +70,25 @@ std::string PlatformInterface::GetChannel() {
 
 void PlatformInterface::Login(int /*type*/) {
     NetLoginData data;
-    if (const QVConfigComponent* config = GameEntryBase::QVConfig()) data.openid = config->DeviceUniqueIdentifier();
+    if (const QVConfigComponent* config = GameEntryBase::QVConfig())
+        data.openid = config->DeviceUniqueIdentifier();
     Report("LoginData", data.ToJson());
 }
 
 bool PlatformInterface::CheckAdByEdit(AdsType type, std::string_view /*placeId*/) const {
     switch (type) {
-        case AdsType::AT_Banner_Top: return topBannerIsReady_;
-        case AdsType::AT_Banner_Bottom: return bottomBannerIsReady_;
-        case AdsType::AT_NativeBanner: return bottomNativeBannerIsReady_;
+        case AdsType::AT_Banner_Top:
+            return topBannerIsReady_;
+        case AdsType::AT_Banner_Bottom:
+            return bottomBannerIsReady_;
+        case AdsType::AT_NativeBanner:
+            return bottomNativeBannerIsReady_;
         case AdsType::AT_Interstitial:
         case AdsType::AT_RewardVideo:
         case AdsType::AT_Reward_IntVideo:
             return canShowVideoView_ ? panels_.Get(EditorAdPanels::Kind::Video).exists : true;
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -115,15 +120,16 @@ void PlatformInterface::DelayedShow(AdsType type, std::string placeId) {
         PendingShow& pending = doAdShowTimers_[type];
         pending.serial = serial;
         pending.timer = After(kBannerDelay, [this, type, serial, placeId] {
-            if (const auto it = doAdShowTimers_.find(type); it != doAdShowTimers_.end() &&
-                                                            it->second.serial == serial) {
+            if (const auto it = doAdShowTimers_.find(type);
+                it != doAdShowTimers_.end() && it->second.serial == serial) {
                 it->second.fired = true;
             }
             ShowAdByUI(QVAdData(type, placeId, CallBackStatus::CALL_AD_SHOW));
         });
         return;
     }
-    After(kShowDelay, [this, type, placeId] { ShowAdByUI(QVAdData(type, placeId, CallBackStatus::CALL_AD_SHOW)); });
+    After(kShowDelay,
+          [this, type, placeId] { ShowAdByUI(QVAdData(type, placeId, CallBackStatus::CALL_AD_SHOW)); });
 }
 
 void PlatformInterface::ShowAdByUI(QVAdData data) {

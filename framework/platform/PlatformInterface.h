@@ -46,7 +46,8 @@ public:
     virtual bool CheckConfigAd(std::string_view adParamJson);
     virtual void ShowConfigAd(std::string_view adParamJson);
     virtual void CloseConfigAd(std::string_view adParamJson);
-    virtual void ToShare(std::string_view /*title*/, std::string_view /*content*/, std::string_view /*url*/) {}
+    virtual void ToShare(std::string_view /*title*/, std::string_view /*content*/, std::string_view /*url*/) {
+    }
     virtual void OnEventCount(std::string_view /*eventName*/, std::string_view /*paramJson*/) {}
     virtual void OnEventUserProperty(std::string_view /*eventName*/, std::string_view /*param*/) {}
     virtual void OnUserProperty(std::string_view /*eventName*/, std::string_view /*param*/) {}

@@ -17,8 +17,8 @@ const Json* Member(const Json& object, std::string_view key) {
 std::optional<Json> ParseObject(std::string_view text, std::string_view what) {
     Json parsed = Json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        QVDebug::Error(std::string(what) + ": the answer is not a JSON object (" + std::to_string(text.size()) +
-                       " characters).");
+        QVDebug::Error(std::string(what) + ": the answer is not a JSON object (" +
+                       std::to_string(text.size()) + " characters).");
         return std::nullopt;
     }
     return parsed;

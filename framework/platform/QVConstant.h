@@ -57,8 +57,8 @@ inline constexpr std::string_view PATH_Modules = "Modules";
 // Configuration keys; each equals its own name.
 namespace Config {
 // Display names of the advertisement kinds 0 to 6.
-inline constexpr std::array<std::string_view, 7> AdName = {"", "顶部banner", "底部banner", "插屏广告",
-                                                           "激励视频", "", "全面屏"};
+inline constexpr std::array<std::string_view, 7> AdName = {"",         "顶部banner", "底部banner", "插屏广告",
+                                                           "激励视频", "",           "全面屏"};
 inline constexpr std::string_view TextFont = "TextFont";
 inline constexpr std::string_view TextSize = "TextSize";
 inline constexpr std::string_view TextSizeDelta = "TextSizeDelta";

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,7 +37,9 @@ public:
     void SetReceiver(Receiver receiver) override { receiver_ = std::move(receiver); }
 
     // The answer every later call of this method returns; an unset or mistyped one reads false, 0 or "".
-    void SetAnswer(std::string_view method, Answer answer) { answers_[std::string(method)] = std::move(answer); }
+    void SetAnswer(std::string_view method, Answer answer) {
+        answers_[std::string(method)] = std::move(answer);
+    }
     // An answer computed from each call's arguments; it takes precedence over a fixed answer.
     void SetAnswerBy(std::string_view method, std::function<Answer(const JavaArgs&)> answer) {
         computed_[std::string(method)] = std::move(answer);

@@ -28,18 +28,22 @@ TEST_F(AnalyticsTest, EventsCarryTheirNamesAndTextParameters) {
     const std::vector<Case> cases = {
         {[](AnalyticsBase& a) { a.SendEvent(7); }, {"onEventCount", "Event7", ""}},
         {[](AnalyticsBase& a) { a.SendEvent(3, "k", "v"); }, {"onEventCount", "Event3", R"({"k":"v"})"}},
-        {[](AnalyticsBase& a) { a.LevelStart("L1"); }, {"onEventCount", "level_start", R"({"level_name":"L1"})"}},
+        {[](AnalyticsBase& a) { a.LevelStart("L1"); },
+         {"onEventCount", "level_start", R"({"level_name":"L1"})"}},
         {[](AnalyticsBase& a) { a.LevelEnd("L1"); },
          {"onEventCount", "level_end", R"({"level_name":"L1","success_bool":"True"})"}},
         {[](AnalyticsBase& a) { a.LevelEnd("L1", 0, false); },
          {"onEventCount", "level_end", R"({"level_name":"L1"})"}},
         {[](AnalyticsBase& a) { a.LevelEnd("L2", 45, true); },
          {"onEventCount", "level_end", R"({"level_name":"L2","success_bool":"True","qv_time_long":"45"})"}},
-        {[](AnalyticsBase& a) { a.DimensionName("dim", "n"); }, {"onEventCount", "dim", R"({"qv_name":"n"})"}},
-        {[](AnalyticsBase& a) { a.DimensionTime("dim", "12"); }, {"onEventCount", "dim", R"({"qv_time":"12"})"}},
+        {[](AnalyticsBase& a) { a.DimensionName("dim", "n"); },
+         {"onEventCount", "dim", R"({"qv_name":"n"})"}},
+        {[](AnalyticsBase& a) { a.DimensionTime("dim", "12"); },
+         {"onEventCount", "dim", R"({"qv_time":"12"})"}},
         {[](AnalyticsBase& a) { a.OnPageStart("Home"); },
          {"onEventCount", "Home_Start", R"({"game_event":"1"})"}},
-        {[](AnalyticsBase& a) { a.OnPageEnd("Home"); }, {"onEventCount", "Home_End", R"({"game_event":"1"})"}},
+        {[](AnalyticsBase& a) { a.OnPageEnd("Home"); },
+         {"onEventCount", "Home_End", R"({"game_event":"1"})"}},
         {[](AnalyticsBase& a) { a.UserFunnel("Shop"); }, {"onEventCount", "Shop", R"({"game_event":"1"})"}},
         {[](AnalyticsBase& a) { a.OnEventUserProperty("e", "p"); }, {"onEventUserProperty", "e", "p"}},
     };
@@ -72,7 +76,8 @@ TEST_F(AnalyticsTest, UserPropertiesWaitForAnUpdateOfTheirKind) {
     EXPECT_FALSE(analytics.userSetDic.has_value());
     analytics.UserAddDic("coins", 5, false);
     analytics.UserAddDic("coins", 7, true);
-    EXPECT_EQ(Last(), (Sent{"onUserProperty", "userAdd", R"({"coins":"7"})"})) << "a property keeps its last value";
+    EXPECT_EQ(Last(), (Sent{"onUserProperty", "userAdd", R"({"coins":"7"})"}))
+        << "a property keeps its last value";
     analytics.UserPublic("p", "v", true);
     EXPECT_EQ(Last(), (Sent{"onUserProperty", "userPublic", R"({"p":"v"})"}));
     analytics.UserSetOnce("o2", "y", true);

@@ -28,7 +28,8 @@ TEST_F(LeaderboardTest, TopScoresArriveAsARecordForTheirRequest) {
                           false, [&](const LeaderboardScores& s) { got.push_back(s); });
     EXPECT_EQ(LastAction(), "LoadTopScores");
     const std::string name = SentName();
-    Answer(R"({"callBackName":")" + name + R"(","status":1,"leaderboardDisplayName":"Best",)"
+    Answer(R"({"callBackName":")" + name +
+           R"(","status":1,"leaderboardDisplayName":"Best",)"
            R"("scores":[{"playerId":"p1","rank":1,"rawScore":9000000000,"displayScore":"9B"},)"
            R"({"playerId":"p2","rank":2,"rawScore":5}]})");
     ASSERT_EQ(got.size(), 1u);
@@ -44,7 +45,8 @@ TEST_F(LeaderboardTest, EveryRequestKindParsesItsOwnRecord) {
     ScoreSubmissionDataResult submitted;
     service.SubmitScoreByCallBack(1, 77, [&](const ScoreSubmissionDataResult& r) { submitted = r; });
     EXPECT_EQ(LastAction(), "SubmitScore");
-    Answer(R"({"callBackName":")" + SentName() + R"(","status":1,"leaderboardId":"b",)"
+    Answer(R"({"callBackName":")" + SentName() +
+           R"(","status":1,"leaderboardId":"b",)"
            R"("scoreResultWeekly":{"formattedScore":"77","newBest":true,"rawScore":77}})");
     EXPECT_EQ(submitted.leaderboardId, "b");
     EXPECT_TRUE(submitted.scoreResultWeekly.newBest);
@@ -52,7 +54,8 @@ TEST_F(LeaderboardTest, EveryRequestKindParsesItsOwnRecord) {
     EXPECT_FALSE(submitted.scoreResultDaily.newBest);
 
     LeaderboardScore mine;
-    service.LoadCurrentPlayerScore(1, Variant::TimeSpan_TIME_SPAN_ALL_TIME, Variant::CollectionType_COLLECTION_FRIENDS,
+    service.LoadCurrentPlayerScore(1, Variant::TimeSpan_TIME_SPAN_ALL_TIME,
+                                   Variant::CollectionType_COLLECTION_FRIENDS,
                                    [&](const LeaderboardScore& s) { mine = s; });
     EXPECT_EQ(LastAction(), "LoadCurrentPlayerScore");
     AdvanceClock(1);
@@ -61,8 +64,9 @@ TEST_F(LeaderboardTest, EveryRequestKindParsesItsOwnRecord) {
     EXPECT_EQ(mine.scoreHolderDisplayName, "Me");
 
     LeaderboardScores centred;
-    service.LoadPlayerCenteredScores(1, Variant::TimeSpan_TIME_SPAN_WEEKLY, Variant::CollectionType_COLLECTION_PUBLIC,
-                                     10, true, [&](const LeaderboardScores& s) { centred = s; });
+    service.LoadPlayerCenteredScores(1, Variant::TimeSpan_TIME_SPAN_WEEKLY,
+                                     Variant::CollectionType_COLLECTION_PUBLIC, 10, true,
+                                     [&](const LeaderboardScores& s) { centred = s; });
     EXPECT_EQ(LastAction(), "LoadPlayerCenteredScores");
     Answer(R"({"callBackName":")" + SentName() + R"(","scores":[{"rank":7}]})");
     ASSERT_EQ(centred.scores.size(), 1u);
@@ -70,8 +74,8 @@ TEST_F(LeaderboardTest, EveryRequestKindParsesItsOwnRecord) {
 }
 
 TEST_F(LeaderboardTest, ARequestWithoutCallbackIsSentAndItsAnswerDropped) {
-    service.LoadTopScores(0, Variant::TimeSpan_TIME_SPAN_DAILY, Variant::CollectionType_COLLECTION_PUBLIC, 5, false,
-                          nullptr);
+    service.LoadTopScores(0, Variant::TimeSpan_TIME_SPAN_DAILY, Variant::CollectionType_COLLECTION_PUBLIC, 5,
+                          false, nullptr);
     EXPECT_EQ(bridge.Calls().size(), 1u);
     const std::string name = SentName();
     Answer(R"({"callBackName":")" + name + R"("})");
@@ -80,7 +84,9 @@ TEST_F(LeaderboardTest, ARequestWithoutCallbackIsSentAndItsAnswerDropped) {
 
 TEST_F(LeaderboardTest, IconsAreKeptOnlyWhenTheyCarryAnImage) {
     std::vector<std::string> seen;
-    const auto record = [&](const PlayerIconData& icon) { seen.push_back(icon.playerId + ":" + icon.playerIcon); };
+    const auto record = [&](const PlayerIconData& icon) {
+        seen.push_back(icon.playerId + ":" + icon.playerIcon);
+    };
     service.GetLeaderboardPlayIcon("p1", record);
     Answer(R"({"callBackName":")" + SentName() + R"(","playerId":"p1","playerIcon":""})");
     EXPECT_EQ(seen, (std::vector<std::string>{"p1:"}));
@@ -99,13 +105,15 @@ TEST_F(LeaderboardTest, IconsAreKeptOnlyWhenTheyCarryAnImage) {
 TEST_F(LeaderboardTest, IconTextsDecodeIntoTexturesOrFailWithALog) {
     engine::Texture2D image(2, 3);
     image.SetPixel(1, 1, engine::Color32{255, 0, 0, 255});
-    const auto texture = GPLeaderboardService::Base64StringToTexture(1, 1, appfw::Base64::Encode(image.EncodeToPNG()));
+    const auto texture =
+        GPLeaderboardService::Base64StringToTexture(1, 1, appfw::Base64::Encode(image.EncodeToPNG()));
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Width(), 2);
     EXPECT_EQ(texture->Height(), 3);
     appfw::testing::LogCapture capture;
     EXPECT_EQ(GPLeaderboardService::Base64StringToTexture(1, 1, "%%%"), nullptr);
-    EXPECT_EQ(GPLeaderboardService::Base64StringToTexture(1, 1, appfw::Base64::Encode("not an image")), nullptr);
+    EXPECT_EQ(GPLeaderboardService::Base64StringToTexture(1, 1, appfw::Base64::Encode("not an image")),
+              nullptr);
     EXPECT_GE(capture.Count(engine::LogType::Error), 2);
 }
 

@@ -28,7 +28,8 @@ TEST_F(SaveGameTest, WriteAndResolveAnswerTheirCallbacks) {
     std::vector<SnapshotResult> results;
     service.WriteSnapshot(R"({"gold":5})", [&](const SnapshotResult& r) { results.push_back(r); });
     EXPECT_EQ(LastAction(), "WriteSnapshot");
-    bridge.Deliver("DoCustomCallBack", R"({"callBackName":")" + SentName() + R"(","status":1,"snapshotData":"s"})");
+    bridge.Deliver("DoCustomCallBack",
+                   R"({"callBackName":")" + SentName() + R"(","status":1,"snapshotData":"s"})");
     AdvanceClock(1);
     service.ResolvedSnapshot(false, [&](const SnapshotResult& r) { results.push_back(r); });
     EXPECT_EQ(LastAction(), "ResolvedSnapshot");
@@ -50,7 +51,8 @@ TEST_F(SaveGameTest, AWriteWithoutCallbackIsStillSent) {
 TEST_F(SaveGameTest, LoadsAreAnsweredThroughTheEntryPoints) {
     service.LoadSnapshot("slot");
     EXPECT_EQ(LastParam(), R"({"saveName":"slot"})");
-    bridge.Deliver("OnGetSnapshot", R"({"status":1,"saveName":"slot","snapshotData":"abc","snapshotSaveTime":17})");
+    bridge.Deliver("OnGetSnapshot",
+                   R"({"status":1,"saveName":"slot","snapshotData":"abc","snapshotSaveTime":17})");
     EXPECT_EQ(service.LastSnapshotData.snapshotData, "abc") << "kept with no callback set";
     EXPECT_EQ(service.LastSnapshotData.snapshotSaveTime, 17);
 
@@ -61,7 +63,9 @@ TEST_F(SaveGameTest, LoadsAreAnsweredThroughTheEntryPoints) {
     EXPECT_TRUE(service.LastSnapshotData.isConflict);
 
     std::size_t count = 0;
-    service.OnGetMultipleSnapshotsCallBack = [&](const SnapshotDataList& l) { count = l.snapshotDatas.size(); };
+    service.OnGetMultipleSnapshotsCallBack = [&](const SnapshotDataList& l) {
+        count = l.snapshotDatas.size();
+    };
     bridge.Deliver("OnGetMultipleSnapshots", R"({"snapshotDatas":[{"saveName":"a"},{"saveName":"b"}]})");
     EXPECT_EQ(count, 2u);
     EXPECT_EQ(service.LastSnapshotDataList.snapshotDatas[1].saveName, "b");

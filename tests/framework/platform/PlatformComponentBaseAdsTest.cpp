@@ -255,7 +255,8 @@ TEST_F(BannerStackTest, AFormWithoutBannerClosesTheShownOneAndItsPopRestoresIt) 
     EXPECT_EQ(Request("ShowConfigAd", 1).mType, AdsType::AT_Banner_Bottom);
     EXPECT_EQ(facade->ShowBannerFormList.back().ShowAdsType, AdsType::AT_Banner_Bottom);
 
-    // Nothing is on screen under a form that wants none, so its pop asks for the banner even before it is ready.
+    // Nothing is on screen under a form that wants none, so its pop asks for the banner even before it is
+    // ready.
     facade->NotShowBanner(3);
     bridge.SetAnswer("CheckConfigAd", false);
     facade->CloseBottomBanner(3);
@@ -301,8 +302,9 @@ protected:
 };
 
 TEST_F(SimulationAdsTest, RewardedAdIsAnsweredByTheSimulationAndReleasesTheLock) {
-    facade->ShowAd(AdsType::AT_RewardVideo, "sp_001",
-                   [this](const QVModelBase* m) { statuses.push_back(static_cast<int>(dynamic_cast<const QVAdData&>(*m).mStatus)); });
+    facade->ShowAd(AdsType::AT_RewardVideo, "sp_001", [this](const QVModelBase* m) {
+        statuses.push_back(static_cast<int>(dynamic_cast<const QVAdData&>(*m).mStatus));
+    });
     EXPECT_TRUE(facade->IsShowingAd());
     headless.Frame();
     EXPECT_EQ(statuses, (std::vector<int>{1}));

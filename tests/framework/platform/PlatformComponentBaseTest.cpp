@@ -31,27 +31,34 @@ TEST_F(FacadeTest, CustomMethodsSendTheirActionAndTypedParameterJson) {
     const std::vector<CustomCase> cases = {
         {"LoadTopScores",
          [&](PlatformComponentBase& f) {
-             f.LoadTopScores(0, "TimeSpan.TIME_SPAN_DAILY", "CollectionType.COLLECTION_PUBLIC", 25, false, noop);
+             f.LoadTopScores(0, "TimeSpan.TIME_SPAN_DAILY", "CollectionType.COLLECTION_PUBLIC", 25, false,
+                             noop);
          },
          "LoadTopScores",
          R"({"type_int":"0","timeSpan":"TimeSpan.TIME_SPAN_DAILY","collection":"CollectionType.COLLECTION_PUBLIC",)"
-         R"("maxResults_int":"25","forceReload_boolean":"False","callBackName":"LoadTopScores_)" + kTick + "\"}"},
-        {"SubmitScoreByCallBack", [&](PlatformComponentBase& f) { f.SubmitScoreByCallBack(2, 9000000000, noop); },
-         "SubmitScore", R"({"type_int":"2","score_long":"9000000000","callBackName":"SubmitScore_)" + kTick + "\"}"},
+         R"("maxResults_int":"25","forceReload_boolean":"False","callBackName":"LoadTopScores_)" +
+             kTick + "\"}"},
+        {"SubmitScoreByCallBack",
+         [&](PlatformComponentBase& f) { f.SubmitScoreByCallBack(2, 9000000000, noop); }, "SubmitScore",
+         R"({"type_int":"2","score_long":"9000000000","callBackName":"SubmitScore_)" + kTick + "\"}"},
         {"LoadCurrentPlayerScore",
-         [&](PlatformComponentBase& f) { f.LoadCurrentPlayerScore(1, "ts", "col", noop); }, "LoadCurrentPlayerScore",
-         R"({"type_int":"1","timeSpan":"ts","collection":"col","callBackName":"LoadCurrentPlayerScore_)" + kTick +
-             "\"}"},
+         [&](PlatformComponentBase& f) { f.LoadCurrentPlayerScore(1, "ts", "col", noop); },
+         "LoadCurrentPlayerScore",
+         R"({"type_int":"1","timeSpan":"ts","collection":"col","callBackName":"LoadCurrentPlayerScore_)" +
+             kTick + "\"}"},
         {"LoadPlayerCenteredScores",
          [&](PlatformComponentBase& f) { f.LoadPlayerCenteredScores(1, "ts", "col", 5, true, noop); },
          "LoadPlayerCenteredScores",
          R"({"type_int":"1","timeSpan":"ts","collection":"col","maxResults_int":"5","forceReload_boolean":"True",)"
-         R"("callBackName":"LoadPlayerCenteredScores_)" + kTick + "\"}"},
+         R"("callBackName":"LoadPlayerCenteredScores_)" +
+             kTick + "\"}"},
         {"GetLeaderboardPlayIcon", [&](PlatformComponentBase& f) { f.GetLeaderboardPlayIcon("p\"1", noop); },
-         "GetLeaderboardPlayIcon", R"({"playerId":"p\"1","callBackName":"GetLeaderboardPlayIcon_)" + kTick + "\"}"},
-        {"WriteSnapshot", [&](PlatformComponentBase& f) { f.WriteSnapshot("{\"gold\":1}", noop); }, "WriteSnapshot",
-         R"({"saveData":"{\"gold\":1}","callBackName":"WriteSnapshot_)" + kTick + "\"}"},
-        {"ResolvedSnapshot", [&](PlatformComponentBase& f) { f.ResolvedSnapshot(true, noop); }, "ResolvedSnapshot",
+         "GetLeaderboardPlayIcon",
+         R"({"playerId":"p\"1","callBackName":"GetLeaderboardPlayIcon_)" + kTick + "\"}"},
+        {"WriteSnapshot", [&](PlatformComponentBase& f) { f.WriteSnapshot("{\"gold\":1}", noop); },
+         "WriteSnapshot", R"({"saveData":"{\"gold\":1}","callBackName":"WriteSnapshot_)" + kTick + "\"}"},
+        {"ResolvedSnapshot", [&](PlatformComponentBase& f) { f.ResolvedSnapshot(true, noop); },
+         "ResolvedSnapshot",
          R"({"isSaveConflict_boolean":"True","callBackName":"WriteSnapshot_)" + kTick + "\"}"},
         {"SubmitScore", [](PlatformComponentBase& f) { f.SubmitScore(3, 77, "board"); }, "SubmitScore",
          R"({"type_int":"3","score_long":"77"})"},
@@ -59,8 +66,8 @@ TEST_F(FacadeTest, CustomMethodsSendTheirActionAndTypedParameterJson) {
          R"({"type_int":"4"})"},
         {"LoadSnapshot", [](PlatformComponentBase& f) { f.LoadSnapshot("slot1"); }, "LoadSnapshot",
          R"({"saveName":"slot1"})"},
-        {"LoadSnapshotByPlayerId", [](PlatformComponentBase& f) { f.LoadSnapshotByPlayerId(); }, "LoadSnapshot",
-         R"({"saveName":""})"},
+        {"LoadSnapshotByPlayerId", [](PlatformComponentBase& f) { f.LoadSnapshotByPlayerId(); },
+         "LoadSnapshot", R"({"saveName":""})"},
         {"LocalNotification", [](PlatformComponentBase& f) { f.LocalNotification("T", "C", 3600); },
          "LocalNotification", R"({"title":"T","content":"C","time_long":"3600"})"},
         {"ShowSavedGamesUI", [](PlatformComponentBase& f) { f.ShowSavedGamesUI(); }, "ShowSavedGamesUI", ""},
@@ -86,7 +93,8 @@ TEST_F(FacadeTest, CustomMethodsSendTheirActionAndTypedParameterJson) {
         AdvanceClock(static_cast<double>(i));
         c.call(*facade);
         std::string expected = c.param;
-        const std::string tick = std::to_string(testing::kFrozenTicks + static_cast<std::int64_t>(i) * 10000000);
+        const std::string tick =
+            std::to_string(testing::kFrozenTicks + static_cast<std::int64_t>(i) * 10000000);
         for (std::size_t at = expected.find(kTick); at != std::string::npos;
              at = expected.find(kTick, at + tick.size())) {
             expected.replace(at, kTick.size(), tick);
@@ -167,11 +175,14 @@ TEST_F(FacadeTest, SdkInitialisationIsForwardedOncePerProcess) {
 
 TEST_F(FacadeTest, LoginKeepsTheFirstPendingCallbackAndReadsTheAnswer) {
     std::vector<std::string> seen;
-    facade->Login([&](const QVModelBase* m) {
-        const auto* login = dynamic_cast<const NetLoginData*>(m);
-        seen.push_back(login ? "first:" + login->openid + ":" + std::to_string(static_cast<int>(login->mState))
-                             : "first:null");
-    }, 1);
+    facade->Login(
+        [&](const QVModelBase* m) {
+            const auto* login = dynamic_cast<const NetLoginData*>(m);
+            seen.push_back(login ? "first:" + login->openid + ":" +
+                                       std::to_string(static_cast<int>(login->mState))
+                                 : "first:null");
+        },
+        1);
     facade->Login([&](const QVModelBase*) { seen.push_back("second"); }, 1);
     EXPECT_EQ(bridge.Last()->method, "onLogin");
     bridge.Deliver("LoginData", R"({"openid":"abc","mState":0})");
@@ -239,8 +250,8 @@ TEST_F(FacadeTest, AnalyticsEventsCarryTheMapJsonOrNothing) {
     map["level_name"] = "L1";
     facade->SendEvent("level_start", &map, true);
     EXPECT_EQ(bridge.Last()->method, "onEventCount");
-    EXPECT_EQ(bridge.Last()->args, (JavaArgs{std::string("level_start"),
-                                            std::string(R"({"level_name":"L1","ShuShu":"true"})")}));
+    EXPECT_EQ(bridge.Last()->args,
+              (JavaArgs{std::string("level_start"), std::string(R"({"level_name":"L1","ShuShu":"true"})")}));
     PlatformComponentBase::ParamMap empty;
     facade->SendEvent("e", &empty, false);
     EXPECT_EQ(LastParam(), "");
@@ -265,7 +276,8 @@ TEST_F(FacadeTest, CustomExceptionIsLoggedSentAsLogAndReported) {
 
 TEST_F(FacadeTest, StoreAddressesMustBeWebAddresses) {
     appfw::testing::LogCapture capture;
-    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "http://a b", "market://x"}) {
+    for (const char* bad :
+         {"file:///etc/passwd", "javascript:alert(1)", "https://", "http://a b", "market://x"}) {
         facade->DownloadApp(bad);
     }
     EXPECT_TRUE(bridge.Calls().empty());
