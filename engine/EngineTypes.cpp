@@ -75,7 +75,8 @@ std::shared_ptr<Sprite> ResolveSprite(std::string_view reference) {
     }
     std::string atlas(reference.substr(0, slash));
     const size_t atlasFile = atlas.rfind('/');
-    if (atlas.find('.', atlasFile == std::string::npos ? 0 : atlasFile + 1) == std::string::npos) atlas += ".json";
+    if (atlas.find('.', atlasFile == std::string::npos ? 0 : atlasFile + 1) == std::string::npos)
+        atlas += ".json";
     return Atlases().GetSpriteOrPlaceholder(atlas, reference.substr(slash + 1));
 }
 
@@ -125,7 +126,9 @@ std::optional<std::vector<Vector2>> ReadPoints2D(const PropertyReader& p, std::s
     return out;
 }
 
-void ReadEnabled(Component& c, const PropertyReader& p) { c.SetEnabled(p.Bool("enabled", c.Enabled())); }
+void ReadEnabled(Component& c, const PropertyReader& p) {
+    c.SetEnabled(p.Bool("enabled", c.Enabled()));
+}
 
 void ReadRenderer(Renderer& r, const PropertyReader& p) {
     r.SetSortingOrder(p.Int("sortingOrder", r.SortingOrder()));
@@ -154,16 +157,17 @@ void ReadSkeleton(SkeletonPlayer& s, const PropertyReader& p) {
 }
 
 void RegisterRenderers() {
-    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& c, const PropertyReader& p) {
-        if (p.Has("sprite")) c.SetSprite(ResolveSprite(p.String("sprite")));
-        c.SetColor(p.Color("color", c.GetColor()));
-        c.SetFlipX(p.Bool("flipX", c.FlipX()));
-        c.SetFlipY(p.Bool("flipY", c.FlipY()));
-        c.SetDrawMode(static_cast<SpriteDrawMode>(
-            p.Choice("drawMode", {"simple", "sliced", "tiled"}, static_cast<int>(c.DrawMode()))));
-        if (p.Has("size")) c.SetSize(p.Vector2("size", c.Size()));
-        ReadRenderer(c, p);
-    });
+    ComponentRegistry::Register<SpriteRenderer>(
+        "SpriteRenderer", [](SpriteRenderer& c, const PropertyReader& p) {
+            if (p.Has("sprite")) c.SetSprite(ResolveSprite(p.String("sprite")));
+            c.SetColor(p.Color("color", c.GetColor()));
+            c.SetFlipX(p.Bool("flipX", c.FlipX()));
+            c.SetFlipY(p.Bool("flipY", c.FlipY()));
+            c.SetDrawMode(static_cast<SpriteDrawMode>(
+                p.Choice("drawMode", {"simple", "sliced", "tiled"}, static_cast<int>(c.DrawMode()))));
+            if (p.Has("size")) c.SetSize(p.Vector2("size", c.Size()));
+            ReadRenderer(c, p);
+        });
     ComponentRegistry::Register<LineRenderer>("LineRenderer", [](LineRenderer& c, const PropertyReader& p) {
         if (p.Has("width")) c.SetWidth(p.Float("width", c.StartWidth()));
         c.SetStartWidth(p.Float("startWidth", c.StartWidth()));
@@ -172,40 +176,43 @@ void RegisterRenderers() {
         c.SetStartColor(p.Color("startColor", c.StartColor()));
         c.SetEndColor(p.Color("endColor", c.EndColor()));
         c.SetUseWorldSpace(p.Bool("useWorldSpace", c.UseWorldSpace()));
-        if (std::vector<Vector3> points; ReadPoints(p, "positions", 3, points)) c.SetPositions(std::move(points));
+        if (std::vector<Vector3> points; ReadPoints(p, "positions", 3, points))
+            c.SetPositions(std::move(points));
         ReadRenderer(c, p);
     });
-    ComponentRegistry::Register<TrailRenderer>("TrailRenderer", [](TrailRenderer& c, const PropertyReader& p) {
-        if (p.Has("width")) {
-            const float width = p.Float("width", c.StartWidth());
-            c.SetStartWidth(width);
-            c.SetEndWidth(width);
-        }
-        c.SetStartWidth(p.Float("startWidth", c.StartWidth()));
-        c.SetEndWidth(p.Float("endWidth", c.EndWidth()));
-        if (p.Has("color")) {
-            const Color color = p.Color("color", c.StartColor());
-            c.SetStartColor(color);
-            c.SetEndColor(color);
-        }
-        c.SetStartColor(p.Color("startColor", c.StartColor()));
-        c.SetEndColor(p.Color("endColor", c.EndColor()));
-        c.SetTime(p.Float("time", c.Time()));
-        c.SetEmitting(p.Bool("emitting", c.Emitting()));
-        ReadRenderer(c, p);
-    });
-    ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& c, const PropertyReader& p) {
-        c.SetDuration(p.Float("duration", c.Duration()));
-        c.SetLoop(p.Bool("loop", c.Loop()));
-        c.SetStartLifetime(p.Float("startLifetime", c.StartLifetime()));
-        c.SetStartSpeed(p.Float("startSpeed", c.StartSpeed()));
-        c.SetStartSize(p.Float("startSize", c.StartSize()));
-        c.SetStartColor(p.Color("startColor", c.StartColor()));
-        c.SetEmissionRate(p.Float("emissionRate", c.EmissionRate()));
-        c.SetBurstCount(p.Int("burstCount", c.BurstCount()));
-        c.SetPlayOnAwake(p.Bool("playOnAwake", c.PlayOnAwake()));
-        ReadRenderer(c, p);
-    });
+    ComponentRegistry::Register<TrailRenderer>("TrailRenderer",
+                                               [](TrailRenderer& c, const PropertyReader& p) {
+                                                   if (p.Has("width")) {
+                                                       const float width = p.Float("width", c.StartWidth());
+                                                       c.SetStartWidth(width);
+                                                       c.SetEndWidth(width);
+                                                   }
+                                                   c.SetStartWidth(p.Float("startWidth", c.StartWidth()));
+                                                   c.SetEndWidth(p.Float("endWidth", c.EndWidth()));
+                                                   if (p.Has("color")) {
+                                                       const Color color = p.Color("color", c.StartColor());
+                                                       c.SetStartColor(color);
+                                                       c.SetEndColor(color);
+                                                   }
+                                                   c.SetStartColor(p.Color("startColor", c.StartColor()));
+                                                   c.SetEndColor(p.Color("endColor", c.EndColor()));
+                                                   c.SetTime(p.Float("time", c.Time()));
+                                                   c.SetEmitting(p.Bool("emitting", c.Emitting()));
+                                                   ReadRenderer(c, p);
+                                               });
+    ComponentRegistry::Register<ParticleSystem>(
+        "ParticleSystem", [](ParticleSystem& c, const PropertyReader& p) {
+            c.SetDuration(p.Float("duration", c.Duration()));
+            c.SetLoop(p.Bool("loop", c.Loop()));
+            c.SetStartLifetime(p.Float("startLifetime", c.StartLifetime()));
+            c.SetStartSpeed(p.Float("startSpeed", c.StartSpeed()));
+            c.SetStartSize(p.Float("startSize", c.StartSize()));
+            c.SetStartColor(p.Color("startColor", c.StartColor()));
+            c.SetEmissionRate(p.Float("emissionRate", c.EmissionRate()));
+            c.SetBurstCount(p.Int("burstCount", c.BurstCount()));
+            c.SetPlayOnAwake(p.Bool("playOnAwake", c.PlayOnAwake()));
+            ReadRenderer(c, p);
+        });
     ComponentRegistry::Register<SortingGroup>("SortingGroup", [](SortingGroup& c, const PropertyReader& p) {
         c.SetSortingOrder(p.Int("sortingOrder", c.SortingOrder()));
         c.SetSortingLayerID(p.Int("sortingLayer", c.SortingLayerID()));
@@ -248,24 +255,28 @@ void RegisterPhysics() {
         c.SetBullet(p.Bool("isBullet", c.IsBullet()));
         ReadEnabled(c, p);
     });
-    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& c, const PropertyReader& p) {
-        c.SetSize(p.Vector2("size", c.Size()));
-        ReadCollider(c, p);
-    });
+    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D",
+                                               [](BoxCollider2D& c, const PropertyReader& p) {
+                                                   c.SetSize(p.Vector2("size", c.Size()));
+                                                   ReadCollider(c, p);
+                                               });
     ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D",
                                                   [](CircleCollider2D& c, const PropertyReader& p) {
                                                       c.SetRadius(p.Float("radius", c.Radius()));
                                                       ReadCollider(c, p);
                                                   });
-    ComponentRegistry::Register<PolygonCollider2D>(
-        "PolygonCollider2D", [](PolygonCollider2D& c, const PropertyReader& p) {
-            if (auto points = ReadPoints2D(p, "points")) c.SetPoints(std::move(*points));
-            ReadCollider(c, p);
-        });
-    ComponentRegistry::Register<EdgeCollider2D>("EdgeCollider2D", [](EdgeCollider2D& c, const PropertyReader& p) {
-        if (auto points = ReadPoints2D(p, "points")) c.SetPoints(std::move(*points));
-        ReadCollider(c, p);
-    });
+    ComponentRegistry::Register<PolygonCollider2D>("PolygonCollider2D",
+                                                   [](PolygonCollider2D& c, const PropertyReader& p) {
+                                                       if (auto points = ReadPoints2D(p, "points"))
+                                                           c.SetPoints(std::move(*points));
+                                                       ReadCollider(c, p);
+                                                   });
+    ComponentRegistry::Register<EdgeCollider2D>("EdgeCollider2D",
+                                                [](EdgeCollider2D& c, const PropertyReader& p) {
+                                                    if (auto points = ReadPoints2D(p, "points"))
+                                                        c.SetPoints(std::move(*points));
+                                                    ReadCollider(c, p);
+                                                });
 }
 
 void RegisterAudioAndAnimation() {
@@ -312,13 +323,10 @@ void RegisterAudioAndAnimation() {
         }
         ReadEnabled(c, p);
     });
-    ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation", [](SkeletonAnimation& c,
-                                                                           const PropertyReader& p) {
-        ReadSkeleton(c, p);
-    });
-    ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic", [](SkeletonGraphic& c, const PropertyReader& p) {
-        ReadSkeleton(c, p);
-    });
+    ComponentRegistry::Register<SkeletonAnimation>(
+        "SkeletonAnimation", [](SkeletonAnimation& c, const PropertyReader& p) { ReadSkeleton(c, p); });
+    ComponentRegistry::Register<SkeletonGraphic>(
+        "SkeletonGraphic", [](SkeletonGraphic& c, const PropertyReader& p) { ReadSkeleton(c, p); });
 }
 
 void RegisterSpriteBindings() {
@@ -356,10 +364,8 @@ void RegisterEngineTypes() {
     RegisterRenderers();
     RegisterPhysics();
     RegisterAudioAndAnimation();
-    ComponentRegistry::Register<ParentConstraint>("ParentConstraint", [](ParentConstraint& c,
-                                                                         const PropertyReader& p) {
-        ReadEnabled(c, p);
-    });
+    ComponentRegistry::Register<ParentConstraint>(
+        "ParentConstraint", [](ParentConstraint& c, const PropertyReader& p) { ReadEnabled(c, p); });
     RegisterSpriteBindings();
 }
 

@@ -91,7 +91,8 @@ std::shared_ptr<engine::Prefab> LoadPrefab(LoaderState& state, const std::string
     return std::const_pointer_cast<engine::Prefab>(prefab);
 }
 
-std::shared_ptr<engine::SpriteAtlas> LoadAtlas(LoaderState& state, const std::string& path, std::string& error) {
+std::shared_ptr<engine::SpriteAtlas> LoadAtlas(LoaderState& state, const std::string& path,
+                                               std::string& error) {
     if (!engine::Application::Current()) {
         error = "Sprite atlases need a running application.";
         return nullptr;
@@ -133,7 +134,8 @@ std::shared_ptr<engine::AudioClip> LoadClip(LoaderState& state, const std::strin
     auto [root, relative] = state.Split(path);
     auto& library = state.clips[root];
     // The audio system lets the window's back end measure real sound files.
-    if (!library) library = std::make_unique<engine::AudioClipLibrary>(root, &app->GetSystem<engine::AudioSystem>());
+    if (!library)
+        library = std::make_unique<engine::AudioClipLibrary>(root, &app->GetSystem<engine::AudioSystem>());
     if (state.Changed(path)) library->Unload(relative);
     return library->Load(relative, &error);
 }
@@ -149,18 +151,16 @@ std::set<int64_t>& Registered() {
 void RegisterEngineAssetLoaders(ResourceComponent& resource) {
     if (!Registered().insert(resource.InstanceId()).second) return;
     auto state = std::make_shared<LoaderState>(resource);
-    resource.RegisterLoader<engine::Prefab>(AssetKind::Prefab, [state](const std::string& path, std::string& error) {
-        return LoadPrefab(*state, path, error);
-    });
-    resource.RegisterLoader<engine::SpriteAtlas>(AssetKind::SpriteAtlas,
-                                                 [state](const std::string& path, std::string& error) {
-                                                     return LoadAtlas(*state, path, error);
-                                                 });
+    resource.RegisterLoader<engine::Prefab>(
+        AssetKind::Prefab,
+        [state](const std::string& path, std::string& error) { return LoadPrefab(*state, path, error); });
+    resource.RegisterLoader<engine::SpriteAtlas>(
+        AssetKind::SpriteAtlas,
+        [state](const std::string& path, std::string& error) { return LoadAtlas(*state, path, error); });
     resource.RegisterLoader<engine::Texture2D>(AssetKind::Texture, LoadTexture);
-    resource.RegisterLoader<engine::AudioClip>(AssetKind::AudioClip,
-                                               [state](const std::string& path, std::string& error) {
-                                                   return LoadClip(*state, path, error);
-                                               });
+    resource.RegisterLoader<engine::AudioClip>(
+        AssetKind::AudioClip,
+        [state](const std::string& path, std::string& error) { return LoadClip(*state, path, error); });
 }
 
 }  // namespace appfw

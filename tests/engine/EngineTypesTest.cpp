@@ -227,32 +227,37 @@ TEST_F(EngineTypesTest, UnknownAndBadPropertiesFailTheLoadWithTheirPlace) {
         std::string expected;   // fragment of the error
     };
     std::vector<Case> cases;
-    for (const char* type :
-         {"SpriteRenderer", "LineRenderer", "TrailRenderer", "ParticleSystem", "SortingGroup", "Camera",
-          "Rigidbody2D", "BoxCollider2D", "CircleCollider2D", "PolygonCollider2D", "EdgeCollider2D",
-          "AudioSource", "Animation", "Animator", "SkeletonAnimation", "SkeletonGraphic", "ParentConstraint"}) {
+    for (const char* type : {"SpriteRenderer", "LineRenderer", "TrailRenderer", "ParticleSystem",
+                             "SortingGroup", "Camera", "Rigidbody2D", "BoxCollider2D", "CircleCollider2D",
+                             "PolygonCollider2D", "EdgeCollider2D", "AudioSource", "Animation", "Animator",
+                             "SkeletonAnimation", "SkeletonGraphic", "ParentConstraint"}) {
         cases.push_back({std::string(R"({"type": ")") + type + R"(", "bogus": 1})",
                          std::string(type) + ".bogus: unknown property"});
     }
-    cases.insert(cases.end(), {
-        {R"({"type": "SpriteRenderer", "drawMode": "stretched"})", "SpriteRenderer.drawMode: unknown value"},
-        {R"({"type": "SpriteRenderer", "color": 5})", "SpriteRenderer.color"},
-        {R"({"type": "Rigidbody2D", "bodyType": "floating"})", "Rigidbody2D.bodyType: unknown value"},
-        {R"({"type": "PolygonCollider2D", "points": [[1]]})", "PolygonCollider2D.points: expected"},
-        {R"({"type": "EdgeCollider2D", "points": [[0, 0, 1]]})", "EdgeCollider2D.points: expected"},
-        {R"({"type": "LineRenderer", "positions": [[0, "x"]]})", "LineRenderer.positions: expected"},
-        {R"({"type": "Camera", "cullingMask": ["Default", "Nowhere"]})", "unknown layer name \"Nowhere\""},
-        {R"({"type": "AudioSource", "clip": "Sounds/Missing.mp3"})", "AudioSource.clip: cannot load"},
-        {R"({"type": "Animation", "clips": ["Anim/missing.json"]})", "Animation.clips: no animation clip"},
-        {R"({"type": "Animation", "clips": ["Anim/types_idle.json"], "defaultClip": "run"})",
-         "Animation.defaultClip: no clip named \"run\""},
-        {R"({"type": "Animator", "controller": "Controllers/missing.json"})", "Animator.controller"},
-        {R"({"type": "SkeletonAnimation", "data": "Skeletons/missing.json"})", "SkeletonAnimation.data"},
-        {R"({"type": "SpriteRenderer", "enabled": "yes"})", "SpriteRenderer.enabled"},
-    });
+    cases.insert(
+        cases.end(),
+        {
+            {R"({"type": "SpriteRenderer", "drawMode": "stretched"})",
+             "SpriteRenderer.drawMode: unknown value"},
+            {R"({"type": "SpriteRenderer", "color": 5})", "SpriteRenderer.color"},
+            {R"({"type": "Rigidbody2D", "bodyType": "floating"})", "Rigidbody2D.bodyType: unknown value"},
+            {R"({"type": "PolygonCollider2D", "points": [[1]]})", "PolygonCollider2D.points: expected"},
+            {R"({"type": "EdgeCollider2D", "points": [[0, 0, 1]]})", "EdgeCollider2D.points: expected"},
+            {R"({"type": "LineRenderer", "positions": [[0, "x"]]})", "LineRenderer.positions: expected"},
+            {R"({"type": "Camera", "cullingMask": ["Default", "Nowhere"]})",
+             "unknown layer name \"Nowhere\""},
+            {R"({"type": "AudioSource", "clip": "Sounds/Missing.mp3"})", "AudioSource.clip: cannot load"},
+            {R"({"type": "Animation", "clips": ["Anim/missing.json"]})",
+             "Animation.clips: no animation clip"},
+            {R"({"type": "Animation", "clips": ["Anim/types_idle.json"], "defaultClip": "run"})",
+             "Animation.defaultClip: no clip named \"run\""},
+            {R"({"type": "Animator", "controller": "Controllers/missing.json"})", "Animator.controller"},
+            {R"({"type": "SkeletonAnimation", "data": "Skeletons/missing.json"})", "SkeletonAnimation.data"},
+            {R"({"type": "SpriteRenderer", "enabled": "yes"})", "SpriteRenderer.enabled"},
+        });
     for (const Case& c : cases) {
-        const std::string text = R"({"name": "Root", "children": [{"name": "Child", "components": [)" +
-                                 c.component + "]}]}";
+        const std::string text =
+            R"({"name": "Root", "children": [{"name": "Child", "components": [)" + c.component + "]}]}";
         PrefabErrors errors;
         EXPECT_EQ(PrefabLoader::Load(text, "case.json", &errors), nullptr) << c.component;
         EXPECT_TRUE(errors.Contains("Root/Child")) << errors.Text();

@@ -136,10 +136,8 @@ TEST_F(EngineAssetLoadersTest, EachKindLoadsItsEngineTypeInTheNextFrame) {
 
 TEST_F(EngineAssetLoadersTest, MissingFilesFailWithNotExistAndBrokenOnesWithTheReason) {
     const std::vector<std::pair<std::string, AssetKind>> missing = {
-        {"Prefabs/Nothing.prefab", AssetKind::Any},
-        {"Atlases/Nothing.spriteatlas", AssetKind::Any},
-        {"Textures/Nothing.png", AssetKind::Any},
-        {"Textures/Nothing.png", AssetKind::Texture},
+        {"Prefabs/Nothing.prefab", AssetKind::Any}, {"Atlases/Nothing.spriteatlas", AssetKind::Any},
+        {"Textures/Nothing.png", AssetKind::Any},   {"Textures/Nothing.png", AssetKind::Texture},
         {"Sounds/Nothing.mp3", AssetKind::Any},
     };
     for (const auto& [name, kind] : missing) {
@@ -188,10 +186,11 @@ TEST_F(EngineAssetLoadersTest, AReloadSharesTheTemplateUntilTheFileChanges) {
 
 TEST_F(EngineAssetLoadersTest, RegisteringAgainKeepsTheLoadersInPlace) {
     int custom = 0;
-    resource->RegisterLoader<engine::Texture2D>(AssetKind::Texture, [&custom](const std::string&, std::string&) {
-        ++custom;
-        return std::make_shared<engine::Texture2D>(1, 1);
-    });
+    resource->RegisterLoader<engine::Texture2D>(AssetKind::Texture,
+                                                [&custom](const std::string&, std::string&) {
+                                                    ++custom;
+                                                    return std::make_shared<engine::Texture2D>(1, 1);
+                                                });
     appfw::RegisterEngineAssetLoaders(*resource);
     const Answer answer = Load("Textures/Red.png", AssetKind::Texture);
     EXPECT_EQ(custom, 1);  // the later registration was not replaced by the second call
