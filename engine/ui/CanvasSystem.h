@@ -1,0 +1,51 @@
+// Keeps the live canvases, orders their graphics for drawing and raycasting, and adds them to the draw list.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/render/DrawSource.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Graphic;
+
+class CanvasSystem final : public EngineSystem, public DrawSource {
+public:
+    explicit CanvasSystem(Application& app);
+    ~CanvasSystem() override;
+    void RunPhase(FramePhase phase) override;
+
+    static CanvasSystem& Current();
+
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
+    void AddGraphic(Graphic* graphic);
+    void RemoveGraphic(Graphic* graphic);
+    const std::vector<Canvas*>& Canvases() const { return canvases_; }
+
+    // One sorting canvas and its graphics in draw order.
+    struct Batch {
+        Canvas* canvas = nullptr;       // the sorting canvas
+        std::vector<Graphic*> graphics;
+    };
+    // Sorting canvases bottom to top; rebuilt when the UI changed (cheap otherwise).
+    const std::vector<Batch>& Batches();
+    // Drops the cached order (any hierarchy change does this through the canvases).
+    void Invalidate() { dirty_ = true; }
+
+    void CollectDrawItems(const Camera& camera, int cameraRank, int passIndex, std::vector<DrawItem>& out) override;
+
+private:
+    void Rebuild();
+
+    std::vector<Canvas*> canvases_;  // creation order
+    std::vector<Graphic*> graphics_;
+    std::vector<Batch> batches_;
+    uint64_t structureStamp_ = 0;
+    bool dirty_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// Conversions between screen pixels and rect transforms, seen through a camera (null = overlay pixels).
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+namespace RectTransformUtility {
+
+// The screen point on the rect's plane, in the rect's local space; false when the view ray misses the plane.
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector2& localPoint);
+// The screen point on the rect's plane, in world space.
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector3& worldPoint);
+// Inside the rect (edges included).
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
+// Screen pixels of a world point (the point itself with no camera).
+Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
+
+}  // namespace RectTransformUtility
+
+}  // namespace engine
