@@ -28,11 +28,11 @@ public:
 
     // A nested canvas with override sorting sorts by its own order instead of drawing inside its parent's.
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value);
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
     int SortingLayerID() const { return sortingLayer_; }
-    void SetSortingLayerID(int layer) { sortingLayer_ = layer; }
+    void SetSortingLayerID(int layer);
 
     // Root canvas: no canvas above it. Nested canvases take the root's mode, camera and scale.
     bool IsRootCanvas() const;

@@ -11,6 +11,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Graphic;
+class RenderSystem;
 
 class CanvasSystem final : public EngineSystem, public DrawSource {
 public:
@@ -33,19 +34,20 @@ public:
     };
     // Sorting canvases bottom to top; rebuilt when the UI changed (cheap otherwise).
     const std::vector<Batch>& Batches();
-    // Drops the cached order (any hierarchy change does this through the canvases).
-    void Invalidate() { dirty_ = true; }
+    // Drops every cached order: UI objects were added, removed, moved or re-sorted.
+    static void MarkStructureChanged();
 
     void CollectDrawItems(const Camera& camera, int cameraRank, int passIndex, std::vector<DrawItem>& out) override;
 
 private:
     void Rebuild();
+    void SyncCanvases();
+
+    RenderSystem* render_;
 
     std::vector<Canvas*> canvases_;  // creation order
-    std::vector<Graphic*> graphics_;
     std::vector<Batch> batches_;
     uint64_t structureStamp_ = 0;
-    bool dirty_ = true;
 };
 
 }  // namespace engine

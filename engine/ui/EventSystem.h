@@ -52,7 +52,6 @@ public:
     void Process();
 
 private:
-    struct Pointer;
     void ProcessPress(PointerEventData& data, bool pressed, bool released);
     void ProcessMove(PointerEventData& data);
     void ProcessDrag(PointerEventData& data);

@@ -42,6 +42,8 @@ public:
     int RemoveAll(EventTriggerType type);
     void Clear() { entries_.clear(); }
 
+    void OnEnable() override;  // makes sure an event system runs
+
     void OnPointerEnter(PointerEventData& data) override { Fire(EventTriggerType::PointerEnter, data); }
     void OnPointerExit(PointerEventData& data) override { Fire(EventTriggerType::PointerExit, data); }
     void OnPointerDown(PointerEventData& data) override { Fire(EventTriggerType::PointerDown, data); }

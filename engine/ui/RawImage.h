@@ -25,7 +25,7 @@ public:
 
 private:
     std::shared_ptr<Texture2D> texture_;
-    std::shared_ptr<Sprite> sprite_;  // the texture wrapped for the draw list
+    mutable std::shared_ptr<Sprite> sprite_;  // the texture wrapped for the draw list
     Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
 };
 

@@ -62,6 +62,8 @@ public:
     void Relayout();
     // The root canvas's size follows the screen; called by queries so they never read a stale screen.
     void SyncRootCanvas() const;
+    // GetRect without the screen check (for code that already synced).
+    Rect ComputeRect() const;
 
 protected:
     void OnHierarchyChanged() override;

@@ -1,0 +1,168 @@
+// Draw order: sorting canvases by (overlay, layer, order, farther first, tree order); inside one, the
+// graphics in depth-first tree order. Raycasts walk the same order backwards.
+#include "engine/ui/CanvasSystem.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+uint64_t g_structureVersion = 1;
+
+// Overlay canvases sort above everything a camera draws.
+constexpr int kOverlayLayerBase = 1 << 24;
+
+struct Walker {
+    std::vector<CanvasSystem::Batch>& batches;
+
+    void Visit(GameObject& go, size_t batch) {
+        for (const auto& c : go.Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->OverrideSorting() &&
+                                                               batches[batch].canvas != canvas) {
+                batches.push_back({canvas, {}});
+                batch = batches.size() - 1;
+            }
+        }
+        for (const auto& c : go.Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) batches[batch].graphics.push_back(g);
+        }
+        for (size_t i = 0, n = go.ChildCount(); i < n; ++i) {
+            GameObject* child = go.Child(i);
+            if (child->ActiveInHierarchy()) Visit(*child, batch);
+        }
+    }
+};
+
+}  // namespace
+
+void CanvasSystem::MarkStructureChanged() { ++g_structureVersion; }
+
+CanvasSystem::CanvasSystem(Application& app) : render_(&app.GetSystem<RenderSystem>()) {
+    render_->AddDrawSource(this);
+}
+
+CanvasSystem::~CanvasSystem() { render_->RemoveDrawSource(this); }
+
+CanvasSystem& CanvasSystem::Current() { return Application::Current()->GetSystem<CanvasSystem>(); }
+
+void CanvasSystem::RunPhase(FramePhase) {}
+
+void CanvasSystem::AddCanvas(Canvas* canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) != canvases_.end()) return;
+    auto pos = std::upper_bound(canvases_.begin(), canvases_.end(), canvas, [](const Canvas* a, const Canvas* b) {
+        return a->InstanceId() < b->InstanceId();
+    });
+    canvases_.insert(pos, canvas);
+    MarkStructureChanged();
+}
+
+void CanvasSystem::RemoveCanvas(Canvas* canvas) {
+    std::erase(canvases_, canvas);
+    MarkStructureChanged();
+}
+
+void CanvasSystem::AddGraphic(Graphic* graphic) {
+    (void)graphic;
+    MarkStructureChanged();
+}
+
+void CanvasSystem::RemoveGraphic(Graphic* graphic) {
+    // A graphic leaving must never be reached through a stale batch.
+    for (Batch& b : batches_) std::erase(b.graphics, graphic);
+    MarkStructureChanged();
+}
+
+void CanvasSystem::SyncCanvases() {
+    for (Canvas* c : canvases_) {
+        if (c->IsRootCanvas()) c->SyncWithScreen();
+    }
+}
+
+const std::vector<CanvasSystem::Batch>& CanvasSystem::Batches() {
+    SyncCanvases();
+    if (structureStamp_ != g_structureVersion) Rebuild();
+    return batches_;
+}
+
+void CanvasSystem::Rebuild() {
+    for (Batch& b : batches_) {
+        for (Graphic* g : b.graphics) g->SetDepth(-1);
+    }
+    batches_.clear();
+    Walker walker{batches_};
+    for (Canvas* canvas : canvases_) {
+        if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        batches_.push_back({canvas, {}});
+        walker.Visit(canvas->gameObject(), batches_.size() - 1);
+    }
+    auto key = [](const Batch& b) {
+        Canvas& root = b.canvas->RootCanvas();
+        const bool overlay = root.EventCamera() == nullptr;
+        // Farther camera canvases draw first: compare the negated distance.
+        return std::make_tuple(overlay ? 1 : 0, b.canvas->SortingLayerID(), b.canvas->SortingOrder(),
+                               overlay ? 0.0f : -root.PlaneDistance());
+    };
+    std::stable_sort(batches_.begin(), batches_.end(), [&](const Batch& a, const Batch& b) { return key(a) < key(b); });
+    for (Batch& b : batches_) {
+        for (size_t i = 0; i < b.graphics.size(); ++i) b.graphics[i]->SetDepth(static_cast<int>(i));
+    }
+    // The walk itself moves nothing, but syncing may have: read the stamp last.
+    structureStamp_ = g_structureVersion;
+}
+
+void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int passIndex, std::vector<DrawItem>& out) {
+    const std::vector<Batch>& batches = Batches();
+    if (batches.empty()) return;
+    // Overlay canvases go with the last camera that draws onto the screen.
+    int lastScreenRank = -1;
+    const std::vector<Camera*> order = render_->CamerasInDrawOrder();
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (!order[i]->TargetTexture()) lastScreenRank = static_cast<int>(i);
+    }
+    VertexHelper mesh;
+    for (size_t b = 0; b < batches.size(); ++b) {
+        const Batch& batch = batches[b];
+        const Camera* cam = batch.canvas->RootCanvas().EventCamera();
+        if (cam ? cam != &camera : cameraRank != lastScreenRank) continue;
+        for (const Graphic* g : batch.graphics) {
+            mesh.Clear();
+            g->BuildMesh(mesh);
+            if (mesh.vertices.size() < 4) continue;
+            const Transform& t = g->transform();
+            const float groupAlpha = CanvasGroup::Resolve(g->gameObject()).alpha;
+            const std::string path = t.Path();
+            for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
+                DrawItem item = g->ItemTemplate(mesh.vertices[q].tag);
+                for (size_t k = 0; k < 4; ++k) {
+                    const Vector3 world = t.TransformPoint(mesh.vertices[q + k].position);
+                    item.quad[k] = cam ? Vector2(camera.WorldToScreenPoint(world)) : Vector2(world.x, world.y);
+                }
+                item.color = mesh.vertices[q].color * item.color;
+                item.color.a *= groupAlpha;
+                item.pass = passIndex;
+                item.key.camera = cameraRank;
+                item.key.layer = (cam ? 0 : kOverlayLayerBase) + batch.canvas->SortingLayerID();
+                item.key.order = batch.canvas->SortingOrder();
+                item.key.group = static_cast<int64_t>(b) + 1;
+                item.key.innerOrder = g->Depth();
+                item.key.sub = static_cast<int>(q / 4);
+                item.source = path;
+                out.push_back(std::move(item));
+            }
+        }
+    }
+}
+
+}  // namespace engine
