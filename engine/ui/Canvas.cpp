@@ -16,11 +16,13 @@ namespace engine {
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
     CanvasSystem::MarkStructureChanged();
+    if (IsActiveAndEnabled()) SyncWithScreen();
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = camera;
     CanvasSystem::MarkStructureChanged();
+    if (IsActiveAndEnabled()) SyncWithScreen();
 }
 
 void Canvas::SetOverrideSorting(bool value) {
@@ -135,6 +137,7 @@ void Canvas::OnEnable() {
         app->GetSystem<CanvasSystem>().AddCanvas(this);
         app->GetSystem<EventSystem>();
     }
+    SyncWithScreen();
 }
 
 void Canvas::OnDisable() {

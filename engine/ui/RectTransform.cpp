@@ -146,6 +146,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    SyncRootCanvas();
     const Rect parent = ParentRect();
     if (axis == Axis::Horizontal) {
         sizeDelta_.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
