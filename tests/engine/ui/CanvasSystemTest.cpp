@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -126,6 +129,46 @@ TEST(CanvasSystemTest, ScreenResizeRelaysTheNextFrame) {
     EXPECT_NEAR(bar->quad[2].x, 1920.0f, 0.05f);
     EXPECT_NEAR(bar->quad[0].y, 1020.0f, 0.05f);
     EXPECT_NEAR(bar->quad[2].y, 1080.0f, 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CanvasSystemTest, OffscreenBackEndPaintsCanvasesOverTheWorld) {
+    testsupport::Headless h;
+    auto backend = std::make_unique<OffscreenBackend>();
+    OffscreenBackend* offscreen = backend.get();
+    RenderSystem::Current().SetBackend(std::move(backend));
+    Camera* main = Camera::CreateMain();
+    main->SetBackgroundColor(Color::black());
+    GameObject* world = GameObject::Create("World");
+    world->AddComponent<SpriteRenderer>()->SetSprite(
+        Sprite::CreateShape("floor", {2000, 2000}, SpriteShape::Rect, Color::red()));
+
+    Canvas* canvas = uitest::MakeCanvas();
+    Image* panel = uitest::MakeImage("Panel", &canvas->transform(), {0, 0}, {400, 200});
+    panel->SetColor(Color::blue());
+    Image* bar = uitest::MakeImage("Bar", &panel->transform(), {0, 0}, {200, 20});
+    bar->SetColor(Color::green());
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillAmount(0.5f);
+    auto* label = uitest::MakeRect("Label", &panel->transform(), {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 40})
+                      ->gameObject()
+                      .AddComponent<Text>();
+    label->SetText("Options");
+    label->SetFontSize(28);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    h.Frame();
+    const Color32 world32 = offscreen->ReadPixel(100, 100);
+    const Color32 panel32 = offscreen->ReadPixel(640 - 150, 360 - 50);
+    const Color32 filled = offscreen->ReadPixel(640 - 50, 360);
+    const Color32 unfilled = offscreen->ReadPixel(640 + 50, 360);
+    EXPECT_GT(world32.r, 200);
+    EXPECT_GT(panel32.b, 200);
+    EXPECT_LT(panel32.r, 50);
+    EXPECT_GT(filled.g, 200);
+    EXPECT_GT(unfilled.b, 200);  // the empty half of the bar shows the panel
 }
 
 }  // namespace
