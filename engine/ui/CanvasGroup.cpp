@@ -3,8 +3,13 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace engine {
+
+// Graphics cache the groups above them: a group coming or going changes that.
+void CanvasGroup::OnEnable() { CanvasSystem::MarkStructureChanged(); }
+void CanvasGroup::OnDisable() { CanvasSystem::MarkStructureChanged(); }
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
 

@@ -30,6 +30,9 @@ public:
     };
     static State Resolve(const GameObject& go);
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float alpha_ = 1.0f;
     bool interactable_ = true;

@@ -22,32 +22,69 @@ uint64_t g_structureVersion = 1;
 // Overlay canvases sort above everything a camera draws.
 constexpr int kOverlayLayerBase = 1 << 24;
 
-struct Walker {
-    std::vector<CanvasSystem::Batch>& batches;
 
-    void Visit(GameObject& go, size_t batch) {
+}  // namespace
+
+// Walks a canvas tree in draw order, opening a batch at each override-sorting canvas and keeping the chain of
+// canvas groups so graphics need not search their ancestors every frame.
+struct CanvasWalker {
+    std::vector<CanvasSystem::Batch>& batches;
+    std::vector<CanvasSystem::GroupNode>& groups;
+
+    int AddGroups(const GameObject& go, int parentGroup) {
+        const CanvasGroup* group = go.GetComponent<CanvasGroup>();
+        if (!group || !group->IsActiveAndEnabled()) return parentGroup;
+        groups.push_back({group, parentGroup});
+        return static_cast<int>(groups.size()) - 1;
+    }
+
+    // The groups above a root canvas, outermost first.
+    int GroupsAbove(const GameObject& go) {
+        std::vector<const GameObject*> chain;
+        for (const GameObject* g = go.Parent(); g; g = g->Parent()) chain.push_back(g);
+        int node = -1;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) node = AddGroups(**it, node);
+        return node;
+    }
+
+    void Visit(GameObject& go, size_t batch, int group) {
+        group = AddGroups(go, group);
         for (const auto& c : go.Components()) {
             if (!c->IsActiveAndEnabled()) continue;
             if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->OverrideSorting() &&
                                                                batches[batch].canvas != canvas) {
-                batches.push_back({canvas, {}});
+                batches.push_back({canvas, {}, {}});
                 batch = batches.size() - 1;
             }
         }
         for (const auto& c : go.Components()) {
             if (!c->IsActiveAndEnabled()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) batches[batch].graphics.push_back(g);
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+                batches[batch].graphics.push_back(g);
+                batches[batch].groupOf.push_back(group);
+            }
         }
         for (size_t i = 0, n = go.ChildCount(); i < n; ++i) {
             GameObject* child = go.Child(i);
-            if (child->ActiveInHierarchy()) Visit(*child, batch);
+            if (child->ActiveInHierarchy()) Visit(*child, batch, group);
         }
     }
 };
 
-}  // namespace
-
 void CanvasSystem::MarkStructureChanged() { ++g_structureVersion; }
+
+CanvasGroup::State CanvasSystem::GroupState(const Batch& batch, size_t index) const {
+    CanvasGroup::State state;
+    for (int i = index < batch.groupOf.size() ? batch.groupOf[index] : -1; i >= 0;
+         i = groups_[static_cast<size_t>(i)].parent) {
+        const CanvasGroup* g = groups_[static_cast<size_t>(i)].group;
+        state.alpha *= g->Alpha();
+        state.interactable = state.interactable && g->Interactable();
+        state.blocksRaycasts = state.blocksRaycasts && g->BlocksRaycasts();
+        if (g->IgnoreParentGroups()) break;
+    }
+    return state;
+}
 
 CanvasSystem::CanvasSystem(Application& app) : render_(&app.GetSystem<RenderSystem>()) {
     render_->AddDrawSource(this);
@@ -80,7 +117,11 @@ void CanvasSystem::AddGraphic(Graphic* graphic) {
 
 void CanvasSystem::RemoveGraphic(Graphic* graphic) {
     // A graphic leaving must never be reached through a stale batch.
-    for (Batch& b : batches_) std::erase(b.graphics, graphic);
+    for (Batch& b : batches_) {
+        for (size_t i = 0; i < b.graphics.size(); ++i) {
+            if (b.graphics[i] == graphic) b.graphics[i] = nullptr;
+        }
+    }
     MarkStructureChanged();
 }
 
@@ -98,14 +139,17 @@ const std::vector<CanvasSystem::Batch>& CanvasSystem::Batches() {
 
 void CanvasSystem::Rebuild() {
     for (Batch& b : batches_) {
-        for (Graphic* g : b.graphics) g->SetDepth(-1);
+        for (Graphic* g : b.graphics) {
+            if (g) g->SetDepth(-1);
+        }
     }
     batches_.clear();
-    Walker walker{batches_};
+    groups_.clear();
+    CanvasWalker walker{batches_, groups_};
     for (Canvas* canvas : canvases_) {
         if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
-        batches_.push_back({canvas, {}});
-        walker.Visit(canvas->gameObject(), batches_.size() - 1);
+        batches_.push_back({canvas, {}, {}});
+        walker.Visit(canvas->gameObject(), batches_.size() - 1, walker.GroupsAbove(canvas->gameObject()));
     }
     auto key = [](const Batch& b) {
         Canvas& root = b.canvas->RootCanvas();
@@ -136,12 +180,14 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
         const Batch& batch = batches[b];
         const Camera* cam = batch.canvas->RootCanvas().EventCamera();
         if (cam ? cam != &camera : cameraRank != lastScreenRank) continue;
-        for (const Graphic* g : batch.graphics) {
+        for (size_t gi = 0; gi < batch.graphics.size(); ++gi) {
+            const Graphic* g = batch.graphics[gi];
+            if (!g) continue;
             mesh.Clear();
             g->BuildMesh(mesh);
             if (mesh.vertices.size() < 4) continue;
             const Transform& t = g->transform();
-            const float groupAlpha = CanvasGroup::Resolve(g->gameObject()).alpha;
+            const float groupAlpha = GroupState(batch, gi).alpha;
             const std::string path = t.Path();
             for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
                 DrawItem item = g->ItemTemplate(mesh.vertices[q].tag);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/render/DrawSource.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -31,9 +32,12 @@ public:
     struct Batch {
         Canvas* canvas = nullptr;       // the sorting canvas
         std::vector<Graphic*> graphics;
+        std::vector<int> groupOf;       // per graphic: its nearest canvas group node, -1 = none
     };
     // Sorting canvases bottom to top; rebuilt when the UI changed (cheap otherwise).
     const std::vector<Batch>& Batches();
+    // What the canvas groups above a graphic of a batch say (valid until the next change to the UI).
+    CanvasGroup::State GroupState(const Batch& batch, size_t index) const;
     // Drops every cached order: UI objects were added, removed, moved or re-sorted.
     static void MarkStructureChanged();
 
@@ -46,7 +50,13 @@ private:
     RenderSystem* render_;
 
     std::vector<Canvas*> canvases_;  // creation order
+    struct GroupNode {
+        const CanvasGroup* group;
+        int parent;
+    };
+    friend struct CanvasWalker;
     std::vector<Batch> batches_;
+    std::vector<GroupNode> groups_;
     uint64_t structureStamp_ = 0;
 };
 

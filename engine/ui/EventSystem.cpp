@@ -61,10 +61,10 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         const std::vector<CanvasSystem::Batch>& batches = canvases->Batches();
         for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
             Camera* cam = b->canvas->RootCanvas().EventCamera();
-            for (auto it = b->graphics.rbegin(); it != b->graphics.rend(); ++it) {
-                const Graphic* g = *it;
-                if (!g->RaycastTarget() || !g->IsActiveAndEnabled() || g->Depth() < 0) continue;
-                if (!CanvasGroup::Resolve(g->gameObject()).blocksRaycasts) continue;
+            for (size_t i = b->graphics.size(); i-- > 0;) {
+                const Graphic* g = b->graphics[i];
+                if (!g || !g->RaycastTarget() || !g->IsActiveAndEnabled() || g->Depth() < 0) continue;
+                if (!canvases->GroupState(*b, i).blocksRaycasts) continue;
                 if (!g->Raycast(screenPoint, cam)) continue;
                 RaycastResult r;
                 r.object = &g->gameObject();

@@ -56,8 +56,11 @@ bool Graphic::IsRaycastLocationValid(Vector2 /*localPoint*/) const { return true
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     const RectTransform* rect = GetRectTransform();
     if (!rect) return false;
-    Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, eventCamera, local)) return false;
+    // Canvases were brought up to date by whoever walks the graphics.
+    Vector3 world;
+    if (!RectTransformUtility::ScreenPointToPlane(*rect, screenPoint, eventCamera, world)) return false;
+    const Vector3 l = rect->InverseTransformPoint(world);
+    const Vector2 local(l.x, l.y);
     const Rect r = rect->ComputeRect();
     if (local.x < r.xMin() || local.x > r.xMax() || local.y < r.yMin() || local.y > r.yMax()) return false;
     return IsRaycastLocationValid(local);

@@ -71,7 +71,8 @@ public:
 
     // Point test in the graphic's local space past the rect test (alpha threshold, custom shapes).
     virtual bool IsRaycastLocationValid(Vector2 localPoint) const;
-    // Whether the screen point hits this graphic as seen through the camera (null = overlay pixels).
+    // Whether the screen point hits this graphic as seen through the camera (null = overlay pixels); the
+    // canvas must be up to date (CanvasSystem::Batches does that).
     bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
 
     // Builds the mesh in local space (mesh effects on the object run after).

@@ -8,6 +8,7 @@ namespace engine {
 
 class Camera;
 class RectTransform;
+class Transform;
 
 namespace RectTransformUtility {
 
@@ -17,6 +18,9 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 scree
 // The screen point on the rect's plane, in world space.
 bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                         Vector3& worldPoint);
+// The screen point on a transform's local xy plane, in world space, without bringing canvases up to date
+// (for loops that already did).
+bool ScreenPointToPlane(const Transform& plane, Vector2 screenPoint, const Camera* camera, Vector3& worldPoint);
 // Inside the rect (edges included).
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
 // Screen pixels of a world point (the point itself with no camera).
