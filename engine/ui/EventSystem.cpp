@@ -61,6 +61,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         const std::vector<CanvasSystem::Batch>& batches = canvases->Batches();
         for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
             Camera* cam = b->canvas->RootCanvas().EventCamera();
+            // One frozen projection for the whole batch: no game code runs inside this loop.
+            if (cam) cam->BeginProjectionBatch();
             for (size_t i = b->graphics.size(); i-- > 0;) {
                 const Graphic* g = b->graphics[i];
                 if (!g || !g->RaycastTarget() || !g->IsActiveAndEnabled() || g->Depth() < 0) continue;
@@ -78,6 +80,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
                 }
                 out.push_back(r);
             }
+            if (cam) cam->EndProjectionBatch();
         }
     }
     if (out.empty() && worldEvents_) {

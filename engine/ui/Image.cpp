@@ -90,11 +90,62 @@ bool Image::IsRaycastLocationValid(Vector2 localPoint) const {
     return alpha * tint.a >= alphaThreshold_;
 }
 
+bool Image::SlicesTexture() const {
+    if (type_ != Type::Sliced || !sprite_ || sprite_->Shape() != SpriteShape::Image || !sprite_->Texture()) return false;
+    const Vector4 b = sprite_->Border();
+    return b.x > 0.0f || b.y > 0.0f || b.z > 0.0f || b.w > 0.0f;
+}
+
+const std::shared_ptr<Sprite>& Image::SliceSprite(int cell) const {
+    if (slicedFrom_ != sprite_) {
+        slicedFrom_ = sprite_;
+        for (auto& s : slices_) s.reset();
+    }
+    std::shared_ptr<Sprite>& slice = slices_[cell];
+    if (!slice) {
+        // Texture rects are top-left based; cell rows count from the sprite's bottom.
+        const Rect r = sprite_->TextureRect();
+        const Vector4 b = sprite_->Border();  // left, bottom, right, top
+        const float xs[4] = {r.x, r.x + b.x, r.x + r.width - b.z, r.x + r.width};
+        const float ys[4] = {r.y + r.height, r.y + r.height - b.y, r.y + b.w, r.y};
+        const int col = cell % 3, row = cell / 3;
+        slice = Sprite::Create(sprite_->Texture(), Rect::MinMaxRect(xs[col], ys[row + 1], xs[col + 1], ys[row]),
+                               {0.5f, 0.5f}, sprite_->PixelsPerUnit());
+        slice->SetName(sprite_->Name());
+    }
+    return slice;
+}
+
 void Image::PopulateMesh(VertexHelper& mesh) const {
     mesh.Clear();
     if (!GetRectTransform()) return;
     const Rect r = DrawnRect();
     const Color c = GetColor();
+    if (SlicesTexture()) {
+        const float k = UnitsPerPixel(*sprite_);
+        const Vector4 b = sprite_->Border();
+        float l = b.x * k, bo = b.y * k, ri = b.z * k, t = b.w * k;
+        // Borders wider than the rect shrink together.
+        if (l + ri > r.width && l + ri > 0.0f) {
+            const float f = r.width / (l + ri);
+            l *= f;
+            ri *= f;
+        }
+        if (bo + t > r.height && bo + t > 0.0f) {
+            const float f = r.height / (bo + t);
+            bo *= f;
+            t *= f;
+        }
+        const float xs[4] = {r.xMin(), r.xMin() + l, r.xMax() - ri, r.xMax()};
+        const float ys[4] = {r.yMin(), r.yMin() + bo, r.yMax() - t, r.yMax()};
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                if (xs[col + 1] - xs[col] <= 0.0f || ys[row + 1] - ys[row] <= 0.0f) continue;
+                mesh.AddQuad({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, c, 1 + row * 3 + col);
+            }
+        }
+        return;
+    }
     if (type_ != Type::Filled || fillAmount_ >= 1.0f) {
         mesh.AddQuad(r.min(), r.max(), c);
         return;
@@ -174,7 +225,13 @@ DrawItem Image::ItemTemplate(int tag) const {
     item.shape = sprite_->Shape();
     item.spriteRef = sprite_;
     if (sprite_->Shape() != SpriteShape::Image) item.color = sprite_->ShapeColor();
-    if (type_ == Type::Sliced) item.drawMode = SpriteDrawMode::Sliced;
+    if (type_ == Type::Sliced) {
+        if (tag > 0 && tag <= 9 && SlicesTexture()) {
+            item.spriteRef = SliceSprite(tag - 1);
+        } else {
+            item.drawMode = SpriteDrawMode::Sliced;
+        }
+    }
     if (type_ == Type::Tiled) {
         item.drawMode = SpriteDrawMode::Tiled;
         const Rect r = DrawnRect();

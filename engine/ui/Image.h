@@ -48,7 +48,13 @@ public:
     DrawItem ItemTemplate(int tag) const override;
 
 private:
+    // Sliced art: nine quads, each drawing its own part of the texture.
+    bool SlicesTexture() const;
+    const std::shared_ptr<Sprite>& SliceSprite(int cell) const;
+
     std::shared_ptr<Sprite> sprite_;
+    mutable std::shared_ptr<Sprite> slicedFrom_;  // the sprite the slice cache was cut from
+    mutable std::shared_ptr<Sprite> slices_[9];
     Type type_ = Type::Simple;
     float fillAmount_ = 1.0f;
     FillMethod fillMethod_ = FillMethod::Horizontal;

@@ -173,3 +173,34 @@ TEST_F(ImageTest, RawImageDrawsItsTextureOverTheUvRect) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImageTest, SlicedArtKeepsItsBordersAndCutsNineParts) {
+    auto texture = std::make_shared<Texture2D>(30, 30);
+    image->SetSprite(Sprite::Create(texture, {0, 0, 30, 30}, {0.5f, 0.5f}, 100.0f, {10, 10, 10, 10}));
+    image->SetType(Image::Type::Sliced);
+    VertexHelper mesh;
+    image->BuildMesh(mesh);
+    ASSERT_EQ(mesh.QuadCount(), 9u);
+    // The lower-left corner stays 10 units square while the rect is 200x100.
+    EXPECT_NEAR(mesh.vertices[0].position.x, -100.0f, 1e-4f);
+    EXPECT_NEAR(mesh.vertices[2].position.x, -90.0f, 1e-4f);
+    EXPECT_NEAR(mesh.vertices[2].position.y, -40.0f, 1e-4f);
+    h.Frame();
+    std::vector<Rect> parts;
+    for (const DrawItem& item : RenderSystem::Current().CurrentDrawList().items) {
+        if (item.source == "Canvas/Img") parts.push_back(item.spriteRef->TextureRect());
+    }
+    ASSERT_EQ(parts.size(), 9u);
+    EXPECT_EQ(parts[0], Rect(0, 20, 10, 10));   // bottom-left: the texture's lowest rows
+    EXPECT_EQ(parts[4], Rect(10, 10, 10, 10));  // centre
+    EXPECT_EQ(parts[8], Rect(20, 0, 10, 10));   // top-right
+    // A rect smaller than its borders shrinks them together.
+    image->GetRectTransform()->SetSizeDelta({10, 10});
+    image->BuildMesh(mesh);
+    EXPECT_EQ(mesh.QuadCount(), 4u);
+    EXPECT_NEAR(mesh.vertices[2].position.x - mesh.vertices[0].position.x, 5.0f, 1e-4f);
+}
+
+}  // namespace
