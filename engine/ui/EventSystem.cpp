@@ -68,6 +68,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
                 if (!g || !g->RaycastTarget() || !g->IsActiveAndEnabled() || g->Depth() < 0) continue;
                 if (!canvases->GroupState(*b, i).blocksRaycasts) continue;
                 if (!g->Raycast(screenPoint, cam)) continue;
+                if (!canvases->PassesFilters(*b, i, screenPoint, cam)) continue;
                 RaycastResult r;
                 r.object = &g->gameObject();
                 r.camera = cam;

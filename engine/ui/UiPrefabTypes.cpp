@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/MeshEffects.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -138,6 +139,7 @@ void RegisterUiPrefabTypes() {
         f.SetVertical(p.Bool("vertical", f.Vertical()));
     });
     ComponentRegistry::Register<EventTrigger>("EventTrigger", {});
+    ComponentRegistry::Register<RectMask2D>("RectMask2D", {});
 }
 
 }  // namespace engine
