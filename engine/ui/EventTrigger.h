@@ -31,7 +31,8 @@ public:
     };
 
     EventTrigger() = default;
-    EventTrigger(const EventTrigger& other) = default;  // copies the entries with their callbacks
+    // Copies start without entries: callbacks capture what they were added for, not the copy.
+    EventTrigger(const EventTrigger& other) : Component(other) {}
 
     // Entries in order; several entries may share a type (all run, in order).
     std::vector<Entry>& Triggers() { return entries_; }

@@ -71,14 +71,14 @@ bool Image::IsRaycastLocationValid(Vector2 localPoint) const {
     if (r.width <= 0.0f || r.height <= 0.0f) return false;
     const float u = (localPoint.x - r.x) / r.width, v = (localPoint.y - r.y) / r.height;
     if (u < 0.0f || u > 1.0f || v < 0.0f || v > 1.0f) return false;
-    const Color tint = GetColor();
+    // The sprite's own alpha decides, not the tint: a faded-out button keeps its shape for hits.
     if (sprite_->Shape() == SpriteShape::Image && sprite_->Texture()) {
         const Rect tr = sprite_->TextureRect();
         // Texture rows run top-down; v = 0 is the sprite's bottom edge.
         const int px = Mathf::Clamp(static_cast<int>(tr.x + u * tr.width), 0, sprite_->Texture()->Width() - 1);
         const int py = Mathf::Clamp(static_cast<int>(tr.y + (1.0f - v) * tr.height), 0,
                                     sprite_->Texture()->Height() - 1);
-        return static_cast<float>(sprite_->Texture()->GetPixel(px, py).a) / 255.0f * tint.a >= alphaThreshold_;
+        return static_cast<float>(sprite_->Texture()->GetPixel(px, py).a) / 255.0f >= alphaThreshold_;
     }
     float alpha = sprite_->ShapeColor().a;
     if (sprite_->Shape() == SpriteShape::Circle) {
@@ -87,7 +87,7 @@ bool Image::IsRaycastLocationValid(Vector2 localPoint) const {
     } else if (sprite_->Shape() == SpriteShape::Triangle) {
         if (Mathf::Abs(u - 0.5f) > 0.5f * v) alpha = 0.0f;
     }
-    return alpha * tint.a >= alphaThreshold_;
+    return alpha >= alphaThreshold_;
 }
 
 bool Image::SlicesTexture() const {

@@ -78,3 +78,21 @@ TEST(EventTriggerTest, ACallbackMayRemoveEntriesWhileFiring) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventTriggerTest, CopiesStartWithoutTheOriginalsCallbacks) {
+    testsupport::Headless h;
+    Canvas* canvas = uitest::MakeCanvas();
+    Image* pad = uitest::MakeImage("Pad", &canvas->transform(), {0, 0}, {200, 200});
+    int clicks = 0;
+    pad->gameObject().AddComponent<EventTrigger>()->Add(EventTriggerType::PointerClick,
+                                                        [&](PointerEventData&) { ++clicks; });
+    GameObject* copy = GameObject::Instantiate(pad->gameObject(), &canvas->transform());
+    ASSERT_NE(copy->GetComponent<EventTrigger>(), nullptr);
+    EXPECT_TRUE(copy->GetComponent<EventTrigger>()->Triggers().empty());
+    h.Tap(Px(0, 0));  // the copy is on top and silent
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
