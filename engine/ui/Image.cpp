@@ -2,7 +2,9 @@
 // part for linear fills, and a fan of triangles (quads with a doubled corner) for radial fills.
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -18,8 +20,12 @@ float UnitsPerPixel(const Sprite& sprite) {
     return sprite.PixelsPerUnit() > 0.0f ? 100.0f / sprite.PixelsPerUnit() : 1.0f;
 }
 
-void AddVertex(VertexHelper& mesh, Vector2 p, Vector2 uv, Color color) {
+// Tag of the triangles of a radial fill: described shapes draw them flat (the outline is in the mesh).
+constexpr int kRadialPiece = 100;
+
+void AddVertex(VertexHelper& mesh, Vector2 p, Vector2 uv, Color color, int tag = 0) {
     UIVertex v;
+    v.tag = tag;
     v.position = {p.x, p.y, 0.0f};
     v.uv0 = uv;
     v.color = color;
@@ -204,16 +210,40 @@ void Image::PopulateMesh(VertexHelper& mesh) const {
         if (d.y < -1e-6f) t = Mathf::Min(t, -centreUv.y / d.y);
         return centreUv + d * t;
     };
-    const int steps = Mathf::Max(1, static_cast<int>(std::ceil(span * f / 15.0f)));
     auto toLocal = [&](Vector2 uv) { return Vector2(r.x + uv.x * r.width, r.y + uv.y * r.height); };
-    for (int i = 0; i < steps; ++i) {
-        const float a0 = start + dir * span * f * static_cast<float>(i) / static_cast<float>(steps);
-        const float a1 = start + dir * span * f * static_cast<float>(i + 1) / static_cast<float>(steps);
-        const Vector2 uv0 = uvAt(a0), uv1 = uvAt(a1);
-        AddVertex(mesh, toLocal(centreUv), centreUv, c);
-        AddVertex(mesh, toLocal(uv0), uv0, c);
-        AddVertex(mesh, toLocal(uv1), uv1, c);
-        AddVertex(mesh, toLocal(uv1), uv1, c);
+    const float sweep = span * f;
+    // Sweep progress (degrees from the start) of every boundary point: the ends plus the square's corners
+    // in between, so each triangle runs along one edge. A described circle follows its outline instead.
+    const bool round = sprite_ && sprite_->Shape() == SpriteShape::Circle && fillMethod_ == FillMethod::Radial360;
+    std::vector<float> marks = {0.0f, sweep};
+    if (round) {
+        const int steps = Mathf::Max(1, static_cast<int>(std::ceil(sweep / 10.0f)));
+        for (int i = 1; i < steps; ++i) marks.push_back(sweep * static_cast<float>(i) / static_cast<float>(steps));
+    } else {
+        for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+            const Vector2 d = corner - centreUv;
+            if (d.SqrMagnitude() < 1e-12f) continue;
+            float progress = dir * (std::atan2(d.y, d.x) * Mathf::Rad2Deg - start);
+            progress = std::fmod(progress, 360.0f);
+            if (progress < 0.0f) progress += 360.0f;
+            if (progress > 1e-4f && progress < sweep - 1e-4f) marks.push_back(progress);
+        }
+    }
+    std::sort(marks.begin(), marks.end());
+    auto uvOf = [&](float progress) {
+        const float degrees = start + dir * progress;
+        if (round) {
+            const float rad = degrees * Mathf::Deg2Rad;
+            return centreUv + Vector2(Mathf::Cos(rad), Mathf::Sin(rad)) * 0.5f;
+        }
+        return uvAt(degrees);
+    };
+    for (size_t i = 0; i + 1 < marks.size(); ++i) {
+        const Vector2 uv0 = uvOf(marks[i]), uv1 = uvOf(marks[i + 1]);
+        AddVertex(mesh, toLocal(centreUv), centreUv, c, kRadialPiece);
+        AddVertex(mesh, toLocal(uv0), uv0, c, kRadialPiece);
+        AddVertex(mesh, toLocal(uv1), uv1, c, kRadialPiece);
+        AddVertex(mesh, toLocal(uv1), uv1, c, kRadialPiece);
     }
 }
 
@@ -224,7 +254,13 @@ DrawItem Image::ItemTemplate(int tag) const {
     item.label = sprite_->Label();
     item.shape = sprite_->Shape();
     item.spriteRef = sprite_;
-    if (sprite_->Shape() != SpriteShape::Image) item.color = sprite_->ShapeColor();
+    if (sprite_->Shape() != SpriteShape::Image) {
+        item.color = sprite_->ShapeColor();
+        if (tag == kRadialPiece) {
+            item.shape = SpriteShape::Rect;
+            item.label.clear();
+        }
+    }
     if (type_ == Type::Sliced) {
         if (tag > 0 && tag <= 9 && SlicesTexture()) {
             item.spriteRef = SliceSprite(tag - 1);

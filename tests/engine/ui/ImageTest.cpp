@@ -204,3 +204,36 @@ TEST_F(ImageTest, SlicedArtKeepsItsBordersAndCutsNineParts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImageTest, RadialFillFollowsTheEdgesAndCircleOutlines) {
+    image->GetRectTransform()->SetSizeDelta({100, 100});
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Radial360);
+    image->SetFillOrigin(0);  // bottom
+    image->SetFillAmount(0.5f);
+    VertexHelper mesh;
+    image->BuildMesh(mesh);
+    // Half a turn clockwise from the bottom covers the left half: pieces end exactly on the corners.
+    float area = 0.0f;
+    for (size_t q = 0; q < mesh.vertices.size(); q += 4) {
+        const Vector3 a = mesh.vertices[q].position, b = mesh.vertices[q + 1].position, c = mesh.vertices[q + 2].position;
+        area += Mathf::Abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    EXPECT_NEAR(area, 5000.0f, 1e-2f);
+
+    // A described circle fills a pie of its outline, drawn as flat pieces.
+    image->SetSprite(Sprite::CreateShape("dial", {100, 100}, SpriteShape::Circle, Color::white()));
+    image->SetFillAmount(1.0f - 1e-4f);
+    image->BuildMesh(mesh);
+    for (const UIVertex& v : mesh.vertices) {
+        EXPECT_LE(Vector2(v.position.x, v.position.y).Magnitude(), 50.0f + 1e-3f);
+    }
+    h.Frame();
+    const DrawItem* piece = RenderSystem::Current().CurrentDrawList().FindBySource("Canvas/Img");
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->shape, SpriteShape::Rect);
+}
+
+}  // namespace
