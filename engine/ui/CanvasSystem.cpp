@@ -23,7 +23,6 @@ uint64_t g_structureVersion = 1;
 // Overlay canvases sort above everything a camera draws.
 constexpr int kOverlayLayerBase = 1 << 24;
 
-
 }  // namespace
 
 // Walks a canvas tree in draw order, opening a batch at each override-sorting canvas and keeping the chain of
@@ -65,8 +64,8 @@ struct CanvasWalker {
         filter = AddFilters(go, filter);
         for (const auto& c : go.Components()) {
             if (!c->IsActiveAndEnabled()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->OverrideSorting() &&
-                                                               batches[batch].canvas != canvas) {
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+                canvas && canvas->OverrideSorting() && batches[batch].canvas != canvas) {
                 batches.push_back({canvas, {}, {}, {}});
                 batch = batches.size() - 1;
             }
@@ -86,17 +85,22 @@ struct CanvasWalker {
     }
 };
 
-void CanvasSystem::MarkStructureChanged() { ++g_structureVersion; }
+void CanvasSystem::MarkStructureChanged() {
+    ++g_structureVersion;
+}
 
-bool CanvasSystem::PassesFilters(const Batch& batch, size_t index, Vector2 screenPoint, const Camera* camera) const {
+bool CanvasSystem::PassesFilters(const Batch& batch, size_t index, Vector2 screenPoint,
+                                 const Camera* camera) const {
     for (int i = index < batch.filterOf.size() ? batch.filterOf[index] : -1; i >= 0;
          i = filters_[static_cast<size_t>(i)].parent) {
-        if (!filters_[static_cast<size_t>(i)].filter->IsRaycastLocationValid(screenPoint, camera)) return false;
+        if (!filters_[static_cast<size_t>(i)].filter->IsRaycastLocationValid(screenPoint, camera))
+            return false;
     }
     return true;
 }
 
-bool CanvasSystem::MaskedOut(const Batch& batch, size_t index, Vector2 min, Vector2 max, const Camera* camera) const {
+bool CanvasSystem::MaskedOut(const Batch& batch, size_t index, Vector2 min, Vector2 max,
+                             const Camera* camera) const {
     for (int i = index < batch.filterOf.size() ? batch.filterOf[index] : -1; i >= 0;
          i = filters_[static_cast<size_t>(i)].parent) {
         const RectMask2D* mask = filters_[static_cast<size_t>(i)].mask;
@@ -125,17 +129,21 @@ CanvasSystem::CanvasSystem(Application& app) : render_(&app.GetSystem<RenderSyst
     render_->AddDrawSource(this);
 }
 
-CanvasSystem::~CanvasSystem() { render_->RemoveDrawSource(this); }
+CanvasSystem::~CanvasSystem() {
+    render_->RemoveDrawSource(this);
+}
 
-CanvasSystem& CanvasSystem::Current() { return Application::Current()->GetSystem<CanvasSystem>(); }
+CanvasSystem& CanvasSystem::Current() {
+    return Application::Current()->GetSystem<CanvasSystem>();
+}
 
 void CanvasSystem::RunPhase(FramePhase) {}
 
 void CanvasSystem::AddCanvas(Canvas* canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), canvas) != canvases_.end()) return;
-    auto pos = std::upper_bound(canvases_.begin(), canvases_.end(), canvas, [](const Canvas* a, const Canvas* b) {
-        return a->InstanceId() < b->InstanceId();
-    });
+    auto pos =
+        std::upper_bound(canvases_.begin(), canvases_.end(), canvas,
+                         [](const Canvas* a, const Canvas* b) { return a->InstanceId() < b->InstanceId(); });
     canvases_.insert(pos, canvas);
     MarkStructureChanged();
 }
@@ -194,7 +202,8 @@ void CanvasSystem::Rebuild() {
         return std::make_tuple(overlay ? 1 : 0, b.canvas->SortingLayerID(), b.canvas->SortingOrder(),
                                overlay ? 0.0f : -root.PlaneDistance());
     };
-    std::stable_sort(batches_.begin(), batches_.end(), [&](const Batch& a, const Batch& b) { return key(a) < key(b); });
+    std::stable_sort(batches_.begin(), batches_.end(),
+                     [&](const Batch& a, const Batch& b) { return key(a) < key(b); });
     for (Batch& b : batches_) {
         for (size_t i = 0; i < b.graphics.size(); ++i) b.graphics[i]->SetDepth(static_cast<int>(i));
     }
@@ -202,7 +211,8 @@ void CanvasSystem::Rebuild() {
     structureStamp_ = g_structureVersion;
 }
 
-void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int passIndex, std::vector<DrawItem>& out) {
+void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int passIndex,
+                                    std::vector<DrawItem>& out) {
     const std::vector<Batch>& batches = Batches();
     if (batches.empty()) return;
     // Overlay canvases go with the last camera that draws onto the screen.
@@ -229,12 +239,13 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 DrawItem item = g->ItemTemplate(mesh.vertices[q].tag);
                 for (size_t k = 0; k < 4; ++k) {
                     const Vector3 world = t.TransformPoint(mesh.vertices[q + k].position);
-                    item.quad[k] = cam ? Vector2(camera.WorldToScreenPoint(world)) : Vector2(world.x, world.y);
+                    item.quad[k] =
+                        cam ? Vector2(camera.WorldToScreenPoint(world)) : Vector2(world.x, world.y);
                 }
-                const Vector2 lo =
-                    Vector2::Min(Vector2::Min(item.quad[0], item.quad[1]), Vector2::Min(item.quad[2], item.quad[3]));
-                const Vector2 hi =
-                    Vector2::Max(Vector2::Max(item.quad[0], item.quad[1]), Vector2::Max(item.quad[2], item.quad[3]));
+                const Vector2 lo = Vector2::Min(Vector2::Min(item.quad[0], item.quad[1]),
+                                                Vector2::Min(item.quad[2], item.quad[3]));
+                const Vector2 hi = Vector2::Max(Vector2::Max(item.quad[0], item.quad[1]),
+                                                Vector2::Max(item.quad[2], item.quad[3]));
                 if (MaskedOut(batch, gi, lo, hi, cam)) continue;
                 item.color = mesh.vertices[q].color * item.color;
                 item.color.a *= groupAlpha;

@@ -33,10 +33,10 @@ public:
 
     // One sorting canvas and its graphics in draw order.
     struct Batch {
-        Canvas* canvas = nullptr;       // the sorting canvas
+        Canvas* canvas = nullptr;  // the sorting canvas
         std::vector<Graphic*> graphics;
-        std::vector<int> groupOf;       // per graphic: its nearest canvas group node, -1 = none
-        std::vector<int> filterOf;      // per graphic: its nearest raycast filter node, -1 = none
+        std::vector<int> groupOf;   // per graphic: its nearest canvas group node, -1 = none
+        std::vector<int> filterOf;  // per graphic: its nearest raycast filter node, -1 = none
     };
     // Sorting canvases bottom to top; rebuilt when the UI changed (cheap otherwise).
     const std::vector<Batch>& Batches();
@@ -49,7 +49,8 @@ public:
     // Drops every cached order: UI objects were added, removed, moved or re-sorted.
     static void MarkStructureChanged();
 
-    void CollectDrawItems(const Camera& camera, int cameraRank, int passIndex, std::vector<DrawItem>& out) override;
+    void CollectDrawItems(const Camera& camera, int cameraRank, int passIndex,
+                          std::vector<DrawItem>& out) override;
 
 private:
     void Rebuild();

@@ -10,8 +10,17 @@
 
 namespace engine {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag,
-                              EndDrag, InitializePotentialDrag };
+enum class EventTriggerType {
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    BeginDrag,
+    Drag,
+    EndDrag,
+    InitializePotentialDrag
+};
 
 class EventTrigger final : public Component,
                            public IPointerEnterHandler,

@@ -34,7 +34,9 @@ void AddVertex(VertexHelper& mesh, Vector2 p, Vector2 uv, Color color, int tag =
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = Mathf::Clamp01(amount);
+}
 
 void Image::SetNativeSize() {
     RectTransform* rect = GetRectTransform();
@@ -53,8 +55,8 @@ Rect Image::DrawnRect() const {
     if (!rect) return {};
     Rect r = rect->ComputeRect();
     const bool keepsAspect = preserveAspect_ && sprite_ && (type_ == Type::Simple || type_ == Type::Filled);
-    if (keepsAspect && sprite_->GetRect().width > 0.0f && sprite_->GetRect().height > 0.0f && r.width > 0.0f &&
-        r.height > 0.0f) {
+    if (keepsAspect && sprite_->GetRect().width > 0.0f && sprite_->GetRect().height > 0.0f &&
+        r.width > 0.0f && r.height > 0.0f) {
         const float spriteAspect = sprite_->GetRect().width / sprite_->GetRect().height;
         const float rectAspect = r.width / r.height;
         const Vector2 pivot = rect->Pivot();
@@ -81,7 +83,8 @@ bool Image::IsRaycastLocationValid(Vector2 localPoint) const {
     if (sprite_->Shape() == SpriteShape::Image && sprite_->Texture()) {
         const Rect tr = sprite_->TextureRect();
         // Texture rows run top-down; v = 0 is the sprite's bottom edge.
-        const int px = Mathf::Clamp(static_cast<int>(tr.x + u * tr.width), 0, sprite_->Texture()->Width() - 1);
+        const int px =
+            Mathf::Clamp(static_cast<int>(tr.x + u * tr.width), 0, sprite_->Texture()->Width() - 1);
         const int py = Mathf::Clamp(static_cast<int>(tr.y + (1.0f - v) * tr.height), 0,
                                     sprite_->Texture()->Height() - 1);
         return static_cast<float>(sprite_->Texture()->GetPixel(px, py).a) / 255.0f >= alphaThreshold_;
@@ -97,7 +100,8 @@ bool Image::IsRaycastLocationValid(Vector2 localPoint) const {
 }
 
 bool Image::SlicesTexture() const {
-    if (type_ != Type::Sliced || !sprite_ || sprite_->Shape() != SpriteShape::Image || !sprite_->Texture()) return false;
+    if (type_ != Type::Sliced || !sprite_ || sprite_->Shape() != SpriteShape::Image || !sprite_->Texture())
+        return false;
     const Vector4 b = sprite_->Border();
     return b.x > 0.0f || b.y > 0.0f || b.z > 0.0f || b.w > 0.0f;
 }
@@ -115,8 +119,9 @@ const std::shared_ptr<Sprite>& Image::SliceSprite(int cell) const {
         const float xs[4] = {r.x, r.x + b.x, r.x + r.width - b.z, r.x + r.width};
         const float ys[4] = {r.y + r.height, r.y + r.height - b.y, r.y + b.w, r.y};
         const int col = cell % 3, row = cell / 3;
-        slice = Sprite::Create(sprite_->Texture(), Rect::MinMaxRect(xs[col], ys[row + 1], xs[col + 1], ys[row]),
-                               {0.5f, 0.5f}, sprite_->PixelsPerUnit());
+        slice =
+            Sprite::Create(sprite_->Texture(), Rect::MinMaxRect(xs[col], ys[row + 1], xs[col + 1], ys[row]),
+                           {0.5f, 0.5f}, sprite_->PixelsPerUnit());
         slice->SetName(sprite_->Name());
     }
     return slice;
@@ -214,11 +219,13 @@ void Image::PopulateMesh(VertexHelper& mesh) const {
     const float sweep = span * f;
     // Sweep progress (degrees from the start) of every boundary point: the ends plus the square's corners
     // in between, so each triangle runs along one edge. A described circle follows its outline instead.
-    const bool round = sprite_ && sprite_->Shape() == SpriteShape::Circle && fillMethod_ == FillMethod::Radial360;
+    const bool round =
+        sprite_ && sprite_->Shape() == SpriteShape::Circle && fillMethod_ == FillMethod::Radial360;
     std::vector<float> marks = {0.0f, sweep};
     if (round) {
         const int steps = Mathf::Max(1, static_cast<int>(std::ceil(sweep / 10.0f)));
-        for (int i = 1; i < steps; ++i) marks.push_back(sweep * static_cast<float>(i) / static_cast<float>(steps));
+        for (int i = 1; i < steps; ++i)
+            marks.push_back(sweep * static_cast<float>(i) / static_cast<float>(steps));
     } else {
         for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
             const Vector2 d = corner - centreUv;
@@ -273,7 +280,8 @@ DrawItem Image::ItemTemplate(int tag) const {
         const Rect r = DrawnRect();
         const float k = UnitsPerPixel(*sprite_);
         const float tw = sprite_->GetRect().width * k, th = sprite_->GetRect().height * k;
-        item.tiles = {tw > 0.0f ? Mathf::Max(1.0f, r.width / tw) : 1.0f, th > 0.0f ? Mathf::Max(1.0f, r.height / th) : 1.0f};
+        item.tiles = {tw > 0.0f ? Mathf::Max(1.0f, r.width / tw) : 1.0f,
+                      th > 0.0f ? Mathf::Max(1.0f, r.height / th) : 1.0f};
     }
     return item;
 }

@@ -24,8 +24,8 @@ void RectMask2D::ScreenBounds(const Camera* camera, Vector2& min, Vector2& max) 
     max = {Mathf::Infinity, Mathf::Infinity};
     if (!rect) return;
     const Rect r = rect->ComputeRect();
-    const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0},
-                                {r.xMin(), r.yMax(), 0}};
+    const Vector3 corners[4] = {
+        {r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMin(), r.yMax(), 0}};
     min = {Mathf::Infinity, Mathf::Infinity};
     max = {-Mathf::Infinity, -Mathf::Infinity};
     for (const Vector3& c : corners) {
@@ -35,7 +35,11 @@ void RectMask2D::ScreenBounds(const Camera* camera, Vector2& min, Vector2& max) 
     }
 }
 
-void RectMask2D::OnEnable() { CanvasSystem::MarkStructureChanged(); }
-void RectMask2D::OnDisable() { CanvasSystem::MarkStructureChanged(); }
+void RectMask2D::OnEnable() {
+    CanvasSystem::MarkStructureChanged();
+}
+void RectMask2D::OnDisable() {
+    CanvasSystem::MarkStructureChanged();
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@ using namespace engine;
 
 namespace {
 
-Vector2 Px(float x, float y) { return {640.0f + x, 360.0f + y}; }
+Vector2 Px(float x, float y) {
+    return {640.0f + x, 360.0f + y};
+}
 
 TEST(EventTriggerTest, EntriesFireByTypeAndCanBeRemovedOrSilenced) {
     testsupport::Headless h;
@@ -27,7 +29,8 @@ TEST(EventTriggerTest, EntriesFireByTypeAndCanBeRemovedOrSilenced) {
         trigger->Add(types[i], [&log, name = names[i]](PointerEventData&) { log.push_back(name); });
     }
     Vector2 seenPress;
-    auto token = trigger->Add(EventTriggerType::PointerDown, [&](PointerEventData& d) { seenPress = d.pressPosition; });
+    auto token = trigger->Add(EventTriggerType::PointerDown,
+                              [&](PointerEventData& d) { seenPress = d.pressPosition; });
 
     h.Tap(Px(0, 0));
     EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));

@@ -16,7 +16,9 @@ namespace {
 class LeftHalfOnly final : public Component, public ICanvasRaycastFilter {
     ENGINE_COMPONENT(LeftHalfOnly)
 public:
-    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera*) const override { return screenPoint.x < 640.0f; }
+    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera*) const override {
+        return screenPoint.x < 640.0f;
+    }
 };
 
 TEST(RectMask2DTest, ClipsHitsAndCullsWhatLiesOutside) {
@@ -50,7 +52,8 @@ TEST(RectMask2DTest, ClipsHitsAndCullsWhatLiesOutside) {
 TEST(RectMask2DTest, CustomFiltersOnAncestorsRefuseHits) {
     testsupport::Headless h;
     Canvas* canvas = uitest::MakeCanvas();
-    RectTransform* group = uitest::MakeRect("Group", &canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    RectTransform* group =
+        uitest::MakeRect("Group", &canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
     group->gameObject().AddComponent<LeftHalfOnly>();
     Image* wide = uitest::MakeImage("Wide", group, {0, 0}, {800, 100});
     EventSystem& events = EventSystem::Current();
