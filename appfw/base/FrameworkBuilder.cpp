@@ -23,6 +23,8 @@
 #include "appfw/webrequest/WebRequestComponent.h"
 #include "engine/EngineTypes.h"
 #include "engine/io/Files.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiPrefabTypes.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/GameObject.h"
 
@@ -43,6 +45,9 @@ AssetLoader ResourceTextLoader(ResourceComponent* resources) {
 engine::GameObject* FrameworkBuilder::Build(const FrameworkOptions& options) {
     if (!options.assetRoot.empty()) engine::Paths::SetAssetRoot(options.assetRoot);
     engine::RegisterEngineTypes();
+    engine::RegisterUiPrefabTypes();
+    // Touches reach the UI and the world from the first frame, even before a canvas exists.
+    engine::EventSystem::Current();
     engine::GameObject* root = engine::GameObject::Create("Builtin");
     engine::GameObject::DontDestroyOnLoad(root);
 
