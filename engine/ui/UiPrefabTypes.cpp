@@ -17,6 +17,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/WidgetPrefabTypes.h"
 
 namespace engine {
 namespace {
@@ -138,6 +139,7 @@ void RegisterUiPrefabTypes() {
         f.SetVertical(p.Bool("vertical", f.Vertical()));
     });
     ComponentRegistry::Register<EventTrigger>("EventTrigger", {});
+    RegisterWidgetPrefabTypes();
 }
 
 }  // namespace engine
