@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// Canvas units below which sizes and offsets count as equal (world round trips are not exact).
+constexpr float kEpsilon = 0.001f;
+
 // How far a pull past the edge shows: the more it is pulled, the less each unit moves it.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0.0f) return 0.0f;
@@ -88,9 +91,9 @@ Vector2 ScrollRect::CalculateOffset(const Box& view, const Box& content, Vector2
         const float hi = content.max[axis] + delta[axis];
         const float minOffset = view.min[axis] - lo;
         const float maxOffset = view.max[axis] - hi;
-        if (minOffset < -0.001f) {
+        if (minOffset < -kEpsilon) {
             offset[axis] = minOffset;
-        } else if (maxOffset > 0.001f) {
+        } else if (maxOffset > kEpsilon) {
             offset[axis] = maxOffset;
         }
     }
@@ -101,7 +104,7 @@ float ScrollRect::HorizontalNormalizedPosition() const {
     Box view, content;
     UpdateBounds(view, content);
     const float hidden = content.Size().x - view.Size().x;
-    if (hidden <= 0.0f) return view.min.x > content.min.x ? 1.0f : 0.0f;
+    if (hidden <= kEpsilon) return view.min.x > content.min.x + kEpsilon ? 1.0f : 0.0f;
     return (view.min.x - content.min.x) / hidden;
 }
 
@@ -109,7 +112,7 @@ float ScrollRect::VerticalNormalizedPosition() const {
     Box view, content;
     UpdateBounds(view, content);
     const float hidden = content.Size().y - view.Size().y;
-    if (hidden <= 0.0f) return view.min.y > content.min.y ? 1.0f : 0.0f;
+    if (hidden <= kEpsilon) return view.min.y > content.min.y + kEpsilon ? 1.0f : 0.0f;
     return (view.min.y - content.min.y) / hidden;
 }
 
