@@ -1,4 +1,5 @@
-// Per-frame cost of a UI screen of 300 elements: layout plus draw-list build, and a touch dispatched through it.
+// Per-frame cost of a UI screen of 300 elements: layout plus draw-list build, and a touch dispatched through
+// it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,7 +26,8 @@ using namespace engine;
 constexpr int kRows = 30;
 constexpr int kPerRow = 9;  // a row panel, a label and 8 icons: 300 graphics with the background
 
-RectTransform* Rect(const std::string& name, Transform* parent, Vector2 aMin, Vector2 aMax, Vector2 pos, Vector2 size) {
+RectTransform* Rect(const std::string& name, Transform* parent, Vector2 aMin, Vector2 aMax, Vector2 pos,
+                    Vector2 size) {
     GameObject* go = GameObject::Create(name, parent);
     RectTransform& r = RectTransform::Of(*go);
     r.SetAnchorMin(aMin);
@@ -48,7 +50,8 @@ RectTransform* BuildScreen() {
     for (int row = 0; row < kRows; ++row) {
         std::string rowName = "Row";
         rowName += std::to_string(row);
-        RectTransform* r = Rect(rowName, list, {0, 1}, {1, 1}, {0, -12.0f - 22.0f * static_cast<float>(row)}, {-20, 20});
+        RectTransform* r =
+            Rect(rowName, list, {0, 1}, {1, 1}, {0, -12.0f - 22.0f * static_cast<float>(row)}, {-20, 20});
         r->gameObject().AddComponent<Image>()->SetColor({0.2f, 0.2f, 0.3f, 1.0f});
         auto* text = Rect("Label", r, {0, 0}, {0.4f, 1}, {}, {})->gameObject().AddComponent<Text>();
         text->SetText("Entry " + std::to_string(row));

@@ -89,7 +89,9 @@ Camera* Canvas::EventCamera() const {
     return cam && cam->IsActiveAndEnabled() ? cam : nullptr;
 }
 
-RectTransform& Canvas::GetRectTransform() { return RectTransform::Of(gameObject()); }
+RectTransform& Canvas::GetRectTransform() {
+    return RectTransform::Of(gameObject());
+}
 
 void Canvas::SyncWithScreen() {
     if (!HasOwner() || !IsRootCanvas()) return;
@@ -115,9 +117,10 @@ void Canvas::SyncWithScreen() {
         rotation = ct.Rotation();
         position = ct.Position() + ct.Forward() * planeDistance_;
         // The canvas fills the camera's view at the plane.
-        const float viewHeight = cam->Orthographic()
-                                     ? 2.0f * cam->OrthographicSize()
-                                     : 2.0f * planeDistance_ * Mathf::Tan(cam->FieldOfView() * 0.5f * Mathf::Deg2Rad);
+        const float viewHeight =
+            cam->Orthographic()
+                ? 2.0f * cam->OrthographicSize()
+                : 2.0f * planeDistance_ * Mathf::Tan(cam->FieldOfView() * 0.5f * Mathf::Deg2Rad);
         scale = viewHeight / size.y;
     } else {
         position = {w * 0.5f, h * 0.5f, 0.0f};
@@ -126,11 +129,14 @@ void Canvas::SyncWithScreen() {
     if (Quaternion::Angle(rect.Rotation(), rotation) > 1e-4f) rect.SetRotation(rotation);
     const Vector3 parentScale = rect.Parent() ? rect.Parent()->LossyScale() : Vector3(1.0f, 1.0f, 1.0f);
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    const Vector3 local(divide(scale, parentScale.x), divide(scale, parentScale.y), divide(scale, parentScale.z));
+    const Vector3 local(divide(scale, parentScale.x), divide(scale, parentScale.y),
+                        divide(scale, parentScale.z));
     if ((rect.LocalScale() - local).SqrMagnitude() > 1e-14f) rect.SetLocalScale(local);
 }
 
-void Canvas::Awake() { RectTransform::Of(gameObject()); }
+void Canvas::Awake() {
+    RectTransform::Of(gameObject());
+}
 
 void Canvas::OnEnable() {
     if (Application* app = Application::Current()) {

@@ -8,10 +8,16 @@
 namespace engine {
 
 // Graphics cache the groups above them: a group coming or going changes that.
-void CanvasGroup::OnEnable() { CanvasSystem::MarkStructureChanged(); }
-void CanvasGroup::OnDisable() { CanvasSystem::MarkStructureChanged(); }
+void CanvasGroup::OnEnable() {
+    CanvasSystem::MarkStructureChanged();
+}
+void CanvasGroup::OnDisable() {
+    CanvasSystem::MarkStructureChanged();
+}
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = Mathf::Clamp01(alpha);
+}
 
 CanvasGroup::State CanvasGroup::Resolve(const GameObject& go) {
     State state;

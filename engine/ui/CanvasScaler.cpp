@@ -16,7 +16,9 @@ void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     reference_ = resolution;
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { match_ = Mathf::Clamp01(match); }
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    match_ = Mathf::Clamp01(match);
+}
 
 void CanvasScaler::SetConstantScaleFactor(float factor) {
     if (!(factor > 0.0f)) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -22,7 +23,6 @@ uint64_t g_structureVersion = 1;
 // Overlay canvases sort above everything a camera draws.
 constexpr int kOverlayLayerBase = 1 << 24;
 
-
 }  // namespace
 
 // Walks a canvas tree in draw order, opening a batch at each override-sorting canvas and keeping the chain of
@@ -30,6 +30,18 @@ constexpr int kOverlayLayerBase = 1 << 24;
 struct CanvasWalker {
     std::vector<CanvasSystem::Batch>& batches;
     std::vector<CanvasSystem::GroupNode>& groups;
+    std::vector<CanvasSystem::FilterNode>& filters;
+
+    int AddFilters(const GameObject& go, int parent) {
+        for (const auto& c : go.Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (const auto* f = dynamic_cast<const ICanvasRaycastFilter*>(c.get())) {
+                filters.push_back({f, dynamic_cast<const RectMask2D*>(c.get()), parent});
+                parent = static_cast<int>(filters.size()) - 1;
+            }
+        }
+        return parent;
+    }
 
     int AddGroups(const GameObject& go, int parentGroup) {
         const CanvasGroup* group = go.GetComponent<CanvasGroup>();
@@ -47,13 +59,14 @@ struct CanvasWalker {
         return node;
     }
 
-    void Visit(GameObject& go, size_t batch, int group) {
+    void Visit(GameObject& go, size_t batch, int group, int filter) {
         group = AddGroups(go, group);
+        filter = AddFilters(go, filter);
         for (const auto& c : go.Components()) {
             if (!c->IsActiveAndEnabled()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->OverrideSorting() &&
-                                                               batches[batch].canvas != canvas) {
-                batches.push_back({canvas, {}, {}});
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+                canvas && canvas->OverrideSorting() && batches[batch].canvas != canvas) {
+                batches.push_back({canvas, {}, {}, {}});
                 batch = batches.size() - 1;
             }
         }
@@ -62,16 +75,42 @@ struct CanvasWalker {
             if (auto* g = dynamic_cast<Graphic*>(c.get())) {
                 batches[batch].graphics.push_back(g);
                 batches[batch].groupOf.push_back(group);
+                batches[batch].filterOf.push_back(filter);
             }
         }
         for (size_t i = 0, n = go.ChildCount(); i < n; ++i) {
             GameObject* child = go.Child(i);
-            if (child->ActiveInHierarchy()) Visit(*child, batch, group);
+            if (child->ActiveInHierarchy()) Visit(*child, batch, group, filter);
         }
     }
 };
 
-void CanvasSystem::MarkStructureChanged() { ++g_structureVersion; }
+void CanvasSystem::MarkStructureChanged() {
+    ++g_structureVersion;
+}
+
+bool CanvasSystem::PassesFilters(const Batch& batch, size_t index, Vector2 screenPoint,
+                                 const Camera* camera) const {
+    for (int i = index < batch.filterOf.size() ? batch.filterOf[index] : -1; i >= 0;
+         i = filters_[static_cast<size_t>(i)].parent) {
+        if (!filters_[static_cast<size_t>(i)].filter->IsRaycastLocationValid(screenPoint, camera))
+            return false;
+    }
+    return true;
+}
+
+bool CanvasSystem::MaskedOut(const Batch& batch, size_t index, Vector2 min, Vector2 max,
+                             const Camera* camera) const {
+    for (int i = index < batch.filterOf.size() ? batch.filterOf[index] : -1; i >= 0;
+         i = filters_[static_cast<size_t>(i)].parent) {
+        const RectMask2D* mask = filters_[static_cast<size_t>(i)].mask;
+        if (!mask) continue;
+        Vector2 lo, hi;
+        mask->ScreenBounds(camera, lo, hi);
+        if (max.x < lo.x || min.x > hi.x || max.y < lo.y || min.y > hi.y) return true;
+    }
+    return false;
+}
 
 CanvasGroup::State CanvasSystem::GroupState(const Batch& batch, size_t index) const {
     CanvasGroup::State state;
@@ -90,17 +129,21 @@ CanvasSystem::CanvasSystem(Application& app) : render_(&app.GetSystem<RenderSyst
     render_->AddDrawSource(this);
 }
 
-CanvasSystem::~CanvasSystem() { render_->RemoveDrawSource(this); }
+CanvasSystem::~CanvasSystem() {
+    render_->RemoveDrawSource(this);
+}
 
-CanvasSystem& CanvasSystem::Current() { return Application::Current()->GetSystem<CanvasSystem>(); }
+CanvasSystem& CanvasSystem::Current() {
+    return Application::Current()->GetSystem<CanvasSystem>();
+}
 
 void CanvasSystem::RunPhase(FramePhase) {}
 
 void CanvasSystem::AddCanvas(Canvas* canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), canvas) != canvases_.end()) return;
-    auto pos = std::upper_bound(canvases_.begin(), canvases_.end(), canvas, [](const Canvas* a, const Canvas* b) {
-        return a->InstanceId() < b->InstanceId();
-    });
+    auto pos =
+        std::upper_bound(canvases_.begin(), canvases_.end(), canvas,
+                         [](const Canvas* a, const Canvas* b) { return a->InstanceId() < b->InstanceId(); });
     canvases_.insert(pos, canvas);
     MarkStructureChanged();
 }
@@ -145,11 +188,12 @@ void CanvasSystem::Rebuild() {
     }
     batches_.clear();
     groups_.clear();
-    CanvasWalker walker{batches_, groups_};
+    filters_.clear();
+    CanvasWalker walker{batches_, groups_, filters_};
     for (Canvas* canvas : canvases_) {
         if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
-        batches_.push_back({canvas, {}, {}});
-        walker.Visit(canvas->gameObject(), batches_.size() - 1, walker.GroupsAbove(canvas->gameObject()));
+        batches_.push_back({canvas, {}, {}, {}});
+        walker.Visit(canvas->gameObject(), batches_.size() - 1, walker.GroupsAbove(canvas->gameObject()), -1);
     }
     auto key = [](const Batch& b) {
         Canvas& root = b.canvas->RootCanvas();
@@ -158,7 +202,8 @@ void CanvasSystem::Rebuild() {
         return std::make_tuple(overlay ? 1 : 0, b.canvas->SortingLayerID(), b.canvas->SortingOrder(),
                                overlay ? 0.0f : -root.PlaneDistance());
     };
-    std::stable_sort(batches_.begin(), batches_.end(), [&](const Batch& a, const Batch& b) { return key(a) < key(b); });
+    std::stable_sort(batches_.begin(), batches_.end(),
+                     [&](const Batch& a, const Batch& b) { return key(a) < key(b); });
     for (Batch& b : batches_) {
         for (size_t i = 0; i < b.graphics.size(); ++i) b.graphics[i]->SetDepth(static_cast<int>(i));
     }
@@ -166,7 +211,8 @@ void CanvasSystem::Rebuild() {
     structureStamp_ = g_structureVersion;
 }
 
-void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int passIndex, std::vector<DrawItem>& out) {
+void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int passIndex,
+                                    std::vector<DrawItem>& out) {
     const std::vector<Batch>& batches = Batches();
     if (batches.empty()) return;
     // Overlay canvases go with the last camera that draws onto the screen.
@@ -193,8 +239,14 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 DrawItem item = g->ItemTemplate(mesh.vertices[q].tag);
                 for (size_t k = 0; k < 4; ++k) {
                     const Vector3 world = t.TransformPoint(mesh.vertices[q + k].position);
-                    item.quad[k] = cam ? Vector2(camera.WorldToScreenPoint(world)) : Vector2(world.x, world.y);
+                    item.quad[k] =
+                        cam ? Vector2(camera.WorldToScreenPoint(world)) : Vector2(world.x, world.y);
                 }
+                const Vector2 lo = Vector2::Min(Vector2::Min(item.quad[0], item.quad[1]),
+                                                Vector2::Min(item.quad[2], item.quad[3]));
+                const Vector2 hi = Vector2::Max(Vector2::Max(item.quad[0], item.quad[1]),
+                                                Vector2::Max(item.quad[2], item.quad[3]));
+                if (MaskedOut(batch, gi, lo, hi, cam)) continue;
                 item.color = mesh.vertices[q].color * item.color;
                 item.color.a *= groupAlpha;
                 item.pass = passIndex;

@@ -35,11 +35,15 @@ std::vector<GameObject*> Chain(GameObject* go) {
 
 }  // namespace
 
-EventSystem::EventSystem(Application& app) { app.RegisterPhase(FramePhase::Input, this); }
+EventSystem::EventSystem(Application& app) {
+    app.RegisterPhase(FramePhase::Input, this);
+}
 
 EventSystem::~EventSystem() = default;
 
-EventSystem& EventSystem::Current() { return Application::Current()->GetSystem<EventSystem>(); }
+EventSystem& EventSystem::Current() {
+    return Application::Current()->GetSystem<EventSystem>();
+}
 
 void EventSystem::RunPhase(FramePhase phase) {
     if (phase == FramePhase::Input) Process();
@@ -68,6 +72,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
                 if (!g || !g->RaycastTarget() || !g->IsActiveAndEnabled() || g->Depth() < 0) continue;
                 if (!canvases->GroupState(*b, i).blocksRaycasts) continue;
                 if (!g->Raycast(screenPoint, cam)) continue;
+                if (!canvases->PassesFilters(*b, i, screenPoint, cam)) continue;
                 RaycastResult r;
                 r.object = &g->gameObject();
                 r.camera = cam;
@@ -75,7 +80,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
                 r.depth = g->Depth();
                 Vector3 world;
                 if (const RectTransform* rect = g->GetRectTransform();
-                    rect && RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screenPoint, cam, world)) {
+                    rect && RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screenPoint, cam,
+                                                                                     world)) {
                     r.worldPosition = world;
                 }
                 out.push_back(r);
@@ -111,9 +117,9 @@ RaycastResult EventSystem::WorldRaycast(Vector2 screenPoint) const {
     std::tuple<int, int, int> bestKey{-1, 0, 0};
     for (const Collider2D* c : hits) {
         const Renderer* r = c->gameObject().GetComponent<Renderer>();
-        const std::tuple<int, int, int> key =
-            r && r->IsActiveAndEnabled() ? std::make_tuple(1, r->SortingLayerID(), r->SortingOrder())
-                                         : std::make_tuple(0, 0, 0);
+        const std::tuple<int, int, int> key = r && r->IsActiveAndEnabled()
+                                                  ? std::make_tuple(1, r->SortingLayerID(), r->SortingOrder())
+                                                  : std::make_tuple(0, 0, 0);
         if (!best || key > bestKey) {
             best = c;
             bestKey = key;
@@ -145,7 +151,8 @@ bool EventSystem::Blocked(GameObject* go) const {
 void EventSystem::Process() {
     if (!enabled_) return;
     const std::vector<Touch> touches = Input::Current().Touches();
-    // Fingers that vanished without an end (multi-touch switched off, input reset) are released where they were.
+    // Fingers that vanished without an end (multi-touch switched off, input reset) are released where they
+    // were.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
         const bool present = std::any_of(touches.begin(), touches.end(),
                                          [&](const Touch& t) { return t.fingerId == it->first; });
@@ -204,8 +211,8 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         data.pointerPressRaycast = data.pointerCurrentRaycast;
         HandleEnterExit(data, over);
 
-        GameObject* press =
-            UiEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        GameObject* press = UiEvents::ExecuteHierarchy<IPointerDownHandler>(
+            over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
         if (!press) press = UiEvents::GetEventHandler<IPointerClickHandler>(over);
         const float now = Time::UnscaledTime();
         if (press && press == data.lastPress() && now - data.clickTime < kDoubleClickSeconds) {
@@ -230,7 +237,8 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         UiEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         GameObject* clickHandler = UiEvents::GetEventHandler<IPointerClickHandler>(over);
         if (press && press == clickHandler && data.eligibleForClick) {
-            UiEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+            UiEvents::Execute<IPointerClickHandler>(press,
+                                                    [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
         }
         if (GameObject* drag = data.pointerDrag(); drag && data.dragging) {
             UiEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
@@ -294,6 +302,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     }
 }
 
-void EventSystem::Release(PointerEventData& data) { ProcessPress(data, false, true); }
+void EventSystem::Release(PointerEventData& data) {
+    ProcessPress(data, false, true);
+}
 
 }  // namespace engine

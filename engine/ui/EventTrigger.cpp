@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Action<PointerEventData&>::Token EventTrigger::Add(EventTriggerType type, std::function<void(PointerEventData&)> fn) {
+Action<PointerEventData&>::Token EventTrigger::Add(EventTriggerType type,
+                                                   std::function<void(PointerEventData&)> fn) {
     for (Entry& e : entries_) {
         if (e.eventID == type) return e.callback.Add(std::move(fn));
     }

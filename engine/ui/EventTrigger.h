@@ -10,8 +10,17 @@
 
 namespace engine {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag,
-                              EndDrag, InitializePotentialDrag };
+enum class EventTriggerType {
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    BeginDrag,
+    Drag,
+    EndDrag,
+    InitializePotentialDrag
+};
 
 class EventTrigger final : public Component,
                            public IPointerEnterHandler,
@@ -31,7 +40,8 @@ public:
     };
 
     EventTrigger() = default;
-    EventTrigger(const EventTrigger& other) = default;  // copies the entries with their callbacks
+    // Copies start without entries: callbacks capture what they were added for, not the copy.
+    EventTrigger(const EventTrigger& other) : Component(other) {}
 
     // Entries in order; several entries may share a type (all run, in order).
     std::vector<Entry>& Triggers() { return entries_; }

@@ -51,7 +51,9 @@ RectTransform* Graphic::GetRectTransform() const {
     return HasOwner() ? dynamic_cast<RectTransform*>(&transform()) : nullptr;
 }
 
-bool Graphic::IsRaycastLocationValid(Vector2 /*localPoint*/) const { return true; }
+bool Graphic::IsRaycastLocationValid(Vector2 /*localPoint*/) const {
+    return true;
+}
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     const RectTransform* rect = GetRectTransform();

@@ -2,7 +2,9 @@
 // part for linear fills, and a fan of triangles (quads with a doubled corner) for radial fills.
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -18,8 +20,12 @@ float UnitsPerPixel(const Sprite& sprite) {
     return sprite.PixelsPerUnit() > 0.0f ? 100.0f / sprite.PixelsPerUnit() : 1.0f;
 }
 
-void AddVertex(VertexHelper& mesh, Vector2 p, Vector2 uv, Color color) {
+// Tag of the triangles of a radial fill: described shapes draw them flat (the outline is in the mesh).
+constexpr int kRadialPiece = 100;
+
+void AddVertex(VertexHelper& mesh, Vector2 p, Vector2 uv, Color color, int tag = 0) {
     UIVertex v;
+    v.tag = tag;
     v.position = {p.x, p.y, 0.0f};
     v.uv0 = uv;
     v.color = color;
@@ -28,7 +34,9 @@ void AddVertex(VertexHelper& mesh, Vector2 p, Vector2 uv, Color color) {
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = Mathf::Clamp01(amount);
+}
 
 void Image::SetNativeSize() {
     RectTransform* rect = GetRectTransform();
@@ -47,8 +55,8 @@ Rect Image::DrawnRect() const {
     if (!rect) return {};
     Rect r = rect->ComputeRect();
     const bool keepsAspect = preserveAspect_ && sprite_ && (type_ == Type::Simple || type_ == Type::Filled);
-    if (keepsAspect && sprite_->GetRect().width > 0.0f && sprite_->GetRect().height > 0.0f && r.width > 0.0f &&
-        r.height > 0.0f) {
+    if (keepsAspect && sprite_->GetRect().width > 0.0f && sprite_->GetRect().height > 0.0f &&
+        r.width > 0.0f && r.height > 0.0f) {
         const float spriteAspect = sprite_->GetRect().width / sprite_->GetRect().height;
         const float rectAspect = r.width / r.height;
         const Vector2 pivot = rect->Pivot();
@@ -71,14 +79,15 @@ bool Image::IsRaycastLocationValid(Vector2 localPoint) const {
     if (r.width <= 0.0f || r.height <= 0.0f) return false;
     const float u = (localPoint.x - r.x) / r.width, v = (localPoint.y - r.y) / r.height;
     if (u < 0.0f || u > 1.0f || v < 0.0f || v > 1.0f) return false;
-    const Color tint = GetColor();
+    // The sprite's own alpha decides, not the tint: a faded-out button keeps its shape for hits.
     if (sprite_->Shape() == SpriteShape::Image && sprite_->Texture()) {
         const Rect tr = sprite_->TextureRect();
         // Texture rows run top-down; v = 0 is the sprite's bottom edge.
-        const int px = Mathf::Clamp(static_cast<int>(tr.x + u * tr.width), 0, sprite_->Texture()->Width() - 1);
+        const int px =
+            Mathf::Clamp(static_cast<int>(tr.x + u * tr.width), 0, sprite_->Texture()->Width() - 1);
         const int py = Mathf::Clamp(static_cast<int>(tr.y + (1.0f - v) * tr.height), 0,
                                     sprite_->Texture()->Height() - 1);
-        return static_cast<float>(sprite_->Texture()->GetPixel(px, py).a) / 255.0f * tint.a >= alphaThreshold_;
+        return static_cast<float>(sprite_->Texture()->GetPixel(px, py).a) / 255.0f >= alphaThreshold_;
     }
     float alpha = sprite_->ShapeColor().a;
     if (sprite_->Shape() == SpriteShape::Circle) {
@@ -87,11 +96,12 @@ bool Image::IsRaycastLocationValid(Vector2 localPoint) const {
     } else if (sprite_->Shape() == SpriteShape::Triangle) {
         if (Mathf::Abs(u - 0.5f) > 0.5f * v) alpha = 0.0f;
     }
-    return alpha * tint.a >= alphaThreshold_;
+    return alpha >= alphaThreshold_;
 }
 
 bool Image::SlicesTexture() const {
-    if (type_ != Type::Sliced || !sprite_ || sprite_->Shape() != SpriteShape::Image || !sprite_->Texture()) return false;
+    if (type_ != Type::Sliced || !sprite_ || sprite_->Shape() != SpriteShape::Image || !sprite_->Texture())
+        return false;
     const Vector4 b = sprite_->Border();
     return b.x > 0.0f || b.y > 0.0f || b.z > 0.0f || b.w > 0.0f;
 }
@@ -109,8 +119,9 @@ const std::shared_ptr<Sprite>& Image::SliceSprite(int cell) const {
         const float xs[4] = {r.x, r.x + b.x, r.x + r.width - b.z, r.x + r.width};
         const float ys[4] = {r.y + r.height, r.y + r.height - b.y, r.y + b.w, r.y};
         const int col = cell % 3, row = cell / 3;
-        slice = Sprite::Create(sprite_->Texture(), Rect::MinMaxRect(xs[col], ys[row + 1], xs[col + 1], ys[row]),
-                               {0.5f, 0.5f}, sprite_->PixelsPerUnit());
+        slice =
+            Sprite::Create(sprite_->Texture(), Rect::MinMaxRect(xs[col], ys[row + 1], xs[col + 1], ys[row]),
+                           {0.5f, 0.5f}, sprite_->PixelsPerUnit());
         slice->SetName(sprite_->Name());
     }
     return slice;
@@ -204,16 +215,42 @@ void Image::PopulateMesh(VertexHelper& mesh) const {
         if (d.y < -1e-6f) t = Mathf::Min(t, -centreUv.y / d.y);
         return centreUv + d * t;
     };
-    const int steps = Mathf::Max(1, static_cast<int>(std::ceil(span * f / 15.0f)));
     auto toLocal = [&](Vector2 uv) { return Vector2(r.x + uv.x * r.width, r.y + uv.y * r.height); };
-    for (int i = 0; i < steps; ++i) {
-        const float a0 = start + dir * span * f * static_cast<float>(i) / static_cast<float>(steps);
-        const float a1 = start + dir * span * f * static_cast<float>(i + 1) / static_cast<float>(steps);
-        const Vector2 uv0 = uvAt(a0), uv1 = uvAt(a1);
-        AddVertex(mesh, toLocal(centreUv), centreUv, c);
-        AddVertex(mesh, toLocal(uv0), uv0, c);
-        AddVertex(mesh, toLocal(uv1), uv1, c);
-        AddVertex(mesh, toLocal(uv1), uv1, c);
+    const float sweep = span * f;
+    // Sweep progress (degrees from the start) of every boundary point: the ends plus the square's corners
+    // in between, so each triangle runs along one edge. A described circle follows its outline instead.
+    const bool round =
+        sprite_ && sprite_->Shape() == SpriteShape::Circle && fillMethod_ == FillMethod::Radial360;
+    std::vector<float> marks = {0.0f, sweep};
+    if (round) {
+        const int steps = Mathf::Max(1, static_cast<int>(std::ceil(sweep / 10.0f)));
+        for (int i = 1; i < steps; ++i)
+            marks.push_back(sweep * static_cast<float>(i) / static_cast<float>(steps));
+    } else {
+        for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+            const Vector2 d = corner - centreUv;
+            if (d.SqrMagnitude() < 1e-12f) continue;
+            float progress = dir * (std::atan2(d.y, d.x) * Mathf::Rad2Deg - start);
+            progress = std::fmod(progress, 360.0f);
+            if (progress < 0.0f) progress += 360.0f;
+            if (progress > 1e-4f && progress < sweep - 1e-4f) marks.push_back(progress);
+        }
+    }
+    std::sort(marks.begin(), marks.end());
+    auto uvOf = [&](float progress) {
+        const float degrees = start + dir * progress;
+        if (round) {
+            const float rad = degrees * Mathf::Deg2Rad;
+            return centreUv + Vector2(Mathf::Cos(rad), Mathf::Sin(rad)) * 0.5f;
+        }
+        return uvAt(degrees);
+    };
+    for (size_t i = 0; i + 1 < marks.size(); ++i) {
+        const Vector2 uv0 = uvOf(marks[i]), uv1 = uvOf(marks[i + 1]);
+        AddVertex(mesh, toLocal(centreUv), centreUv, c, kRadialPiece);
+        AddVertex(mesh, toLocal(uv0), uv0, c, kRadialPiece);
+        AddVertex(mesh, toLocal(uv1), uv1, c, kRadialPiece);
+        AddVertex(mesh, toLocal(uv1), uv1, c, kRadialPiece);
     }
 }
 
@@ -224,7 +261,13 @@ DrawItem Image::ItemTemplate(int tag) const {
     item.label = sprite_->Label();
     item.shape = sprite_->Shape();
     item.spriteRef = sprite_;
-    if (sprite_->Shape() != SpriteShape::Image) item.color = sprite_->ShapeColor();
+    if (sprite_->Shape() != SpriteShape::Image) {
+        item.color = sprite_->ShapeColor();
+        if (tag == kRadialPiece) {
+            item.shape = SpriteShape::Rect;
+            item.label.clear();
+        }
+    }
     if (type_ == Type::Sliced) {
         if (tag > 0 && tag <= 9 && SlicesTexture()) {
             item.spriteRef = SliceSprite(tag - 1);
@@ -237,7 +280,8 @@ DrawItem Image::ItemTemplate(int tag) const {
         const Rect r = DrawnRect();
         const float k = UnitsPerPixel(*sprite_);
         const float tw = sprite_->GetRect().width * k, th = sprite_->GetRect().height * k;
-        item.tiles = {tw > 0.0f ? Mathf::Max(1.0f, r.width / tw) : 1.0f, th > 0.0f ? Mathf::Max(1.0f, r.height / th) : 1.0f};
+        item.tiles = {tw > 0.0f ? Mathf::Max(1.0f, r.width / tw) : 1.0f,
+                      th > 0.0f ? Mathf::Max(1.0f, r.height / th) : 1.0f};
     }
     return item;
 }

@@ -23,7 +23,8 @@ void Shadow::ModifyMesh(VertexHelper& mesh) {
     if (n == 0) return;
     mesh.vertices.reserve(n * 2);
     AppendCopy(mesh, n, distance_);
-    std::rotate(mesh.vertices.begin(), mesh.vertices.begin() + static_cast<std::ptrdiff_t>(n), mesh.vertices.end());
+    std::rotate(mesh.vertices.begin(), mesh.vertices.begin() + static_cast<std::ptrdiff_t>(n),
+                mesh.vertices.end());
 }
 
 void Outline::ModifyMesh(VertexHelper& mesh) {
@@ -31,10 +32,12 @@ void Outline::ModifyMesh(VertexHelper& mesh) {
     if (n == 0) return;
     const Vector2 d = EffectDistance();
     mesh.vertices.reserve(n * 5);
-    for (const Vector2 offset : {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y), Vector2(-d.x, -d.y)}) {
+    for (const Vector2 offset :
+         {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y), Vector2(-d.x, -d.y)}) {
         AppendCopy(mesh, n, offset);
     }
-    std::rotate(mesh.vertices.begin(), mesh.vertices.begin() + static_cast<std::ptrdiff_t>(n), mesh.vertices.end());
+    std::rotate(mesh.vertices.begin(), mesh.vertices.begin() + static_cast<std::ptrdiff_t>(n),
+                mesh.vertices.end());
 }
 
 void MeshFlip::ModifyMesh(VertexHelper& mesh) {

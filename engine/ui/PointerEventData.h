@@ -29,9 +29,9 @@ private:
 // The first thing under a pointer: a UI graphic or a world collider.
 struct RaycastResult {
     ObjectLink object;
-    Handle<Camera> camera;     // the camera it was seen through (null: overlay canvas)
-    Vector3 worldPosition;     // the point on the graphic's plane or on the z = 0 plane
-    bool isWorld = false;      // a 2D collider, not UI
+    Handle<Camera> camera;  // the camera it was seen through (null: overlay canvas)
+    Vector3 worldPosition;  // the point on the graphic's plane or on the z = 0 plane
+    bool isWorld = false;   // a 2D collider, not UI
     int sortingOrder = 0;
     int depth = 0;
 
@@ -41,13 +41,13 @@ struct RaycastResult {
 
 class PointerEventData {
 public:
-    int pointerId = 0;          // the finger id
-    Vector2 position;           // screen pixels now, origin bottom-left
-    Vector2 delta;              // since the previous frame
-    Vector2 pressPosition;      // where the press happened
-    float clickTime = 0.0f;     // unscaled time of the last click
+    int pointerId = 0;       // the finger id
+    Vector2 position;        // screen pixels now, origin bottom-left
+    Vector2 delta;           // since the previous frame
+    Vector2 pressPosition;   // where the press happened
+    float clickTime = 0.0f;  // unscaled time of the last click
     int clickCount = 0;
-    bool dragging = false;      // a drag began (past the threshold) and has not ended
+    bool dragging = false;          // a drag began (past the threshold) and has not ended
     bool eligibleForClick = false;  // pressed and no drag began since
     bool useDragThreshold = true;   // a potential-drag handler may clear it to drag at once
     bool used = false;

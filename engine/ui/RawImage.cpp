@@ -31,7 +31,8 @@ DrawItem RawImage::ItemTemplate(int tag) const {
     if (!sprite_) {
         const float w = static_cast<float>(texture_->Width()), h = static_cast<float>(texture_->Height());
         // Sprite rects are top-left based; the uv rect is bottom-left based.
-        const Rect px(uvRect_.x * w, (1.0f - uvRect_.y - uvRect_.height) * h, uvRect_.width * w, uvRect_.height * h);
+        const Rect px(uvRect_.x * w, (1.0f - uvRect_.y - uvRect_.height) * h, uvRect_.width * w,
+                      uvRect_.height * h);
         sprite_ = Sprite::Create(texture_, px, {0.5f, 0.5f});
         if (sprite_) sprite_->SetName(texture_->Name());
     }

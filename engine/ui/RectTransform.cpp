@@ -19,7 +19,9 @@ RectTransform::RectTransform(const RectTransform& other)
       writtenLocal_(other.writtenLocal_),
       lastParentRect_(other.lastParentRect_) {}
 
-RectTransform& RectTransform::Of(GameObject& go) { return *go.ReplaceTransform<RectTransform>(); }
+RectTransform& RectTransform::Of(GameObject& go) {
+    return *go.ReplaceTransform<RectTransform>();
+}
 
 Rect RectTransform::ParentRect() const {
     if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->ComputeRect();
@@ -125,7 +127,9 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     Relayout();
 }
 
-Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::OffsetMin() const {
+    return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::OffsetMax() const {
     return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2(1.0f, 1.0f) - pivot_);
@@ -158,8 +162,8 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     const Rect r = GetRect();
-    return {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f), Vector3(r.xMax(), r.yMax(), 0.0f),
-            Vector3(r.xMax(), r.yMin(), 0.0f)};
+    return {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f),
+            Vector3(r.xMax(), r.yMax(), 0.0f), Vector3(r.xMax(), r.yMin(), 0.0f)};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

@@ -12,7 +12,8 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 scree
     return ScreenPointToPlane(rect, screenPoint, camera, worldPoint);
 }
 
-bool ScreenPointToPlane(const Transform& rect, Vector2 screenPoint, const Camera* camera, Vector3& worldPoint) {
+bool ScreenPointToPlane(const Transform& rect, Vector2 screenPoint, const Camera* camera,
+                        Vector3& worldPoint) {
     Vector3 origin(screenPoint.x, screenPoint.y, 0.0f);
     Vector3 direction(0.0f, 0.0f, 1.0f);
     if (camera) {

@@ -20,7 +20,8 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 scree
                                         Vector3& worldPoint);
 // The screen point on a transform's local xy plane, in world space, without bringing canvases up to date
 // (for loops that already did).
-bool ScreenPointToPlane(const Transform& plane, Vector2 screenPoint, const Camera* camera, Vector3& worldPoint);
+bool ScreenPointToPlane(const Transform& plane, Vector2 screenPoint, const Camera* camera,
+                        Vector3& worldPoint);
 // Inside the rect (edges included).
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
 // Screen pixels of a world point (the point itself with no camera).

@@ -45,15 +45,25 @@ char32_t NextCodepoint(const std::string& s, size_t& i) {
     return cp;
 }
 
-bool IsWide(char32_t cp) { return cp >= 0x1100; }
+bool IsWide(char32_t cp) {
+    return cp >= 0x1100;
+}
 
 }  // namespace
 
-const std::string& Text::MainFont() { return MainFontName(); }
-void Text::SetMainFont(std::string font) { MainFontName() = std::move(font); }
-void Text::SetUseFontMetrics(bool use) { g_useFontMetrics = use; }
+const std::string& Text::MainFont() {
+    return MainFontName();
+}
+void Text::SetMainFont(std::string font) {
+    MainFontName() = std::move(font);
+}
+void Text::SetUseFontMetrics(bool use) {
+    g_useFontMetrics = use;
+}
 
-void Text::SetFontSize(int size) { fontSize_ = Mathf::Max(1, size); }
+void Text::SetFontSize(int size) {
+    fontSize_ = Mathf::Max(1, size);
+}
 
 float Text::CharacterAdvance(char32_t codepoint) const {
     if (g_useFontMetrics) {
@@ -94,14 +104,17 @@ float Text::LineWidth(const std::string& line) const {
     return width;
 }
 
-float Text::LineHeight() const { return static_cast<float>(fontSize_) * lineSpacing_; }
+float Text::LineHeight() const {
+    return static_cast<float>(fontSize_) * lineSpacing_;
+}
 
 std::vector<std::string> Text::Lines(float width) const {
     std::vector<std::string> out;
     size_t start = 0;
     while (true) {
         const size_t end = text_.find('\n', start);
-        const std::string paragraph = text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string paragraph =
+            text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!wrap_ || width <= 0.0f || LineWidth(paragraph) <= width) {
             out.push_back(paragraph);
         } else {
@@ -147,8 +160,8 @@ float Text::PreferredWidth() const {
     size_t start = 0;
     while (true) {
         const size_t end = text_.find('\n', start);
-        widest = Mathf::Max(widest, LineWidth(text_.substr(start, end == std::string::npos ? std::string::npos
-                                                                                           : end - start)));
+        widest = Mathf::Max(widest, LineWidth(text_.substr(
+                                        start, end == std::string::npos ? std::string::npos : end - start)));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -175,7 +188,9 @@ void Text::PopulateMesh(VertexHelper& mesh) const {
     const int column = a % 3, row = a / 3;  // column 0 left .. 2 right; row 0 upper .. 2 lower
     const float lineHeight = LineHeight();
     const float blockHeight = static_cast<float>(lines_.size()) * lineHeight;
-    const float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + blockHeight * 0.5f : r.yMin() + blockHeight;
+    const float top = row == 0   ? r.yMax()
+                      : row == 1 ? r.center().y + blockHeight * 0.5f
+                                 : r.yMin() + blockHeight;
     const float size = static_cast<float>(fontSize_);
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty()) continue;

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/MeshEffects.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/WidgetPrefabTypes.h"
@@ -51,17 +52,18 @@ void ReadEffect(Shadow& s, const PropertyReader& p) {
 }  // namespace
 
 void RegisterUiPrefabTypes() {
-    ComponentRegistry::RegisterTransform<RectTransform>("rect", [](RectTransform& r, const PropertyReader& p) {
-        r.SetAnchorMin(p.Vector2("anchorMin", r.AnchorMin()));
-        r.SetAnchorMax(p.Vector2("anchorMax", r.AnchorMax()));
-        r.SetPivot(p.Vector2("pivot", r.Pivot()));
-        r.SetSizeDelta(p.Vector2("sizeDelta", r.SizeDelta()));
-        if (p.Has("offsetMin")) r.SetOffsetMin(p.Vector2("offsetMin", r.OffsetMin()));
-        if (p.Has("offsetMax")) r.SetOffsetMax(p.Vector2("offsetMax", r.OffsetMax()));
-        if (p.Has("rotation")) r.SetLocalEulerAngles(p.Vector3("rotation", r.LocalEulerAngles()));
-        r.SetLocalScale(p.Vector3("scale", r.LocalScale()));
-        r.SetAnchoredPosition3D(p.Vector3("anchoredPosition", r.AnchoredPosition3D()));
-    });
+    ComponentRegistry::RegisterTransform<RectTransform>(
+        "rect", [](RectTransform& r, const PropertyReader& p) {
+            r.SetAnchorMin(p.Vector2("anchorMin", r.AnchorMin()));
+            r.SetAnchorMax(p.Vector2("anchorMax", r.AnchorMax()));
+            r.SetPivot(p.Vector2("pivot", r.Pivot()));
+            r.SetSizeDelta(p.Vector2("sizeDelta", r.SizeDelta()));
+            if (p.Has("offsetMin")) r.SetOffsetMin(p.Vector2("offsetMin", r.OffsetMin()));
+            if (p.Has("offsetMax")) r.SetOffsetMax(p.Vector2("offsetMax", r.OffsetMax()));
+            if (p.Has("rotation")) r.SetLocalEulerAngles(p.Vector3("rotation", r.LocalEulerAngles()));
+            r.SetLocalScale(p.Vector3("scale", r.LocalScale()));
+            r.SetAnchoredPosition3D(p.Vector3("anchoredPosition", r.AnchoredPosition3D()));
+        });
 
     ComponentRegistry::Register<Canvas>("Canvas", [](Canvas& c, const PropertyReader& p) {
         c.SetRenderMode(static_cast<RenderMode>(
@@ -82,8 +84,8 @@ void RegisterUiPrefabTypes() {
         c.SetSortingLayerID(p.Int("sortingLayer", c.SortingLayerID()));
     });
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& s, const PropertyReader& p) {
-        s.SetScaleMode(static_cast<CanvasScaler::ScaleMode>(
-            p.Choice("scaleMode", {"constantPixelSize", "scaleWithScreenSize"}, static_cast<int>(s.GetScaleMode()))));
+        s.SetScaleMode(static_cast<CanvasScaler::ScaleMode>(p.Choice(
+            "scaleMode", {"constantPixelSize", "scaleWithScreenSize"}, static_cast<int>(s.GetScaleMode()))));
         if (p.Has("referenceResolution"))
             s.SetReferenceResolution(p.Vector2("referenceResolution", s.ReferenceResolution()));
         s.SetMatchWidthOrHeight(p.Float("match", s.MatchWidthOrHeight()));
@@ -113,7 +115,8 @@ void RegisterUiPrefabTypes() {
     });
     ComponentRegistry::Register<RawImage>("RawImage", [](RawImage& i, const PropertyReader& p) {
         ReadGraphic(i, p);
-        const Vector4 uv = p.Vector4("uvRect", {i.UVRect().x, i.UVRect().y, i.UVRect().width, i.UVRect().height});
+        const Vector4 uv =
+            p.Vector4("uvRect", {i.UVRect().x, i.UVRect().y, i.UVRect().width, i.UVRect().height});
         i.SetUVRect({uv.x, uv.y, uv.z, uv.w});
     });
     ComponentRegistry::Register<Text>("Text", [](Text& t, const PropertyReader& p) {
@@ -133,12 +136,14 @@ void RegisterUiPrefabTypes() {
         g.SetRaycastTarget(p.Bool("raycastTarget", g.RaycastTarget()));
     });
     ComponentRegistry::Register<Shadow>("Shadow", ReadEffect);
-    ComponentRegistry::Register<Outline>("Outline", [](Outline& o, const PropertyReader& p) { ReadEffect(o, p); });
+    ComponentRegistry::Register<Outline>("Outline",
+                                         [](Outline& o, const PropertyReader& p) { ReadEffect(o, p); });
     ComponentRegistry::Register<MeshFlip>("MeshFlip", [](MeshFlip& f, const PropertyReader& p) {
         f.SetHorizontal(p.Bool("horizontal", f.Horizontal()));
         f.SetVertical(p.Bool("vertical", f.Vertical()));
     });
     ComponentRegistry::Register<EventTrigger>("EventTrigger", {});
+    ComponentRegistry::Register<RectMask2D>("RectMask2D", {});
     RegisterWidgetPrefabTypes();
 }
 

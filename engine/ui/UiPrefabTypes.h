@@ -1,4 +1,5 @@
-// Registers the UI's prefab names: the "rect" transform kind and the canvas, graphic and event components.
+// Registers the UI's prefab names: the "rect" transform kind and the canvas, graphic, mask and event
+// components.
 #pragma once
 
 namespace engine {

@@ -19,13 +19,14 @@ TEST(CanvasScalerTest, MatchBlendsWidthAndHeight) {
         float w, h, match, expected;
     };
     const Case cases[] = {
-        {1280, 720, 1.0f, 1.0f},  {1920, 1080, 1.0f, 1.5f}, {2560, 1080, 1.0f, 1.5f},
-        {2560, 1080, 0.0f, 2.0f}, {2560, 720, 0.5f, 1.41421356f},  // geometric mean of 2 and 1
-        {720, 1280, 1.0f, 1.77777778f},  // portrait, still matched on height
+        {1280, 720, 1.0f, 1.0f},        {1920, 1080, 1.0f, 1.5f},       {2560, 1080, 1.0f, 1.5f},
+        {2560, 1080, 0.0f, 2.0f},       {2560, 720, 0.5f, 1.41421356f},  // geometric mean of 2 and 1
+        {720, 1280, 1.0f, 1.77777778f},                                  // portrait, still matched on height
     };
     for (const Case& c : cases) {
         scaler.SetMatchWidthOrHeight(c.match);
-        EXPECT_NEAR(scaler.ScaleFactorFor(c.w, c.h), c.expected, 1e-4f) << c.w << "x" << c.h << " match " << c.match;
+        EXPECT_NEAR(scaler.ScaleFactorFor(c.w, c.h), c.expected, 1e-4f)
+            << c.w << "x" << c.h << " match " << c.match;
     }
     scaler.SetMatchWidthOrHeight(3.0f);
     EXPECT_FLOAT_EQ(scaler.MatchWidthOrHeight(), 1.0f);

@@ -64,7 +64,8 @@ TEST(CanvasSystemTest, UiDrawsAboveTheWorldInCanvasAndTreeOrder) {
 TEST(CanvasSystemTest, GroupsFadeTheirSubtreeAndInactiveObjectsDrawNothing) {
     testsupport::Headless h;
     Canvas* canvas = uitest::MakeCanvas();
-    RectTransform* panel = uitest::MakeRect("Panel", &canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    RectTransform* panel =
+        uitest::MakeRect("Panel", &canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
     auto* group = panel->gameObject().AddComponent<CanvasGroup>();
     group->SetAlpha(0.5f);
     Image* img = uitest::MakeImage("Img", panel, {0, 0}, {50, 50});
@@ -80,7 +81,8 @@ TEST(CanvasSystemTest, GroupsFadeTheirSubtreeAndInactiveObjectsDrawNothing) {
     EXPECT_NEAR(list.FindBySource("Canvas/Panel/Inner/Deep")->color.a, 0.25f, 1e-5f);
     innerGroup->SetIgnoreParentGroups(true);
     h.Frame();
-    EXPECT_NEAR(RenderSystem::Current().CurrentDrawList().FindBySource("Canvas/Panel/Inner/Deep")->color.a, 0.5f, 1e-5f);
+    EXPECT_NEAR(RenderSystem::Current().CurrentDrawList().FindBySource("Canvas/Panel/Inner/Deep")->color.a,
+                0.5f, 1e-5f);
 
     panel->gameObject().SetActive(false);
     h.Frame();
@@ -91,8 +93,8 @@ TEST(CanvasSystemTest, GroupsFadeTheirSubtreeAndInactiveObjectsDrawNothing) {
 TEST(CanvasSystemTest, TextLinesBecomeTextItems) {
     testsupport::Headless h;
     Canvas* canvas = uitest::MakeCanvas();
-    RectTransform* r = uitest::MakeRect("Label", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                        {}, {200, 100});
+    RectTransform* r = uitest::MakeRect("Label", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                        {0.5f, 0.5f}, {}, {200, 100});
     auto* text = r->gameObject().AddComponent<Text>();
     text->SetText("Play\nQuit");
     text->SetFontSize(20);

@@ -20,7 +20,9 @@ using uitest::EventLog;
 namespace {
 
 // Screen pixel of a canvas point given from the canvas centre (1280x720 reference screen).
-Vector2 Px(float x, float y) { return {640.0f + x, 360.0f + y}; }
+Vector2 Px(float x, float y) {
+    return {640.0f + x, 360.0f + y};
+}
 
 bool Has(const std::vector<std::string>& log, const std::string& entry) {
     return std::find(log.begin(), log.end(), entry) != log.end();
@@ -71,7 +73,8 @@ TEST_F(EventSystemTest, CanvasSortingOrderDecidesAcrossCanvases) {
 
     // A nested canvas with override sorting lifts its subtree above the other canvas.
     log.clear();
-    RectTransform* popup = uitest::MakeRect("Popup", &high->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    RectTransform* popup =
+        uitest::MakeRect("Popup", &high->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
     auto* nested = popup->gameObject().AddComponent<Canvas>();
     nested->SetOverrideSorting(true);
     nested->SetSortingOrder(20);
@@ -109,16 +112,18 @@ TEST_F(EventSystemTest, RaycastFiltersGroupsAndInvisibleGraphics) {
         const char* clicked;
     };
     const Case cases[] = {
-        {Px(-100, 0), "click:Back#0"},    // raycast target off: goes through
-        {Px(100, 0), "click:Back#0"},     // group not blocking: goes through
+        {Px(-100, 0), "click:Back#0"},      // raycast target off: goes through
+        {Px(100, 0), "click:Back#0"},       // group not blocking: goes through
         {Px(0, 100), "click:Invisible#0"},  // alpha 0 still takes hits
-        {Px(0, -100), "click:Area#0"},    // draws nothing, takes hits
+        {Px(0, -100), "click:Area#0"},      // draws nothing, takes hits
     };
     for (const Case& c : cases) {
         log.clear();
         h.Tap(c.at);
         EXPECT_TRUE(Has(log, c.clicked)) << c.clicked;
-        EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.rfind("click:", 0) == 0; }), 1)
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& s) { return s.rfind("click:", 0) == 0; }),
+                  1)
             << c.clicked;
     }
     // Not interactable: it still blocks what is behind, but hears nothing.
@@ -225,8 +230,10 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdScaledByScreenHeight) {
         Image* pad = uitest::MakeImage("Pad", &canvas->transform(), {0, 0}, {300, 300});
         auto* drag = pad->gameObject().AddComponent<DragLog>(&events);
         pad->gameObject().AddComponent<EventLog>(&events);
-        const Vector2 centre(static_cast<float>(c.height * 16 / 9) * 0.5f, static_cast<float>(c.height) * 0.5f);
-        EXPECT_NEAR(EventSystem::Current().DragThreshold(), 10.0f * static_cast<float>(c.height) / 720.0f, 1e-4f);
+        const Vector2 centre(static_cast<float>(c.height * 16 / 9) * 0.5f,
+                             static_cast<float>(c.height) * 0.5f);
+        EXPECT_NEAR(EventSystem::Current().DragThreshold(), 10.0f * static_cast<float>(c.height) / 720.0f,
+                    1e-4f);
         local.Down(0, centre);
         local.Frame();
         local.Move(0, centre + Vector2(c.move, 0));
@@ -247,7 +254,8 @@ TEST_F(EventSystemTest, DragGoesToTheNearestAncestorAndCancelsTheButtonPress) {
     Canvas* canvas = uitest::MakeCanvas();
     Image* view = uitest::MakeImage("ScrollView", &canvas->transform(), {0, 0}, {400, 400});
     auto* drag = view->gameObject().AddComponent<DragLog>(&log);
-    RectTransform* content = uitest::MakeRect("Content", &view->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    RectTransform* content =
+        uitest::MakeRect("Content", &view->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
     Button("Item", content, {0, 0});
     h.Down(0, Px(0, 0));
     h.Frame();
@@ -258,9 +266,9 @@ TEST_F(EventSystemTest, DragGoesToTheNearestAncestorAndCancelsTheButtonPress) {
     h.Frame();
     h.Up(0, Px(0, 40));
     h.Frame();
-    const std::vector<std::string> expected = {"enter:Item#0", "down:Item#0", "begindrag:ScrollView", "up:Item#0",
-                                               "drag:ScrollView",  "drag:ScrollView", "enddrag:ScrollView",
-                                               "exit:Item#0"};
+    const std::vector<std::string> expected = {
+        "enter:Item#0",    "down:Item#0",     "begindrag:ScrollView", "up:Item#0",
+        "drag:ScrollView", "drag:ScrollView", "enddrag:ScrollView",   "exit:Item#0"};
     EXPECT_EQ(log, expected);
     EXPECT_NEAR(drag->total.y, 40.0f, 1e-3f);
 }

@@ -10,7 +10,9 @@ using namespace engine;
 
 namespace {
 
-Vector2 Px(float x, float y) { return {640.0f + x, 360.0f + y}; }
+Vector2 Px(float x, float y) {
+    return {640.0f + x, 360.0f + y};
+}
 
 TEST(EventTriggerTest, EntriesFireByTypeAndCanBeRemovedOrSilenced) {
     testsupport::Headless h;
@@ -27,7 +29,8 @@ TEST(EventTriggerTest, EntriesFireByTypeAndCanBeRemovedOrSilenced) {
         trigger->Add(types[i], [&log, name = names[i]](PointerEventData&) { log.push_back(name); });
     }
     Vector2 seenPress;
-    auto token = trigger->Add(EventTriggerType::PointerDown, [&](PointerEventData& d) { seenPress = d.pressPosition; });
+    auto token = trigger->Add(EventTriggerType::PointerDown,
+                              [&](PointerEventData& d) { seenPress = d.pressPosition; });
 
     h.Tap(Px(0, 0));
     EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
@@ -75,6 +78,24 @@ TEST(EventTriggerTest, ACallbackMayRemoveEntriesWhileFiring) {
     h.Tap(Px(0, 0));
     h.Tap(Px(0, 0));
     EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EventTriggerTest, CopiesStartWithoutTheOriginalsCallbacks) {
+    testsupport::Headless h;
+    Canvas* canvas = uitest::MakeCanvas();
+    Image* pad = uitest::MakeImage("Pad", &canvas->transform(), {0, 0}, {200, 200});
+    int clicks = 0;
+    pad->gameObject().AddComponent<EventTrigger>()->Add(EventTriggerType::PointerClick,
+                                                        [&](PointerEventData&) { ++clicks; });
+    GameObject* copy = GameObject::Instantiate(pad->gameObject(), &canvas->transform());
+    ASSERT_NE(copy->GetComponent<EventTrigger>(), nullptr);
+    EXPECT_TRUE(copy->GetComponent<EventTrigger>()->Triggers().empty());
+    h.Tap(Px(0, 0));  // the copy is on top and silent
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ TEST_F(ImageTest, RadialFillSweepsFromItsOrigin) {
 }
 
 TEST_F(ImageTest, NativeSizeAndPreserveAspect) {
-    image->SetSprite(Sprite::CreateShape("icon", {64, 32}, SpriteShape::Rect, Color::white(), {}, {0.5f, 0.5f}, 50.0f));
+    image->SetSprite(
+        Sprite::CreateShape("icon", {64, 32}, SpriteShape::Rect, Color::white(), {}, {0.5f, 0.5f}, 50.0f));
     image->SetNativeSize();
     // 64x32 pixels at 50 pixels per unit is 128x64 canvas units.
     EXPECT_NEAR(image->GetRectTransform()->Size().x, 128.0f, 1e-4f);
@@ -153,9 +154,10 @@ TEST_F(ImageTest, DrawModesReachTheDrawList) {
 }
 
 TEST_F(ImageTest, RawImageDrawsItsTextureOverTheUvRect) {
-    auto* raw = uitest::MakeRect("Raw", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10})
-                    ->gameObject()
-                    .AddComponent<RawImage>();
+    auto* raw =
+        uitest::MakeRect("Raw", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10})
+            ->gameObject()
+            .AddComponent<RawImage>();
     auto texture = std::make_shared<Texture2D>(8, 4);
     texture->SetName("snapshot");
     raw->SetTexture(texture);
@@ -201,6 +203,40 @@ TEST_F(ImageTest, SlicedArtKeepsItsBordersAndCutsNineParts) {
     image->BuildMesh(mesh);
     EXPECT_EQ(mesh.QuadCount(), 4u);
     EXPECT_NEAR(mesh.vertices[2].position.x - mesh.vertices[0].position.x, 5.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImageTest, RadialFillFollowsTheEdgesAndCircleOutlines) {
+    image->GetRectTransform()->SetSizeDelta({100, 100});
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Radial360);
+    image->SetFillOrigin(0);  // bottom
+    image->SetFillAmount(0.5f);
+    VertexHelper mesh;
+    image->BuildMesh(mesh);
+    // Half a turn clockwise from the bottom covers the left half: pieces end exactly on the corners.
+    float area = 0.0f;
+    for (size_t q = 0; q < mesh.vertices.size(); q += 4) {
+        const Vector3 a = mesh.vertices[q].position, b = mesh.vertices[q + 1].position,
+                      c = mesh.vertices[q + 2].position;
+        area += Mathf::Abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    EXPECT_NEAR(area, 5000.0f, 1e-2f);
+
+    // A described circle fills a pie of its outline, drawn as flat pieces.
+    image->SetSprite(Sprite::CreateShape("dial", {100, 100}, SpriteShape::Circle, Color::white()));
+    image->SetFillAmount(1.0f - 1e-4f);
+    image->BuildMesh(mesh);
+    for (const UIVertex& v : mesh.vertices) {
+        EXPECT_LE(Vector2(v.position.x, v.position.y).Magnitude(), 50.0f + 1e-3f);
+    }
+    h.Frame();
+    const DrawItem* piece = RenderSystem::Current().CurrentDrawList().FindBySource("Canvas/Img");
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->shape, SpriteShape::Rect);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST(MeshEffectsTest, OutlineDrawsFourCopiesUnderTheOriginal) {
 
     h.Frame();
     int items = 0;
-    for (const DrawItem& item : RenderSystem::Current().CurrentDrawList().items) items += item.source == "Canvas/Img";
+    for (const DrawItem& item : RenderSystem::Current().CurrentDrawList().items)
+        items += item.source == "Canvas/Img";
     EXPECT_EQ(items, 5);
 
     // Disabled, the effect is skipped.
@@ -44,7 +45,8 @@ TEST(MeshEffectsTest, OutlineDrawsFourCopiesUnderTheOriginal) {
 TEST(MeshEffectsTest, FlipMirrorsAboutTheRectCentreAndEffectsChain) {
     testsupport::Headless h;
     Canvas* canvas = uitest::MakeCanvas();
-    RectTransform* r = uitest::MakeRect("Img", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {}, {100, 50});
+    RectTransform* r =
+        uitest::MakeRect("Img", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {}, {100, 50});
     Image* img = r->gameObject().AddComponent<Image>();
     auto* shadow = img->gameObject().AddComponent<Shadow>();
     img->gameObject().AddComponent<MeshFlip>();

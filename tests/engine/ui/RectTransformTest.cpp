@@ -20,7 +20,8 @@ void ExpectNear(Vector2 expected, Vector2 actual, const std::string& what) {
 // Lower-left and upper-right corners of the rect in screen pixels.
 std::pair<Vector2, Vector2> ScreenCorners(const RectTransform& r, const Camera* cam) {
     const auto c = r.GetWorldCorners();
-    return {RectTransformUtility::WorldToScreenPoint(cam, c[0]), RectTransformUtility::WorldToScreenPoint(cam, c[2])};
+    return {RectTransformUtility::WorldToScreenPoint(cam, c[0]),
+            RectTransformUtility::WorldToScreenPoint(cam, c[2])};
 }
 
 struct ScreenCase {
@@ -39,8 +40,8 @@ TEST_P(RectLayoutTest, StretchCornerAndCentreFollowTheScreen) {
     stretch->SetOffsetMin({10, 20});
     stretch->SetOffsetMax({-30, -40});
     RectTransform* corner = uitest::MakeRect("Corner", root, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50});
-    RectTransform* centre = uitest::MakeRect("Centre", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, -20},
-                                             {200, 100});
+    RectTransform* centre =
+        uitest::MakeRect("Centre", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, -20}, {200, 100});
     Screen::SetResolution(sc.width, sc.height);
     h.Frame();
 
@@ -66,8 +67,8 @@ TEST_P(RectLayoutTest, StretchCornerAndCentreFollowTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RectLayoutTest,
-                         ::testing::Values(ScreenCase{1280, 720}, ScreenCase{1920, 1080}, ScreenCase{2160, 1080},
-                                           ScreenCase{1600, 720}));
+                         ::testing::Values(ScreenCase{1280, 720}, ScreenCase{1920, 1080},
+                                           ScreenCase{2160, 1080}, ScreenCase{1600, 720}));
 
 TEST(RectTransformTest, OffsetsAndSizeDeltaDescribeTheSameRect) {
     testsupport::Headless h;
@@ -112,8 +113,8 @@ TEST(RectTransformTest, ChildrenFollowAParentResize) {
 TEST(RectTransformTest, CodeMovesAndPivotChangesKeepTheAnchoredPositionConsistent) {
     testsupport::Headless h;
     Canvas* canvas = uitest::MakeCanvas();
-    RectTransform* r = uitest::MakeRect("R", &canvas->transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 50},
-                                        {20, 20});
+    RectTransform* r =
+        uitest::MakeRect("R", &canvas->transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 50}, {20, 20});
     // The local position is measured from the parent's pivot (the canvas centre).
     r->SetLocalPosition({0, 0, 0});
     EXPECT_NEAR(r->AnchoredPosition().x, 640.0f, 1e-3f);
@@ -129,8 +130,8 @@ TEST(RectTransformTest, CodeMovesAndPivotChangesKeepTheAnchoredPositionConsisten
 TEST(RectTransformTest, RotatedRectCornersTurnWithIt) {
     testsupport::Headless h;
     Canvas* canvas = uitest::MakeCanvas();
-    RectTransform* seat = uitest::MakeRect("Seat", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                           {0, 200}, {100, 40});
+    RectTransform* seat = uitest::MakeRect("Seat", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                           {0.5f, 0.5f}, {0, 200}, {100, 40});
     seat->SetLocalEulerAngles({0, 0, 180});
     const Camera* cam = canvas->WorldCamera();
     const auto c = seat->GetWorldCorners();
@@ -150,8 +151,8 @@ TEST(RectTransformUtilityTest, ConversionsWithACameraAndOnAnOverlay) {
         SCOPED_TRACE(overlay ? "overlay" : "camera");
         Canvas* canvas = uitest::MakeCanvas(overlay ? "Overlay" : "Cam", overlay);
         Screen::SetResolution(1920, 1080);
-        RectTransform* r = uitest::MakeRect("Box", &canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {100, 100},
-                                            {200, 100});
+        RectTransform* r =
+            uitest::MakeRect("Box", &canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100});
         const Camera* cam = canvas->EventCamera();
         EXPECT_EQ(cam == nullptr, overlay);
         // Canvas (100, 100) is screen (150, 150) at 1.5 pixels per unit.
@@ -177,8 +178,8 @@ TEST(RectTransformUtilityTest, ConversionsWithACameraAndOnAnOverlay) {
 TEST(RectTransformTest, InstantiatedCopiesKeepTheirLayout) {
     testsupport::Headless h;
     Canvas* canvas = uitest::MakeCanvas();
-    RectTransform* r = uitest::MakeRect("Item", &canvas->transform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -30},
-                                        {-40, 60});
+    RectTransform* r =
+        uitest::MakeRect("Item", &canvas->transform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-40, 60});
     GameObject* copy = GameObject::Instantiate(r->gameObject(), &canvas->transform());
     auto* rc = dynamic_cast<RectTransform*>(&copy->transform());
     ASSERT_NE(rc, nullptr);

@@ -82,3 +82,22 @@ TEST_F(TextTest, MainFontIsUsedWhenNoneIsSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextTest, FontMetricsMeasureWithTheTrueTypeFontWhereOneExists) {
+    text->SetFontSize(20);
+    text->SetText("iiii");
+    const float fixed = text->PreferredWidth();
+    Text::SetUseFontMetrics(true);
+    const float measured = text->PreferredWidth();
+    const float wide = text->CharacterAdvance('W');
+    Text::SetUseFontMetrics(false);
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), fixed);
+    if (measured == fixed && wide == 10.0f) GTEST_SKIP() << "no TrueType font on this machine";
+    // Proportional: narrow letters measure narrower than wide ones.
+    EXPECT_GT(measured, 0.0f);
+    EXPECT_LT(measured / 4.0f, wide);
+}
+
+}  // namespace

@@ -30,7 +30,7 @@ constexpr const char* kForm = R"({
         "components": [
           {"type": "Image", "sprite": "btn_pause", "color": "#FF000080", "imageType": "filled",
            "fillMethod": "vertical", "fillAmount": 0.5},
-          {"type": "Outline", "effectColor": [0, 0, 0, 1], "effectDistance": [1, 1]},
+          {"type": "Outline", "effectColor": [0, 0, 0, 1], "effectDistance": [1, 1]}, {"type": "RectMask2D"},
           {"type": "EventTrigger"}]},
        {"name": "Title",
         "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-20, 40]},

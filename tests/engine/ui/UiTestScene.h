@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventHandlers.h"
 #include "engine/ui/EmptyGraphic.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -36,8 +36,9 @@ inline engine::Canvas* MakeCanvas(const std::string& name = "Canvas", bool overl
 }
 
 inline engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent,
-                                       engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
-                                       engine::Vector2 anchoredPosition, engine::Vector2 sizeDelta) {
+                                       engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                                       engine::Vector2 pivot, engine::Vector2 anchoredPosition,
+                                       engine::Vector2 sizeDelta) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->SetLayer(engine::Camera::kUILayer);
     engine::RectTransform& r = engine::RectTransform::Of(*go);
@@ -52,7 +53,8 @@ inline engine::RectTransform* MakeRect(const std::string& name, engine::Transfor
 // A centred image of the given size at a position from the parent's centre.
 inline engine::Image* MakeImage(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                                 engine::Vector2 size) {
-    engine::RectTransform* r = MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    engine::RectTransform* r =
+        MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     return r->gameObject().AddComponent<engine::Image>();
 }
 
@@ -75,7 +77,9 @@ public:
 
 private:
     void Add(const char* what, const engine::PointerEventData& d) {
-        if (log_) log_->push_back(std::string(what) + ":" + gameObject().Name() + "#" + std::to_string(d.pointerId));
+        if (log_)
+            log_->push_back(std::string(what) + ":" + gameObject().Name() + "#" +
+                            std::to_string(d.pointerId));
     }
     std::vector<std::string>* log_ = nullptr;
 };
