@@ -3,13 +3,17 @@
 
 namespace engine {
 
-Button& Button::Ensure(GameObject& go) { return *go.GetOrAddComponent<Button>(); }
+Button& Button::Ensure(GameObject& go) {
+    return *go.GetOrAddComponent<Button>();
+}
 
 void Button::Press() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     onClick.Invoke();
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 }  // namespace engine

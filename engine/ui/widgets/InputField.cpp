@@ -67,14 +67,18 @@ void InputField::SetTextWithoutNotify(std::string text) {
     Refresh();
 }
 
-Text* InputField::TextComponent() const { return HasOwner() ? textComponent_.Get(gameObject()) : nullptr; }
+Text* InputField::TextComponent() const {
+    return HasOwner() ? textComponent_.Get(gameObject()) : nullptr;
+}
 
 void InputField::SetTextComponent(Text* text) {
     textComponent_.Set(gameObject(), text);
     Refresh();
 }
 
-Graphic* InputField::Placeholder() const { return HasOwner() ? placeholder_.Get(gameObject()) : nullptr; }
+Graphic* InputField::Placeholder() const {
+    return HasOwner() ? placeholder_.Get(gameObject()) : nullptr;
+}
 
 void InputField::SetPlaceholder(Graphic* placeholder) {
     placeholder_.Set(gameObject(), placeholder);
@@ -116,7 +120,9 @@ void InputField::Refresh() {
     if (Graphic* p = Placeholder()) p->SetEnabled(text_.empty());
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::Update() {
     if (!focused_) return;

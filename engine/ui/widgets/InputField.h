@@ -12,7 +12,6 @@
 
 namespace engine {
 
-
 class InputField : public Selectable, public IPointerClickHandler {
     ENGINE_COMPONENT(InputField)
 public:

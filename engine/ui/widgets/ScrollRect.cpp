@@ -37,9 +37,13 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       inertia_(other.inertia_),
       decelerationRate_(other.decelerationRate_) {}
 
-RectTransform* ScrollRect::Content() const { return HasOwner() ? content_.Get(gameObject()) : nullptr; }
+RectTransform* ScrollRect::Content() const {
+    return HasOwner() ? content_.Get(gameObject()) : nullptr;
+}
 
-void ScrollRect::SetContent(RectTransform* content) { content_.Set(gameObject(), content); }
+void ScrollRect::SetContent(RectTransform* content) {
+    content_.Set(gameObject(), content);
+}
 
 RectTransform* ScrollRect::Viewport() const {
     if (!HasOwner()) return nullptr;
@@ -47,7 +51,9 @@ RectTransform* ScrollRect::Viewport() const {
     return gameObject().GetComponent<RectTransform>();
 }
 
-void ScrollRect::SetViewport(RectTransform* viewport) { viewport_.Set(gameObject(), viewport); }
+void ScrollRect::SetViewport(RectTransform* viewport) {
+    viewport_.Set(gameObject(), viewport);
+}
 
 void ScrollRect::UpdateBounds(Box& view, Box& content) const {
     view = {};
@@ -158,7 +164,9 @@ bool ScrollRect::LocalCursor(const PointerEventData& data, Vector2& local) const
                                                                             data.pressEventCamera(), local);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (horizontal_ != vertical_) {
@@ -221,8 +229,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType_ == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = velocity_[axis];
-                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_,
-                                                   Mathf::Infinity, dt);
+                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                                   elasticity_, Mathf::Infinity, dt);
                 if (Mathf::Abs(speed) < 1.0f) speed = 0.0f;
                 velocity_[axis] = speed;
             } else if (inertia_) {
@@ -251,7 +259,8 @@ void ScrollRect::NotifyIfChanged() {
     Box view, bounds;
     UpdateBounds(view, bounds);
     const Vector2 position = content->AnchoredPosition();
-    const bool changed = !hasPrev_ || !(view == prevView_) || !(bounds == prevContent_) || position != prevPosition_;
+    const bool changed =
+        !hasPrev_ || !(view == prevView_) || !(bounds == prevContent_) || position != prevPosition_;
     prevView_ = view;
     prevContent_ = bounds;
     prevPosition_ = position;
@@ -260,7 +269,9 @@ void ScrollRect::NotifyIfChanged() {
     if (changed && !first) onValueChanged.Invoke(NormalizedPosition());
 }
 
-void ScrollRect::OnEnable() { EventSystem::Current(); }
+void ScrollRect::OnEnable() {
+    EventSystem::Current();
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;

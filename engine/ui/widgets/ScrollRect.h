@@ -12,7 +12,6 @@
 
 namespace engine {
 
-
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -56,7 +55,9 @@ public:
     void StopMovement() { velocity_ = {}; }
 
     // 0 shows the content's left or bottom edge, 1 its right or top edge.
-    Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+    Vector2 NormalizedPosition() const {
+        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 value);
     float HorizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }

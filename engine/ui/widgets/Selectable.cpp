@@ -14,7 +14,9 @@ void AddOnce(std::vector<int>& ids, int id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
 }
 
-void Drop(std::vector<int>& ids, int id) { ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end()); }
+void Drop(std::vector<int>& ids, int id) {
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+}
 
 }  // namespace
 
@@ -105,16 +107,25 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::RefreshState() {
-    if (transition_ != Transition::ColorTint || !HasOwner() || !Enabled() || !gameObject().ActiveInHierarchy()) return;
+    if (transition_ != Transition::ColorTint || !HasOwner() || !Enabled() ||
+        !gameObject().ActiveInHierarchy())
+        return;
     Graphic* g = TargetGraphic();
     if (!g) return;
     if (!tinted_) baseColor_ = g->GetColor();
     Color tint = colors_.normal;
     switch (CurrentSelectionState()) {
-        case SelectionState::Normal: break;
-        case SelectionState::Highlighted: tint = colors_.highlighted; break;
-        case SelectionState::Pressed: tint = colors_.pressed; break;
-        case SelectionState::Disabled: tint = colors_.disabled; break;
+        case SelectionState::Normal:
+            break;
+        case SelectionState::Highlighted:
+            tint = colors_.highlighted;
+            break;
+        case SelectionState::Pressed:
+            tint = colors_.pressed;
+            break;
+        case SelectionState::Disabled:
+            tint = colors_.disabled;
+            break;
     }
     g->SetColor(baseColor_ * tint);
     // Back to an untinted normal: later colour changes by code become the new base.

@@ -12,7 +12,6 @@
 
 namespace engine {
 
-
 class Selectable : public Behaviour,
                    public IPointerDownHandler,
                    public IPointerUpHandler,

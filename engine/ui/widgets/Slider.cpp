@@ -27,7 +27,9 @@ float Slider::NormalizedValue() const {
     return Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float normalized) { SetValue(Mathf::Lerp(minValue_, maxValue_, normalized)); }
+void Slider::SetNormalizedValue(float normalized) {
+    SetValue(Mathf::Lerp(minValue_, maxValue_, normalized));
+}
 
 void Slider::SetMinValue(float value) {
     if (minValue_ == value) return;
@@ -55,14 +57,18 @@ void Slider::SetDirection(Direction direction) {
     UpdateVisuals();
 }
 
-RectTransform* Slider::FillRect() const { return HasOwner() ? fillRect_.Get(gameObject()) : nullptr; }
+RectTransform* Slider::FillRect() const {
+    return HasOwner() ? fillRect_.Get(gameObject()) : nullptr;
+}
 
 void Slider::SetFillRect(RectTransform* rect) {
     fillRect_.Set(gameObject(), rect);
     UpdateVisuals();
 }
 
-RectTransform* Slider::HandleRect() const { return HasOwner() ? handleRect_.Get(gameObject()) : nullptr; }
+RectTransform* Slider::HandleRect() const {
+    return HasOwner() ? handleRect_.Get(gameObject()) : nullptr;
+}
 
 void Slider::SetHandleRect(RectTransform* rect) {
     handleRect_.Set(gameObject(), rect);
@@ -114,8 +120,8 @@ RectTransform* Slider::DragArea() const {
 bool Slider::LocalInArea(const PointerEventData& data, Vector2& local) const {
     RectTransform* area = DragArea();
     if (!area) return false;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, data.position, data.pressEventCamera(),
-                                                                  local)) {
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, data.position,
+                                                                  data.pressEventCamera(), local)) {
         return false;
     }
     local = local - area->GetRect().position();
@@ -148,7 +154,8 @@ void Slider::PressWithoutJump(PointerEventData& data) {
 
 void Slider::OnPointerDown(PointerEventData& data) {
     const RectTransform* handle = HandleRect();
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(*handle, data.position, data.pressEventCamera())) {
+    if (handle &&
+        RectTransformUtility::RectangleContainsScreenPoint(*handle, data.position, data.pressEventCamera())) {
         PressWithoutJump(data);
         return;
     }
@@ -157,7 +164,9 @@ void Slider::OnPointerDown(PointerEventData& data) {
     if (MayDrag()) UpdateDrag(data);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
 
 void Slider::OnDrag(PointerEventData& data) {
     if (MayDrag()) UpdateDrag(data);

@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
     ENGINE_COMPONENT(Slider)
 public:

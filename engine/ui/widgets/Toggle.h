@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 class Toggle : public Selectable, public IPointerClickHandler {
     ENGINE_COMPONENT(Toggle)
 public:

@@ -23,7 +23,8 @@ void ReadSelectable(Selectable& s, const PropertyReader& p) {
 }  // namespace
 
 void RegisterWidgetPrefabTypes() {
-    ComponentRegistry::Register<Button>("Button", [](Button& b, const PropertyReader& p) { ReadSelectable(b, p); });
+    ComponentRegistry::Register<Button>("Button",
+                                        [](Button& b, const PropertyReader& p) { ReadSelectable(b, p); });
     ComponentRegistry::Register<Toggle>("Toggle", [](Toggle& t, const PropertyReader& p) {
         ReadSelectable(t, p);
         if (p.Has("graphic")) t.SetCheckGraphicPath(p.String("graphic"));
@@ -51,8 +52,8 @@ void RegisterWidgetPrefabTypes() {
         if (p.Has("viewport")) s.SetViewportPath(p.String("viewport"));
         s.SetHorizontal(p.Bool("horizontal", s.Horizontal()));
         s.SetVertical(p.Bool("vertical", s.Vertical()));
-        s.SetMovementType(static_cast<ScrollRect::MovementType>(
-            p.Choice("movementType", {"unrestricted", "elastic", "clamped"}, static_cast<int>(s.GetMovementType()))));
+        s.SetMovementType(static_cast<ScrollRect::MovementType>(p.Choice(
+            "movementType", {"unrestricted", "elastic", "clamped"}, static_cast<int>(s.GetMovementType()))));
         s.SetElasticity(p.Float("elasticity", s.Elasticity()));
         s.SetInertia(p.Bool("inertia", s.Inertia()));
         s.SetDecelerationRate(p.Float("decelerationRate", s.DecelerationRate()));

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine::WidgetPaths {
 
 std::optional<std::string> Relative(const GameObject& from, const GameObject& to) {
@@ -40,6 +42,11 @@ GameObject* Resolve(GameObject& from, std::string_view path) {
         current = child ? &child->gameObject() : nullptr;
     }
     return current;
+}
+
+void ReportMissing(const GameObject& owner, std::string_view path) {
+    Log::Error("UI widget on \"" + owner.transform().Path() + "\": no matching part at \"" +
+               std::string(path) + "\"");
 }
 
 }  // namespace engine::WidgetPaths

@@ -19,6 +19,8 @@ namespace WidgetPaths {
 std::optional<std::string> Relative(const GameObject& from, const GameObject& to);
 // The object at a relative path ("..", names), or null.
 GameObject* Resolve(GameObject& from, std::string_view path);
+// Logs a link whose path finds nothing from a live object.
+void ReportMissing(const GameObject& owner, std::string_view path);
 
 }  // namespace WidgetPaths
 
@@ -53,11 +55,14 @@ public:
 
     T* Get(GameObject& owner) const {
         if (!bound_ && path_) {
-            if (GameObject* go = WidgetPaths::Resolve(owner, *path_)) {
-                if (T* found = go->GetComponent<T>()) {
-                    handle_ = found;
-                    bound_ = true;
-                }
+            GameObject* go = WidgetPaths::Resolve(owner, *path_);
+            if (T* found = go ? go->GetComponent<T>() : nullptr) {
+                handle_ = found;
+                bound_ = true;
+            } else if (owner.ActiveInHierarchy() && !reported_) {
+                // Live objects have all their parts: the path is wrong (a template is still being built).
+                WidgetPaths::ReportMissing(owner, *path_);
+                reported_ = true;
             }
         }
         return handle_.Get();
@@ -67,6 +72,7 @@ private:
     mutable Handle<T> handle_;
     std::optional<std::string> path_;
     mutable bool bound_ = true;
+    mutable bool reported_ = false;
 };
 
 }  // namespace engine

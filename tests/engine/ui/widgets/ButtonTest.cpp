@@ -130,8 +130,7 @@ TEST_F(ButtonTest, NotInteractableButtonsStopPointersButDoNotClick) {
     };
     const Case cases[] = {
         {"own switch", [&] { b->SetInteractable(false); }, [&] { b->SetInteractable(true); }},
-        {"group above",
-         [&] { b->gameObject().AddComponent<CanvasGroup>()->SetInteractable(false); },
+        {"group above", [&] { b->gameObject().AddComponent<CanvasGroup>()->SetInteractable(false); },
          [&] { GameObject::Destroy(b->gameObject().GetComponent<CanvasGroup>()); }},
         {"disabled component", [&] { b->SetEnabled(false); }, [&] { b->SetEnabled(true); }},
     };

@@ -24,15 +24,19 @@ protected:
     Canvas* canvas = uitest::MakeCanvas();
     std::vector<bool> hook;
 
-    void SetUp() override { InputField::SetTextInputHook([this](bool start) { hook.push_back(start); }); }
+    void SetUp() override {
+        InputField::SetTextInputHook([this](bool start) { hook.push_back(start); });
+    }
     void TearDown() override { InputField::SetTextInputHook(nullptr); }
 
     InputField* MakeField(const std::string& name, Vector2 at) {
         auto* f = MakeWidget<InputField>(name, &canvas->transform(), at, {300, 60});
-        RectTransform* textRect = uitest::MakeRect("Text", &f->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+        RectTransform* textRect =
+            uitest::MakeRect("Text", &f->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
         auto* text = textRect->gameObject().AddComponent<Text>();
         text->SetRaycastTarget(false);
-        RectTransform* holder = uitest::MakeRect("Placeholder", &f->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+        RectTransform* holder =
+            uitest::MakeRect("Placeholder", &f->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
         auto* placeholder = holder->gameObject().AddComponent<Text>();
         placeholder->SetRaycastTarget(false);
         f->SetTextComponent(text);

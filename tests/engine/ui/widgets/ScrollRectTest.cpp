@@ -64,7 +64,7 @@ TEST_F(ScrollRectTest, DragScrollsAndDoesNotClickTheButtonUnderTheFinger) {
 
     Drag(Px(0, 100), {Px(0, 115), Px(0, 160)}, false);
     EXPECT_TRUE(scroll->Dragging());
-    EXPECT_FALSE(button->IsPressed());  // the drag took the press away
+    EXPECT_FALSE(button->IsPressed());                      // the drag took the press away
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 45.0f);  // the travel past the drag's start
     h.Up(0, Px(0, 160));
     h.Frame();
@@ -79,7 +79,8 @@ TEST_F(ScrollRectTest, DragAcrossItsDirectionGoesToTheHandlerAbove) {
     scroll->transform().SetParent(&pager->transform(), false);
 
     Drag(Px(0, 0), {Px(20, 2), Px(80, 5)});
-    EXPECT_EQ(log, (std::vector<std::string>{"begindrag:Pager", "drag:Pager", "drag:Pager", "enddrag:Pager"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"begindrag:Pager", "drag:Pager", "drag:Pager", "enddrag:Pager"}));
     EXPECT_EQ(content->AnchoredPosition(), Vector2{});
     EXPECT_FALSE(scroll->Dragging());
 

@@ -28,7 +28,8 @@ template <class S = Slider>
 S* MakeSlider(Transform* parent) {
     auto* s = MakeWidget<S>("Slider", parent, {0, 0}, {400, 40});
     s->SetTransition(Selectable::Transition::None);
-    RectTransform* fillArea = uitest::MakeRect("Fill Area", &s->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    RectTransform* fillArea =
+        uitest::MakeRect("Fill Area", &s->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
     RectTransform* fill = uitest::MakeRect("Fill", fillArea, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
     fill->gameObject().AddComponent<Image>()->SetRaycastTarget(false);
     RectTransform* handleArea =
@@ -58,7 +59,7 @@ TEST_F(SliderTest, ValuesClampAndSnapToWholeNumbers) {
     struct Case {
         float set, expected;
     };
-    const Case cases[] = {{2.4f, 2.0f}, {2.6f, 3.0f}, {2.5f, 2.0f}, {3.5f, 4.0f},
+    const Case cases[] = {{2.4f, 2.0f},  {2.6f, 3.0f},   {2.5f, 2.0f},  {3.5f, 4.0f},
                           {-1.0f, 0.0f}, {11.0f, 10.0f}, {9.99f, 10.0f}};
     for (const Case& c : cases) {
         s->SetValue(c.set);
@@ -203,7 +204,8 @@ TEST_F(SliderTest, CopiesDriveTheirOwnParts) {
     GameObject* copy = GameObject::Instantiate(s->gameObject(), &canvas->transform());
     auto* copied = copy->GetComponent<Slider>();
     ASSERT_NE(copied->HandleRect(), s->HandleRect());
-    EXPECT_EQ(&copied->HandleRect()->gameObject(), &copy->transform().Find("Handle Slide Area/Handle")->gameObject());
+    EXPECT_EQ(&copied->HandleRect()->gameObject(),
+              &copy->transform().Find("Handle Slide Area/Handle")->gameObject());
     copied->SetValue(0.9f);
     EXPECT_EQ(copied->HandleRect()->AnchorMin().x, 0.9f);
     EXPECT_EQ(s->HandleRect()->AnchorMin().x, 0.0f);

@@ -69,7 +69,8 @@ TEST_F(ToggleTest, GroupKeepsExactlyOneOn) {
     for (Toggle* t : {a, b, c}) t->SetGroup(group);
     std::vector<std::string> log;
     for (Toggle* t : {a, b, c}) {
-        t->onValueChanged.Add([&log, t](bool on) { log.push_back(t->gameObject().Name() + (on ? "+" : "-")); });
+        t->onValueChanged.Add(
+            [&log, t](bool on) { log.push_back(t->gameObject().Name() + (on ? "+" : "-")); });
     }
 
     h.Tap(Px(0, 0));
@@ -125,7 +126,8 @@ TEST_F(ToggleTest, CopiesJoinTheirOwnGroup) {
     auto* groupCopy = rowCopy->GetComponent<ToggleGroup>();
     Toggle* aCopy = rowCopy->transform().Find("A")->gameObject().GetComponent<Toggle>();
     EXPECT_EQ(aCopy->Group(), groupCopy);
-    EXPECT_EQ(aCopy->CheckGraphic(), rowCopy->transform().Find("A/Checkmark")->gameObject().GetComponent<Graphic>());
+    EXPECT_EQ(aCopy->CheckGraphic(),
+              rowCopy->transform().Find("A/Checkmark")->gameObject().GetComponent<Graphic>());
     EXPECT_EQ(group->Toggles(), (std::vector<Toggle*>{a}));
     EXPECT_EQ(groupCopy->Toggles(), (std::vector<Toggle*>{aCopy}));
 }

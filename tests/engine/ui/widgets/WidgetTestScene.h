@@ -8,7 +8,9 @@
 namespace widgettest {
 
 // Screen pixel of a canvas point given from the canvas centre (1280x720 reference screen).
-inline engine::Vector2 Px(float x, float y) { return {640.0f + x, 360.0f + y}; }
+inline engine::Vector2 Px(float x, float y) {
+    return {640.0f + x, 360.0f + y};
+}
 
 // A widget on a centred image of the given size.
 template <class W>
