@@ -1,5 +1,5 @@
-// Demo scene content. Sprite names come from assets/atlases/demo.json; "ghost" is deliberately missing from it
-// and shows the labelled placeholder.
+// Demo scene content. Sprite names come from assets/atlases/demo.json; "ghost" is deliberately missing from
+// it and shows the labelled placeholder.
 #include "app/DemoScene.h"
 
 #include <functional>
@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/prefab/PrefabLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiPrefabTypes.h"
 
 namespace demo {
 namespace {
@@ -24,7 +26,8 @@ using namespace engine;
 
 constexpr const char* kAtlas = "atlases/demo.json";
 
-SpriteRenderer* AddSprite(const char* name, const char* sprite, Vector3 position, int order, Transform* parent = nullptr) {
+SpriteRenderer* AddSprite(const char* name, const char* sprite, Vector3 position, int order,
+                          Transform* parent = nullptr) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform().SetPosition(position);
     auto* sr = go->AddComponent<SpriteRenderer>();
@@ -140,6 +143,12 @@ void DemoScene::Build(Application&, const std::string& assetRoot) {
     sparks->SetSortingOrder(30);
 
     GameObject::Create("Spawner")->AddComponent<DemoSpawner>();
+
+    // The widget demo screen over the world, drawn by the UI camera its canvas names.
+    RegisterUiPrefabTypes();
+    Camera::CreateUI();
+    if (auto screen = PrefabLibrary(assetRoot).Load("ui/DemoScreen"))
+        screen->Instantiate()->SetName("DemoScreen");
 }
 
 int DemoScene::ObjectCount(Application& app) {

@@ -1,5 +1,5 @@
-// The engine demo the executable runs until the game exists: sprites from the demo atlas moving about, and a
-// scripted touch at frame 30 that spawns an object where it lands.
+// The engine demo the executable runs until the game exists: sprites from the demo atlas moving about, a
+// widget screen over them, and a scripted touch at frame 30 that spawns an object where it lands.
 #pragma once
 
 #include <string>

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefab/PrefabLibrary.h"
 #include "engine/prefab/PrefabLoader.h"
+#include "engine/render/SpriteAtlasLibrary.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiPrefabTypes.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
@@ -139,6 +142,36 @@ TEST_F(WidgetPrefabTypesTest, ALinkToAMissingPartLeavesItUnsetInTheCopy) {
     EXPECT_EQ(slider->HandleRect(), nullptr);  // logged once, and the slider still works by code
     slider->SetValue(0.5f);
     EXPECT_EQ(slider->Value(), 0.5f);
+}
+
+TEST_F(WidgetPrefabTypesTest, DemoScreenLoadsWithWorkingWidgets) {
+    SpriteAtlasLibrary::Current().SetRoot(h.AssetRoot());
+    Camera::CreateUI();
+    auto prefab = PrefabLibrary(h.AssetRoot()).Load("ui/DemoScreen", &errors);
+    ASSERT_TRUE(prefab) << errors.Text();
+    GameObject* screen = prefab->Instantiate();
+    h.Frame();
+    for (const char* name : {"Menu/BtnPlay", "Menu/BtnOptions", "Menu/BtnQuit"}) {
+        ASSERT_NE(screen->transform().Find(name), nullptr) << name;
+        EXPECT_NE(screen->transform().Find(name)->gameObject().GetComponent<Button>(), nullptr) << name;
+    }
+    auto* slider = screen->transform().Find("Menu/VolumeSlider")->gameObject().GetComponent<Slider>();
+    ASSERT_NE(slider->HandleRect(), nullptr);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.6f);
+    auto* list = screen->transform().Find("List")->gameObject().GetComponent<ScrollRect>();
+    ASSERT_NE(list->Content(), nullptr);
+    EXPECT_EQ(list->Content()->ChildCount(), 20u);
+
+    // Its play button clicks where it is drawn, and its list scrolls to the end.
+    int clicks = 0;
+    auto* play = screen->transform().Find("Menu/BtnPlay")->gameObject().GetComponent<Button>();
+    play->onClick.Add([&] { ++clicks; });
+    const auto corners = play->GetComponent<RectTransform>()->GetWorldCorners();
+    const Camera* cam = screen->GetComponent<Canvas>()->EventCamera();
+    h.Tap(RectTransformUtility::WorldToScreenPoint(cam, (corners[0] + corners[2]) * 0.5f));
+    EXPECT_EQ(clicks, 1);
+    list->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 0.0f, 1e-4f);
 }
 
 }  // namespace
