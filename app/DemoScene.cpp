@@ -1,5 +1,5 @@
-// Demo scene content. Sprite names come from assets/atlases/demo.json; "ghost" is deliberately missing from
-// it and shows the labelled placeholder.
+// Demo scene content. Sprite names come from assets/atlases/demo.json; "ghost" is deliberately missing from it
+// and shows the labelled placeholder.
 #include "app/DemoScene.h"
 
 #include <functional>
@@ -26,8 +26,7 @@ using namespace engine;
 
 constexpr const char* kAtlas = "atlases/demo.json";
 
-SpriteRenderer* AddSprite(const char* name, const char* sprite, Vector3 position, int order,
-                          Transform* parent = nullptr) {
+SpriteRenderer* AddSprite(const char* name, const char* sprite, Vector3 position, int order, Transform* parent = nullptr) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform().SetPosition(position);
     auto* sr = go->AddComponent<SpriteRenderer>();
@@ -147,8 +146,7 @@ void DemoScene::Build(Application&, const std::string& assetRoot) {
     // The widget demo screen over the world, drawn by the UI camera its canvas names.
     RegisterUiPrefabTypes();
     Camera::CreateUI();
-    if (auto screen = PrefabLibrary(assetRoot).Load("ui/DemoScreen"))
-        screen->Instantiate()->SetName("DemoScreen");
+    if (auto screen = PrefabLibrary(assetRoot).Load("ui/DemoScreen")) screen->Instantiate()->SetName("DemoScreen");
 }
 
 int DemoScene::ObjectCount(Application& app) {
