@@ -59,10 +59,15 @@ public:
             if (T* found = go ? go->GetComponent<T>() : nullptr) {
                 handle_ = found;
                 bound_ = true;
-            } else if (owner.ActiveInHierarchy() && !reported_) {
-                // Live objects have all their parts: the path is wrong (a template is still being built).
-                WidgetPaths::ReportMissing(owner, *path_);
-                reported_ = true;
+            } else if (owner.ActiveInHierarchy()) {
+                // A live object has all its parts (a template may still be loading). A copy placed away from
+                // the original's target keeps that target; with none, the path is wrong.
+                if (handle_.Get()) {
+                    bound_ = true;
+                } else if (!reported_) {
+                    WidgetPaths::ReportMissing(owner, *path_);
+                    reported_ = true;
+                }
             }
         }
         return handle_.Get();

@@ -132,4 +132,20 @@ TEST_F(ToggleTest, CopiesJoinTheirOwnGroup) {
     EXPECT_EQ(groupCopy->Toggles(), (std::vector<Toggle*>{aCopy}));
 }
 
+TEST_F(ToggleTest, ACopyPlacedOutsideItsGroupKeepsTheOriginalGroup) {
+    RectTransform* row = uitest::MakeRect("Row", &canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    auto* group = row->gameObject().AddComponent<ToggleGroup>();
+    Toggle* a = MakeToggle("A", {-200, 0}, true, row);
+    a->SetGroup(group);
+    // Next to the original: the same parent, so the same group.
+    Toggle* sibling = GameObject::Instantiate(a->gameObject(), row)->GetComponent<Toggle>();
+    EXPECT_EQ(sibling->Group(), group);
+    EXPECT_TRUE(sibling->IsOn());
+    EXPECT_FALSE(a->IsOn());  // the group keeps one on
+    // Elsewhere: the path finds no group, so the link stays with the original's.
+    Toggle* away = GameObject::Instantiate(a->gameObject(), &canvas->transform())->GetComponent<Toggle>();
+    EXPECT_EQ(away->Group(), group);
+    EXPECT_EQ(group->Toggles().size(), 3u);
+}
+
 }  // namespace
