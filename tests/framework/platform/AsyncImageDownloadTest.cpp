@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         NetFixture::SetUp();
         previous = engine::Paths::PersistentDataPath();
-        folder = fs::temp_directory_path() / ("qv-images-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        folder = fs::temp_directory_path() / ("qv-images-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::remove_all(folder);
         engine::Paths::SetPersistentDataPath(folder.string());
         stub.SetResource("a.png", Png(4, 2));

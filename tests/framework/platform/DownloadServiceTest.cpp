@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         NetFixture::SetUp();
         root = fs::temp_directory_path() / ("qv-download-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                                            "-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::create_directories(root);
         download = engine::GameObject::Create("Downloads")->AddComponent<appfw::DownloadComponent>(root);
         GameEntryBase::SetDownload(download);
