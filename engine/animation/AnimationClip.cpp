@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/AnimationAssetCache.h"
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -232,14 +232,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::filesystem::path& file) {
-    auto text = Files::ReadAllText(file);
-    if (!text) {
-        Log::Error(Where(file.generic_string(), "cannot read the file"));
-        return nullptr;
-    }
-    auto clip = FromJson(*text, file.generic_string());
-    if (clip && clip->name_.empty()) clip->name_ = file.stem().string();
-    return clip;
+    return LoadAnimationAssetFile(file, "Animation clip", &AnimationClip::name_);
 }
 
 void AnimationClip::AddCurve(ClipCurve curve) {

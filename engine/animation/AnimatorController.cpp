@@ -2,15 +2,12 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <cmath>
-#include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/AnimationAssetCache.h"
 #include "engine/animation/AnimationClipLibrary.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Log.h"
-#include "engine/io/Files.h"
-#include "engine/io/Paths.h"
 
 namespace engine {
 
@@ -18,12 +15,10 @@ namespace {
 
 using nlohmann::json;
 
+constexpr std::string_view kKind = "Animator controller";
+
 void Fail(std::string_view source, std::string_view detail) {
-    std::string s = "Animator controller '";
-    s += source;
-    s += "': ";
-    s += detail;
-    Log::Error(s);
+    LogAnimationAssetError(kKind, source, detail);
 }
 
 bool Number(const json& object, const char* key, float& out) {
@@ -78,11 +73,6 @@ bool ParseMode(std::string_view text, AnimatorConditionMode& out) {
     else
         return false;
     return true;
-}
-
-std::map<std::string, std::shared_ptr<AnimatorController>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<AnimatorController>, std::less<>> cache;
-    return cache;
 }
 
 }  // namespace
@@ -196,27 +186,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& file) {
-    auto text = Files::ReadAllText(file);
-    if (!text) {
-        Fail(file.generic_string(), "cannot read the file");
-        return nullptr;
-    }
-    auto controller = FromJson(*text, file.generic_string());
-    if (controller && controller->name_.empty()) controller->name_ = file.stem().string();
-    return controller;
+    return LoadAnimationAssetFile(file, kKind, &AnimatorController::name_);
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(std::string_view assetPath) {
-    auto& cache = Cache();
-    if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
-    auto file = Paths::ResolveUnder(Paths::AssetRoot(), assetPath);
-    if (!file) {
-        Fail(assetPath, "the path is outside the asset root");
-        return nullptr;
-    }
-    auto controller = LoadFile(*file);
-    if (controller) cache.emplace(std::string(assetPath), controller);
-    return controller;
+    return AnimationAssetCache<AnimatorController>::Get(assetPath, kKind);
 }
 
 int AnimatorController::AddState(std::string name, std::shared_ptr<AnimationClip> clip, float emptyLength) {

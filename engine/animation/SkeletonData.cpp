@@ -3,29 +3,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "engine/io/Files.h"
-#include "engine/io/Paths.h"
+#include "engine/animation/AnimationAssetCache.h"
 
 namespace engine {
 
 namespace {
 
-void Fail(std::string_view source, std::string_view detail) {
-    std::string s = "Skeleton data '";
-    s += source;
-    s += "': ";
-    s += detail;
-    Log::Error(s);
-}
+constexpr std::string_view kKind = "Skeleton data";
 
-std::map<std::string, std::shared_ptr<SkeletonData>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<SkeletonData>, std::less<>> cache;
-    return cache;
+void Fail(std::string_view source, std::string_view detail) {
+    LogAnimationAssetError(kKind, source, detail);
 }
 
 }  // namespace
@@ -75,27 +65,11 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string_view text, std:
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::LoadFile(const std::filesystem::path& file) {
-    auto text = Files::ReadAllText(file);
-    if (!text) {
-        Fail(file.generic_string(), "cannot read the file");
-        return nullptr;
-    }
-    auto data = FromJson(*text, file.generic_string());
-    if (data && data->name_.empty()) data->name_ = file.stem().string();
-    return data;
+    return LoadAnimationAssetFile(file, kKind, &SkeletonData::name_);
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(std::string_view assetPath) {
-    auto& cache = Cache();
-    if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
-    auto file = Paths::ResolveUnder(Paths::AssetRoot(), assetPath);
-    if (!file) {
-        Fail(assetPath, "the path is outside the asset root");
-        return nullptr;
-    }
-    auto data = LoadFile(*file);
-    if (data) cache.emplace(std::string(assetPath), data);
-    return data;
+    return AnimationAssetCache<SkeletonData>::Get(assetPath, kKind);
 }
 
 const SkeletonAnimationInfo* SkeletonData::FindAnimation(std::string_view name) const {

@@ -66,14 +66,9 @@ void ParticleSystem::Finish() {
     state_ = State::Stopped;
     particles_.clear();
     onStopped.Invoke();
-    if (!HasOwner()) return;
-    std::vector<ObjectId> ids;
-    for (const auto& c : gameObject().Components()) ids.push_back(c->Id());
-    for (ObjectId id : ids) {
-        auto* c = static_cast<Component*>(Object::Resolve(id));
-        if (!c || !c->IsActiveAndEnabled()) continue;
-        if (auto* listener = dynamic_cast<ParticleStopListener*>(c)) listener->OnParticleSystemStopped();
-    }
+    ForEachActiveComponent([](Component& c) {
+        if (auto* listener = dynamic_cast<ParticleStopListener*>(&c)) listener->OnParticleSystemStopped();
+    });
 }
 
 float ParticleSystem::NextUnit() {

@@ -37,17 +37,22 @@ void Renderer::SetVisibleFromRender(bool visible) {
     visible_ = visible;
     Action<>& hook = visible ? onBecameVisible : onBecameInvisible;
     hook.Invoke();
+    ForEachActiveComponent([visible](Component& c) {
+        if (auto* listener = dynamic_cast<VisibilityListener*>(&c)) {
+            if (visible) listener->OnBecameVisible();
+            else listener->OnBecameInvisible();
+        }
+    });
+}
+
+void Renderer::ForEachActiveComponent(const std::function<void(Component&)>& visit) {
     if (!HasOwner()) return;
     // Listeners may add or remove components: walk a snapshot of ids.
     std::vector<ObjectId> ids;
     for (const auto& c : gameObject().Components()) ids.push_back(c->Id());
     for (ObjectId id : ids) {
         auto* c = static_cast<Component*>(Object::Resolve(id));
-        if (!c || !c->IsActiveAndEnabled()) continue;
-        if (auto* listener = dynamic_cast<VisibilityListener*>(c)) {
-            if (visible) listener->OnBecameVisible();
-            else listener->OnBecameInvisible();
-        }
+        if (c && c->IsActiveAndEnabled()) visit(*c);
     }
 }
 

@@ -1,6 +1,7 @@
 // Base of everything drawn in the world: sorting, material, bounds and visibility against the main camera.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,8 @@ protected:
     // Key and shared fields for this renderer seen by one camera.
     DrawItem MakeItem(DrawKind kind, const Camera& camera, int cameraRank, int pass) const;
     const Material& EffectiveMaterial() const { return *sharedMaterial_; }
+    // Calls `visit` on each active, enabled component of this object, for listener callbacks.
+    void ForEachActiveComponent(const std::function<void(Component&)>& visit);
 
 private:
     int sortingOrder_ = 0;

@@ -148,20 +148,12 @@ bool RoutineScheduler::OwnerAlive(const Record& r) const {
 void RoutineScheduler::Resume(uint32_t index) {
     Record& r = records_[index];
     if (!r.live) return;
-    if (r.suspended) {
-        if (r.kind == WaitKind::NextFixedStep) --waitingStep_;
-        if (r.kind == WaitKind::EndOfFrame) --waitingEnd_;
-        r.suspended = false;
-    }
+    ClearWait(r);
     r.running = true;
     r.current.resume();
     r.running = false;
     if (!r.live) {
-        // Stopped while it ran: its frame could not go then.
-        Routine::Handle root = r.root;
-        r.root = {};
-        r.current = {};
-        root.destroy();
+        DestroyFrame(r);  // stopped while it ran: its frame could not go then
         return;
     }
     if (r.failed || r.root.done()) {
@@ -182,17 +174,23 @@ void RoutineScheduler::Kill(uint32_t index) {
     ++r.generation;  // handles read "not running" from now on
     --live_;
     dirty_ = true;
-    if (r.suspended) {
-        if (r.kind == WaitKind::NextFixedStep) --waitingStep_;
-        if (r.kind == WaitKind::EndOfFrame) --waitingEnd_;
-        r.suspended = false;
-    }
+    ClearWait(r);
     r.predicate = nullptr;
     if (r.running) return;  // Resume destroys the frame once it returns
+    DestroyFrame(r);
+}
+
+void RoutineScheduler::ClearWait(Record& r) {
+    if (!r.suspended) return;
+    if (r.kind == WaitKind::NextFixedStep) --waitingStep_;
+    if (r.kind == WaitKind::EndOfFrame) --waitingEnd_;
+    r.suspended = false;
+}
+
+void RoutineScheduler::DestroyFrame(Record& r) {
     Routine::Handle root = r.root;
     r.root = {};
     r.current = {};
-    // Last: the frame's destructors may start or stop routines.
     root.destroy();
 }
 
@@ -259,29 +257,22 @@ void RoutineScheduler::FramePass() {
 
 void RoutineScheduler::StepPass() {
     ++steps_;
-    if (waitingStep_ == 0) return;
-    const size_t count = order_.size();
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t index = order_[i];
-        Record& r = records_[index];
-        if (!r.live || !r.suspended || r.kind != WaitKind::NextFixedStep || r.dueStep > steps_) continue;
-        if (OwnerAlive(r)) {
-            Resume(index);
-        } else {
-            Kill(index);
-        }
-    }
+    if (waitingStep_ > 0) ResumeWaiting(WaitKind::NextFixedStep);
 }
 
 void RoutineScheduler::EndOfFramePass() {
+    endOfFrameDone_ = app_.GetClock().frameCount;
+    if (waitingEnd_ > 0) ResumeWaiting(WaitKind::EndOfFrame);
+}
+
+void RoutineScheduler::ResumeWaiting(WaitKind kind) {
     const int frame = app_.GetClock().frameCount;
-    endOfFrameDone_ = frame;
-    if (waitingEnd_ == 0) return;
-    const size_t count = order_.size();
+    const size_t count = order_.size();  // routines started in this pass wait for the next one
     for (size_t i = 0; i < count; ++i) {
         const uint32_t index = order_[i];
         Record& r = records_[index];
-        if (!r.live || !r.suspended || r.kind != WaitKind::EndOfFrame || r.dueFrame > frame) continue;
+        if (!r.live || !r.suspended || r.kind != kind) continue;
+        if (kind == WaitKind::NextFixedStep ? r.dueStep > steps_ : r.dueFrame > frame) continue;
         if (OwnerAlive(r)) {
             Resume(index);
         } else {

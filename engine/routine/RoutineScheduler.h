@@ -70,9 +70,15 @@ private:
     bool OwnerAlive(const Record& record) const;
     void Resume(uint32_t index);
     void Kill(uint32_t index);
+    // Ends the record's wait, keeping the per-phase waiting counts true.
+    void ClearWait(Record& record);
+    // Destroys the coroutine frame; last, since its destructors may start or stop routines.
+    static void DestroyFrame(Record& record);
     void FramePass();
     void StepPass();
     void EndOfFramePass();
+    // Resumes each due routine waiting for a fixed step or the end of frame; ends those whose owner went.
+    void ResumeWaiting(WaitKind kind);
     void Collect();
     uint32_t TakeSlot();
 

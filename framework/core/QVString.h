@@ -57,20 +57,18 @@ public:
     // "a|b&c|d": the pairs of the pieces that read, in order.
     template <class T1, class T2>
     static std::vector<std::pair<T1, T2>> ToKeyValArray(std::string_view text) {
-        std::vector<std::pair<T1, T2>> pairs;
-        for (std::string_view piece : QVStringExt::Split(text, '&')) {
-            std::pair<T1, T2> pair;
-            if (TryGetKeyVal(piece, pair)) pairs.push_back(std::move(pair));
-        }
-        return pairs;
+        return ReadKeyValArray<T1, T2>(text, kKeyValError);
     }
     // "key|value": true with the pair; otherwise ("0", "0") converted, a logged error and false.
     template <class T1, class T2>
     static bool TryGetKeyVal(std::string_view text, std::pair<T1, T2>& pair) {
-        return ReadKeyVal(text, pair, "QVString.TryGetKeyVal.keyValue.count is error");
+        return ReadKeyVal(text, pair, kKeyValError);
     }
+    // The two above with the caller's error text for a bad pair.
     template <class T1, class T2>
     static bool ReadKeyVal(std::string_view text, std::pair<T1, T2>& pair, std::string_view error);
+    template <class T1, class T2>
+    static std::vector<std::pair<T1, T2>> ReadKeyValArray(std::string_view text, std::string_view error);
 
     // Compact JSON text of a value with a to_json.
     template <class T>
@@ -112,6 +110,9 @@ public:
     // Frame forms; groups are numbered: 1 class, 2 method, 3 file, 4 line.
     static const std::regex& FrameRegexWithoutFileInfo();
     static const std::regex& FrameRegexWithFileInfo();
+
+private:
+    static constexpr std::string_view kKeyValError = "QVString.TryGetKeyVal.keyValue.count is error";
 };
 
 template <class T1, class T2>
@@ -128,6 +129,16 @@ bool QVString::ReadKeyVal(std::string_view text, std::pair<T1, T2>& pair, std::s
     pair = {TextConvert::Parse<T1>("0").value_or(T1{}), TextConvert::Parse<T2>("0").value_or(T2{})};
     engine::Log::Error(error);
     return false;
+}
+
+template <class T1, class T2>
+std::vector<std::pair<T1, T2>> QVString::ReadKeyValArray(std::string_view text, std::string_view error) {
+    std::vector<std::pair<T1, T2>> pairs;
+    for (std::string_view piece : QVStringExt::Split(text, '&')) {
+        std::pair<T1, T2> pair;
+        if (ReadKeyVal(piece, pair, error)) pairs.push_back(std::move(pair));
+    }
+    return pairs;
 }
 
 }  // namespace QV

@@ -29,16 +29,11 @@ public:
     }
     template <class T1, class T2>
     static std::vector<std::pair<T1, T2>> GetKeyValArray(std::string_view text) {
-        std::vector<std::pair<T1, T2>> pairs;
-        for (std::string_view piece : QVStringExt::Split(text, '&')) {
-            std::pair<T1, T2> pair;
-            if (TryGetKeyVal(piece, pair)) pairs.push_back(std::move(pair));
-        }
-        return pairs;
+        return QVString::ReadKeyValArray<T1, T2>(text, kKeyValError);
     }
     template <class T1, class T2>
     static bool TryGetKeyVal(std::string_view text, std::pair<T1, T2>& pair) {
-        return QVString::ReadKeyVal(text, pair, "StringUtils.GetArray.keyValue.count is error");
+        return QVString::ReadKeyVal(text, pair, kKeyValError);
     }
 
     // The ASCII digits and '-' of the text read as an int; 0 and a logged error when that does not parse.
@@ -96,6 +91,9 @@ public:
     // Base64 of the gzip compression of the text, and back (empty and a logged error on bad input).
     static std::string CompressString(std::string_view text);
     static std::string DecompressString(std::string_view text);
+
+private:
+    static constexpr std::string_view kKeyValError = "StringUtils.GetArray.keyValue.count is error";
 };
 
 }  // namespace QV

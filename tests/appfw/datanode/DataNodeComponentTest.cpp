@@ -1,7 +1,7 @@
 // Data nodes: typed values by path, separators, children order, removal.
 #include "appfw/datanode/DataNodeComponent.h"
 
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace appfw {
 namespace {
 
 TEST(DataNodeComponentTest, TypedValuesByPath) {
-    testing::LogCapture log;
+    testsupport::LogCapture log;
     DataNodeComponent nodes;
     int target = 0;
     nodes.SetData("play.needOffLine", true);

@@ -1,7 +1,7 @@
 // Data node: child names, values, full names.
 #include "appfw/datanode/DataNode.h"
 
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace appfw {
 namespace {
 
 TEST(DataNodeTest, NodeNamesCannotHoldSeparators) {
-    testing::LogCapture log;
+    testsupport::LogCapture log;
     DataNode node("n", nullptr);
     EXPECT_EQ(node.GetOrAddChild("a.b"), nullptr);
     EXPECT_EQ(node.GetOrAddChild(""), nullptr);

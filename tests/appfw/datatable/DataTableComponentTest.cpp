@@ -1,8 +1,8 @@
 // Table bookkeeping, the class-name registry and frame-polled reads of the data-table component.
 #include "appfw/datatable/DataTableComponent.h"
 
-#include "engine/core/Log.h"
 #include "tests/appfw/datatable/TestRow.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,9 @@ using testrows::TestRow;
 
 class DataTableComponentTest : public ::testing::Test {
 protected:
+    testsupport::LogCapture log;  // first in, last out: sees the whole test
+
     void SetUp() override {
-        engine::Log::SetEchoLevel(engine::LogType::Assert);
-        engine::Log::SetHook([this](std::string_view m, std::string_view, engine::LogType t) {
-            if (t == engine::LogType::Error) errors.emplace_back(m);
-        });
         component.SetAssetLoader([this](const std::string& name) -> std::optional<std::string> {
             loaded.push_back(name);
             const auto it = assets.find(name);
@@ -39,17 +37,11 @@ protected:
             failureErrors.push_back(error);
         });
     }
-    void TearDown() override {
-        engine::Log::SetHook(nullptr);
-        engine::Log::SetEchoLevel(engine::LogType::Log);
-    }
-
     DataTableComponent component;
     std::map<std::string, std::string> assets;
     std::vector<std::string> loaded;
     std::vector<std::string> outcomes;
     std::vector<std::string> failureErrors;
-    std::vector<std::string> errors;
 };
 
 TEST_F(DataTableComponentTest, TablesAreKeyedByRowTypeAndName) {
@@ -68,7 +60,7 @@ TEST_F(DataTableComponentTest, TablesAreKeyedByRowTypeAndName) {
 
     EXPECT_EQ(component.CreateDataTable<TestRow>("Extra"), nullptr);  // exists already
     EXPECT_EQ(component.CreateDataTable<TestRow>("A_B"), nullptr);    // would make a second '_'
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(log.errors.size(), 2u);
 
     EXPECT_TRUE(component.DestroyDataTable<TestRow>("Extra"));
     EXPECT_FALSE(component.DestroyDataTable<TestRow>("Extra"));
@@ -111,8 +103,8 @@ TEST_F(DataTableComponentTest, RegistryCreatesTablesByClassName) {
     EXPECT_EQ(component.GetDataTable<TestRow>("Extra"), table);
     EXPECT_EQ(component.CreateDataTable("QV.Main.QVTestRow", "Extra"), nullptr);
     EXPECT_EQ(component.CreateDataTable("QV.Main.QVMissing"), nullptr);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.back().find("QV.Main.QVMissing"), std::string::npos);
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_NE(log.errors.back().find("QV.Main.QVMissing"), std::string::npos);
 }
 
 TEST_F(DataTableComponentTest, ReadsCompleteInUpdateInRequestOrder) {
@@ -160,8 +152,8 @@ TEST_F(DataTableComponentTest, MalformedFilesFailWithALoggedErrorAndKeepTheTable
     component.Update(0.0f, 0.0f);
     EXPECT_EQ(outcomes, (std::vector<std::string>{"fail Dup.txt", "fail Cut.bytes", "fail Varint.bytes"}));
     EXPECT_EQ(table->Count(), 0u);
-    ASSERT_EQ(errors.size(), 3u);
-    EXPECT_NE(errors[0].find("Duplicate data row id 1"), std::string::npos) << errors[0];
+    ASSERT_EQ(log.errors.size(), 3u);
+    EXPECT_NE(log.errors[0].find("Duplicate data row id 1"), std::string::npos) << log.errors[0];
     EXPECT_NE(failureErrors[1].find("runs past the end"), std::string::npos) << failureErrors[1];
 }
 

@@ -1,8 +1,8 @@
 // Whole-file and single-row reads of a data table, in both file forms.
 #include "appfw/datatable/DataTable.h"
 
-#include "engine/core/Log.h"
 #include "tests/appfw/datatable/TestRow.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +34,7 @@ std::vector<std::int32_t> Ids(const Table& table) {
 
 class DataTableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetEchoLevel(engine::LogType::Assert);
-        engine::Log::SetHook([this](std::string_view m, std::string_view, engine::LogType t) {
-            if (t == engine::LogType::Error) errors.emplace_back(m);
-        });
-    }
-    void TearDown() override {
-        engine::Log::SetHook(nullptr);
-        engine::Log::SetEchoLevel(engine::LogType::Log);
-    }
-    std::vector<std::string> errors;
+    testsupport::LogCapture log;
 };
 
 TEST_F(DataTableTest, TextFormSkipsCommentsAndBlankLinesAndKeepsFileOrder) {
@@ -134,8 +124,8 @@ TEST_F(DataTableTest, SingleRowsAreAddedOrRefusedWithALoggedError) {
     EXPECT_TRUE(table.AddDataRow(row.bytes.data(), row.bytes.size(), 1, row.bytes.size() - 1, {}));
     EXPECT_FALSE(table.AddDataRow(row.bytes.data(), row.bytes.size(), 1, row.bytes.size(), {}));  // past end
     EXPECT_EQ(Ids(table), (std::vector<std::int32_t>{3, 4}));
-    ASSERT_EQ(errors.size(), 3u);
-    EXPECT_NE(errors[0].find("Duplicate data row id 3"), std::string::npos);
+    ASSERT_EQ(log.errors.size(), 3u);
+    EXPECT_NE(log.errors[0].find("Duplicate data row id 3"), std::string::npos);
 }
 
 TEST_F(DataTableTest, NamesIncludeTheRowType) {

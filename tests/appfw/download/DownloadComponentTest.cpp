@@ -1,6 +1,6 @@
 #include "appfw/download/DownloadComponent.h"
 
-#include "engine/core/Log.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -151,11 +151,7 @@ TEST_F(DownloadComponentTest, ReplacesAnExistingFileOnlyWhenComplete) {
 }
 
 TEST_F(DownloadComponentTest, PathsOutsideTheRootAreRefused) {
-    std::vector<std::string> errors;
-    engine::Log::SetEchoLevel(engine::LogType::Assert);
-    engine::Log::SetHook([&](std::string_view m, std::string_view, engine::LogType t) {
-        if (t == engine::LogType::Error) errors.emplace_back(m);
-    });
+    testsupport::LogCapture log;
     fs::create_directories(root.parent_path() / "outside_target");
     std::error_code ec;
     fs::create_directory_symlink(root.parent_path() / "outside_target", root / "link", ec);
@@ -165,7 +161,7 @@ TEST_F(DownloadComponentTest, PathsOutsideTheRootAreRefused) {
     std::vector<std::string> badWithLink = bad;
     if (!ec) badWithLink.push_back("link/escape.bin");
     for (const std::string& path : badWithLink) component->AddDownload(path, server.BaseUrl() + "/file.bin");
-    EXPECT_EQ(errors.size(), badWithLink.size());
+    EXPECT_EQ(log.errors.size(), badWithLink.size());
     EXPECT_TRUE(events.empty());
     Update();
     ASSERT_EQ(events.size(), badWithLink.size());
@@ -178,8 +174,6 @@ TEST_F(DownloadComponentTest, PathsOutsideTheRootAreRefused) {
     EXPECT_FALSE(fs::exists(root.parent_path() / "outside_target" / "escape.bin"));
     EXPECT_EQ(server.RequestCount(), 0u);
     fs::remove_all(root.parent_path() / "outside_target");
-    engine::Log::SetHook(nullptr);
-    engine::Log::SetEchoLevel(engine::LogType::Log);
 }
 
 TEST_F(DownloadComponentTest, ResumesAPartialFileWithARange) {

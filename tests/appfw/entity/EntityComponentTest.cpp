@@ -17,7 +17,7 @@
 #include "engine/prefab/LogicRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -174,7 +174,7 @@ protected:
     std::vector<std::string> TakeSeen() { return std::exchange(seen, {}); }
     int Count(engine::LogType type) const { return logs.Count(type); }
 
-    appfw::testing::LogCapture logs;
+    testsupport::LogCapture logs;
     testsupport::Headless h;
     engine::GameObject* root = nullptr;
     appfw::ResourceComponent* resource = nullptr;
@@ -666,7 +666,7 @@ namespace {
 
 // Without an event module the results are only logged; without a resource module nothing can load.
 TEST(EntityComponentWithoutModulesTest, ShowsWorkWithoutEventsAndFailWithoutResources) {
-    appfw::testing::LogCapture logs;
+    testsupport::LogCapture logs;
     testsupport::Headless h;
     appfw::EntityLogicRegistry::Register<TestEntity>(kLogic);
     engine::GameObject* root = engine::GameObject::Create("GameFramework");

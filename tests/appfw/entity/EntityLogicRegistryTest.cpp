@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -23,7 +23,7 @@ class RegistryLogicC : public EntityLogic {
 };
 
 TEST(EntityLogicRegistryTest, CreatesFindsAndReplacesByName) {
-    appfw::testing::LogCapture logs;
+    testsupport::LogCapture logs;
     testsupport::Headless h;
     EntityLogicRegistry::Register<RegistryLogicA>("Test.Registry.Logic");
     ASSERT_TRUE(EntityLogicRegistry::Has("Test.Registry.Logic"));

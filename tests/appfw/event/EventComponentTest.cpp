@@ -1,7 +1,7 @@
 // Event hub: queued versus immediate delivery, drain order, mid-delivery (un)subscription, pooled args.
 #include "appfw/event/EventComponent.h"
 
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +133,7 @@ void FreeHandler(const void*, GameEventArgs&) {
 }
 
 TEST_F(EventComponentTest, HandlerIdentityDrivesCheckDuplicatesAndUnsubscribe) {
-    testing::LogCapture log;
+    testsupport::LogCapture log;
     Listener a;
     Listener b;
     const int id = TestArgs::EventId;
@@ -215,7 +215,7 @@ TEST_F(EventComponentTest, ManySubscriptionsFromInsideAHandlerAreSafe) {
 }
 
 TEST_F(EventComponentTest, NoSubscriberIsSilentAndStillPoolsArgs) {
-    testing::LogCapture log;
+    testsupport::LogCapture log;
     events.Fire(this, TestArgs::Create("a"));
     events.FireNow(this, TestArgs::Create("b"));
     events.Update(0, 0);
@@ -239,7 +239,7 @@ TEST_F(EventComponentTest, ArgsAreClearedAndReusedLifo) {
 }
 
 TEST_F(EventComponentTest, ThrowingHandlerIsLoggedAndOthersStillRun) {
-    testing::LogCapture log;
+    testsupport::LogCapture log;
     events.Subscribe(TestArgs::EventId, EventHandler(this, 1, [](const void*, GameEventArgs&) {
                          throw std::runtime_error("boom");
                      }));
@@ -251,7 +251,7 @@ TEST_F(EventComponentTest, ThrowingHandlerIsLoggedAndOthersStillRun) {
 }
 
 TEST_F(EventComponentTest, NullArgsAreRefusedAndShutdownReleasesTheQueue) {
-    testing::LogCapture log;
+    testsupport::LogCapture log;
     events.Fire(this, nullptr);
     events.FireNow(this, nullptr);
     EXPECT_EQ(log.Count(engine::LogType::Error), 2);

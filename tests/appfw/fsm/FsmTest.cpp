@@ -1,7 +1,7 @@
 // State machine: hook order, changes from inside hooks, shared variables, shutdown.
 #include "appfw/fsm/Fsm.h"
 
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +113,7 @@ TEST(FsmTest, CurrentStateTimeAccumulatesScaledTimeAndResetsOnChange) {
 }
 
 TEST(FsmTest, VariablesAreTypedAndSurviveStateChanges) {
-    testing::LogCapture log;
+    testsupport::LogCapture log;
     Owner owner;
     OwnerFsm fsm("test", owner, ThreeStates());
     fsm.Start<A>();
@@ -186,7 +186,7 @@ TEST(FsmTest, ShutdownFromInsideAHookIsSafe) {
 class Unregistered : public FsmState<Owner> {};
 
 TEST(FsmTest, MisuseIsLoggedAndChangesNothing) {
-    testing::LogCapture log;
+    testsupport::LogCapture log;
     Owner owner;
     auto states = ThreeStates();
     states.push_back(std::make_unique<A>());  // duplicate type

@@ -2,7 +2,7 @@
 #include "appfw/localization/JsonLocalizationHelper.h"
 
 #include "appfw/localization/LocalizationComponent.h"
-#include "tests/appfw/localization/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,9 @@ namespace {
 
 using appfw::Language;
 
-class JsonLocalizationHelperTest : public loctest::LogCaptureTest {
+class JsonLocalizationHelperTest : public ::testing::Test {
 protected:
+    testsupport::LogCapture log;  // first in, last out: sees the whole test
     appfw::LocalizationComponent localization;  // parses the JSON form by default
 };
 
@@ -33,7 +34,7 @@ TEST_F(JsonLocalizationHelperTest, NothingToReadSucceeds) {
         EXPECT_TRUE(localization.ParseData(text)) << text;
     }
     EXPECT_EQ(localization.Count(), 0u);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(JsonLocalizationHelperTest, RepeatedKeyStopsTheParseAndKeepsTheFirstValue) {
@@ -42,8 +43,8 @@ TEST_F(JsonLocalizationHelperTest, RepeatedKeyStopsTheParseAndKeepsTheFirstValue
     EXPECT_EQ(localization.GetString("a"), "first");
     EXPECT_TRUE(localization.HasRawString("b"));
     EXPECT_FALSE(localization.HasRawString("c"));  // after the refused key nothing is read
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Can not add raw string with key 'a' which may be invalid or duplicate.");
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], "Can not add raw string with key 'a' which may be invalid or duplicate.");
 }
 
 TEST_F(JsonLocalizationHelperTest, RefusedKeys) {
@@ -51,7 +52,7 @@ TEST_F(JsonLocalizationHelperTest, RefusedKeys) {
     EXPECT_FALSE(localization.ParseData(R"([{"Language":"English","taken":"new"}])"));
     EXPECT_FALSE(localization.ParseData(R"([{"Language":"English","":"empty key"}])"));
     EXPECT_EQ(localization.GetString("taken"), "old");
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(log.errors.size(), 2u);
 }
 
 TEST_F(JsonLocalizationHelperTest, KeysKeepFileOrderAndNonTextValuesBecomeText) {
@@ -73,10 +74,10 @@ TEST_F(JsonLocalizationHelperTest, MalformedDictionariesFailWithALoggedError) {
         "not json",
     };
     for (const char* text : cases) {
-        errors.clear();
+        log.errors.clear();
         EXPECT_FALSE(localization.ParseData(text)) << text;
-        ASSERT_EQ(errors.size(), 1u) << text;
-        EXPECT_EQ(errors[0].rfind("Can not parse dictionary data with exception '", 0), 0u) << errors[0];
+        ASSERT_EQ(log.errors.size(), 1u) << text;
+        EXPECT_EQ(log.errors[0].rfind("Can not parse dictionary data with exception '", 0), 0u) << log.errors[0];
     }
     EXPECT_EQ(localization.Count(), 0u);
 }

@@ -2,7 +2,7 @@
 #include "appfw/localization/LocalizationComponent.h"
 
 #include "appfw/localization/XmlLocalizationHelper.h"
-#include "tests/appfw/localization/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@ namespace {
 using appfw::Language;
 using appfw::LocalizationComponent;
 
-class LocalizationComponentTest : public loctest::LogCaptureTest {
+class LocalizationComponentTest : public ::testing::Test {
 protected:
+    testsupport::LogCapture log;  // first in, last out: sees the whole test
     void SetUp() override {
-        LogCaptureTest::SetUp();
         localization.SetAssetLoader([this](const std::string& name) -> std::optional<std::string> {
             loaded.push_back(name);
             const auto it = assets.find(name);
@@ -58,9 +58,9 @@ TEST_F(LocalizationComponentTest, MissingKeyIsMarkedAndWarnedOncePerKey) {
     EXPECT_EQ(localization.GetString("Menu.Missing"), "<NoKey>Menu.Missing");
     EXPECT_EQ(localization.GetString("Menu.Missing", 1, 2), "<NoKey>Menu.Missing");
     EXPECT_EQ(localization.GetString("Other.Missing"), "<NoKey>Other.Missing");
-    ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_NE(warnings[0].find("'Menu.Missing'"), std::string::npos);
-    EXPECT_NE(warnings[1].find("'Other.Missing'"), std::string::npos);
+    ASSERT_EQ(log.warnings.size(), 2u);
+    EXPECT_NE(log.warnings[0].find("'Menu.Missing'"), std::string::npos);
+    EXPECT_NE(log.warnings[1].find("'Other.Missing'"), std::string::npos);
 }
 
 TEST_F(LocalizationComponentTest, Arguments) {
@@ -87,7 +87,7 @@ TEST_F(LocalizationComponentTest, Languages) {
     localization.SetLanguage(Language::Unspecified);
     localization.SetLanguage(static_cast<Language>(60));
     EXPECT_EQ(localization.GetLanguage(), Language::PortugueseBrazil);
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(log.errors.size(), 2u);
 }
 
 TEST_F(LocalizationComponentTest, ReadsCompleteInUpdateInRequestOrder) {

@@ -2,7 +2,7 @@
 #include "appfw/localization/XmlLocalizationHelper.h"
 
 #include "appfw/localization/LocalizationComponent.h"
-#include "tests/appfw/localization/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@ namespace {
 
 using appfw::Language;
 
-class XmlLocalizationHelperTest : public loctest::LogCaptureTest {
+class XmlLocalizationHelperTest : public ::testing::Test {
 protected:
+    testsupport::LogCapture log;  // first in, last out: sees the whole test
     void SetUp() override {
-        LogCaptureTest::SetUp();
         localization.SetHelper(std::make_unique<appfw::XmlLocalizationHelper>());
     }
     static std::string Fixture() {
@@ -49,16 +49,16 @@ TEST_F(XmlLocalizationHelperTest, RefusedKeysStopTheParse) {
     EXPECT_FALSE(localization.HasRawString("b"));
     EXPECT_FALSE(localization.ParseData(
         R"(<Dictionaries><Dictionary Language="English"><String Value="no key"/></Dictionary></Dictionaries>)"));
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[1], "Can not add raw string with key '' which may be invalid or duplicate.");
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.errors[1], "Can not add raw string with key '' which may be invalid or duplicate.");
 }
 
 TEST_F(XmlLocalizationHelperTest, MalformedDocumentsFail) {
     for (const char* text : {"", "<Dictionaries><Dictionary>", "<Other/>", "not xml"}) {
-        errors.clear();
+        log.errors.clear();
         EXPECT_FALSE(localization.ParseData(text)) << text;
-        ASSERT_EQ(errors.size(), 1u) << text;
-        EXPECT_EQ(errors[0].rfind("Can not parse dictionary data with exception '", 0), 0u) << errors[0];
+        ASSERT_EQ(log.errors.size(), 1u) << text;
+        EXPECT_EQ(log.errors[0].rfind("Can not parse dictionary data with exception '", 0), 0u) << log.errors[0];
     }
 }
 

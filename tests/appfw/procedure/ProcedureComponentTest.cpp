@@ -1,7 +1,7 @@
 // Procedures: a chain of procedures changing in order, variables carried across, shutdown.
 #include "appfw/procedure/ProcedureComponent.h"
 
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST_F(ProcedureComponentTest, ChainRunsInOrderFromTheEntryProcedure) {
 }
 
 TEST_F(ProcedureComponentTest, InitializeNeedsAnEntryAndRunsOnce) {
-    testing::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(procedures.Initialize());
     procedures.SetEntryProcedure<ProcedureMenu>();
     EXPECT_TRUE(procedures.Initialize());
@@ -114,7 +114,7 @@ TEST_F(ProcedureComponentTest, InitializeNeedsAnEntryAndRunsOnce) {
 }
 
 TEST(ProcedureComponentStandaloneTest, UnregisteredEntryFailsCleanly) {
-    testing::LogCapture log;
+    testsupport::LogCapture log;
     ProcedureComponent procedures;
     procedures.AddProcedure(std::make_unique<ProcedureMenu>());
     procedures.SetEntryProcedure<ProcedureLaunch>();

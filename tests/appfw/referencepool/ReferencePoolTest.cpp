@@ -1,7 +1,7 @@
 // Reference pool: LIFO reuse, Clear on release only, double and foreign release, counters.
 #include "appfw/referencepool/ReferencePool.h"
 
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST_F(ReferencePoolTest, CountsPerType) {
 }
 
 TEST_F(ReferencePoolTest, DoubleReleaseIsLoggedAndPoolsOnce) {
-    testing::LogCapture log;
+    testsupport::LogCapture log;
     Record* a = ReferencePool::Acquire<Record>();
     ReferencePool::Release(a);
     ReferencePool::Release(a);
@@ -107,7 +107,7 @@ TEST_F(ReferencePoolTest, DoubleReleaseIsLoggedAndPoolsOnce) {
 }
 
 TEST_F(ReferencePoolTest, NullAndForeignReleaseAreRefused) {
-    testing::LogCapture log;
+    testsupport::LogCapture log;
     Record onStack;
     ReferencePool::Release(nullptr);
     ReferencePool::Release(&onStack);

@@ -9,7 +9,7 @@
 
 #include "appfw/base/BaseComponent.h"
 #include "engine/scene/GameObject.h"
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -70,7 +70,7 @@ protected:
         insideCall = false;
     }
 
-    appfw::testing::LogCapture logs;
+    testsupport::LogCapture logs;
     testsupport::Headless h;
     ResourceComponent* resource = nullptr;
     int atlasLoads = 0;

@@ -22,7 +22,7 @@
 #include "appfw/resource/ResourceComponent.h"
 #include "appfw/utility/Gzip.h"
 #include "engine/scene/GameObject.h"
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Headless.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -173,7 +173,7 @@ protected:
         return result;
     }
 
-    appfw::testing::LogCapture logs;
+    testsupport::LogCapture logs;
     test::TestHttpServer server;
     testsupport::Headless h;
     fs::path base, assets, rw;

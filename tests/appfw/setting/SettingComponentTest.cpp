@@ -44,7 +44,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Strict, a)
 class SettingComponentTest : public ::testing::Test {
 protected:
     iotest::ScratchFolder dir;
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     std::string file = dir / "GameFrameworkSetting.dat";
 };
 

@@ -16,7 +16,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/ToneDescription.h"
 #include "engine/scene/GameObject.h"
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Headless.h"
 
 namespace soundtest {
@@ -85,7 +85,7 @@ protected:
         return volume;
     }
 
-    appfw::testing::LogCapture log;
+    testsupport::LogCapture log;
     testsupport::Headless h;
     engine::GameObject* root = nullptr;
     appfw::SoundComponent* sound = nullptr;

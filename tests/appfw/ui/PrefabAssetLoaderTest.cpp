@@ -10,7 +10,7 @@
 #include "appfw/resource/ResourceComponent.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/scene/GameObject.h"
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -47,7 +47,7 @@ protected:
         return result;
     }
 
-    appfw::testing::LogCapture logs;
+    testsupport::LogCapture logs;
     testsupport::Headless h;
     ResourceComponent* resource = nullptr;
 };

@@ -17,7 +17,7 @@
 #include "engine/prefab/LogicRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -149,7 +149,7 @@ protected:
         return out;
     }
 
-    appfw::testing::LogCapture logs;
+    testsupport::LogCapture logs;
     testsupport::Headless h;
     engine::GameObject* builtin = nullptr;
     appfw::EventComponent* events = nullptr;
@@ -520,7 +520,7 @@ TEST_F(UIComponentTest, CloseAllLoadedAndLoading) {
 
 // The instance root is the scene's "Builtin/UI/UI Form Instances" when it exists, else a child of the module.
 TEST(UIComponentInstanceRootTest, UsesTheSceneRootOrMakesItsOwn) {
-    appfw::testing::LogCapture logs;
+    testsupport::LogCapture logs;
     testsupport::Headless h;
     engine::GameObject* builtin = engine::GameObject::Create("Builtin");
     engine::GameObject* uiFolder = engine::GameObject::Create("UI", &builtin->transform());

@@ -1,7 +1,7 @@
 // Framework log: level mapping onto the engine stream, the level filter, formatted lines.
 #include "appfw/utility/FrameworkLog.h"
 
-#include "tests/appfw/utility/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 class FrameworkLogTest : public ::testing::Test {
   protected:
     void TearDown() override { FrameworkLog::SetLevel(FrameworkLogLevel::Debug); }
-    testing::LogCapture log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(FrameworkLogTest, LevelsMapOntoEngineTypes) {

@@ -1,7 +1,7 @@
 #include "appfw/webrequest/WebRequestComponent.h"
 
 #include "appfw/webrequest/DefaultWebRequestAgentHelper.h"
-#include "engine/core/Log.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -215,43 +215,31 @@ TEST_F(WebRequestFakeTest, TimeOutFailsTheRequestAndFreesTheAgent) {
 }
 
 TEST(WebRequestComponentTest, NullHelperLogsTheFatalLineAndSendsNothing) {
-    std::vector<std::string> errors;
-    engine::Log::SetEchoLevel(engine::LogType::Assert);
-    engine::Log::SetHook([&](std::string_view message, std::string_view, engine::LogType type) {
-        if (type == engine::LogType::Error) errors.emplace_back(message);
-    });
+    testsupport::LogCapture log;
     appfw::WebRequestComponent component(1, [](engine::HttpClient&) { return nullptr; });
     Recorder recorder;
     recorder.Attach(component);
     component.SetTimeout(1.0f);
     component.AddWebRequest("http://127.0.0.1:1/");
     recorder.Update(component);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Web request agent helper handler is invalid.");
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], "Web request agent helper handler is invalid.");
     recorder.Update(component, 2.0f);
     ASSERT_EQ(recorder.answers.size(), 1u);
     EXPECT_FALSE(recorder.answers[0].success);
-    engine::Log::SetHook(nullptr);
-    engine::Log::SetEchoLevel(engine::LogType::Log);
 }
 
 TEST(WebRequestComponentTest, DefaultHelperWithoutHandlersRefusesToSend) {
     test::TestHttpServer server;
     server.Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
     ASSERT_TRUE(server.Start());
-    std::vector<std::string> errors;
-    engine::Log::SetEchoLevel(engine::LogType::Assert);
-    engine::Log::SetHook([&](std::string_view message, std::string_view, engine::LogType type) {
-        if (type == engine::LogType::Error) errors.emplace_back(message);
-    });
+    testsupport::LogCapture log;
     engine::HttpClient client;
     appfw::DefaultWebRequestAgentHelper helper(client);
     helper.Request(server.BaseUrl() + "/x", {});
     helper.Request(server.BaseUrl() + "/x", Bytes("p"), {});
     EXPECT_EQ(client.ActiveCount(), 0u);
-    EXPECT_EQ(errors, (std::vector<std::string>(2, "Web request agent helper handler is invalid.")));
-    engine::Log::SetHook(nullptr);
-    engine::Log::SetEchoLevel(engine::LogType::Log);
+    EXPECT_EQ(log.errors, (std::vector<std::string>(2, "Web request agent helper handler is invalid.")));
 }
 
 class WebRequestLoopbackTest : public ::testing::Test {

@@ -106,7 +106,7 @@ TEST(AnimationBindingsTest, WritesAdvanceTheTransformVersionInTheAnimationPhase)
 
 TEST(AnimationBindingsTest, UnboundCurvesAreReportedOnceAndSkipped) {
     testsupport::Headless h;
-    animtest::LogCapture log;
+    testsupport::LogCapture log;
     GameObject* go = GameObject::Create("Lonely");
     auto* anim = go->AddComponent<engine::Animation>();
     anim->AddClip(animtest::Clip(R"({"name": "ghostly", "length": 1, "wrapMode": "loop", "curves": [

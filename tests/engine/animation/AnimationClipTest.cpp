@@ -82,17 +82,17 @@ TEST(AnimationClipTest, EmptyClipIsValid) {
 
 TEST(AnimationClipTest, MalformedAssetIsLoggedAndYieldsNull) {
     for (const char* text : {"{ \"name\": ", "[1, 2]", "", "42"}) {
-        animtest::LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_EQ(AnimationClip::FromJson(text, "broken.json"), nullptr) << text;
         EXPECT_TRUE(log.ErrorContains("broken.json")) << text;
     }
-    animtest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(AnimationClip::LoadFile("/nonexistent/clip.json"), nullptr);
     EXPECT_FALSE(log.errors.empty());
 }
 
 TEST(AnimationClipTest, BadRowsAreSkippedAndTheRestKept) {
-    animtest::LogCapture log;
+    testsupport::LogCapture log;
     auto clip = AnimationClip::FromJson(R"({
         "length": -1, "wrapMode": "sideways",
         "curves": [ 5, { "path": "A" }, { "property": "position.x", "keys": [[0, 1], [1], ["x", 2], [1, 3]] },

@@ -48,7 +48,7 @@ TEST(AnimationStateTest, DataAssetListsAnimationsAndSkins) {
     EXPECT_TRUE(data->HasSkin("gold"));
     EXPECT_EQ(data->DefaultSkin(), "default");
 
-    animtest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(SkeletonData::FromJson("{\"animations\": [", "bad.json"), nullptr);
     auto partial = SkeletonData::FromJson(R"({"animations": [{"name": "a", "duration": 1}, {"name": "b"},
                                               {"duration": 1}, {"name": "c", "duration": -2}]})");
@@ -185,7 +185,7 @@ TEST(AnimationStateTest, HandlersMayChainAnimationsFromACompleteEvent) {
 TEST(AnimationStateTest, MissingAnimationOrTrackIsLoggedAndIgnored) {
     AnimationState state(Data());
     auto current = state.SetAnimation(0, "Standby", true);
-    animtest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(state.SetAnimation(0, "Fly", true), nullptr);
     EXPECT_EQ(state.AddAnimation(0, "Fly", true, 0.0f), nullptr);
     EXPECT_EQ(state.SetAnimation(-1, "open", true), nullptr);
@@ -217,7 +217,7 @@ TEST(AnimationStateTest, SkinsByName) {
     EXPECT_EQ(skeleton.Skin(), "default");
     EXPECT_TRUE(skeleton.SetSkin("gold"));
     EXPECT_EQ(skeleton.Skin(), "gold");
-    animtest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(skeleton.SetSkin("silver"));
     EXPECT_EQ(skeleton.Skin(), "gold");
     EXPECT_TRUE(log.ErrorContains("silver"));

@@ -169,7 +169,7 @@ TEST(AnimationTest, PlayStopsTheOtherClipsAndStopInAHandlerDropsTheRest) {
 
 TEST(AnimationTest, DefaultClipLengthsSpeedAndUnknownNames) {
     Rig r;
-    animtest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(r.anim->Play());
     EXPECT_FLOAT_EQ(r.anim->ClipLength(), 0.0f);
     r.anim->AddClip(animtest::Clip(kHalfSecond));
@@ -284,7 +284,7 @@ TEST(AnimationTest, ClipAssetsComeFromTheLibraryByPath) {
         EXPECT_EQ(events->calls[3].function, "OnCountdownEnd");
         EXPECT_EQ(events->calls[3].frame, 91);
 
-        animtest::LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_FALSE(anim->AddClipAsset("../outside.json"));
         EXPECT_FALSE(anim->AddClipAsset("animation/missing.json"));
         EXPECT_FALSE(log.errors.empty());

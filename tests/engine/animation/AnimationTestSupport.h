@@ -1,4 +1,4 @@
-// Shared helpers for the animation tests: log capture, an event-recording receiver, clip and scene builders.
+// Shared helpers for the animation tests: an event-recording receiver, clip and scene builders.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,41 +9,11 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEventReceiver.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
+#include "tests/support/LogCapture.h"
 
 namespace animtest {
-
-// Collects warnings and errors while alive and keeps them off stderr.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::SetEchoLevel(engine::LogType::Assert);
-        engine::Log::SetHook([this](std::string_view message, std::string_view, engine::LogType type) {
-            if (type == engine::LogType::Error) errors.emplace_back(message);
-            if (type == engine::LogType::Warning) warnings.emplace_back(message);
-        });
-    }
-    ~LogCapture() {
-        engine::Log::SetHook(nullptr);
-        engine::Log::SetEchoLevel(engine::LogType::Log);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool AnyContains(const std::vector<std::string>& lines, std::string_view text) const {
-        for (const auto& l : lines) {
-            if (l.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-    bool ErrorContains(std::string_view text) const { return AnyContains(errors, text); }
-    bool WarningContains(std::string_view text) const { return AnyContains(warnings, text); }
-
-    std::vector<std::string> errors;
-    std::vector<std::string> warnings;
-};
 
 // Records every event it receives with the frame it arrived in.
 class EventRecorder : public engine::Behaviour, public engine::AnimationEventReceiver {

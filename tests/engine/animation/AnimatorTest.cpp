@@ -171,7 +171,7 @@ TEST(AnimatorTest, PlayByNameRestartsOnlyAnotherStateAndSpeedScales) {
 
 TEST(AnimatorTest, UnknownNamesAndMismatchesAreLoggedOnceAndIgnored) {
     Rig r;
-    animtest::LogCapture log;
+    testsupport::LogCapture log;
     r.animator->SetBool("fly", true);
     r.animator->SetBool("fly", true);
     EXPECT_FALSE(r.animator->GetBool("fly"));
@@ -190,7 +190,7 @@ TEST(AnimatorTest, UnknownNamesAndMismatchesAreLoggedOnceAndIgnored) {
 }
 
 TEST(AnimatorTest, MalformedControllerIsLoggedAndBadRowsSkipped) {
-    animtest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(AnimatorController::FromJson("{ states: ", "bad.json"), nullptr);
     EXPECT_TRUE(log.ErrorContains("bad.json"));
     auto c = AnimatorController::FromJson(R"({
@@ -213,7 +213,7 @@ TEST(AnimatorTest, MalformedControllerIsLoggedAndBadRowsSkipped) {
 
 TEST(AnimatorTest, WithoutAControllerNothingHappens) {
     testsupport::Headless h;
-    animtest::LogCapture log;
+    testsupport::LogCapture log;
     auto* animator = GameObject::Create("Bare")->AddComponent<Animator>();
     animator->Play("Idle");
     animator->SetTrigger("go");

@@ -104,7 +104,7 @@ TEST(SkeletonAnimationTest, DataAssetByPath) {
         ASSERT_NE(player->Data(), nullptr);
         EXPECT_EQ(player->Data()->Name(), "chest");
         EXPECT_EQ(SkeletonData::Load("animation/chest.json").get(), player->Data());
-        animtest::LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_FALSE(player->SetSkeletonDataAsset("animation/none.json"));
         EXPECT_EQ(player->Data()->Name(), "chest");
         EXPECT_FALSE(log.errors.empty());

@@ -42,7 +42,7 @@ public:
 };
 
 TEST(AudioClipLibraryTest, AMissingFileFallsBackToItsToneDescription) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     AudioClipLibrary library(kData);
     auto clip = library.Load("Sounds/Beep.mp3");
     ASSERT_NE(clip, nullptr);
@@ -72,7 +72,7 @@ TEST(AudioClipLibraryTest, ClipsAreCachedPerPathUntilUnloaded) {
 }
 
 TEST(AudioClipLibraryTest, AMalformedDescriptionIsLoggedAndGivesTheDefaultTone) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     AudioClipLibrary library(kData);
     auto clip = library.Load("Sounds/Broken.mp3");
     ASSERT_NE(clip, nullptr);
@@ -82,7 +82,7 @@ TEST(AudioClipLibraryTest, AMalformedDescriptionIsLoggedAndGivesTheDefaultTone) 
 }
 
 TEST(AudioClipLibraryTest, NothingOnDiskOrAnEscapingPathGivesNoClip) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     AudioClipLibrary library(kData);
     std::string error;
     EXPECT_EQ(library.Load("Sounds/Nothing.mp3", &error), nullptr);
@@ -106,7 +106,7 @@ protected:
 };
 
 TEST_F(AudioClipFileTest, HeadlessTakesAFilesLengthFromItsDescription) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     AudioClipLibrary library(folder.Path());
     auto clip = library.Load("Sounds/Theme.mp3");
     ASSERT_NE(clip, nullptr);
@@ -117,7 +117,7 @@ TEST_F(AudioClipFileTest, HeadlessTakesAFilesLengthFromItsDescription) {
 }
 
 TEST_F(AudioClipFileTest, AnUndescribedFileGetsTheDefaultLengthWithOneWarning) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     AudioClipLibrary library(folder.Path());
     EXPECT_FLOAT_EQ(library.Load("Sounds/Plain.mp3")->Length(), AudioClipLibrary::kDefaultLength);
     EXPECT_FLOAT_EQ(library.Load("Sounds/Other.ogg")->Length(), AudioClipLibrary::kDefaultLength);
@@ -126,7 +126,7 @@ TEST_F(AudioClipFileTest, AnUndescribedFileGetsTheDefaultLengthWithOneWarning) {
 }
 
 TEST_F(AudioClipFileTest, ADecoderGivesTheRealLengthAndAFailedDecodeFallsBack) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     testsupport::Headless h;
     auto& audio = h.App().GetSystem<engine::AudioSystem>();
     auto owned = std::make_unique<FakeDecoder>();
@@ -149,7 +149,7 @@ TEST_F(AudioClipFileTest, ADecoderGivesTheRealLengthAndAFailedDecodeFallsBack) {
 }
 
 TEST_F(AudioClipFileTest, ARecordingBackEndIsNeverAskedToDecode) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     testsupport::Headless h;
     AudioClipLibrary library(folder.Path(), &h.App().GetSystem<engine::AudioSystem>());
     EXPECT_FLOAT_EQ(library.Load("Sounds/Theme.mp3")->Length(), 12.5f);

@@ -31,7 +31,7 @@ TEST(AudioMixerTest, GroupsHangUnderMasterAndAreFoundByName) {
 }
 
 TEST(AudioMixerTest, AParentFromAnotherMixerIsRefused) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     AudioMixer a, b;
     AudioMixerGroup& g = a.AddGroup("G", &b.Master());
     EXPECT_EQ(g.Parent(), &a.Master());

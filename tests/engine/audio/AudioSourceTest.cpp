@@ -209,7 +209,7 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysEachTimeTheSourceBecomesActive) {
 }
 
 TEST_F(AudioSourceTest, RefusesToPlayWhenDisabledOrWithoutAClip) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     source->SetEnabled(false);
     source->Play();
     source->PlayOneShot(audiotest::Tone("x", 1.0f));

@@ -78,7 +78,7 @@ TEST_F(SdlMixerAudioBackendTest, DecodesAFilesRealLengthAndReportsABadFileOnce) 
     EXPECT_NEAR(decoded->length, 0.5f, 0.001f);
     EXPECT_EQ(decoded->frequency, SdlMixerAudioBackend::kFrequency);
 
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(backend->Decode(folder / "bad.mp3").has_value());
     EXPECT_FALSE(backend->Decode(folder / "bad.mp3").has_value());
     EXPECT_FALSE(backend->Decode(folder / "missing.ogg").has_value());
@@ -174,7 +174,7 @@ TEST_F(SdlMixerAudioBackendTest, GivesTheClipLibraryRealFileLengths) {
 
 TEST(SdlMixerFallbackTest, NoDeviceMeansTheRecordingBackEndWithAWarning) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     auto backend = engine::CreateWindowAudioBackend();
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_NE(backend, nullptr);

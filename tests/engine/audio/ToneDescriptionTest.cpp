@@ -13,7 +13,7 @@ using engine::ToneDescription;
 using engine::ToneWave;
 
 TEST(ToneDescriptionTest, ReadsEveryKey) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     const auto tone =
         ToneDescription::Parse(R"({"tone": 880, "length": 0.25, "wave": "square", "volume": 0.8})", "t");
     EXPECT_FLOAT_EQ(tone.frequency, 880.0f);
@@ -24,7 +24,7 @@ TEST(ToneDescriptionTest, ReadsEveryKey) {
 }
 
 TEST(ToneDescriptionTest, MissingKeysKeepDefaultsQuietly) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     const auto tone = ToneDescription::Parse(R"({"length": 2.5})", "t");
     EXPECT_FLOAT_EQ(tone.length, 2.5f);
     EXPECT_FLOAT_EQ(tone.frequency, ToneDescription{}.frequency);
@@ -53,7 +53,7 @@ TEST(ToneDescriptionTest, BadInputIsLoggedAndDefaulted) {
         {R"({"volume": null, "length": 0.5})", 0.5f, defaults.frequency, defaults.volume},
     };
     for (const Case& c : cases) {
-        audiotest::LogCapture log;
+        testsupport::LogCapture log;
         const auto tone = ToneDescription::Parse(c.json, "Sounds/x.json");
         EXPECT_FLOAT_EQ(tone.length, c.length) << c.json;
         EXPECT_FLOAT_EQ(tone.frequency, c.frequency) << c.json;
@@ -64,7 +64,7 @@ TEST(ToneDescriptionTest, BadInputIsLoggedAndDefaulted) {
 }
 
 TEST(ToneDescriptionTest, UnknownWaveFallsBackToSine) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(ToneDescription::Parse(R"({"wave": "Square"})", "t").wave, ToneWave::Sine);
     EXPECT_EQ(ToneDescription::Parse(R"({"wave": 3})", "t").wave, ToneWave::Sine);
     EXPECT_EQ(log.errors.size(), 2u);

@@ -42,7 +42,7 @@ protected:
     }
 
     iotest::ScratchFolder dir;
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
 
 private:
     std::vector<std::optional<std::string>> saved_;

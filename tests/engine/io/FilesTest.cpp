@@ -15,7 +15,7 @@ using engine::Files;
 class FilesTest : public ::testing::Test {
 protected:
     iotest::ScratchFolder dir;
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(FilesTest, TextAndBytesRoundTripAndCreateParents) {

@@ -1,4 +1,4 @@
-// Scratch folders and log capture shared by the file and store tests.
+// Scratch folders shared by the file and store tests (and the log capture they all use).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "tests/support/LogCapture.h"
 
 namespace iotest {
 
@@ -32,25 +32,6 @@ public:
 
 private:
     std::string path_;
-};
-
-// Collects error lines while alive and keeps them off stderr.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::SetEchoLevel(engine::LogType::Assert);
-        engine::Log::SetHook([this](std::string_view message, std::string_view, engine::LogType type) {
-            if (type == engine::LogType::Error) errors.emplace_back(message);
-        });
-    }
-    ~LogCapture() {
-        engine::Log::SetHook(nullptr);
-        engine::Log::SetEchoLevel(engine::LogType::Log);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> errors;
 };
 
 inline std::vector<std::string> FolderEntries(const std::string& folder) {

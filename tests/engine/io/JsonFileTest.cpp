@@ -14,7 +14,7 @@ using engine::JsonLoadResult;
 
 TEST(JsonFileTest, LoadReportsMissingLoadedAndCorrupt) {
     iotest::ScratchFolder dir;
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     nlohmann::json out = {{"stale", 1}};
     EXPECT_EQ(JsonFile::LoadObject(dir / "none.json", "Test", out), JsonLoadResult::Missing);
     EXPECT_TRUE(out.empty());
@@ -33,7 +33,7 @@ TEST(JsonFileTest, LoadReportsMissingLoadedAndCorrupt) {
 
 TEST(JsonFileTest, InvalidUtf8IsReplacedNotThrown) {
     iotest::ScratchFolder dir;
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     ASSERT_TRUE(JsonFile::SaveObject(dir / "u.json", "Test", {{"k", std::string("a\xFFz")}}));
     EXPECT_EQ(log.errors.size(), 1u);
     nlohmann::json out;

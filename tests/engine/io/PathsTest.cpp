@@ -38,7 +38,7 @@ protected:
         }
     }
 
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
 
 private:
     std::optional<std::string> savedXdg_;

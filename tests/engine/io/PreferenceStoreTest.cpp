@@ -18,7 +18,7 @@ using engine::PreferenceStore;
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     iotest::ScratchFolder dir;
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     std::string file = dir / "prefs/preferences.json";
 };
 
