@@ -1,5 +1,5 @@
 // The engine demo the executable runs until the game exists: sprites from the demo atlas moved by behaviours,
-// tweens and a routine, and a scripted touch at frame 30 that spawns an object where it lands.
+// tweens and a routine, a widget screen over them, and a scripted touch at frame 30 that spawns an object.
 #pragma once
 
 #include <string>

@@ -18,6 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 namespace {
 
@@ -107,5 +109,38 @@ void BM_UiTouchDispatch300(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UiTouchDispatch300)->Unit(benchmark::kMicrosecond);
+
+// A finger dragging the 300-element list as a scroll view whose rows are buttons: dispatch plus scrolling.
+void BM_UiScrollDrag300(benchmark::State& state) {
+    Application app;
+    RectTransform* list = BuildScreen();
+    GameObject* root = list->gameObject().Parent();
+    // Rows become buttons; their event triggers would take the drag themselves.
+    for (size_t i = 0; i < list->ChildCount(); ++i) {
+        GameObject* row = list->gameObject().Child(i);
+        GameObject::Destroy(row->GetComponent<EventTrigger>());
+        row->AddComponent<Button>();
+    }
+    auto* scroll = root->AddComponent<ScrollRect>();
+    scroll->SetContent(list);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
+    app.Tick(1.0f / 60.0f);
+    EventSystem& events = app.GetSystem<EventSystem>();
+    Input& input = app.GetInput();
+    input.PushDown(0, {640.0f, 360.0f});
+    input.BeginFrame();
+    events.Process();
+    bool up = false;
+    for (auto _ : state) {
+        up = !up;
+        input.PushMove(0, {640.0f, up ? 400.0f : 360.0f});
+        input.BeginFrame();
+        events.Process();
+        scroll->LateUpdate();
+    }
+    state.counters["dragging"] = scroll->Dragging() ? 1.0 : 0.0;
+}
+BENCHMARK(BM_UiScrollDrag300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

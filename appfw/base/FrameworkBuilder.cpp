@@ -14,13 +14,17 @@
 #include "appfw/event/EventComponent.h"
 #include "appfw/localization/LocalizationComponent.h"
 #include "appfw/procedure/ProcedureComponent.h"
+#include "appfw/resource/EngineAssetLoaders.h"
 #include "appfw/resource/ResourceComponent.h"
 #include "appfw/scene/SceneComponent.h"
 #include "appfw/setting/SettingComponent.h"
 #include "appfw/sound/SoundComponent.h"
 #include "appfw/ui/UIComponent.h"
 #include "appfw/webrequest/WebRequestComponent.h"
+#include "engine/EngineTypes.h"
 #include "engine/io/Files.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiPrefabTypes.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/GameObject.h"
 
@@ -40,6 +44,10 @@ AssetLoader ResourceTextLoader(ResourceComponent* resources) {
 
 engine::GameObject* FrameworkBuilder::Build(const FrameworkOptions& options) {
     if (!options.assetRoot.empty()) engine::Paths::SetAssetRoot(options.assetRoot);
+    engine::RegisterEngineTypes();
+    engine::RegisterUiPrefabTypes();
+    // Touches reach the UI and the world from the first frame, even before a canvas exists.
+    engine::EventSystem::Current();
     engine::GameObject* root = engine::GameObject::Create("Builtin");
     engine::GameObject::DontDestroyOnLoad(root);
 
@@ -49,6 +57,8 @@ engine::GameObject* FrameworkBuilder::Build(const FrameworkOptions& options) {
     auto* resources = root->AddComponent<ResourceComponent>();
     resources->SetAssetRoot(engine::Paths::AssetRoot());
     resources->SetResourceMode(options.editorResourceMode ? ResourceMode::Editor : ResourceMode::Package);
+    // One prefab loader for entities and forms alike, plus atlases, textures and sounds.
+    RegisterEngineAssetLoaders(*resources);
 
     auto* tables = root->AddComponent<DataTableComponent>(engine::Paths::AssetRoot());
     tables->SetAssetLoader(ResourceTextLoader(resources));

@@ -2,6 +2,8 @@
 // touch never arrives twice.
 #include "engine/platform/SdlInputMapper.h"
 
+#include "engine/ui/widgets/InputField.h"
+
 #include <SDL.h>
 
 #include "engine/core/Application.h"
@@ -93,6 +95,9 @@ bool SdlInputMapper::Handle(const SDL_Event& e, Application& app) {
             }
             return true;
         }
+        case SDL_TEXTINPUT:
+            InputField::ReceiveText(e.text.text);
+            return true;
         case SDL_KEYDOWN:
             if (e.key.repeat) return true;
             input.PushKeyDown(static_cast<int>(e.key.keysym.sym));

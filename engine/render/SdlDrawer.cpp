@@ -274,8 +274,8 @@ void SdlDrawer::DrawLine(const engine::DrawItem& item) {
 
 void SdlDrawer::DrawText(const std::string& text, Vector2 centre, float heightPx, Color color) {
     if (text.empty()) return;
-    // Sizes snap to steps of 4 px so the cache stays small while a label scales.
-    const int size = Mathf::Clamp(static_cast<int>(heightPx / 4.0f + 0.5f) * 4, 8, 96);
+    // Whole-pixel sizes: coarser steps made rows of one font size flip between two sizes on float noise.
+    const int size = Mathf::Clamp(static_cast<int>(heightPx + 0.5f), 8, 96);
     const std::string key = std::to_string(size) + '\x1f' + text;
     auto it = texts_.find(key);
     if (it == texts_.end()) {

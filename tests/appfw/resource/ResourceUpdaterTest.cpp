@@ -2,6 +2,7 @@
 #include "appfw/resource/ResourceUpdater.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -73,7 +74,7 @@ class ResourceUpdaterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         base = fs::temp_directory_path() /
-               ("resource_update_" +
+               ("resource_update_" + std::to_string(::getpid()) + "_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(base);
         assets = base / "assets";

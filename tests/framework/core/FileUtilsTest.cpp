@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         folder =
             fs::temp_directory_path() /
-            ("qv-fileutils-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("qv-fileutils-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         engine::Paths::SetPersistentDataPath(folder.string());
     }

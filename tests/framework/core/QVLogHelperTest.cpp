@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/Files.h"
@@ -20,7 +21,7 @@ protected:
         GameEntryBase::SetQVConfig(&config);
         GameEntryBase::SetPlatformLink(&platform);
         folder = std::filesystem::temp_directory_path() /
-                 ("qv-loghelper-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 ("qv-loghelper-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         engine::Paths::SetPersistentDataPath(folder.string());
