@@ -1,0 +1,266 @@
+// Draw order: sorting canvases by (overlay, layer, order, farther first, tree order); inside one, the
+// graphics in depth-first tree order. Raycasts walk the same order backwards.
+#include "engine/ui/CanvasSystem.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+uint64_t g_structureVersion = 1;
+
+// Overlay canvases sort above everything a camera draws.
+constexpr int kOverlayLayerBase = 1 << 24;
+
+}  // namespace
+
+// Walks a canvas tree in draw order, opening a batch at each override-sorting canvas and keeping the chain of
+// canvas groups so graphics need not search their ancestors every frame.
+struct CanvasWalker {
+    std::vector<CanvasSystem::Batch>& batches;
+    std::vector<CanvasSystem::GroupNode>& groups;
+    std::vector<CanvasSystem::FilterNode>& filters;
+
+    int AddFilters(const GameObject& go, int parent) {
+        for (const auto& c : go.Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (const auto* f = dynamic_cast<const ICanvasRaycastFilter*>(c.get())) {
+                filters.push_back({f, dynamic_cast<const RectMask2D*>(c.get()), parent});
+                parent = static_cast<int>(filters.size()) - 1;
+            }
+        }
+        return parent;
+    }
+
+    int AddGroups(const GameObject& go, int parentGroup) {
+        const CanvasGroup* group = go.GetComponent<CanvasGroup>();
+        if (!group || !group->IsActiveAndEnabled()) return parentGroup;
+        groups.push_back({group, parentGroup});
+        return static_cast<int>(groups.size()) - 1;
+    }
+
+    // The groups above a root canvas, outermost first.
+    int GroupsAbove(const GameObject& go) {
+        std::vector<const GameObject*> chain;
+        for (const GameObject* g = go.Parent(); g; g = g->Parent()) chain.push_back(g);
+        int node = -1;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) node = AddGroups(**it, node);
+        return node;
+    }
+
+    void Visit(GameObject& go, size_t batch, int group, int filter) {
+        group = AddGroups(go, group);
+        filter = AddFilters(go, filter);
+        for (const auto& c : go.Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+                canvas && canvas->OverrideSorting() && batches[batch].canvas != canvas) {
+                batches.push_back({canvas, {}, {}, {}});
+                batch = batches.size() - 1;
+            }
+        }
+        for (const auto& c : go.Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+                batches[batch].graphics.push_back(g);
+                batches[batch].groupOf.push_back(group);
+                batches[batch].filterOf.push_back(filter);
+            }
+        }
+        for (size_t i = 0, n = go.ChildCount(); i < n; ++i) {
+            GameObject* child = go.Child(i);
+            if (child->ActiveInHierarchy()) Visit(*child, batch, group, filter);
+        }
+    }
+};
+
+void CanvasSystem::MarkStructureChanged() {
+    ++g_structureVersion;
+}
+
+bool CanvasSystem::PassesFilters(const Batch& batch, size_t index, Vector2 screenPoint,
+                                 const Camera* camera) const {
+    for (int i = index < batch.filterOf.size() ? batch.filterOf[index] : -1; i >= 0;
+         i = filters_[static_cast<size_t>(i)].parent) {
+        if (!filters_[static_cast<size_t>(i)].filter->IsRaycastLocationValid(screenPoint, camera))
+            return false;
+    }
+    return true;
+}
+
+bool CanvasSystem::MaskedOut(const Batch& batch, size_t index, Vector2 min, Vector2 max,
+                             const Camera* camera) const {
+    for (int i = index < batch.filterOf.size() ? batch.filterOf[index] : -1; i >= 0;
+         i = filters_[static_cast<size_t>(i)].parent) {
+        const RectMask2D* mask = filters_[static_cast<size_t>(i)].mask;
+        if (!mask) continue;
+        Vector2 lo, hi;
+        mask->ScreenBounds(camera, lo, hi);
+        if (max.x < lo.x || min.x > hi.x || max.y < lo.y || min.y > hi.y) return true;
+    }
+    return false;
+}
+
+CanvasGroup::State CanvasSystem::GroupState(const Batch& batch, size_t index) const {
+    CanvasGroup::State state;
+    for (int i = index < batch.groupOf.size() ? batch.groupOf[index] : -1; i >= 0;
+         i = groups_[static_cast<size_t>(i)].parent) {
+        const CanvasGroup* g = groups_[static_cast<size_t>(i)].group;
+        state.alpha *= g->Alpha();
+        state.interactable = state.interactable && g->Interactable();
+        state.blocksRaycasts = state.blocksRaycasts && g->BlocksRaycasts();
+        if (g->IgnoreParentGroups()) break;
+    }
+    return state;
+}
+
+CanvasSystem::CanvasSystem(Application& app) : render_(&app.GetSystem<RenderSystem>()) {
+    render_->AddDrawSource(this);
+}
+
+CanvasSystem::~CanvasSystem() {
+    render_->RemoveDrawSource(this);
+}
+
+CanvasSystem& CanvasSystem::Current() {
+    return Application::Current()->GetSystem<CanvasSystem>();
+}
+
+void CanvasSystem::RunPhase(FramePhase) {}
+
+void CanvasSystem::AddCanvas(Canvas* canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) != canvases_.end()) return;
+    auto pos =
+        std::upper_bound(canvases_.begin(), canvases_.end(), canvas,
+                         [](const Canvas* a, const Canvas* b) { return a->InstanceId() < b->InstanceId(); });
+    canvases_.insert(pos, canvas);
+    MarkStructureChanged();
+}
+
+void CanvasSystem::RemoveCanvas(Canvas* canvas) {
+    std::erase(canvases_, canvas);
+    MarkStructureChanged();
+}
+
+void CanvasSystem::AddGraphic(Graphic* graphic) {
+    (void)graphic;
+    MarkStructureChanged();
+}
+
+void CanvasSystem::RemoveGraphic(Graphic* graphic) {
+    // A graphic leaving must never be reached through a stale batch.
+    for (Batch& b : batches_) {
+        for (size_t i = 0; i < b.graphics.size(); ++i) {
+            if (b.graphics[i] == graphic) b.graphics[i] = nullptr;
+        }
+    }
+    MarkStructureChanged();
+}
+
+void CanvasSystem::SyncCanvases() {
+    for (Canvas* c : canvases_) {
+        if (c->IsRootCanvas()) c->SyncWithScreen();
+    }
+}
+
+const std::vector<CanvasSystem::Batch>& CanvasSystem::Batches() {
+    SyncCanvases();
+    if (structureStamp_ != g_structureVersion) Rebuild();
+    return batches_;
+}
+
+void CanvasSystem::Rebuild() {
+    for (Batch& b : batches_) {
+        for (Graphic* g : b.graphics) {
+            if (g) g->SetDepth(-1);
+        }
+    }
+    batches_.clear();
+    groups_.clear();
+    filters_.clear();
+    CanvasWalker walker{batches_, groups_, filters_};
+    for (Canvas* canvas : canvases_) {
+        if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        batches_.push_back({canvas, {}, {}, {}});
+        walker.Visit(canvas->gameObject(), batches_.size() - 1, walker.GroupsAbove(canvas->gameObject()), -1);
+    }
+    auto key = [](const Batch& b) {
+        Canvas& root = b.canvas->RootCanvas();
+        const bool overlay = root.EventCamera() == nullptr;
+        // Farther camera canvases draw first: compare the negated distance.
+        return std::make_tuple(overlay ? 1 : 0, b.canvas->SortingLayerID(), b.canvas->SortingOrder(),
+                               overlay ? 0.0f : -root.PlaneDistance());
+    };
+    std::stable_sort(batches_.begin(), batches_.end(),
+                     [&](const Batch& a, const Batch& b) { return key(a) < key(b); });
+    for (Batch& b : batches_) {
+        for (size_t i = 0; i < b.graphics.size(); ++i) b.graphics[i]->SetDepth(static_cast<int>(i));
+    }
+    // The walk itself moves nothing, but syncing may have: read the stamp last.
+    structureStamp_ = g_structureVersion;
+}
+
+void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int passIndex,
+                                    std::vector<DrawItem>& out) {
+    const std::vector<Batch>& batches = Batches();
+    if (batches.empty()) return;
+    // Overlay canvases go with the last camera that draws onto the screen.
+    int lastScreenRank = -1;
+    const std::vector<Camera*> order = render_->CamerasInDrawOrder();
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (!order[i]->TargetTexture()) lastScreenRank = static_cast<int>(i);
+    }
+    VertexHelper mesh;
+    for (size_t b = 0; b < batches.size(); ++b) {
+        const Batch& batch = batches[b];
+        const Camera* cam = batch.canvas->RootCanvas().EventCamera();
+        if (cam ? cam != &camera : cameraRank != lastScreenRank) continue;
+        for (size_t gi = 0; gi < batch.graphics.size(); ++gi) {
+            const Graphic* g = batch.graphics[gi];
+            if (!g) continue;
+            mesh.Clear();
+            g->BuildMesh(mesh);
+            if (mesh.vertices.size() < 4) continue;
+            const Transform& t = g->transform();
+            const float groupAlpha = GroupState(batch, gi).alpha;
+            const std::string path = t.Path();
+            for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
+                DrawItem item = g->ItemTemplate(mesh.vertices[q].tag);
+                for (size_t k = 0; k < 4; ++k) {
+                    const Vector3 world = t.TransformPoint(mesh.vertices[q + k].position);
+                    item.quad[k] =
+                        cam ? Vector2(camera.WorldToScreenPoint(world)) : Vector2(world.x, world.y);
+                }
+                const Vector2 lo = Vector2::Min(Vector2::Min(item.quad[0], item.quad[1]),
+                                                Vector2::Min(item.quad[2], item.quad[3]));
+                const Vector2 hi = Vector2::Max(Vector2::Max(item.quad[0], item.quad[1]),
+                                                Vector2::Max(item.quad[2], item.quad[3]));
+                if (MaskedOut(batch, gi, lo, hi, cam)) continue;
+                item.color = mesh.vertices[q].color * item.color;
+                item.color.a *= groupAlpha;
+                item.pass = passIndex;
+                item.key.camera = cameraRank;
+                item.key.layer = (cam ? 0 : kOverlayLayerBase) + batch.canvas->SortingLayerID();
+                item.key.order = batch.canvas->SortingOrder();
+                item.key.group = static_cast<int64_t>(b) + 1;
+                item.key.innerOrder = g->Depth();
+                item.key.sub = static_cast<int>(q / 4);
+                item.source = path;
+                out.push_back(std::move(item));
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+// Keeps the live canvases, orders their graphics for drawing and raycasting, and adds them to the draw list.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/DrawSource.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Graphic;
+class ICanvasRaycastFilter;
+class RectMask2D;
+class RenderSystem;
+
+class CanvasSystem final : public EngineSystem, public DrawSource {
+public:
+    explicit CanvasSystem(Application& app);
+    ~CanvasSystem() override;
+    void RunPhase(FramePhase phase) override;
+
+    static CanvasSystem& Current();
+
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
+    void AddGraphic(Graphic* graphic);
+    void RemoveGraphic(Graphic* graphic);
+    const std::vector<Canvas*>& Canvases() const { return canvases_; }
+
+    // One sorting canvas and its graphics in draw order.
+    struct Batch {
+        Canvas* canvas = nullptr;  // the sorting canvas
+        std::vector<Graphic*> graphics;
+        std::vector<int> groupOf;   // per graphic: its nearest canvas group node, -1 = none
+        std::vector<int> filterOf;  // per graphic: its nearest raycast filter node, -1 = none
+    };
+    // Sorting canvases bottom to top; rebuilt when the UI changed (cheap otherwise).
+    const std::vector<Batch>& Batches();
+    // What the canvas groups above a graphic of a batch say (valid until the next change to the UI).
+    CanvasGroup::State GroupState(const Batch& batch, size_t index) const;
+    // Whether every raycast filter at or above a graphic of a batch lets the screen point through.
+    bool PassesFilters(const Batch& batch, size_t index, Vector2 screenPoint, const Camera* camera) const;
+    // Whether a screen box lies wholly outside a rect mask above the graphic.
+    bool MaskedOut(const Batch& batch, size_t index, Vector2 min, Vector2 max, const Camera* camera) const;
+    // Drops every cached order: UI objects were added, removed, moved or re-sorted.
+    static void MarkStructureChanged();
+
+    void CollectDrawItems(const Camera& camera, int cameraRank, int passIndex,
+                          std::vector<DrawItem>& out) override;
+
+private:
+    void Rebuild();
+    void SyncCanvases();
+
+    RenderSystem* render_;
+
+    std::vector<Canvas*> canvases_;  // creation order
+    struct GroupNode {
+        const CanvasGroup* group;
+        int parent;
+    };
+    struct FilterNode {
+        const ICanvasRaycastFilter* filter;
+        const RectMask2D* mask;  // set when the filter is a rect mask
+        int parent;
+    };
+    friend struct CanvasWalker;
+    std::vector<Batch> batches_;
+    std::vector<GroupNode> groups_;
+    std::vector<FilterNode> filters_;
+    uint64_t structureStamp_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+// Graphic base: registration with the canvas system, the rect hit test and the default quad mesh.
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine {
+
+void VertexHelper::AddQuad(Vector2 min, Vector2 max, Color color, int tag) {
+    const Vector2 corners[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
+    const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        UIVertex v;
+        v.position = {corners[i].x, corners[i].y, 0.0f};
+        v.color = color;
+        v.uv0 = uvs[i];
+        v.tag = tag;
+        vertices.push_back(v);
+    }
+}
+
+Graphic::Graphic(const Graphic& other)
+    : Component(other),
+      color_(other.color_),
+      raycastTarget_(other.raycastTarget_),
+      material_(other.material_) {}
+
+const std::shared_ptr<Material>& Graphic::DefaultUIMaterial() {
+    static const std::shared_ptr<Material> material =
+        std::make_shared<Material>("Default UI Material", Material::kUIDefault);
+    return material;
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    material_ = material ? std::move(material) : DefaultUIMaterial();
+}
+
+Canvas* Graphic::GetCanvas() const {
+    if (!HasOwner()) return nullptr;
+    for (const GameObject* go = &gameObject(); go; go = go->Parent()) {
+        if (Canvas* c = go->GetComponent<Canvas>(); c && c->Enabled()) return c;
+    }
+    return nullptr;
+}
+
+RectTransform* Graphic::GetRectTransform() const {
+    return HasOwner() ? dynamic_cast<RectTransform*>(&transform()) : nullptr;
+}
+
+bool Graphic::IsRaycastLocationValid(Vector2 /*localPoint*/) const {
+    return true;
+}
+
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
+    const RectTransform* rect = GetRectTransform();
+    if (!rect) return false;
+    // Canvases were brought up to date by whoever walks the graphics.
+    Vector3 world;
+    if (!RectTransformUtility::ScreenPointToPlane(*rect, screenPoint, eventCamera, world)) return false;
+    const Vector3 l = rect->InverseTransformPoint(world);
+    const Vector2 local(l.x, l.y);
+    const Rect r = rect->ComputeRect();
+    if (local.x < r.xMin() || local.x > r.xMax() || local.y < r.yMin() || local.y > r.yMax()) return false;
+    return IsRaycastLocationValid(local);
+}
+
+void Graphic::PopulateMesh(VertexHelper& mesh) const {
+    mesh.Clear();
+    if (const RectTransform* rect = GetRectTransform()) {
+        const Rect r = rect->ComputeRect();
+        mesh.AddQuad(r.min(), r.max(), color_);
+    }
+}
+
+DrawItem Graphic::ItemTemplate(int /*tag*/) const {
+    DrawItem item;
+    item.kind = DrawKind::Sprite;
+    item.shape = SpriteShape::Rect;
+    item.shader = material_->Shader();
+    item.textureOffset = material_->MainTextureOffset();
+    return item;
+}
+
+void Graphic::BuildMesh(VertexHelper& mesh) const {
+    PopulateMesh(mesh);
+    if (!HasOwner()) return;
+    for (const auto& c : gameObject().Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* effect = dynamic_cast<BaseMeshEffect*>(c.get())) effect->ModifyMesh(mesh);
+    }
+}
+
+void Graphic::OnEnable() {
+    if (Application* app = Application::Current()) app->GetSystem<CanvasSystem>().AddGraphic(this);
+}
+
+void Graphic::OnDisable() {
+    depth_ = -1;
+    if (Application* app = Application::Current()) {
+        if (CanvasSystem* cs = app->FindSystem<CanvasSystem>()) cs->RemoveGraphic(this);
+    }
+}
+
+}  // namespace engine

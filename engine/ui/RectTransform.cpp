@@ -1,0 +1,184 @@
+// Layout is eager: every setter rewrites the local position and walks the children, so world poses read
+// through the plain transform are always current. Code that moves the transform directly is folded back into
+// the anchored position by the hierarchy hook.
+#include "engine/ui/RectTransform.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+
+namespace engine {
+
+RectTransform::RectTransform(const RectTransform& other)
+    : Transform(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      anchoredPosition_(other.anchoredPosition_),
+      sizeDelta_(other.sizeDelta_),
+      writtenLocal_(other.writtenLocal_),
+      lastParentRect_(other.lastParentRect_) {}
+
+RectTransform& RectTransform::Of(GameObject& go) {
+    return *go.ReplaceTransform<RectTransform>();
+}
+
+Rect RectTransform::ParentRect() const {
+    if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->ComputeRect();
+    return {};
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& parent) const {
+    const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return parent.position() + Vector2::Scale(parent.size(), anchor);
+}
+
+Rect RectTransform::GetRect() const {
+    SyncRootCanvas();
+    return ComputeRect();
+}
+
+Rect RectTransform::ComputeRect() const {
+    const Rect parent = ParentRect();
+    const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-Vector2::Scale(pivot_, size), size};
+}
+
+void RectTransform::ApplyPosition() {
+    const Rect parent = ParentRect();
+    const Vector2 local = AnchorReference(parent) + anchoredPosition_;
+    lastParentRect_ = parent;
+    writtenLocal_ = local;
+    const Vector3 current = LocalPosition();
+    if (current.x == local.x && current.y == local.y) return;
+    writing_ = true;
+    SetLocalPosition({local.x, local.y, current.z});
+    writing_ = false;
+}
+
+void RectTransform::RelayoutChildren() {
+    for (Transform* child : Children()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->Relayout();
+    }
+}
+
+void RectTransform::Relayout() {
+    ApplyPosition();
+    RelayoutChildren();
+    onRectChanged.Invoke();
+}
+
+void RectTransform::OnHierarchyChanged() {
+    if (writing_) return;
+    CanvasSystem::MarkStructureChanged();
+    const Rect parent = ParentRect();
+    const Vector3 local = LocalPosition();
+    if (local.x != writtenLocal_.x || local.y != writtenLocal_.y) {
+        // Moved by code (or reparented keeping the world pose): the anchored position follows.
+        anchoredPosition_ = Vector2(local.x, local.y) - AnchorReference(parent);
+        writtenLocal_ = {local.x, local.y};
+        const bool resized = parent.size() != lastParentRect_.size();
+        lastParentRect_ = parent;
+        if (resized) {
+            RelayoutChildren();
+            onRectChanged.Invoke();
+        }
+    } else if (parent != lastParentRect_) {
+        Relayout();
+    }
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    anchorMin_ = v;
+    Relayout();
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    anchorMax_ = v;
+    Relayout();
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+    pivot_ = v;
+    Relayout();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    anchoredPosition_ = v;
+    ApplyPosition();
+}
+
+Vector3 RectTransform::AnchoredPosition3D() const {
+    return {anchoredPosition_.x, anchoredPosition_.y, LocalPosition().z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 v) {
+    const Vector3 local = LocalPosition();
+    if (local.z != v.z) {
+        writing_ = true;
+        SetLocalPosition({local.x, local.y, v.z});
+        writing_ = false;
+    }
+    SetAnchoredPosition({v.x, v.y});
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    sizeDelta_ = v;
+    Relayout();
+}
+
+Vector2 RectTransform::OffsetMin() const {
+    return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2(1.0f, 1.0f) - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    const Vector2 shift = v - OffsetMin();
+    sizeDelta_ -= shift;
+    anchoredPosition_ += Vector2::Scale(shift, Vector2(1.0f, 1.0f) - pivot_);
+    Relayout();
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    const Vector2 shift = v - OffsetMax();
+    sizeDelta_ += shift;
+    anchoredPosition_ += Vector2::Scale(shift, pivot_);
+    Relayout();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    SyncRootCanvas();
+    const Rect parent = ParentRect();
+    if (axis == Axis::Horizontal) {
+        sizeDelta_.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
+    } else {
+        sizeDelta_.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
+    }
+    Relayout();
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    const Rect r = GetRect();
+    return {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f),
+            Vector3(r.xMax(), r.yMax(), 0.0f), Vector3(r.xMax(), r.yMin(), 0.0f)};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    std::array<Vector3, 4> corners = GetLocalCorners();
+    for (Vector3& c : corners) c = TransformPoint(c);
+    return corners;
+}
+
+void RectTransform::SyncRootCanvas() const {
+    if (!HasOwner()) return;
+    Canvas* root = nullptr;
+    for (const GameObject* go = &gameObject(); go; go = go->Parent()) {
+        if (Canvas* c = go->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) root = c;
+    }
+    if (root) root->SyncWithScreen();
+}
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+// Text layout: greedy word wrap at the rect's width, one quad per line placed by the alignment.
+// Measures use a fixed per-character metric unless font metrics are switched on, so layouts match on
+// every machine whatever fonts it has.
+#include "engine/ui/Text.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/math/Mathf.h"
+#include "engine/render/FontCache.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+bool g_useFontMetrics = false;
+
+std::string& MainFontName() {
+    static std::string name = Text::kDefaultFont;
+    return name;
+}
+
+FontCache& Fonts() {
+    static FontCache cache;
+    return cache;
+}
+
+// Next code point of UTF-8 text at i (malformed bytes read as one U+FFFD each).
+char32_t NextCodepoint(const std::string& s, size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 0x6 ? 1 : (b0 >> 4) == 0xE ? 2 : (b0 >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || (extra > 0 && i + static_cast<size_t>(extra) >= s.size())) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = extra == 0 ? b0 : (b0 & (0x3F >> extra));
+    for (int k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    i += static_cast<size_t>(extra) + 1;
+    return cp;
+}
+
+bool IsWide(char32_t cp) {
+    return cp >= 0x1100;
+}
+
+}  // namespace
+
+const std::string& Text::MainFont() {
+    return MainFontName();
+}
+void Text::SetMainFont(std::string font) {
+    MainFontName() = std::move(font);
+}
+void Text::SetUseFontMetrics(bool use) {
+    g_useFontMetrics = use;
+}
+
+void Text::SetFontSize(int size) {
+    fontSize_ = Mathf::Max(1, size);
+}
+
+float Text::CharacterAdvance(char32_t codepoint) const {
+    if (g_useFontMetrics) {
+        std::string utf8;
+        if (codepoint < 0x80) {
+            utf8 += static_cast<char>(codepoint);
+        } else if (codepoint < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (codepoint >> 6));
+            utf8 += static_cast<char>(0x80 | (codepoint & 0x3F));
+        } else if (codepoint < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | (codepoint >> 12));
+            utf8 += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (codepoint & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | (codepoint >> 18));
+            utf8 += static_cast<char>(0x80 | ((codepoint >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (codepoint & 0x3F));
+        }
+        return LineWidth(utf8);
+    }
+    return static_cast<float>(fontSize_) * (IsWide(codepoint) ? 1.0f : 0.5f);
+}
+
+float Text::LineWidth(const std::string& line) const {
+    if (line.empty()) return 0.0f;
+    if (g_useFontMetrics) {
+        if (TTF_Font* font = Fonts().ForText(line, fontSize_)) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) return static_cast<float>(w);
+        }
+    }
+    float width = 0.0f;
+    for (size_t i = 0; i < line.size();) {
+        const char32_t cp = NextCodepoint(line, i);
+        width += static_cast<float>(fontSize_) * (IsWide(cp) ? 1.0f : 0.5f);
+    }
+    return width;
+}
+
+float Text::LineHeight() const {
+    return static_cast<float>(fontSize_) * lineSpacing_;
+}
+
+std::vector<std::string> Text::Lines(float width) const {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text_.find('\n', start);
+        const std::string paragraph =
+            text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!wrap_ || width <= 0.0f || LineWidth(paragraph) <= width) {
+            out.push_back(paragraph);
+        } else {
+            // Greedy: words while they fit; a word wider than the line breaks between characters.
+            std::string line;
+            size_t i = 0;
+            while (i < paragraph.size()) {
+                size_t wordEnd = paragraph.find(' ', i);
+                if (wordEnd == std::string::npos) wordEnd = paragraph.size();
+                const std::string word = paragraph.substr(i, wordEnd - i);
+                const std::string candidate = line.empty() ? word : line + " " + word;
+                if (LineWidth(candidate) <= width) {
+                    line = candidate;
+                } else if (!line.empty() && LineWidth(word) <= width) {
+                    out.push_back(line);
+                    line = word;
+                } else {
+                    if (!line.empty()) out.push_back(line);
+                    line.clear();
+                    for (size_t k = 0; k < word.size();) {
+                        const size_t before = k;
+                        NextCodepoint(word, k);
+                        const std::string piece = word.substr(before, k - before);
+                        if (!line.empty() && LineWidth(line + piece) > width) {
+                            out.push_back(line);
+                            line.clear();
+                        }
+                        line += piece;
+                    }
+                }
+                i = wordEnd + 1;
+            }
+            out.push_back(line);
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+float Text::PreferredWidth() const {
+    float widest = 0.0f;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text_.find('\n', start);
+        widest = Mathf::Max(widest, LineWidth(text_.substr(
+                                        start, end == std::string::npos ? std::string::npos : end - start)));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return widest;
+}
+
+float Text::PreferredHeightAt(float width) const {
+    if (text_.empty()) return 0.0f;
+    return static_cast<float>(Lines(width).size()) * LineHeight();
+}
+
+float Text::PreferredHeight() const {
+    const RectTransform* rect = GetRectTransform();
+    return PreferredHeightAt(rect ? rect->ComputeRect().width : 0.0f);
+}
+
+void Text::PopulateMesh(VertexHelper& mesh) const {
+    mesh.Clear();
+    const RectTransform* rect = GetRectTransform();
+    if (!rect || text_.empty()) return;
+    const Rect r = rect->ComputeRect();
+    lines_ = Lines(r.width);
+    const int a = static_cast<int>(alignment_);
+    const int column = a % 3, row = a / 3;  // column 0 left .. 2 right; row 0 upper .. 2 lower
+    const float lineHeight = LineHeight();
+    const float blockHeight = static_cast<float>(lines_.size()) * lineHeight;
+    const float top = row == 0   ? r.yMax()
+                      : row == 1 ? r.center().y + blockHeight * 0.5f
+                                 : r.yMin() + blockHeight;
+    const float size = static_cast<float>(fontSize_);
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].empty()) continue;
+        const float w = LineWidth(lines_[i]);
+        const float x = column == 0 ? r.xMin() : column == 1 ? r.center().x - w * 0.5f : r.xMax() - w;
+        // The glyph box sits centred in its line box.
+        const float lineTop = top - static_cast<float>(i) * lineHeight;
+        const float y = lineTop - (lineHeight + size) * 0.5f;
+        mesh.AddQuad({x, y}, {x + w, y + size}, GetColor(), static_cast<int>(i));
+    }
+}
+
+DrawItem Text::ItemTemplate(int tag) const {
+    DrawItem item = Graphic::ItemTemplate(tag);
+    item.kind = DrawKind::Text;
+    item.shape = SpriteShape::Placeholder;
+    if (tag >= 0 && static_cast<size_t>(tag) < lines_.size()) item.text = lines_[static_cast<size_t>(tag)];
+    return item;
+}
+
+}  // namespace engine
