@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/prefab/PrefabLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/UiPrefabTypes.h"
 
 namespace demo {
 namespace {
@@ -159,6 +161,11 @@ void DemoScene::Build(Application&, const std::string& assetRoot) {
     sparks->SetSortingOrder(30);
 
     GameObject::Create("Spawner")->AddComponent<DemoSpawner>();
+
+    // The widget demo screen over the world, drawn by the UI camera its canvas names.
+    RegisterUiPrefabTypes();
+    Camera::CreateUI();
+    if (auto screen = PrefabLibrary(assetRoot).Load("ui/DemoScreen")) screen->Instantiate()->SetName("DemoScreen");
 }
 
 int DemoScene::ObjectCount(Application& app) {

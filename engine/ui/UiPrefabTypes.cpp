@@ -18,6 +18,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/WidgetPrefabTypes.h"
 
 namespace engine {
 namespace {
@@ -143,6 +144,7 @@ void RegisterUiPrefabTypes() {
     });
     ComponentRegistry::Register<EventTrigger>("EventTrigger", {});
     ComponentRegistry::Register<RectMask2D>("RectMask2D", {});
+    RegisterWidgetPrefabTypes();
 }
 
 }  // namespace engine
