@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (build/fuzz) and runs each for a while: scripts/fuzz.sh [seconds] [target...]
-# Targets: text_rows, byte_rows, setting_json. Crashes are written to build/fuzz/artifacts/.
+# Targets: text_rows, byte_rows, setting_json, answer_decoder. Crashes are written to build/fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(text_rows byte_rows setting_json)
+[ ${#targets[@]} -eq 0 ] && targets=(text_rows byte_rows setting_json answer_decoder)
 if [ ! -f build/fuzz/build.ninja ]; then
   CC=clang CXX=clang++ cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 fi

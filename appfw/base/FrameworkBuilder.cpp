@@ -14,12 +14,14 @@
 #include "appfw/event/EventComponent.h"
 #include "appfw/localization/LocalizationComponent.h"
 #include "appfw/procedure/ProcedureComponent.h"
+#include "appfw/resource/EngineAssetLoaders.h"
 #include "appfw/resource/ResourceComponent.h"
 #include "appfw/scene/SceneComponent.h"
 #include "appfw/setting/SettingComponent.h"
 #include "appfw/sound/SoundComponent.h"
 #include "appfw/ui/UIComponent.h"
 #include "appfw/webrequest/WebRequestComponent.h"
+#include "engine/EngineTypes.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/GameObject.h"
@@ -40,6 +42,7 @@ AssetLoader ResourceTextLoader(ResourceComponent* resources) {
 
 engine::GameObject* FrameworkBuilder::Build(const FrameworkOptions& options) {
     if (!options.assetRoot.empty()) engine::Paths::SetAssetRoot(options.assetRoot);
+    engine::RegisterEngineTypes();
     engine::GameObject* root = engine::GameObject::Create("Builtin");
     engine::GameObject::DontDestroyOnLoad(root);
 
@@ -49,6 +52,8 @@ engine::GameObject* FrameworkBuilder::Build(const FrameworkOptions& options) {
     auto* resources = root->AddComponent<ResourceComponent>();
     resources->SetAssetRoot(engine::Paths::AssetRoot());
     resources->SetResourceMode(options.editorResourceMode ? ResourceMode::Editor : ResourceMode::Package);
+    // One prefab loader for entities and forms alike, plus atlases, textures and sounds.
+    RegisterEngineAssetLoaders(*resources);
 
     auto* tables = root->AddComponent<DataTableComponent>(engine::Paths::AssetRoot());
     tables->SetAssetLoader(ResourceTextLoader(resources));

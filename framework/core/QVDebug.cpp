@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
+#include "framework/core/QVString.h"
 
 namespace QV {
 namespace {
@@ -96,7 +97,7 @@ std::string QVDebug::GetMessage(std::string_view format, const Arg& a0, const Ar
     while (count < all.size() && all[count].GetKind() != Arg::Kind::Null) ++count;
     if (count == 0) return std::string(format);
     try {
-        return appfw::TextFormat::FormatWith(format, std::span<const Arg>(all.data(), count));
+        return QVString::Format(format, std::span<const Arg>(all.data(), count));
     } catch (const std::exception& error) {
         // A log call must never take its caller down with it.
         engine::Log::Error(std::string("[QV] Log format '") + std::string(format) +

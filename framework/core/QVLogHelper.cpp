@@ -12,6 +12,7 @@
 #include "engine/io/Paths.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
+#include "framework/core/QVString.h"
 #include "framework/core/ZintraPathExtension.h"
 
 namespace QV {
@@ -33,13 +34,6 @@ bool g_forwarding = false;
 bool IsLogLocalWriter() {
     QVConfigComponent* config = GameEntryBase::QVConfig();
     return config != nullptr && config->IsLogLocalWriter();
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
 }
 
 void OpenLocalFile() {
@@ -119,9 +113,7 @@ void QVLogHelper::CloseLocalFile() {
 }
 
 std::pair<std::string, std::string> QVLogHelper::MessageParts(std::string_view message) {
-    const auto colon = message.find(':');
-    if (colon == std::string_view::npos) return {"Exception", std::string(message)};
-    return {std::string(Trim(message.substr(0, colon))), std::string(Trim(message.substr(colon + 1)))};
+    return QVString::GetMessageParts(message);
 }
 
 }  // namespace QV

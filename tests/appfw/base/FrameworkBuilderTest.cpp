@@ -30,6 +30,8 @@ TEST(FrameworkBuilderTest, EveryModuleIsFoundByTypeAndDataTablesLoadThroughTheRe
     auto* resources = appfw::GameFramework::Get<appfw::ResourceComponent>();
     ASSERT_NE(resources, nullptr);
     EXPECT_EQ(resources->Mode(), appfw::ResourceMode::Package);
+    EXPECT_TRUE(resources->HasLoader(appfw::AssetKind::Prefab));
+    EXPECT_TRUE(resources->HasLoader(appfw::AssetKind::AudioClip));
 
     auto* tables = appfw::GameFramework::Get<appfw::DataTableComponent>();
     auto* events = appfw::GameFramework::Get<appfw::EventComponent>();

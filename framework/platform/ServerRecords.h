@@ -1,0 +1,87 @@
+// Plain records the game server, the platform login and the score service exchange; JSON keys are the field
+// names, and keys an answer lacks keep their defaults.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/core/QVModelBase.h"
+#include "framework/platform/CallBackStatus.h"
+
+namespace QV {
+
+struct QVCondition {
+    std::int32_t mId = 0;
+    std::int32_t mValue = 0;
+};
+
+struct QVMail {
+    std::string mId;
+    std::int32_t mType = 0;
+    std::string mContent;
+    std::string mTitle;
+    std::string mReward;
+    std::string mDate;
+    std::int32_t mReceive = 0;  // received flag
+};
+
+struct QVRankingData {
+    std::string mId;
+    std::int32_t mOrder = 0;  // rank
+    std::string mIcon;        // picture address
+    std::string mName;
+    std::int32_t mScore = 0;
+    std::int32_t mCrossId = 0;
+};
+
+struct NoticeData {
+    std::string mId;
+    std::string mContent;
+    std::string mReward;
+    std::int64_t mDate = 0;
+    std::int32_t mIsReceive = 0;  // received flag
+    std::string mSignature;
+};
+
+struct UploadScoreData {
+    UploadScoreData() = default;
+    UploadScoreData(std::int32_t score, std::int32_t crossId, std::int32_t type)
+        : mScore(score), mCrossId(crossId), mType(type) {}
+    std::int32_t mScore = 0;
+    std::int32_t mCrossId = 0;
+    std::int32_t mType = 0;
+};
+
+// The platform login's answer. "name" is the platform nick name, "mNickName" the game's player name.
+class NetLoginData : public QVModelBase {
+public:
+    NetLoginData() = default;
+    NetLoginData(std::string openId, std::string nickName)
+        : openid(std::move(openId)), name(std::move(nickName)) {}
+
+    const std::string& OpenId() const { return openid; }
+    const std::string& NickName() const { return name; }
+    const std::string& Icon() const { return iconurl; }
+    const std::string& PlayerName() const { return mNickName; }
+    const std::string& PlayerId() const { return mUid; }
+    std::int32_t Type() const { return mType; }
+
+    CallBackStatus mState = CallBackStatus::CALL_SUCCESS;
+    std::string openid;
+    std::string name;
+    std::string iconurl;
+    std::string mNickName;
+    std::string mUid;
+    std::int32_t mType = 0;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QVCondition, mId, mValue)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QVMail, mId, mType, mContent, mTitle, mReward, mDate, mReceive)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QVRankingData, mId, mOrder, mIcon, mName, mScore, mCrossId)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NoticeData, mId, mContent, mReward, mDate, mIsReceive, mSignature)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UploadScoreData, mScore, mCrossId, mType)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NetLoginData, mState, openid, name, iconurl, mNickName, mUid, mType)
+
+}  // namespace QV

@@ -1,0 +1,166 @@
+// The editor simulation: readiness, delayed show and close reports, panels, channel and login.
+#include "framework/platform/PlatformInterface.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/platform/NetLoginData.h"
+#include "tests/framework/platform/BridgeTestSupport.h"
+
+namespace QV {
+namespace {
+
+using Kind = EditorAdPanels::Kind;
+
+class PlatformInterfaceTest : public ::testing::Test, public testing::BridgeFixture {
+protected:
+    PlatformInterface& Sim() {
+        if (!sim) sim = std::make_unique<PlatformInterface>(log.Receiver());
+        return *sim;
+    }
+    // InitSdk, then the frame in which the banners become ready.
+    void StartReady() {
+        Sim().InitSdk(0);
+        headless.Frame();
+        log.messages.clear();
+    }
+
+    testing::MessageLog log;
+    std::unique_ptr<PlatformInterface> sim;
+};
+
+TEST_F(PlatformInterfaceTest, BannersBecomeReadyOneFrameAfterInit) {
+    Sim().InitSdk(0);
+    EXPECT_FALSE(Sim().CheckAd(AdsType::AT_Banner_Bottom, "b"));
+    EXPECT_FALSE(Sim().CheckAd(AdsType::AT_Banner_Top, "t"));
+    EXPECT_FALSE(Sim().CheckAd(AdsType::AT_NativeBanner, "n"));
+    headless.Frame();
+    EXPECT_TRUE(Sim().CheckAd(AdsType::AT_Banner_Bottom, "b"));
+    EXPECT_TRUE(Sim().CheckAd(AdsType::AT_Banner_Top, "t"));
+    EXPECT_TRUE(Sim().CheckAd(AdsType::AT_NativeBanner, "n"));
+    EXPECT_TRUE(Sim().CheckAd(AdsType::AT_Native, "x"));
+    EXPECT_TRUE(Sim().CheckAd(AdsType::AT_RewardVideo, "sp_001")) << "no video panel wanted: always ready";
+}
+
+TEST_F(PlatformInterfaceTest, RewardedShowWithoutPanelReportsShowThenSuccessAfterOneTick) {
+    StartReady();
+    Sim().ShowAd(AdsType::AT_RewardVideo, "sp_001", 0, 0);
+    EXPECT_TRUE(log.messages.empty()) << "answers wait for the 0.01 s timer";
+    headless.Frame();
+    ASSERT_EQ(log.messages.size(), 2u);
+    EXPECT_EQ(log.messages[0].method, "AdStatusListen");
+    EXPECT_EQ(log.Ad(0).mStatus, CallBackStatus::CALL_AD_SHOW);
+    EXPECT_EQ(log.Ad(0).mPlaceId, "sp_001");
+    EXPECT_EQ(log.messages[1].method, "OnVideoAdReward");
+    EXPECT_EQ(log.Ad(1).mStatus, CallBackStatus::CALL_SUCCESS);
+    EXPECT_EQ(log.Ad(1).mType, AdsType::AT_RewardVideo);
+}
+
+TEST_F(PlatformInterfaceTest, FullScreenVideoReportsTheShowAndNoResult) {
+    StartReady();
+    Sim().ShowAd(AdsType::AT_FullScreenVideo, "fs", 0, 0);
+    headless.Frames(3);
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.messages[0].method, "AdStatusListen");
+    EXPECT_EQ(log.Ad(0).mStatus, CallBackStatus::CALL_AD_SHOW);
+}
+
+TEST_F(PlatformInterfaceTest, BannerShownBeforeReadyAndClosedBeforeItsTimerReportsNothing) {
+    Sim().InitSdk(0);
+    Sim().ShowAd(AdsType::AT_Banner_Bottom, "bn", 0, 0);
+    Sim().CloseAd(static_cast<int>(AdsType::AT_Banner_Bottom));
+    headless.Frames(5);
+    EXPECT_TRUE(log.messages.empty());
+}
+
+TEST_F(PlatformInterfaceTest, PendingBannerThatFiredIsClosedWithAReport) {
+    Sim().InitSdk(0);
+    Sim().ShowAd(AdsType::AT_Banner_Bottom, "bn", 0, 0);
+    Sim().ShowAd(AdsType::AT_Banner_Bottom, "bn2", 0, 0);
+    headless.Frame();
+    ASSERT_EQ(log.messages.size(), 2u) << "the second pending show replaced the first";
+    EXPECT_EQ(log.Ad(0).mPlaceId, "bn2");
+    EXPECT_EQ(log.Ad(1).mStatus, CallBackStatus::CALL_SUCCESS);
+    Sim().CloseAd(static_cast<int>(AdsType::AT_Banner_Bottom));
+    EXPECT_EQ(log.messages.size(), 2u);
+    headless.Frame();
+    ASSERT_EQ(log.messages.size(), 3u);
+    EXPECT_EQ(log.messages[2].method, "AdStatusListen");
+    EXPECT_EQ(log.Ad(2).mStatus, CallBackStatus::CALL_CLOSE);
+    EXPECT_EQ(log.Ad(2).mType, AdsType::AT_Banner_Bottom);
+}
+
+TEST_F(PlatformInterfaceTest, BannerPanelsShowTheKindAndHideOnClose) {
+    testing::SetAdFlag(config, "CanShowBannerView", true);
+    StartReady();
+    AdParam request;
+    request.mType = AdsType::AT_NativeBanner;
+    request.mCpPlaceId = "nb";
+    EXPECT_TRUE(Sim().CheckConfigAd(request.ToJson()));
+    Sim().ShowConfigAd(request.ToJson());
+    headless.Frame();
+    EXPECT_TRUE(Sim().Panels().Get(Kind::BottomBanner).visible);
+    EXPECT_EQ(Sim().Panels().Get(Kind::BottomBanner).text, "AT_NativeBanner");
+    Sim().ShowAd(AdsType::AT_Banner_Top, "top", 0, 0);
+    headless.Frame();
+    EXPECT_TRUE(Sim().Panels().Get(Kind::TopBanner).visible);
+    Sim().CloseConfigAd(request.ToJson());
+    headless.Frame();
+    EXPECT_FALSE(Sim().Panels().Get(Kind::BottomBanner).visible);
+    EXPECT_TRUE(Sim().Panels().Get(Kind::TopBanner).visible);
+    EXPECT_EQ(log.messages.back().method, "AdStatusListen");
+    EXPECT_EQ(log.Ad(log.messages.size() - 1).mStatus, CallBackStatus::CALL_CLOSE);
+}
+
+TEST_F(PlatformInterfaceTest, VideoPanelAnswersWhenItsCloseButtonIsPressed) {
+    testing::SetAdFlag(config, "CanShowVideoView", true);
+    StartReady();
+    EXPECT_TRUE(Sim().CheckAd(AdsType::AT_Interstitial, "cp_001")) << "the panel exists";
+    Sim().ShowAd(AdsType::AT_RewardVideo, "sp_001", 0, 0);
+    headless.Frames(3);
+    ASSERT_EQ(log.messages.size(), 1u) << "only the show report until the button";
+    const EditorAdPanels::Panel& video = Sim().Panels().Get(Kind::Video);
+    EXPECT_TRUE(video.visible);
+    EXPECT_EQ(video.text, "AT_RewardVideo");
+    EXPECT_TRUE(Sim().Panels().PressClose(Kind::Video));
+    ASSERT_EQ(log.messages.size(), 2u);
+    EXPECT_EQ(log.messages[1].method, "OnVideoAdReward");
+    EXPECT_EQ(log.Ad(1).mStatus, CallBackStatus::CALL_SUCCESS);
+    EXPECT_FALSE(video.visible);
+    EXPECT_FALSE(Sim().Panels().PressClose(Kind::Video)) << "a hidden panel has nothing to press";
+}
+
+TEST_F(PlatformInterfaceTest, VideoPanelWithoutButtonAnswersAtOnce) {
+    testing::SetAdFlag(config, "CanShowVideoView", true);
+    StartReady();
+    Sim().Panels().Create(Kind::Video, /*hasCloseButton=*/false);
+    Sim().ShowAd(AdsType::AT_Interstitial, "cp_001", 0, 0);
+    headless.Frame();
+    ASSERT_EQ(log.messages.size(), 2u);
+    EXPECT_EQ(log.Ad(1).mStatus, CallBackStatus::CALL_SUCCESS);
+    EXPECT_FALSE(Sim().Panels().Get(Kind::Video).visible);
+}
+
+TEST_F(PlatformInterfaceTest, ChannelAndLoginComeFromTheConfiguration) {
+    config.ChannelName = "gp_test";
+    EXPECT_EQ(Sim().GetChannel(), "gp_test");
+    Sim().Login(0);
+    ASSERT_EQ(log.messages.size(), 1u) << "the login answers at once";
+    EXPECT_EQ(log.messages[0].method, "LoginData");
+    const auto login = NetLoginData::FromJson(log.messages[0].text);
+    ASSERT_TRUE(login.has_value());
+    EXPECT_EQ(login->openid, config.DeviceUniqueIdentifier());
+    EXPECT_EQ(login->mNickName, "");
+    EXPECT_EQ(Sim().GetVersionCode(), 0);
+    EXPECT_EQ(Sim().CustomMethodByString("GetDeviceLevel", ""), "");
+}
+
+TEST_F(PlatformInterfaceTest, AnswersAfterTheSimulationIsGoneAreDropped) {
+    StartReady();
+    Sim().ShowAd(AdsType::AT_RewardVideo, "sp_001", 0, 0);
+    sim.reset();
+    headless.Frames(2);
+    EXPECT_TRUE(log.messages.empty());
+}
+
+}  // namespace
+}  // namespace QV
