@@ -1,11 +1,12 @@
-// The engine demo the executable runs until the game exists: sprites from the demo atlas moving about, a
-// widget screen over them, and a scripted touch at frame 30 that spawns an object where it lands.
+// The engine demo the executable runs until the game exists: sprites from the demo atlas moved by behaviours,
+// tweens and a routine, a widget screen over them, and a scripted touch at frame 30 that spawns an object.
 #pragma once
 
 #include <string>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -46,6 +47,19 @@ public:
     void LateUpdate() override;
 };
 
+// Walks its object between two points: a routine that starts a move tween and waits for it, then pauses.
+class DemoPatrol final : public engine::Behaviour {
+    ENGINE_COMPONENT(DemoPatrol)
+public:
+    engine::Vector3 a, b;
+    float legSeconds = 1.2f;
+    int legs = 0;
+    void Start() override;
+
+private:
+    engine::Routine Walk();
+};
+
 class DemoScene {
 public:
     // Builds the scene in the current application; atlases are read from assetRoot.
@@ -54,6 +68,8 @@ public:
     static int ObjectCount(engine::Application& app);
     // Objects spawned by touches so far.
     static int SpawnedCount();
+    // Legs walked by the patrol routine so far.
+    static int PatrolLegs();
 };
 
 }  // namespace demo
