@@ -64,7 +64,8 @@ void PageView::SetPageIndex(int index) {
 
 void PageView::OnBeginDrag(engine::PointerEventData&) {
     isDrag_ = true;
-    if (engine::ScrollRect* scroll = rect_.Get()) startDragHorizontal_ = scroll->HorizontalNormalizedPosition();
+    if (engine::ScrollRect* scroll = rect_.Get())
+        startDragHorizontal_ = scroll->HorizontalNormalizedPosition();
 }
 
 void PageView::OnEndDrag(engine::PointerEventData&) {
@@ -81,8 +82,8 @@ void PageView::OnEndDrag(engine::PointerEventData&) {
         SetPageIndex(nearest);
         targethorizontal_ = posList_[static_cast<size_t>(nearest)];
     } else {
-        engine::Log::Warning("由于目标页码和子预制数量不匹配，不做操作：" + Number(nearest) + "---子预制数量：" +
-                             Number(mChildCount));
+        engine::Log::Warning("由于目标页码和子预制数量不匹配，不做操作：" + Number(nearest) +
+                             "---子预制数量：" + Number(mChildCount));
     }
     isDrag_ = false;
     startTime_ = 0.0f;

@@ -1,5 +1,5 @@
-// Pager over a scroll view whose content holds one child per page: after a drag it eases to the page nearest to
-// where the drag, amplified by the sensitivity, would end.
+// Pager over a scroll view whose content holds one child per page: after a drag it eases to the page nearest
+// to where the drag, amplified by the sensitivity, would end.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,9 @@
 
 namespace QV {
 
-class PageView final : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IEndDragHandler {
+class PageView final : public engine::Behaviour,
+                       public engine::IBeginDragHandler,
+                       public engine::IEndDragHandler {
     ENGINE_COMPONENT(PageView)
 public:
     PageView() = default;

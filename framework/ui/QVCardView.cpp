@@ -1,4 +1,5 @@
-// Card carousel: distance-based layout (scale, position, draw order, alpha), drag snapping and the timed advance.
+// Card carousel: distance-based layout (scale, position, draw order, alpha), drag snapping and the timed
+// advance.
 #include "framework/ui/QVCardView.h"
 
 #include <algorithm>
@@ -165,7 +166,8 @@ void QVCardView::Refresh(bool /*isAuto*/, bool isInvoke) {
     }
 }
 
-void QVCardView::TweenCurrentTo(float target, std::function<void()> onUpdate, std::function<void()> onComplete) {
+void QVCardView::TweenCurrentTo(float target, std::function<void()> onUpdate,
+                                std::function<void()> onComplete) {
     tween_.Kill();
     engine::Handle<QVCardView> self(this);
     tween_ = engine::Tweens::To(
@@ -198,7 +200,12 @@ void QVCardView::OnEndDrag(engine::PointerEventData&) {
     const float target = std::nearbyint(current_);  // halves go to the even card
     if (target != current_) {
         engine::Handle<QVCardView> self(this);
-        TweenCurrentTo(target, [self] { if (self) self->Refresh(false, true); }, nullptr);
+        TweenCurrentTo(
+            target,
+            [self] {
+                if (self) self->Refresh(false, true);
+            },
+            nullptr);
     }
     draging_ = false;
     ResetAutoChangeTime();
@@ -213,8 +220,14 @@ void QVCardView::OnPointerClick(engine::PointerEventData& data) {
         GameObject* go = cards_[i].root.Get();
         if (go && IsOrContains(*go, pressed)) {
             engine::Handle<QVCardView> self(this);
-            TweenCurrentTo(static_cast<float>(i), [self] { if (self) self->Refresh(false, false); },
-                           [self] { if (self) self->Refresh(false, true); });
+            TweenCurrentTo(
+                static_cast<float>(i),
+                [self] {
+                    if (self) self->Refresh(false, false);
+                },
+                [self] {
+                    if (self) self->Refresh(false, true);
+                });
             ResetAutoChangeTime();
             return;
         }
@@ -248,7 +261,12 @@ void QVCardView::Update() {
         target = k - 1;
     }
     engine::Handle<QVCardView> self(this);
-    TweenCurrentTo(static_cast<float>(target - 1), [self] { if (self) self->Refresh(false, true); }, nullptr);
+    TweenCurrentTo(
+        static_cast<float>(target - 1),
+        [self] {
+            if (self) self->Refresh(false, true);
+        },
+        nullptr);
     lastAutoChangeTime_ = now;
 }
 
@@ -305,14 +323,12 @@ void QVCardView::MoveBack(float duration) {
     if (!top) return;
     engine::Handle<QVCardView> self(this);
     engine::Tweens::DoMove(top, Vector3{0, 0, 0}, duration).SetEase(engine::Ease::Linear);
-    engine::Tweens::DoScale(top, Vector3{1, 1, 1}, duration)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            if (!self) return;
-            self->SetChildrenShown(true);
-            self->mDisableDrag_ = false;
-            self->Refresh(false, true);
-        });
+    engine::Tweens::DoScale(top, Vector3{1, 1, 1}, duration).SetEase(engine::Ease::Linear).OnComplete([self] {
+        if (!self) return;
+        self->SetChildrenShown(true);
+        self->mDisableDrag_ = false;
+        self->Refresh(false, true);
+    });
 }
 
 void QVCardView::ToCache(GameObject& go) {

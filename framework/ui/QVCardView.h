@@ -1,5 +1,5 @@
-// Carousel of cards laid out around the one in front: drags move through the row and snap to a whole card, a tap
-// brings a card forward, and an optional timer advances the front card every 5 s.
+// Carousel of cards laid out around the one in front: drags move through the row and snap to a whole card, a
+// tap brings a card forward, and an optional timer advances the front card every 5 s.
 #pragma once
 
 #include <functional>

@@ -43,15 +43,26 @@ void QVPageView::Start() {
         auto* trigger = gameObject().GetOrAddComponent<engine::EventTrigger>();
         engine::Handle<QVPageView> self(this);
         using T = engine::EventTriggerType;
-        trigger->Add(T::PointerDown, [self](PointerEventData& d) { if (self) self->OnPointerDown(d); });
-        trigger->Add(T::PointerUp, [self](PointerEventData& d) { if (self) self->OnPointerUp(d); });
-        trigger->Add(T::Drag, [self](PointerEventData& d) { if (self) self->OnDrag(d); });
-        trigger->Add(T::BeginDrag, [self](PointerEventData& d) { if (self) self->OnBeginDrag(d); });
-        trigger->Add(T::EndDrag, [self](PointerEventData& d) { if (self) self->OnEndDrag(d); });
+        trigger->Add(T::PointerDown, [self](PointerEventData& d) {
+            if (self) self->OnPointerDown(d);
+        });
+        trigger->Add(T::PointerUp, [self](PointerEventData& d) {
+            if (self) self->OnPointerUp(d);
+        });
+        trigger->Add(T::Drag, [self](PointerEventData& d) {
+            if (self) self->OnDrag(d);
+        });
+        trigger->Add(T::BeginDrag, [self](PointerEventData& d) {
+            if (self) self->OnBeginDrag(d);
+        });
+        trigger->Add(T::EndDrag, [self](PointerEventData& d) {
+            if (self) self->OnEndDrag(d);
+        });
     }
     if (auto* own = gameObject().GetComponent<engine::RectTransform>()) mRectWidth_ = own->Size().x;
     if (onInitViewPage) onInitViewPage();
-    for (size_t i = 0; i < m_Items.size(); ++i) SetItemX(static_cast<int>(i), mRectWidth_ * static_cast<float>(i));
+    for (size_t i = 0; i < m_Items.size(); ++i)
+        SetItemX(static_cast<int>(i), mRectWidth_ * static_cast<float>(i));
 }
 
 float QVPageView::ItemX(int id) const {

@@ -1,5 +1,6 @@
-// Looping pager over a small ring of item objects reused for any number of pages: drags move the ring, items that
-// leave one side wrap to the other and are rendered again, and a release eases the centre item to the middle.
+// Looping pager over a small ring of item objects reused for any number of pages: drags move the ring, items
+// that leave one side wrap to the other and are rendered again, and a release eases the centre item to the
+// middle.
 #pragma once
 
 #include <functional>

@@ -207,7 +207,8 @@ int RecyclingGridList::GetStartIndex(float s) const {
 
 void RecyclingGridList::ShowListCount(Transform& parent, int num) {
     if (static_cast<int>(parent.ChildCount()) < num) return;
-    for (int i = 0; i < static_cast<int>(parent.ChildCount()); ++i) parent.GetChild(i)->gameObject().SetActive(i < num);
+    for (int i = 0; i < static_cast<int>(parent.ChildCount()); ++i)
+        parent.GetChild(i)->gameObject().SetActive(i < num);
 }
 
 Transform* RecyclingGridList::ItemAt(int index) const {
@@ -237,7 +238,8 @@ void RecyclingGridList::OnValueChange(Vector2) {
         if (index < start || index > end) {
             changeIndexList.push_back(index);
         } else {
-            newIndexList.erase(std::remove(newIndexList.begin(), newIndexList.end(), index), newIndexList.end());
+            newIndexList.erase(std::remove(newIndexList.begin(), newIndexList.end(), index),
+                               newIndexList.end());
         }
     }
     for (size_t k = 0; k < newIndexList.size() && k < changeIndexList.size(); ++k) {

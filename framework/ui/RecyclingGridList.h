@@ -1,5 +1,6 @@
-// Grid lists over a scroll view that keep the visible lines plus two spare ones as item objects and move them to
-// the entries scrolling into range: UIVertical (rows top to bottom) and UIHorizontal (columns left to right).
+// Grid lists over a scroll view that keep the visible lines plus two spare ones as item objects and move them
+// to the entries scrolling into range: UIVertical (rows top to bottom) and UIHorizontal (columns left to
+// right).
 #pragma once
 
 #include <functional>
@@ -44,7 +45,9 @@ public:
     int ShowCount() const { return showCount_; }
     int StartIndex() const { return startIndex_; }
     int EndIndex() const { return endIndex_; }
-    engine::Vector2 ContentSize() const { return {static_cast<float>(rectWidth_), static_cast<float>(rectHeigh_)}; }
+    engine::Vector2 ContentSize() const {
+        return {static_cast<float>(rectWidth_), static_cast<float>(rectHeigh_)};
+    }
     engine::RectTransform* ItemParent() const { return itemParent_.Get(); }
     // The item showing an entry, or null.
     engine::Transform* ItemAt(int index) const;

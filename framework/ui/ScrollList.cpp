@@ -55,8 +55,7 @@ void ScrollList::Start() {
     if (maxPerLine_ == 0) maxPerLine_ = 1;
     engine::ScrollRect* scroll = scrollRect_.Get();
     if (!scroll || !Content()) {
-        engine::Log::Info("ScrollRect " + gameObject().Name() +
-                                                     " Has No Content, Please Check And Retry.");
+        engine::Log::Info("ScrollRect " + gameObject().Name() + " Has No Content, Please Check And Retry.");
         return;
     }
     RectTransform* view = scroll->Viewport();
@@ -107,8 +106,9 @@ void ScrollList::SetItem(engine::GameObject* child) {
     float& W = itemSize_.x;
     float& H = itemSize_.y;
     if (arrangement == Arrangement::Vertical) {
-        const float room = (viewPort_.x - columuSpace * static_cast<float>(L - 1) - marginLeft - marginRight) /
-                           static_cast<float>(L);
+        const float room =
+            (viewPort_.x - columuSpace * static_cast<float>(L - 1) - marginLeft - marginRight) /
+            static_cast<float>(L);
         if (L < 2) {
             if (W > room) W = room;
         } else if (isAutoLayout_) {
@@ -143,7 +143,8 @@ void ScrollList::ReBuild() {
     RectTransform* content = Content();
     if (!scroll || !content || !item_) return;
     items_.clear();
-    for (int i = 0; i < static_cast<int>(content->ChildCount()); ++i) content->GetChild(i)->gameObject().SetActive(false);
+    for (int i = 0; i < static_cast<int>(content->ChildCount()); ++i)
+        content->GetChild(i)->gameObject().SetActive(false);
 
     const int L = PerLine();
     const float fl = static_cast<float>(L);
@@ -213,12 +214,14 @@ void ScrollList::SetChildCount(int value, bool /*forceRender*/) {
                              static_cast<float>(AddContentY);
         content->SetSizeDelta({viewPort_.x, height});
         Vector2 pos = content->AnchoredPosition();
-        if (height > viewPort_.y && pos.y > height - viewPort_.y) content->SetAnchoredPosition({pos.x, height - viewPort_.y});
+        if (height > viewPort_.y && pos.y > height - viewPort_.y)
+            content->SetAnchoredPosition({pos.x, height - viewPort_.y});
     } else if (arrangement == Arrangement::Horizontal) {
         const float width = marginLeft + marginRight + itemSize_.x * fl + columuSpace * (fl - 1.0f);
         content->SetSizeDelta({width, viewPort_.y + static_cast<float>(AddContentY)});
         Vector2 pos = content->AnchoredPosition();
-        if (width > viewPort_.x && pos.x < viewPort_.x - width) content->SetAnchoredPosition({viewPort_.x - width, pos.y});
+        if (width > viewPort_.x && pos.x < viewPort_.x - width)
+            content->SetAnchoredPosition({viewPort_.x - width, pos.y});
     }
     UpdateRectItem(CurrentLine(), true);
     if (value >= 1 && previous == 0 && onFirstInitScrollList) onFirstInitScrollList();

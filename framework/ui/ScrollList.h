@@ -1,5 +1,5 @@
-// Recycling grid list over a scroll view: a pool of item objects for the visible lines plus one, moved to the data
-// indices that scroll into range and rendered again through callbacks.
+// Recycling grid list over a scroll view: a pool of item objects for the visible lines plus one, moved to the
+// data indices that scroll into range and rendered again through callbacks.
 #pragma once
 
 #include <functional>

@@ -27,9 +27,9 @@ protected:
                                                {0.5f, 0.5f}, {}, {400, 300});
         scroll = root->gameObject().AddComponent<ScrollRect>();
         scroll->SetVertical(false);
-        RectTransform* content =
-            uitest::MakeRect("Content", root, {0, 0}, {0, 1}, {0, 0.5f}, {}, {1200, 0});
-        for (int i = 0; i < 3; ++i) uitest::MakeRect("Page", content, {0, 0}, {0, 1}, {0, 0.5f}, {}, {400, 0});
+        RectTransform* content = uitest::MakeRect("Content", root, {0, 0}, {0, 1}, {0, 0.5f}, {}, {1200, 0});
+        for (int i = 0; i < 3; ++i)
+            uitest::MakeRect("Page", content, {0, 0}, {0, 1}, {0, 0.5f}, {}, {400, 0});
         scroll->SetContent(content);
         pager = root->gameObject().AddComponent<QV::PageView>();
         pager->OnPageChanged = [this](int i) { changes.push_back(i); };

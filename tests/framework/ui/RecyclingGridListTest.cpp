@@ -1,4 +1,5 @@
-// Recycling grid lists: item counts, content sizes (spacing included across the axis), start lines and recycling.
+// Recycling grid lists: item counts, content sizes (spacing included across the axis), start lines and
+// recycling.
 #include "framework/ui/RecyclingGridList.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,8 @@ struct GridScene {
     }
     int Active() const {
         int n = 0;
-        for (size_t i = 0; i < content->ChildCount(); ++i) n += content->GetChild(i)->gameObject().ActiveSelf();
+        for (size_t i = 0; i < content->ChildCount(); ++i)
+            n += content->GetChild(i)->gameObject().ActiveSelf();
         return n;
     }
 };
@@ -46,7 +48,7 @@ TEST(RecyclingGridListTest, VerticalCreatesVisibleLinesPlusTwoAndSizesForAllEntr
     GridScene<QV::UIVertical> s({220, 400});
     s.list->Init(100, 100, 2, 4);
     s.list->SetOffset(10, 10);
-    EXPECT_EQ(s.list->CreateCount(), 12);  // 2 x (4 + 2)
+    EXPECT_EQ(s.list->CreateCount(), 12);              // 2 x (4 + 2)
     EXPECT_FLOAT_EQ(s.list->ContentSize().x, 210.0f);  // both items and the gap between them
 
     s.list->InitList(5, s.Fill());
@@ -70,7 +72,7 @@ TEST(RecyclingGridListTest, StartLineOnAnExactStepStaysOnTheLineBefore) {
     s.list->InitList(25, s.Fill());
     EXPECT_EQ(s.list->GetStartIndex(110.0f), 0);
     EXPECT_EQ(s.list->GetStartIndex(100.0f), 0);
-    EXPECT_EQ(s.list->GetStartIndex(230.0f), 4);   // line 2
+    EXPECT_EQ(s.list->GetStartIndex(230.0f), 4);    // line 2
     EXPECT_EQ(s.list->GetStartIndex(1100.0f), 13);  // past the end: the last window
 }
 

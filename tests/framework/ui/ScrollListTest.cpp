@@ -31,8 +31,8 @@ protected:
         scroll->SetHorizontal(false);
         content = uitest::MakeRect("Content", view, {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0});
         scroll->SetContent(content);
-        RectTransform* item = uitest::MakeRect("Item", view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {},
-                                               {200, 200});
+        RectTransform* item =
+            uitest::MakeRect("Item", view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200});
         item->gameObject().SetActive(false);
         list = view->gameObject().AddComponent<QV::ScrollList>();
         list->rowSpace = 10;
@@ -78,7 +78,7 @@ TEST_F(ScrollListTest, ScrollingRecyclesObjectsOfLinesThatLeft) {
     list->SetChildCount(50);
     rendered.clear();
     content->SetAnchoredPosition({0, 430});
-    h.Frame();  // the scroll view reports the move in its late update
+    h.Frame();                         // the scroll view reports the move in its late update
     EXPECT_EQ(list->StartIndex(), 6);  // line floor(440 / 210) = 2
     EXPECT_EQ(list->EndIndex(), 24);
     EXPECT_EQ(rendered, (std::vector<int>{18, 19, 20, 21, 22, 23}));
