@@ -15,6 +15,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVDebug.h"
+#include "framework/platform/CheckNetService.h"
 #include "framework/platform/GPSaveGameService.h"
 #include "framework/platform/IJavaBridge.h"
 #include "framework/platform/JniComponent.h"
@@ -72,6 +73,7 @@ PlatformComponentBase::PlatformComponentBase() = default;
 
 PlatformComponentBase::~PlatformComponentBase() {
     if (GameEntryBase::Platform() == this) GameEntryBase::SetPlatform(nullptr);
+    if (netCheckStarted_) CheckNetService::Instance().StopCheckNet();
     // The implementation clears the route itself; without one, this object set it in Awake.
     if (!mPlatform && JavaBridge() != nullptr) JavaBridge()->SetReceiver({});
 }
@@ -642,7 +644,19 @@ void PlatformComponentBase::OnNetCheckDone(bool reachable) {
 }
 
 void PlatformComponentBase::StartNetCheck(std::function<void(bool)> onDone) {
-    onDone(true);
+    CheckNetService& service = CheckNetService::Instance();
+    // A start while another check runs is ignored by the service; that check's owner keeps it.
+    if (service.IsChecking()) return;
+    netCheckStarted_ = true;
+    service.StartDoCheckNet([this, onDone = std::move(onDone)](bool reachable) {
+        netCheckStarted_ = false;
+        onDone(reachable);
+    });
+}
+
+void PlatformComponentBase::StopNetCheck() {
+    CheckNetService::Instance().StopCheckNet();
+    netCheckStarted_ = false;
 }
 
 // Simulated background.
