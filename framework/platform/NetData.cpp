@@ -4,10 +4,10 @@
 #include <charconv>
 
 #include "engine/core/Application.h"
-#include "engine/io/DeviceInfo.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVDebug.h"
+#include "framework/core/QVTimeUtils.h"
 
 namespace QV {
 namespace {
@@ -58,9 +58,7 @@ std::shared_ptr<NetData> NetData::Create(std::string command, Payload data, Call
                                      isToJson);
 }
 
-std::int64_t NetData::CurrentTimeMillis() {
-    return (engine::DeviceInfo::UtcNowTicks() - engine::DeviceInfo::kTicksAtUnixEpoch) / 10000;
-}
+std::int64_t NetData::CurrentTimeMillis() { return QVTimeUtils::CurrentTimeMillis(); }
 
 std::string NetData::Serialize() {
     if (!SerializedStr.empty()) return SerializedStr;

@@ -15,6 +15,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVDebug.h"
+#include "framework/core/QVTimeUtils.h"
 #include "framework/platform/CheckNetService.h"
 #include "framework/platform/GPSaveGameService.h"
 #include "framework/platform/IJavaBridge.h"
@@ -686,8 +687,6 @@ void PlatformComponentBase::SimulateBackgroundAction(std::string_view dataStr) {
     SetSoundGroupVolume("Sound", _SoundVolume);
 }
 
-std::int64_t PlatformComponentBase::NowMillis() {
-    return (engine::DeviceInfo::UtcNowTicks() - engine::DeviceInfo::kTicksAtUnixEpoch) / 10000;
-}
+std::int64_t PlatformComponentBase::NowMillis() { return QVTimeUtils::CurrentTimeMillis(); }
 
 }  // namespace QV

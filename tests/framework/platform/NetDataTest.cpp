@@ -7,19 +7,17 @@
 
 #include "appfw/utility/Base64.h"
 #include "appfw/utility/Gzip.h"
-#include "engine/io/DeviceInfo.h"
 #include "engine/net/FormEscape.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
+#include "framework/core/QVTimeUtils.h"
 #include "framework/platform/NetAnswer.h"
 #include "tests/framework/core/CoreTestSupport.h"
 #include "tests/support/Headless.h"
 
 namespace QV {
 namespace {
-
-constexpr std::int64_t kMs = 10000;  // device ticks per millisecond
 
 class NetDataTest : public ::testing::Test {
 protected:
@@ -33,11 +31,11 @@ protected:
         SetClock(1'700'000'000'000);
     }
     void TearDown() override {
-        engine::DeviceInfo::SetUtcNowTicks(std::nullopt);
+        testing::RestoreGameClock();
         NetData::PlayerId.clear();
     }
     static void SetClock(std::int64_t ms) {
-        engine::DeviceInfo::SetUtcNowTicks(engine::DeviceInfo::kTicksAtUnixEpoch + ms * kMs);
+        testing::FreezeGameClock(ms);
     }
 
     testsupport::Headless h;
@@ -114,6 +112,9 @@ TEST_F(NetDataTest, SerialisingRefreshesTheTime) {
     SetClock(1'700'000'000'250);
     record.Serialize();
     EXPECT_EQ(record.Time, 1'700'000'000'250);
+    // The stamp is the game clock's, so a server time reading moves it too.
+    QVTimeUtils::SetNetTimeMillis(1'800'000'000'000);
+    EXPECT_EQ(NetData("hotter").Time, 1'800'000'000'000);
 }
 
 TEST_F(NetDataTest, RequestBodyRoundTripsThroughBase64AndGzipWithTheFixedHeaderTime) {
