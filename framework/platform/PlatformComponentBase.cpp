@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "appfw/base/BaseComponent.h"
+#include "appfw/base/GameFramework.h"
+#include "appfw/sound/SoundComponent.h"
 #include "engine/core/Log.h"
 #include "engine/io/DeviceInfo.h"
 #include "engine/timer/Timer.h"
@@ -663,11 +665,24 @@ void PlatformComponentBase::StopNetCheck() {
 // Simulated background.
 
 float PlatformComponentBase::SoundGroupVolume(std::string_view group) const {
+    if (const auto* sound = appfw::GameFramework::Get<appfw::SoundComponent>()) {
+        const appfw::SoundGroup* soundGroup = sound->GetSoundGroup(group);
+        return soundGroup != nullptr ? soundGroup->Volume() : 1.0f;
+    }
     const auto it = soundVolumes_.find(group);
     return it == soundVolumes_.end() ? 1.0f : it->second;
 }
 
 void PlatformComponentBase::SetSoundGroupVolume(std::string_view group, float volume) {
+    if (auto* sound = appfw::GameFramework::Get<appfw::SoundComponent>()) {
+        if (appfw::SoundGroup* soundGroup = sound->GetSoundGroup(group)) {
+            soundGroup->SetVolume(volume);
+        } else {
+            engine::Log::Warning("PlatformComponentBase: no sound group '" + std::string(group) + "' to set the volume of");
+        }
+        return;
+    }
+    // Without a sound module (tools, tests) the volumes are only remembered.
     soundVolumes_.insert_or_assign(std::string(group), volume);
 }
 

@@ -235,7 +235,8 @@ protected:
     // Reachability probe over the command layer (CheckNetService); tests replace it with a scripted one.
     virtual void StartNetCheck(std::function<void(bool)> onDone);
     virtual void StopNetCheck();
-    // Volumes of the sound groups "Music" and "Sound"; this base keeps them itself.
+    // Volumes of the sound groups "Music" and "Sound": the sound module's groups, or a private map when the
+    // framework has no sound module.
     virtual float SoundGroupVolume(std::string_view group) const;
     virtual void SetSoundGroupVolume(std::string_view group, float volume);
     // The game clock's Unix milliseconds (show lock age).

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "appfw/base/BaseComponent.h"
+#include "appfw/sound/SoundComponent.h"
 #include "framework/platform/NetLoginData.h"
 #include "tests/appfw/utility/LogCapture.h"
 #include "framework/platform/CheckNetService.h"
@@ -365,6 +366,30 @@ TEST_F(ProbedFacadeTest, SimulatedBackgroundPausesAndRestoresTheVolumes) {
     EXPECT_FALSE(base->IsGamePaused());
     EXPECT_EQ(facade->Volume("Music"), 0.7f);
     EXPECT_EQ(facade->Volume("Sound"), 0.4f);
+}
+
+TEST_F(ProbedFacadeTest, SimulatedBackgroundMutesTheSoundModulesGroups) {
+    auto* sound = engine::GameObject::Create("Sound")->AddComponent<appfw::SoundComponent>();
+    for (const char* name : {"Music", "Sound"}) {
+        if (!sound->HasSoundGroup(name)) {
+            ASSERT_TRUE(sound->AddSoundGroup(name));
+        }
+    }
+    sound->GetSoundGroup("Music")->SetVolume(0.7f);
+    sound->GetSoundGroup("Sound")->SetVolume(0.4f);
+    bridge.Deliver("SimulateBackgroundAction", "1");
+    EXPECT_EQ(sound->GetSoundGroup("Music")->Volume(), 0.0f);
+    EXPECT_EQ(sound->GetSoundGroup("Sound")->Volume(), 0.0f);
+    EXPECT_EQ(facade->Volume("Music"), 0.0f);
+    bridge.Deliver("SimulateBackgroundAction", "0");
+    EXPECT_EQ(sound->GetSoundGroup("Music")->Volume(), 0.7f);
+    EXPECT_EQ(sound->GetSoundGroup("Sound")->Volume(), 0.4f);
+
+    appfw::testing::LogCapture capture;
+    EXPECT_EQ(facade->Volume("Voice"), 1.0f) << "a missing group reads at full volume";
+    facade->SetVolume("Voice", 0.2f);
+    EXPECT_EQ(capture.Count(engine::LogType::Warning), 1);
+    EXPECT_EQ(facade->Volume("Voice"), 1.0f);
 }
 
 class SimulatedFacadeTest : public ::testing::Test, public testing::FacadeFixture<> {
