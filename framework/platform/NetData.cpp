@@ -8,12 +8,14 @@
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVTimeUtils.h"
+#include "framework/platform/PlatformComponentBase.h"
 
 namespace QV {
 namespace {
 
-// The platform facade's channel; its desktop form answers the configured channel name.
+// The platform facade's channel; without a facade, the configured channel name.
 std::string PlatformChannel() {
+    if (PlatformComponentBase* platform = GameEntryBase::Platform()) return platform->GetChannel();
     const QVConfigComponent* config = GameEntryBase::QVConfig();
     return config != nullptr ? config->ChannelName : std::string();
 }

@@ -13,6 +13,8 @@
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVTimeUtils.h"
 #include "framework/platform/NetAnswer.h"
+#include "framework/platform/PlatformComponentBase.h"
+#include "framework/platform/RecordingJavaBridge.h"
 #include "tests/framework/core/CoreTestSupport.h"
 #include "tests/support/Headless.h"
 
@@ -60,6 +62,23 @@ TEST_F(NetDataTest, EnvelopeHasTheFixedKeyOrderAndBareMembers) {
     EXPECT_EQ(text, "{\"mCommand\":\"hotter\",\"mTimestamp\":\"3\",\"mChannelId\":\"desktop\",\"mData\":{},"
                     "\"mDeviceId\":\"" + device + "\",\"mPlayerId\":\"\",\"mAreaId\":\"0\",\"mVersion\":\"" +
                     h.App().Info().version + "\",\"mGameId\":42}");
+}
+
+TEST_F(NetDataTest, ChannelIsTheFacadesWhenOneIsRegistered) {
+    EXPECT_EQ(NetData("hotter").ChannelId, "desktop") << "no facade: the configured channel";
+    RecordingJavaBridge bridge;
+    bridge.SetAnswer("getChannel", std::string("gp_store"));
+    PlatformComponentBase::SetJavaBridge(&bridge);
+    auto* facade = engine::GameObject::Create("Platform")->AddComponent<PlatformComponentBase>();
+    GameEntryBase::SetPlatform(facade);
+    EXPECT_EQ(NetData("hotter").ChannelId, "gp_store");
+    ASSERT_NE(bridge.Last(), nullptr);
+    EXPECT_EQ(bridge.Last()->method, "getChannel");
+    engine::GameObject::Destroy(&facade->gameObject());
+    h.Frame();
+    PlatformComponentBase::SetJavaBridge(nullptr);
+    EXPECT_EQ(GameEntryBase::Platform(), nullptr);
+    EXPECT_EQ(NetData("hotter").ChannelId, "desktop");
 }
 
 TEST_F(NetDataTest, GameIdZeroTakesTheConfiguredOne) {
