@@ -5,12 +5,17 @@
 #include <functional>
 
 #include "appfw/base/GameFramework.h"
+#include "appfw/entity/EntityComponent.h"
 #include "appfw/localization/Language.h"
+#include "appfw/resource/ResourceComponent.h"
+#include "appfw/sound/SoundComponent.h"
+#include "appfw/ui/UIComponent.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "framework/core/PlatformLink.h"
 
 namespace engine {
-class Camera;
+// The engine's UI layer is not merged yet; its header replaces this declaration then.
 class CanvasScaler;
 }  // namespace engine
 
@@ -20,18 +25,14 @@ class DataNodeComponent;
 class DataTableComponent;
 class DebuggerComponent;
 class DownloadComponent;
-class EntityComponent;
 class EventComponent;
 class FsmComponent;
 class LocalizationComponent;
 class NetworkComponent;
 class ObjectPoolComponent;
 class ProcedureComponent;
-class ResourceComponent;
 class SceneComponent;
 class SettingComponent;
-class SoundComponent;
-class UIComponent;
 class WebRequestComponent;
 class ConfigComponent;
 }  // namespace appfw

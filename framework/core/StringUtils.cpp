@@ -386,14 +386,29 @@ std::string StringUtils::CompressString(std::string_view text) {
 }
 
 std::string StringUtils::DecompressString(std::string_view text) {
-    std::vector<std::uint8_t> packed;
-    std::vector<std::uint8_t> plain;
+    std::string plain;
     std::string error;
-    if (!appfw::Base64::Decode(text, packed) || !appfw::Gzip::Decompress(packed, plain, &error)) {
-        engine::Log::Error("StringUtils.DecompressString: the text is not Base64 gzip data " + error);
+    if (!TryDecompressString(text, plain, error)) {
+        engine::Log::Error("StringUtils.DecompressString: the text is not Base64 gzip data: " + error);
         return {};
     }
-    return std::string(plain.begin(), plain.end());
+    return plain;
+}
+
+bool StringUtils::TryDecompressString(std::string_view text, std::string& plain, std::string& error) {
+    std::vector<std::uint8_t> packed;
+    if (!appfw::Base64::Decode(text, packed)) {
+        error = "the text is not Base64";
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    if (!appfw::Gzip::Decompress(packed, bytes, &reason)) {
+        error = "the data is not a gzip stream (" + reason + ")";
+        return false;
+    }
+    plain.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 }  // namespace QV

@@ -7,22 +7,29 @@
 namespace QV {
 namespace {
 
-// The records of a list answer's "mValue"; a malformed list reads as empty (logged).
+// A list answer: its records in "mValue", "mType" and "mError"; a malformed list reads as empty (logged),
+// and members it lacks keep their defaults.
 template <class T>
-std::vector<T> ReadList(std::string_view data) {
+QVArray<T> ReadList(std::string_view data) {
     const nlohmann::json json = nlohmann::json::parse(data, nullptr, false);
-    std::vector<T> list;
+    QVArray<T> list;
     if (!json.is_object()) {
         QVDebug::Error("A list answer is not a JSON object.");
         return list;
     }
+    if (const auto type = json.find("mType"); type != json.end() && type->is_number_integer()) {
+        list.SetType(type->get<int>());
+    }
+    if (const auto error = json.find("mError"); error != json.end() && error->is_number_integer()) {
+        list.SetError(error->get<int>());
+    }
     const auto values = json.find("mValue");
     if (values == json.end() || values->is_null()) return list;
     try {
-        list = values->get<std::vector<T>>();
+        list.mValue = values->get<std::vector<T>>();
     } catch (const nlohmann::json::exception& error) {
         QVDebug::Error(std::string("A list answer has a malformed record: ") + error.what());
-        list.clear();
+        list.mValue = std::vector<T>();
     }
     return list;
 }
@@ -40,8 +47,12 @@ void CommandDelegate::ExecuteCommand(NetData& nd, std::string_view data) {
         nd.ResponseData = ReadList<NoticeData>(data);
     } else if (command == "findMail") {
         nd.ResponseData = ReadList<QVMail>(data);
-    } else if (command == "findDictionaryApi" || command == "time" || command == "checkMail") {
-        nd.DeSerialize<ValueAnswer>(data);
+    } else if (command == "findDictionaryApi") {
+        nd.ResponseData = ReadList<QVDictionary>(data);
+    } else if (command == "time") {
+        nd.DeSerialize<TimeAnswer>(data);
+    } else if (command == "checkMail") {
+        nd.DeSerialize<MailCountAnswer>(data);
     }
 }
 

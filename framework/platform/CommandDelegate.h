@@ -4,10 +4,10 @@
 #include <any>
 #include <memory>
 #include <string_view>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "framework/core/QVDictionaryData.h"
+#include "framework/core/QVKeyValue.h"
+#include "framework/core/QVValue.h"
 #include "framework/platform/NetData.h"
 #include "framework/platform/ServerRecords.h"
 
@@ -15,12 +15,14 @@ namespace QV {
 
 class CommandDelegate {
 public:
-    // What the base reading leaves in ResponseData per command. The list answers carry their records in
-    // "mValue"; "findDictionaryApi", "time" and "checkMail" keep their "mData" object as read.
-    using ConditionAnswer = std::vector<QVCondition>;
-    using NoticeAnswer = std::vector<NoticeData>;
-    using MailAnswer = std::vector<QVMail>;
-    using ValueAnswer = nlohmann::json;
+    // What the base reading leaves in ResponseData per command: the list answers carry their records in
+    // "mValue", "time" its text and "checkMail" its count.
+    using ConditionAnswer = QVArray<QVCondition>;
+    using DictionaryAnswer = QVArray<QVDictionary>;
+    using NoticeAnswer = QVArray<NoticeData>;
+    using MailAnswer = QVArray<QVMail>;
+    using TimeAnswer = QVStringValue;
+    using MailCountAnswer = QVIntValue;
 
     virtual ~CommandDelegate() = default;
 

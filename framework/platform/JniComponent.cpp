@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/Invariant.h"
 #include "framework/core/QVDebug.h"
+#include "framework/core/QVString.h"
 #include "framework/platform/QVConstant.h"
 
 namespace QV {
@@ -18,10 +20,25 @@ JavaValue Int(int value) {
     return JavaValue(static_cast<std::int32_t>(value));
 }
 
-// Stand-in until the framework's stack-trace parser is available: the exception travels with its message
-// and without frames.
-std::vector<JavaStackFrame> StackFrames(std::string_view /*stackTrace*/) {
-    return {};
+// The engine stack text as Java stack elements; a line number that does not read as one becomes 0.
+std::vector<JavaStackFrame> StackFrames(std::string_view stackTrace) {
+    std::vector<JavaStackFrame> frames;
+    for (const QVString::Frame& parsed : QVString::ParseStackTraceString(stackTrace)) {
+        JavaStackFrame frame;
+        for (const auto& [key, value] : parsed) {
+            if (key == "class") {
+                frame.className = value;
+            } else if (key == "method") {
+                frame.method = value;
+            } else if (key == "file") {
+                frame.file = value;
+            } else if (key == "line" && !engine::TryParseInt(value, frame.line)) {
+                frame.line = 0;
+            }
+        }
+        frames.push_back(std::move(frame));
+    }
+    return frames;
 }
 
 }  // namespace

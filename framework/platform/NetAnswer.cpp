@@ -3,13 +3,11 @@
 
 #include <charconv>
 #include <limits>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "appfw/utility/Base64.h"
-#include "appfw/utility/Gzip.h"
 #include "framework/core/QVDebug.h"
+#include "framework/core/StringUtils.h"
 
 namespace QV {
 namespace {
@@ -48,25 +46,12 @@ std::string MadeUpAnswer(std::string_view command, std::string_view timestamp, s
 
 }  // namespace
 
-std::string NetAnswer::CompressString(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    return appfw::Base64::Encode(appfw::Gzip::Compress(std::span<const std::uint8_t>(bytes, text.size())));
-}
+std::string NetAnswer::CompressString(std::string_view text) { return StringUtils::CompressString(text); }
 
 bool NetAnswer::DecompressString(std::string_view base64, std::string& text, std::string& error) {
-    std::vector<std::uint8_t> compressed;
-    if (!appfw::Base64::Decode(base64, compressed)) {
-        error = "the answer is not Base64 text";
-        return false;
-    }
-    std::vector<std::uint8_t> plain;
-    std::string reason;
-    if (!appfw::Gzip::Decompress(compressed, plain, &reason)) {
-        error = "the answer is not a gzip stream (" + reason + ")";
-        return false;
-    }
-    text.assign(plain.begin(), plain.end());
-    return true;
+    if (StringUtils::TryDecompressString(base64, text, error)) return true;
+    error = "the answer: " + error;
+    return false;
 }
 
 std::string NetAnswer::RequestBody(std::string_view envelope) { return "requestMsg=" + CompressString(envelope); }

@@ -16,7 +16,7 @@ public:
     // Deeper answers are refused before parsing (the JSON reader and writer recurse).
     static constexpr int kMaxDepth = 256;
 
-    // Base64 text of the gzip-compressed UTF-8 bytes.
+    // The string utilities' gzip text form (StringUtils), under the protocol's names.
     static std::string CompressString(std::string_view text);
     // Base64, then gunzip; false with a reason when either step fails.
     static bool DecompressString(std::string_view base64, std::string& text, std::string& error);

@@ -4,16 +4,18 @@
 #include <charconv>
 
 #include "engine/core/Application.h"
-#include "engine/io/DeviceInfo.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVDebug.h"
+#include "framework/core/QVTimeUtils.h"
+#include "framework/platform/PlatformComponentBase.h"
 
 namespace QV {
 namespace {
 
-// The platform facade's channel; its desktop form answers the configured channel name.
+// The platform facade's channel; without a facade, the configured channel name.
 std::string PlatformChannel() {
+    if (PlatformComponentBase* platform = GameEntryBase::Platform()) return platform->GetChannel();
     const QVConfigComponent* config = GameEntryBase::QVConfig();
     return config != nullptr ? config->ChannelName : std::string();
 }
@@ -58,9 +60,7 @@ std::shared_ptr<NetData> NetData::Create(std::string command, Payload data, Call
                                      isToJson);
 }
 
-std::int64_t NetData::CurrentTimeMillis() {
-    return (engine::DeviceInfo::UtcNowTicks() - engine::DeviceInfo::kTicksAtUnixEpoch) / 10000;
-}
+std::int64_t NetData::CurrentTimeMillis() { return QVTimeUtils::CurrentTimeMillis(); }
 
 std::string NetData::Serialize() {
     if (!SerializedStr.empty()) return SerializedStr;

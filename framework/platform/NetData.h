@@ -42,7 +42,7 @@ public:
         if (!text.empty()) ResponseData = ClassFactory::FromJson<T>(text);
     }
 
-    // Milliseconds since 1970 on the device's UTC clock (tests move it through engine::DeviceInfo).
+    // The game clock's Unix milliseconds (QVTimeUtils; tests script its sources).
     static std::int64_t CurrentTimeMillis();
     // The index the next record will take.
     static std::int32_t PeekNextIndex() { return s_nextIndex; }

@@ -9,12 +9,16 @@
 #include <utility>
 
 #include "appfw/base/BaseComponent.h"
+#include "appfw/base/GameFramework.h"
+#include "appfw/sound/SoundComponent.h"
 #include "engine/core/Log.h"
 #include "engine/io/DeviceInfo.h"
 #include "engine/timer/Timer.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVDebug.h"
+#include "framework/core/QVTimeUtils.h"
+#include "framework/platform/CheckNetService.h"
 #include "framework/platform/GPSaveGameService.h"
 #include "framework/platform/IJavaBridge.h"
 #include "framework/platform/JniComponent.h"
@@ -72,6 +76,7 @@ PlatformComponentBase::PlatformComponentBase() = default;
 
 PlatformComponentBase::~PlatformComponentBase() {
     if (GameEntryBase::Platform() == this) GameEntryBase::SetPlatform(nullptr);
+    if (netCheckStarted_) CheckNetService::Instance().StopCheckNet();
     // The implementation clears the route itself; without one, this object set it in Awake.
     if (!mPlatform && JavaBridge() != nullptr) JavaBridge()->SetReceiver({});
 }
@@ -642,17 +647,42 @@ void PlatformComponentBase::OnNetCheckDone(bool reachable) {
 }
 
 void PlatformComponentBase::StartNetCheck(std::function<void(bool)> onDone) {
-    onDone(true);
+    CheckNetService& service = CheckNetService::Instance();
+    // A start while another check runs is ignored by the service; that check's owner keeps it.
+    if (service.IsChecking()) return;
+    netCheckStarted_ = true;
+    service.StartDoCheckNet([this, onDone = std::move(onDone)](bool reachable) {
+        netCheckStarted_ = false;
+        onDone(reachable);
+    });
+}
+
+void PlatformComponentBase::StopNetCheck() {
+    CheckNetService::Instance().StopCheckNet();
+    netCheckStarted_ = false;
 }
 
 // Simulated background.
 
 float PlatformComponentBase::SoundGroupVolume(std::string_view group) const {
+    if (const auto* sound = appfw::GameFramework::Get<appfw::SoundComponent>()) {
+        const appfw::SoundGroup* soundGroup = sound->GetSoundGroup(group);
+        return soundGroup != nullptr ? soundGroup->Volume() : 1.0f;
+    }
     const auto it = soundVolumes_.find(group);
     return it == soundVolumes_.end() ? 1.0f : it->second;
 }
 
 void PlatformComponentBase::SetSoundGroupVolume(std::string_view group, float volume) {
+    if (auto* sound = appfw::GameFramework::Get<appfw::SoundComponent>()) {
+        if (appfw::SoundGroup* soundGroup = sound->GetSoundGroup(group)) {
+            soundGroup->SetVolume(volume);
+        } else {
+            engine::Log::Warning("PlatformComponentBase: no sound group '" + std::string(group) + "' to set the volume of");
+        }
+        return;
+    }
+    // Without a sound module (tools, tests) the volumes are only remembered.
     soundVolumes_.insert_or_assign(std::string(group), volume);
 }
 
@@ -672,8 +702,6 @@ void PlatformComponentBase::SimulateBackgroundAction(std::string_view dataStr) {
     SetSoundGroupVolume("Sound", _SoundVolume);
 }
 
-std::int64_t PlatformComponentBase::NowMillis() {
-    return (engine::DeviceInfo::UtcNowTicks() - engine::DeviceInfo::kTicksAtUnixEpoch) / 10000;
-}
+std::int64_t PlatformComponentBase::NowMillis() { return QVTimeUtils::CurrentTimeMillis(); }
 
 }  // namespace QV

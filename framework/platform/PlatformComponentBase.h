@@ -232,10 +232,11 @@ public:
     static inline std::string mClassName = "com.qv.service.JniService";
 
 protected:
-    // Reachability probe of the command layer; this base answers reachable at once (the device's report).
+    // Reachability probe over the command layer (CheckNetService); tests replace it with a scripted one.
     virtual void StartNetCheck(std::function<void(bool)> onDone);
-    virtual void StopNetCheck() {}
-    // Volumes of the sound groups "Music" and "Sound"; this base keeps them itself.
+    virtual void StopNetCheck();
+    // Volumes of the sound groups "Music" and "Sound": the sound module's groups, or a private map when the
+    // framework has no sound module.
     virtual float SoundGroupVolume(std::string_view group) const;
     virtual void SetSoundGroupVolume(std::string_view group, float volume);
     // The game clock's Unix milliseconds (show lock age).
@@ -265,6 +266,8 @@ private:
     std::map<std::string, float, std::less<>> soundVolumes_;
     std::int64_t lastCallBackTicks_ = -1;
     int callBackRepeat_ = 1;
+    // A probe started here holds this object in its callback; it is stopped when this object goes.
+    bool netCheckStarted_ = false;
 };
 
 }  // namespace QV

@@ -9,6 +9,7 @@
 
 #include "framework/core/QVModelBase.h"
 #include "framework/platform/CallBackStatus.h"
+#include "framework/platform/NetLoginData.h"
 
 namespace QV {
 
@@ -51,29 +52,6 @@ struct UploadScoreData {
         : mScore(score), mCrossId(crossId), mType(type) {}
     std::int32_t mScore = 0;
     std::int32_t mCrossId = 0;
-    std::int32_t mType = 0;
-};
-
-// The platform login's answer. "name" is the platform nick name, "mNickName" the game's player name.
-class NetLoginData : public QVModelBase {
-public:
-    NetLoginData() = default;
-    NetLoginData(std::string openId, std::string nickName)
-        : openid(std::move(openId)), name(std::move(nickName)) {}
-
-    const std::string& OpenId() const { return openid; }
-    const std::string& NickName() const { return name; }
-    const std::string& Icon() const { return iconurl; }
-    const std::string& PlayerName() const { return mNickName; }
-    const std::string& PlayerId() const { return mUid; }
-    std::int32_t Type() const { return mType; }
-
-    CallBackStatus mState = CallBackStatus::CALL_SUCCESS;
-    std::string openid;
-    std::string name;
-    std::string iconurl;
-    std::string mNickName;
-    std::string mUid;
     std::int32_t mType = 0;
 };
 

@@ -1,12 +1,14 @@
 // Test helpers of the framework core suites: a recording platform link and a registry that resets itself.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
+#include "framework/core/QVTimeUtils.h"
 
 namespace QV::testing {
 
@@ -29,6 +31,13 @@ public:
     bool logsWhenRecording = false;
     std::vector<RecordedException> records;
 };
+
+// Holds the game clock at these Unix milliseconds until frozen again or restored.
+inline void FreezeGameClock(std::int64_t unixMillis) {
+    QVTimeUtils::SetSources([unixMillis] { return unixMillis * QVDateTime::TicksPerMillisecond; }, [] { return 0.0; });
+}
+// Back to the system clock.
+inline void RestoreGameClock() { QVTimeUtils::SetSources({}, {}); }
 
 // Sets a custom flag of the configuration component.
 inline void SetCustomFlag(QVConfigComponent& config, const std::string& key, bool value) {

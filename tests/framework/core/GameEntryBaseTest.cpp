@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "appfw/base/GameFramework.h"
 #include "appfw/event/EventComponent.h"
 #include "engine/scene/GameObject.h"
 #include "tests/appfw/utility/LogCapture.h"
@@ -30,6 +31,40 @@ TEST(GameEntryBaseTest, InitEmptiesFrameworkSlotsAndPlatformOnly) {
     EXPECT_EQ(GameEntryBase::Platform(), nullptr);
     EXPECT_EQ(GameEntryBase::QVConfig(), &config);
     EXPECT_EQ(GameEntryBase::ScriptRuntime(), nullptr) << "nothing fills the script slot";
+}
+
+TEST(GameEntryBaseTest, SlotsFillFromTheFrameworkRoot) {
+    testing::RegistryScope registry;
+    testsupport::Headless h;
+    h.BootFramework();
+    using appfw::GameFramework;
+    GameEntryBase::SetEntity(GameFramework::Get<appfw::EntityComponent>());
+    GameEntryBase::SetUI(GameFramework::Get<appfw::UIComponent>());
+    GameEntryBase::SetSound(GameFramework::Get<appfw::SoundComponent>());
+    GameEntryBase::SetResource(GameFramework::Get<appfw::ResourceComponent>());
+    auto* main = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    auto* ui = engine::GameObject::Create("UI Camera")->AddComponent<engine::Camera>();
+    GameEntryBase::SetMainCamera(main);
+    GameEntryBase::SetUICamera(ui);
+
+    // The slots are the framework's modules themselves, usable through the registry alone.
+    ASSERT_NE(GameEntryBase::Entity(), nullptr);
+    EXPECT_TRUE(GameEntryBase::Entity()->HasEntityGroup("Game"));
+    ASSERT_NE(GameEntryBase::UI(), nullptr);
+    EXPECT_EQ(GameEntryBase::UI()->UIGroupCount(), 0) << "the game adds its UI groups";
+    ASSERT_NE(GameEntryBase::Sound(), nullptr);
+    EXPECT_GE(GameEntryBase::Sound()->SoundGroupCount(), 0);
+    ASSERT_NE(GameEntryBase::Resource(), nullptr);
+    EXPECT_FALSE(GameEntryBase::Resource()->AssetRoot().empty());
+    EXPECT_EQ(GameEntryBase::MainCamera(), main);
+    EXPECT_EQ(GameEntryBase::UICamera(), ui);
+
+    GameEntryBase::Init();
+    EXPECT_EQ(GameEntryBase::Entity(), nullptr);
+    EXPECT_EQ(GameEntryBase::Sound(), nullptr);
+    EXPECT_EQ(GameEntryBase::MainCamera(), main) << "Init keeps the cameras";
+    GameEntryBase::SetMainCamera(nullptr);
+    GameEntryBase::SetUICamera(nullptr);
 }
 
 TEST(GameEntryBaseTest, OnlyRestartAndQuitClearTheSpriteCaches) {

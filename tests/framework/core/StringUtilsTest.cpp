@@ -90,6 +90,28 @@ TEST(StringUtilsTest, CompressRoundTrip) {
     EXPECT_TRUE(log.HasError("DecompressString"));
 }
 
+TEST(StringUtilsTest, TryDecompressNamesTheFailingStepWithoutLogging) {
+    const struct {
+        std::string text;
+        bool ok;
+        const char* reason;
+    } cases[] = {{StringUtils::CompressString("plain"), true, ""},
+                 {StringUtils::CompressString(""), true, ""},
+                 {"not base64!", false, "not Base64"},
+                 {"aGVsbG8=", false, "not a gzip stream"}};
+    qvtest::LogCapture log;
+    for (const auto& c : cases) {
+        std::string plain;
+        std::string error;
+        EXPECT_EQ(StringUtils::TryDecompressString(c.text, plain, error), c.ok) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << ": " << error;
+        if (c.ok) {
+            EXPECT_EQ(StringUtils::CompressString(plain), c.text);
+        }
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
 TEST(StringUtilsTest, EscapesAndTimes) {
     EXPECT_EQ(StringUtils::Wrap("a\\nb"), "a\nb");
     EXPECT_EQ(StringUtils::SpecialCharacters("a\\n\\u3000"), "a\n\u3000");

@@ -59,6 +59,8 @@ namespace QV::testing {
 
 // Ticks of 2024-01-01 00:00 UTC; the local clock reads the same (offset 0).
 inline constexpr std::int64_t kFrozenTicks = 638396640000000000;
+// The same instant on the game clock.
+inline constexpr std::int64_t kFrozenMillis = (kFrozenTicks - engine::DeviceInfo::kTicksAtUnixEpoch) / 10000;
 
 // A facade on its own object, talking to the recording bridge (or to the simulation when asked), with the
 // clock frozen.
@@ -73,6 +75,7 @@ public:
     explicit FacadeFixture(bool useBridge = true) {
         engine::DeviceInfo::SetUtcNowTicks(kFrozenTicks);
         engine::DeviceInfo::SetUtcOffsetSeconds(0);
+        FreezeGameClock(kFrozenMillis);
         PlatformComponentBase::isInit = false;
         PlatformComponentBase::mClassName = "com.qv.service.JniService";
         PlatformComponentBase::SetJavaBridge(useBridge ? &bridge : nullptr);
@@ -82,9 +85,11 @@ public:
     ~FacadeFixture() {
         PlatformComponentBase::SetJavaBridge(nullptr);
         engine::DeviceInfo::ResetOverrides();
+        RestoreGameClock();
     }
     void AdvanceClock(double seconds) {
         engine::DeviceInfo::SetUtcNowTicks(kFrozenTicks + static_cast<std::int64_t>(seconds * 1e7));
+        FreezeGameClock(kFrozenMillis + static_cast<std::int64_t>(seconds * 1000.0));
     }
     // The parameter text of the last "customMethod" call, and its action.
     std::string LastAction() const { return std::get<std::string>(bridge.Last()->args.at(0)); }

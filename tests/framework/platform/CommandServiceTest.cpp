@@ -45,16 +45,17 @@ TEST_F(CommandServiceTest, EachListAndValueCommandRoundTrips) {
     int empty = 0;
     for (const auto& answer : answers) {
         if (const auto* list = std::any_cast<CommandDelegate::ConditionAnswer>(&answer.object)) {
-            condition = list->size() == 1 && (*list)[0].mValue == 5;
+            condition = list->Count() == 1 && (*list)[0].mValue == 5;
         } else if (const auto* notices = std::any_cast<CommandDelegate::NoticeAnswer>(&answer.object)) {
-            notice = notices->size() == 1 && (*notices)[0].mDate == 1700000000000;
+            notice = notices->Count() == 1 && (*notices)[0].mDate == 1700000000000;
         } else if (const auto* mails = std::any_cast<CommandDelegate::MailAnswer>(&answer.object)) {
-            mail = mails->size() == 1 && (*mails)[0].mTitle == "Gift" && (*mails)[0].mReceive == 0;
-        } else if (const auto* value = std::any_cast<CommandDelegate::ValueAnswer>(&answer.object)) {
-            const auto& v = (*value)["mValue"];
-            dictionary |= v.is_array() && v[0]["mKey"] == "k";
-            time |= v.is_string();
-            check |= v == 3;
+            mail = mails->Count() == 1 && (*mails)[0].mTitle == "Gift" && (*mails)[0].mReceive == 0;
+        } else if (const auto* entries = std::any_cast<CommandDelegate::DictionaryAnswer>(&answer.object)) {
+            dictionary = entries->Count() >= 1 && (*entries)[0].Key() == "k";
+        } else if (const auto* stamp = std::any_cast<CommandDelegate::TimeAnswer>(&answer.object)) {
+            time = stamp->Value() == "2024-01-01 00:00:00";
+        } else if (const auto* count = std::any_cast<CommandDelegate::MailCountAnswer>(&answer.object)) {
+            check = count->Value() == 3 && count->Error() == 0;
         } else {
             ++empty;  // "properties" is not read
         }
@@ -166,9 +167,9 @@ TEST_F(CommandServiceTest, AnswerWithoutResponseMsgIsWrapped) {
     Send("checkMail");
     ASSERT_TRUE(AnswersReach(1));
     EXPECT_EQ(answers[0].status, CallBackStatus::CALL_SUCCESS);
-    const auto* value = std::any_cast<CommandDelegate::ValueAnswer>(&answers[0].object);
+    const auto* value = std::any_cast<CommandDelegate::MailCountAnswer>(&answers[0].object);
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ((*value)["mValue"], 3);
+    EXPECT_EQ(value->Value(), 3);
 }
 
 TEST_F(CommandServiceTest, UnreadableAnswersFailAtOnceWithALoggedError) {

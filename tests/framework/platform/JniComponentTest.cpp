@@ -238,6 +238,22 @@ TEST_F(JniComponentTest, CustomExceptionBecomesAThrowableForTheCrashReporter) {
     EXPECT_EQ(call.exception->message, "NullReference:boom");
 }
 
+TEST_F(JniComponentTest, CustomExceptionCarriesTheParsedStackFrames) {
+    jni.RecordCustomException("NullReference", "boom",
+                              "Game.Board.Move (System.Int32 x) (at Assets/Scripts/Board.cs:42)\n"
+                              "Game.Entry.Update () (at Assets/Scripts/Entry.cs:7)\n");
+    ASSERT_EQ(bridge.Calls().size(), 1u);
+    ASSERT_TRUE(bridge.Calls()[0].exception.has_value());
+    const auto& frames = bridge.Calls()[0].exception->frames;
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].className, "Game.Board");
+    EXPECT_EQ(frames[0].method, "Move");
+    EXPECT_EQ(frames[0].file, "Board.cs");
+    EXPECT_EQ(frames[0].line, 42);
+    EXPECT_EQ(frames[1].className, "Game.Entry");
+    EXPECT_EQ(frames[1].line, 7);
+}
+
 TEST_F(JniComponentTest, ServiceClassIsTheOneGiven) {
     JniComponent other(bridge, "com.game.Custom", log.Receiver());
     other.Rate(1);

@@ -7,19 +7,19 @@
 
 #include "appfw/utility/Base64.h"
 #include "appfw/utility/Gzip.h"
-#include "engine/io/DeviceInfo.h"
 #include "engine/net/FormEscape.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
+#include "framework/core/QVTimeUtils.h"
 #include "framework/platform/NetAnswer.h"
+#include "framework/platform/PlatformComponentBase.h"
+#include "framework/platform/RecordingJavaBridge.h"
 #include "tests/framework/core/CoreTestSupport.h"
 #include "tests/support/Headless.h"
 
 namespace QV {
 namespace {
-
-constexpr std::int64_t kMs = 10000;  // device ticks per millisecond
 
 class NetDataTest : public ::testing::Test {
 protected:
@@ -33,11 +33,11 @@ protected:
         SetClock(1'700'000'000'000);
     }
     void TearDown() override {
-        engine::DeviceInfo::SetUtcNowTicks(std::nullopt);
+        testing::RestoreGameClock();
         NetData::PlayerId.clear();
     }
     static void SetClock(std::int64_t ms) {
-        engine::DeviceInfo::SetUtcNowTicks(engine::DeviceInfo::kTicksAtUnixEpoch + ms * kMs);
+        testing::FreezeGameClock(ms);
     }
 
     testsupport::Headless h;
@@ -62,6 +62,23 @@ TEST_F(NetDataTest, EnvelopeHasTheFixedKeyOrderAndBareMembers) {
     EXPECT_EQ(text, "{\"mCommand\":\"hotter\",\"mTimestamp\":\"3\",\"mChannelId\":\"desktop\",\"mData\":{},"
                     "\"mDeviceId\":\"" + device + "\",\"mPlayerId\":\"\",\"mAreaId\":\"0\",\"mVersion\":\"" +
                     h.App().Info().version + "\",\"mGameId\":42}");
+}
+
+TEST_F(NetDataTest, ChannelIsTheFacadesWhenOneIsRegistered) {
+    EXPECT_EQ(NetData("hotter").ChannelId, "desktop") << "no facade: the configured channel";
+    RecordingJavaBridge bridge;
+    bridge.SetAnswer("getChannel", std::string("gp_store"));
+    PlatformComponentBase::SetJavaBridge(&bridge);
+    auto* facade = engine::GameObject::Create("Platform")->AddComponent<PlatformComponentBase>();
+    GameEntryBase::SetPlatform(facade);
+    EXPECT_EQ(NetData("hotter").ChannelId, "gp_store");
+    ASSERT_NE(bridge.Last(), nullptr);
+    EXPECT_EQ(bridge.Last()->method, "getChannel");
+    engine::GameObject::Destroy(&facade->gameObject());
+    h.Frame();
+    PlatformComponentBase::SetJavaBridge(nullptr);
+    EXPECT_EQ(GameEntryBase::Platform(), nullptr);
+    EXPECT_EQ(NetData("hotter").ChannelId, "desktop");
 }
 
 TEST_F(NetDataTest, GameIdZeroTakesTheConfiguredOne) {
@@ -114,6 +131,9 @@ TEST_F(NetDataTest, SerialisingRefreshesTheTime) {
     SetClock(1'700'000'000'250);
     record.Serialize();
     EXPECT_EQ(record.Time, 1'700'000'000'250);
+    // The stamp is the game clock's, so a server time reading moves it too.
+    QVTimeUtils::SetNetTimeMillis(1'800'000'000'000);
+    EXPECT_EQ(NetData("hotter").Time, 1'800'000'000'000);
 }
 
 TEST_F(NetDataTest, RequestBodyRoundTripsThroughBase64AndGzipWithTheFixedHeaderTime) {

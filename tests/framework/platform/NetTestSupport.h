@@ -66,11 +66,11 @@ protected:
         CommandService::Instance().Reset();
         NetService::Instance().Reset();
         CommandDelegate::Delegate = nullptr;
-        engine::DeviceInfo::SetUtcNowTicks(std::nullopt);
+        RestoreGameClock();
     }
 
     static void SetClock(std::int64_t ms) {
-        engine::DeviceInfo::SetUtcNowTicks(engine::DeviceInfo::kTicksAtUnixEpoch + ms * 10000);
+        FreezeGameClock(ms);
     }
 
     // A callback that appends to answers.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/QVTimeUtils.h"
 #include "framework/platform/RecordingJavaBridge.h"
 #include "tests/framework/platform/BridgeTestSupport.h"
 
@@ -45,6 +46,15 @@ protected:
 
     std::vector<std::string> answers;
 };
+
+TEST_F(AdsTest, TheShowLockAgesOnTheGameClock) {
+    facade->ShowAd(AdsType::AT_Interstitial, "cp_001", Record());
+    // Only the game clock moves (a server time reading): the device clock stays where it was.
+    QVTimeUtils::SetNetTimeMillis(testing::kFrozenMillis + 30'000);
+    facade->ShowAd(AdsType::AT_RewardVideo, "sp_001", Record());
+    EXPECT_EQ(Forwarded("showAd"), 2);
+    EXPECT_EQ(facade->ShowAdTime(), testing::kFrozenMillis + 30'000);
+}
 
 TEST_F(AdsTest, ARequestWhileAFullScreenAdRunsIsRefusedUntilThirtySeconds) {
     facade->ShowAd(AdsType::AT_Interstitial, "cp_001", Record());

@@ -7,9 +7,12 @@
 #include <functional>
 
 #include "appfw/base/BaseComponent.h"
+#include "appfw/sound/SoundComponent.h"
 #include "framework/platform/NetLoginData.h"
 #include "tests/appfw/utility/LogCapture.h"
+#include "framework/platform/CheckNetService.h"
 #include "tests/framework/platform/BridgeTestSupport.h"
+#include "tests/framework/platform/NetTestSupport.h"
 
 namespace QV {
 namespace {
@@ -365,6 +368,30 @@ TEST_F(ProbedFacadeTest, SimulatedBackgroundPausesAndRestoresTheVolumes) {
     EXPECT_EQ(facade->Volume("Sound"), 0.4f);
 }
 
+TEST_F(ProbedFacadeTest, SimulatedBackgroundMutesTheSoundModulesGroups) {
+    auto* sound = engine::GameObject::Create("Sound")->AddComponent<appfw::SoundComponent>();
+    for (const char* name : {"Music", "Sound"}) {
+        if (!sound->HasSoundGroup(name)) {
+            ASSERT_TRUE(sound->AddSoundGroup(name));
+        }
+    }
+    sound->GetSoundGroup("Music")->SetVolume(0.7f);
+    sound->GetSoundGroup("Sound")->SetVolume(0.4f);
+    bridge.Deliver("SimulateBackgroundAction", "1");
+    EXPECT_EQ(sound->GetSoundGroup("Music")->Volume(), 0.0f);
+    EXPECT_EQ(sound->GetSoundGroup("Sound")->Volume(), 0.0f);
+    EXPECT_EQ(facade->Volume("Music"), 0.0f);
+    bridge.Deliver("SimulateBackgroundAction", "0");
+    EXPECT_EQ(sound->GetSoundGroup("Music")->Volume(), 0.7f);
+    EXPECT_EQ(sound->GetSoundGroup("Sound")->Volume(), 0.4f);
+
+    appfw::testing::LogCapture capture;
+    EXPECT_EQ(facade->Volume("Voice"), 1.0f) << "a missing group reads at full volume";
+    facade->SetVolume("Voice", 0.2f);
+    EXPECT_EQ(capture.Count(engine::LogType::Warning), 1);
+    EXPECT_EQ(facade->Volume("Voice"), 1.0f);
+}
+
 class SimulatedFacadeTest : public ::testing::Test, public testing::FacadeFixture<> {
 protected:
     SimulatedFacadeTest() : FacadeFixture(/*useBridge=*/false) {}
@@ -380,6 +407,72 @@ TEST_F(SimulatedFacadeTest, WithoutAJavaBridgeTheSimulationAnswers) {
     EXPECT_FALSE(facade->IsIphoneX());
     EXPECT_EQ(facade->GetVersionCode(), 0);
     EXPECT_FALSE(facade->JoinQQGroup("k")) << "the simulation answers the empty text";
+}
+
+// The facade's own probe: CheckNetService over the loopback server.
+class FacadeProbeTest : public testing::NetFixture {
+protected:
+    void SetUp() override {
+        NetFixture::SetUp();
+        stub.Http().Get("/down", [](const httplib::Request&, httplib::Response& response) { response.status = 503; });
+        CheckNetService::Instance().StopCheckNet();
+        PlatformComponentBase::SetJavaBridge(nullptr);
+        facade = engine::GameObject::Create("Platform")->AddComponent<PlatformComponentBase>();
+        GameEntryBase::SetPlatform(facade);
+        testing::SetCustomFlag(*config, "OpenCheckNet", true);
+        engine::DeviceInfo::SetInternetReachability(engine::NetworkReachability::ViaLocalAreaNetwork);
+    }
+    void TearDown() override {
+        CheckNetService::Instance().StopCheckNet();
+        engine::DeviceInfo::ResetOverrides();
+        NetFixture::TearDown();
+    }
+    void Use(const std::string& first, const std::string& second) {
+        config->netConfigs.Set(CheckNetService::kUrlKeys[0], stub.Url(first));
+        config->netConfigs.Set(CheckNetService::kUrlKeys[1], stub.Url(second));
+    }
+    bool CheckEnds() {
+        return FramesUntil([] { return !CheckNetService::Instance().IsChecking(); });
+    }
+
+    PlatformComponentBase* facade = nullptr;
+};
+
+TEST_F(FacadeProbeTest, AReachableServerConfirmsTheDeviceState) {
+    Use("/ping", "/ping");
+    facade->UpdateNetWork();
+    EXPECT_TRUE(CheckNetService::Instance().IsChecking());
+    ASSERT_TRUE(CheckEnds());
+    EXPECT_EQ(facade->NetWorkState(), EnumNetWorkState::Wifi);
+    EXPECT_EQ(facade->AloneNotNetCheckCount(), 0);
+}
+
+TEST_F(FacadeProbeTest, BothAddressesFailingMarksTheAppOffline) {
+    Use("/down", "/down");
+    facade->UpdateNetWork();
+    ASSERT_TRUE(CheckEnds());
+    EXPECT_EQ(facade->NetWorkState(), EnumNetWorkState::AloneAPPNotNet);
+    EXPECT_EQ(facade->AloneNotNetCheckCount(), 1);
+}
+
+TEST_F(FacadeProbeTest, LosingTheDeviceNetworkStopsTheRunningCheck) {
+    Use("/down", "/down");
+    facade->UpdateNetWork();
+    ASSERT_TRUE(CheckNetService::Instance().IsChecking());
+    engine::DeviceInfo::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    facade->UpdateNetWork();
+    EXPECT_FALSE(CheckNetService::Instance().IsChecking());
+    EXPECT_EQ(facade->NetWorkState(), EnumNetWorkState::No);
+}
+
+TEST_F(FacadeProbeTest, AFacadeDestroyedMidCheckIsNeverCalledBack) {
+    Use("/down", "/down");
+    facade->UpdateNetWork();
+    ASSERT_TRUE(CheckNetService::Instance().IsChecking());
+    engine::GameObject::Destroy(&facade->gameObject());
+    h.Frame();
+    EXPECT_FALSE(CheckNetService::Instance().IsChecking());
+    EXPECT_TRUE(FramesUntil([] { return NetService::Instance().InFlightCount() == 0; }));
 }
 
 }  // namespace
