@@ -12,12 +12,8 @@
 #include "appfw/ui/UIComponent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/CanvasScaler.h"
 #include "framework/core/PlatformLink.h"
-
-namespace engine {
-// The engine's UI layer is not merged yet; its header replaces this declaration then.
-class CanvasScaler;
-}  // namespace engine
 
 namespace appfw {
 class BaseComponent;
