@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,9 @@ using Kind = EditorAdPanels::Kind;
 
 class EditorAdPanelViewTest : public ::testing::Test, public testing::BridgeFixture {
 protected:
+    // Overlay canvases draw in the passes of the game's cameras, as in every scene.
+    EditorAdPanelViewTest() { engine::Camera::CreateMain(); }
+
     PlatformInterface& Start(bool video, bool banners) {
         testing::SetAdFlag(config, "CanShowVideoView", video);
         testing::SetAdFlag(config, "CanShowBannerView", banners);
