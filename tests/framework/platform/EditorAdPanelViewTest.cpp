@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -175,6 +176,35 @@ TEST_F(EditorAdPanelViewTest, TreesGoWithTheSimulation) {
     sim.reset();
     headless.Frame();
     EXPECT_FALSE(video);
+}
+
+// Through the facade: the game's callback runs when the player closes the panel, and the panels go down
+// with the application.
+class EditorAdPanelFacadeTest : public ::testing::Test, public testing::FacadeFixture<> {
+protected:
+    EditorAdPanelFacadeTest() : FacadeFixture(/*useBridge=*/false) {
+        engine::Camera::CreateMain();
+        testing::SetAdFlag(config, "CanShowVideoView", true);
+        facade->InitSdk(0);
+        headless.Frame();
+    }
+};
+
+TEST_F(EditorAdPanelFacadeTest, RewardedCallbackRunsWhenThePanelIsClosed) {
+    std::vector<CallBackStatus> statuses;
+    facade->ShowAd(AdsType::AT_RewardVideo, "sp_001", [&statuses](const QVModelBase* m) {
+        statuses.push_back(dynamic_cast<const QVAdData&>(*m).mStatus);
+    });
+    headless.Frames(2);
+    engine::GameObject* close = engine::GameObject::Find("VideoNode/Background/Node/CloseButton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->ActiveInHierarchy());
+    EXPECT_TRUE(statuses.empty()) << "the answer waits for the player";
+    EXPECT_TRUE(facade->IsShowingAd());
+    close->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(statuses, (std::vector<CallBackStatus>{CallBackStatus::CALL_SUCCESS}));
+    EXPECT_FALSE(facade->IsShowingAd());
+    EXPECT_FALSE(close->ActiveInHierarchy());
 }
 
 }  // namespace
