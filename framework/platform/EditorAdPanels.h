@@ -31,7 +31,7 @@ public:
 
     Panel& Get(Kind kind) { return panels_[static_cast<int>(kind)]; }
     const Panel& Get(Kind kind) const { return panels_[static_cast<int>(kind)]; }
-    // The panel made from its template (hidden).
+    // The panel made from its template (hidden), its UI tree (re)built; Show and Hide move the tree along.
     void Create(Kind kind, bool hasCloseButton = true);
     void Show(Kind kind, std::string text);
     void Hide(Kind kind);
