@@ -3,13 +3,20 @@
 
 #include <utility>
 
+#include "framework/platform/EditorAdPanelView.h"
+
 namespace QV {
+
+EditorAdPanels::EditorAdPanels() = default;
+EditorAdPanels::~EditorAdPanels() = default;
 
 void EditorAdPanels::Create(Kind kind, bool hasCloseButton) {
     Panel& panel = Get(kind);
     panel = Panel{};
     panel.exists = true;
     panel.hasCloseButton = hasCloseButton;
+    if (!view_) view_ = std::make_unique<EditorAdPanelView>(*this);
+    view_->Build(kind, hasCloseButton);
 }
 
 void EditorAdPanels::Show(Kind kind, std::string text) {
@@ -17,10 +24,12 @@ void EditorAdPanels::Show(Kind kind, std::string text) {
     if (!panel.exists) return;
     panel.visible = true;
     panel.text = std::move(text);
+    if (view_) view_->Sync(kind);
 }
 
 void EditorAdPanels::Hide(Kind kind) {
     Get(kind).visible = false;
+    if (view_) view_->Sync(kind);
 }
 
 bool EditorAdPanels::PressClose(Kind kind) {
