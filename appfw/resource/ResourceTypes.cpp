@@ -57,7 +57,7 @@ std::string_view LoadResourceStatusName(LoadResourceStatus status) {
 }
 
 AssetKind AssetKindFromName(std::string_view assetName) {
-    static constexpr std::array<std::pair<std::string_view, AssetKind>, 16> kExtensions{{
+    static constexpr std::array<std::pair<std::string_view, AssetKind>, 15> kExtensions{{
         {".prefab", AssetKind::Prefab},
         {".spriteatlas", AssetKind::SpriteAtlas},
         {".png", AssetKind::SpriteOrTexture},
@@ -72,7 +72,6 @@ AssetKind AssetKindFromName(std::string_view assetName) {
         {".mp3", AssetKind::AudioClip},
         {".wav", AssetKind::AudioClip},
         {".ogg", AssetKind::AudioClip},
-        {".unity", AssetKind::Scene},
         {".scene", AssetKind::Scene},
     }};
     const std::size_t slash = assetName.find_last_of('/');

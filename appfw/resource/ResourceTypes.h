@@ -42,7 +42,7 @@ enum class CheckVersionListResult { Updated, NeedUpdateVersionList };
 
 std::string_view AssetKindName(AssetKind kind);
 std::string_view LoadResourceStatusName(LoadResourceStatus status);
-// Kind a name's extension stands for: ".prefab", ".png", ".txt", ".bytes", ".mp3", ".unity"...; Bytes when
+// Kind a name's extension stands for: ".prefab", ".png", ".txt", ".bytes", ".mp3", ".scene"...; Bytes when
 // unknown.
 AssetKind AssetKindFromName(std::string_view assetName);
 

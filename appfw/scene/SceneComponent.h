@@ -22,7 +22,7 @@ public:
     bool SceneIsLoading(const std::string& sceneAssetName) const;
     const std::vector<std::string>& LoadedSceneAssetNames() const { return loaded_; }
 
-    // "Assets/.../Scenes/Menu.unity" → "Menu".
+    // "Assets/.../Scenes/Menu.scene" → "Menu".
     static std::string SceneNameOf(const std::string& sceneAssetName);
 
 private:

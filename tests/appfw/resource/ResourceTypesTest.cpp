@@ -22,7 +22,7 @@ TEST(ResourceTypesTest, KindFromTheExtension) {
         {"L/Dictionaries/A.json", AssetKind::Text},
         {"DataTables/Bytes/A.bytes", AssetKind::Bytes},
         {"Sounds/A.mp3", AssetKind::AudioClip},
-        {"Scenes/Menu.unity", AssetKind::Scene},
+        {"Scenes/Menu.scene", AssetKind::Scene},
         {"a.b/NoExtension", AssetKind::Bytes},
         {"Odd.xyz", AssetKind::Bytes},
     };

@@ -20,7 +20,7 @@ TEST(SceneComponentTest, LoadCompletesNextFrameWithEventsAndRefusesDuplicates) {
     int successes = 0;
     events->Subscribe(appfw::LoadSceneSuccessEventArgs::EventId,
                       appfw::EventHandler(nullptr, 1, [&](const void*, appfw::GameEventArgs&) { ++successes; }));
-    const std::string asset = "Assets/GameMain/Scenes/Menu.unity";
+    const std::string asset = "Assets/GameMain/Scenes/Menu.scene";
     scenes->LoadScene(asset);
     scenes->LoadScene(asset);
     EXPECT_TRUE(scenes->SceneIsLoading(asset));
@@ -32,7 +32,7 @@ TEST(SceneComponentTest, LoadCompletesNextFrameWithEventsAndRefusesDuplicates) {
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(scenes->UnloadScene(asset));
     EXPECT_FALSE(scenes->UnloadScene(asset));
-    EXPECT_EQ(appfw::SceneComponent::SceneNameOf("a/b/Main.unity"), "Main");
+    EXPECT_EQ(appfw::SceneComponent::SceneNameOf("a/b/Main.scene"), "Main");
 }
 
 }  // namespace
