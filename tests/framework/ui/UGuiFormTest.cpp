@@ -50,18 +50,19 @@ std::filesystem::path OutputFolder() {
 // A button on the child at path: the atlas's button art, a centred label, bound through the form.
 engine::Button* DressButton(QV::UGuiFormBase& form, std::string_view path, engine::Vector2 anchor,
                             engine::Vector2 position, const std::string& label, int* clicks) {
-    engine::Transform& child = *form.transform().Find(path);
-    engine::RectTransform& rect = engine::RectTransform::Of(child.gameObject());
+    // The template's plain transform becomes a rect transform here, so hold the object, not the transform.
+    engine::GameObject& child = form.transform().Find(path)->gameObject();
+    engine::RectTransform& rect = engine::RectTransform::Of(child);
     rect.SetAnchorMin(anchor);
     rect.SetAnchorMax(anchor);
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta({240, 90});
     rect.SetAnchoredPosition(position);
-    auto* image = child.gameObject().GetOrAddComponent<engine::Image>();
+    auto* image = child.GetOrAddComponent<engine::Image>();
     image->SetSprite(engine::SpriteAtlasLibrary::Current().GetSpriteOrPlaceholder("ui/DemoAtlas.json", "button"));
     image->SetType(engine::Image::Type::Sliced);
     engine::RectTransform* textRect =
-        uitest::MakeRect("Text", &child, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        uitest::MakeRect("Text", &child.transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* text = textRect->gameObject().AddComponent<engine::Text>();
     text->SetText(label);
     text->SetFontSize(36);
@@ -119,13 +120,28 @@ TEST_F(UGuiFormRenderTest, TestFormDrawsItsButtonsAndTextsAndSavesAPng) {
     auto* form = dynamic_cast<RenderForm*>(opened->Logic());
     ASSERT_NE(form, nullptr);
 
-    engine::Transform* top = form->transform().Find("Top");
-    ASSERT_TRUE(top && form->transform().Find("Top/Btn_Back"));
-    engine::GameObject* play = engine::GameObject::Create("Btn_Play", top);
+    ASSERT_TRUE(form->transform().Find("Top/Btn_Back"));
+    engine::GameObject& top = form->transform().Find("Top")->gameObject();
+    engine::RectTransform& topRect = engine::RectTransform::Of(top);
+    topRect.SetAnchorMin({0, 0});
+    topRect.SetAnchorMax({1, 1});
+    topRect.SetSizeDelta({0, 0});
+    engine::GameObject* play = engine::GameObject::Create("Btn_Play", &top.transform());
     play->SetLayer(engine::Camera::kUILayer);
     int backClicks = 0, playClicks = 0;
     ASSERT_NE(DressButton(*form, "Top/Btn_Back", {0, 1}, {160, -80}, "Back", &backClicks), nullptr);
     ASSERT_NE(DressButton(*form, "Top/Btn_Play", {0.5f, 0.5f}, {0, -80}, "Play", &playClicks), nullptr);
+    // The template's title: the localized text, given room and a light colour to show on the dark frame.
+    engine::GameObject& label = form->transform().Find("Label")->gameObject();
+    EXPECT_EQ(label.GetComponent<engine::Text>()->GetText(), "Party Games");
+    engine::RectTransform& labelRect = engine::RectTransform::Of(label);
+    labelRect.SetAnchorMin({0.5f, 0.5f});
+    labelRect.SetAnchorMax({0.5f, 0.5f});
+    labelRect.SetSizeDelta({600, 120});
+    labelRect.SetAnchoredPosition({0, 120});
+    label.GetComponent<engine::Text>()->SetFontSize(64);
+    label.GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.GetComponent<engine::Text>()->SetColor(engine::Color::white());
     h.Frames(2);
 
     const engine::DrawList& list = engine::RenderSystem::Current().CurrentDrawList();
@@ -153,6 +169,8 @@ TEST_F(UGuiFormRenderTest, TestFormDrawsItsButtonsAndTextsAndSavesAPng) {
     h.Tap({640, 280});
     EXPECT_EQ(playClicks, 1);
     EXPECT_EQ(backClicks, 0);
+    h.Tap({160, 640});
+    EXPECT_EQ(backClicks, 1);
 }
 
 }  // namespace
