@@ -2,8 +2,10 @@
 #include "framework/ui/UGuiFormBase.h"
 
 #include <algorithm>
+#include <string>
 
 #include "appfw/localization/LocalizationComponent.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -31,7 +33,12 @@ template <class W>
 W* FindWidget(engine::Transform& root, std::string_view path, bool isAutoAdd, bool& added) {
     added = false;
     engine::Transform* child = root.Find(path);
-    if (child == nullptr) return nullptr;
+    if (child == nullptr) {
+        // A renamed or moved child is a content bug; say which one so the screen can be fixed.
+        engine::Log::Error("UGuiFormBase: no child '" + std::string(path) + "' under '" + root.gameObject().Name() +
+                           "' to bind a widget on");
+        return nullptr;
+    }
     W* widget = child->gameObject().GetComponent<W>();
     if (widget == nullptr && isAutoAdd) {
         widget = child->gameObject().AddComponent<W>();
