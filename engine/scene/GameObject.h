@@ -82,7 +82,8 @@ public:
     GameObject* Parent() const;
     Component* AddComponentInstance(std::unique_ptr<Component> component);
 
-    // Replaces the transform by a subclass (a rect transform for UI), keeping the pose and hierarchy.
+    // Replaces the transform by a subclass (a rect transform for UI), keeping the pose and hierarchy. The old
+    // transform is deleted: handles to it read empty, raw pointers to it dangle, so do this before handing it out.
     template <class T>
     T* ReplaceTransform();
 
