@@ -3,8 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <deque>
 #include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -16,52 +16,68 @@ public:
 
     Token Add(Callback callback) {
         Token token = ++nextToken_;
-        entries_.push_back({token, std::move(callback)});
+        entries_.push_back({token, std::move(callback), false});
+        ++live_;
         return token;
     }
     bool Remove(Token token) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->token == token) {
-                entries_.erase(it);
-                return true;
-            }
+            if (it->token != token || it->removed) continue;
+            Drop(it);
+            return true;
         }
         return false;
     }
     // Replaces every listener with this one (like assigning a delegate).
     Token Assign(Callback callback) {
-        entries_.clear();
+        Clear();
         return Add(std::move(callback));
     }
-    void Clear() { entries_.clear(); }
-    bool Empty() const { return entries_.empty(); }
-    size_t Count() const { return entries_.size(); }
-    explicit operator bool() const { return !entries_.empty(); }
-
-    // Calls each listener present when the call began; listeners removed meanwhile are skipped.
-    void Invoke(Args... args) {
-        if (entries_.empty()) return;
-        std::vector<Token> tokens;
-        tokens.reserve(entries_.size());
-        for (const Entry& e : entries_) tokens.push_back(e.token);
-        for (Token t : tokens) {
-            for (size_t i = 0; i < entries_.size(); ++i) {
-                if (entries_[i].token == t) {
-                    Callback cb = entries_[i].callback;  // the listener may remove itself
-                    cb(args...);
-                    break;
-                }
-            }
+    void Clear() {
+        if (invoking_ == 0) {
+            entries_.clear();
+        } else {
+            for (Entry& e : entries_) e.removed = true;
         }
+        live_ = 0;
+    }
+    bool Empty() const { return live_ == 0; }
+    size_t Count() const { return live_; }
+    explicit operator bool() const { return live_ != 0; }
+
+    // Calls each listener present when the call began; listeners removed meanwhile are skipped. Listeners
+    // live in a deque, so one added during the call never moves the one running.
+    void Invoke(Args... args) {
+        if (live_ == 0) return;
+        const Token last = nextToken_;
+        ++invoking_;
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            if (e.removed || e.token > last) continue;
+            e.callback(args...);
+        }
+        if (--invoking_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
     }
 
 private:
     struct Entry {
         Token token;
         Callback callback;
+        bool removed;
     };
-    std::vector<Entry> entries_;
+    void Drop(typename std::deque<Entry>::iterator it) {
+        --live_;
+        if (invoking_ == 0) {
+            entries_.erase(it);
+        } else {
+            it->removed = true;  // erased once the running call is done
+        }
+    }
+
+    std::deque<Entry> entries_;
+    size_t live_ = 0;
     Token nextToken_ = 0;
+    int invoking_ = 0;
 };
 
 }  // namespace engine
