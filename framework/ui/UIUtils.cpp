@@ -58,6 +58,30 @@ bool IsAlive(const engine::Component* target) { return target != nullptr; }
 std::uint32_t s_atlasRequestToken = 0;
 bool s_atlasRequestHooked = false;
 
+// The requests waiting on one load; the entry stays (empty) unless erased, so later requests see it was loaded.
+std::vector<OnImageLoadTask> TakeWaitingTasks(const std::string& key, bool erase) {
+    auto pending = UIUtils::OnLoadTask.find(key);
+    if (pending == UIUtils::OnLoadTask.end()) return {};
+    std::vector<OnImageLoadTask> tasks = std::move(pending->second);
+    if (erase) {
+        UIUtils::OnLoadTask.erase(pending);
+    } else {
+        pending->second.clear();
+    }
+    return tasks;
+}
+
+// Logs a failed load of what ("Atlas", "Image", "texture2D") for key, then runs then(key) if given.
+std::function<void(const std::string&, appfw::LoadResourceStatus, const std::string&, const std::any&)> LoadFailure(
+    std::string what, std::string key, std::function<void(const std::string&)> then) {
+    return [what = std::move(what), key = std::move(key), then = std::move(then)](
+               const std::string& name, appfw::LoadResourceStatus, const std::string& error, const std::any&) {
+        engine::Log::Error("Can not load " + what + " '" + key + "' from '" + name + "' with error message '" + error +
+                           "'.");
+        if (then) then(key);
+    };
+}
+
 }  // namespace
 
 std::string UIUtils::FormatImagePath(std::string_view atlasPath, std::string_view imageName) {
@@ -199,12 +223,7 @@ void UIUtils::LoadAtlas(const std::string& atlasPath, std::string_view rootName)
     callbacks.success = [atlasPath](const std::string&, const appfw::LoadedAsset& asset, float, const std::any&) {
         OnAtlasLoaded(atlasPath, asset.As<engine::SpriteAtlas>());
     };
-    callbacks.failure = [atlasPath](const std::string& name, appfw::LoadResourceStatus, const std::string& error,
-                                    const std::any&) {
-        engine::Log::Error("Can not load Atlas '" + atlasPath + "' from '" + name + "' with error message '" +
-                           error + "'.");
-        OnLoadFailed(atlasPath);
-    };
+    callbacks.failure = LoadFailure("Atlas", atlasPath, &UIUtils::OnLoadFailed);
     resources->LoadAsset(assetName, appfw::AssetKind::SpriteAtlas, 0, std::move(callbacks));
 }
 
@@ -215,11 +234,8 @@ void UIUtils::OnAtlasLoaded(const std::string& atlasPath, std::shared_ptr<engine
         return;
     }
     AtlasDict[atlasPath] = atlas;
-    auto pending = OnLoadTask.find(atlasPath);
-    if (pending == OnLoadTask.end()) return;
     // Callbacks may queue more requests for this atlas; they are served from the cache now.
-    std::vector<OnImageLoadTask> tasks = std::move(pending->second);
-    pending->second.clear();
+    std::vector<OnImageLoadTask> tasks = TakeWaitingTasks(atlasPath, false);
     for (OnImageLoadTask& task : tasks) {
         if (!task.AtlasImageName.empty()) {
             auto sprite = atlas->GetSprite(task.AtlasImageName);
@@ -239,10 +255,7 @@ void UIUtils::OnAtlasLoaded(const std::string& atlasPath, std::shared_ptr<engine
 }
 
 void UIUtils::OnLoadFailed(const std::string& key) {
-    auto pending = OnLoadTask.find(key);
-    if (pending == OnLoadTask.end()) return;
-    std::vector<OnImageLoadTask> tasks = std::move(pending->second);
-    OnLoadTask.erase(pending);
+    std::vector<OnImageLoadTask> tasks = TakeWaitingTasks(key, true);
     for (OnImageLoadTask& task : tasks) {
         if (engine::Image* img = task.Img.Get()) Show(*img);
         else if (engine::SpriteRenderer* renderer = task.Renderer.Get()) Show(*renderer);
@@ -328,12 +341,7 @@ void UIUtils::LoadSprite(const std::string& imagePath, int pathStyle) {
         }
         OnSpriteLoaded(imagePath, std::move(sprite));
     };
-    callbacks.failure = [imagePath](const std::string& name, appfw::LoadResourceStatus, const std::string& error,
-                                    const std::any&) {
-        engine::Log::Error("Can not load Image '" + imagePath + "' from '" + name + "' with error message '" +
-                           error + "'.");
-        OnLoadFailed(imagePath);
-    };
+    callbacks.failure = LoadFailure("Image", imagePath, &UIUtils::OnLoadFailed);
     resources->LoadAsset(assetName, appfw::AssetKind::SpriteOrTexture, 0, std::move(callbacks));
 }
 
@@ -344,10 +352,7 @@ void UIUtils::OnSpriteLoaded(const std::string& imagePath, std::shared_ptr<engin
         return;
     }
     SpriteDict[imagePath] = sprite;
-    auto pending = OnLoadTask.find(imagePath);
-    if (pending == OnLoadTask.end()) return;
-    std::vector<OnImageLoadTask> tasks = std::move(pending->second);
-    pending->second.clear();
+    std::vector<OnImageLoadTask> tasks = TakeWaitingTasks(imagePath, false);
     for (OnImageLoadTask& task : tasks) {
         if (!task.AtlasImageName.empty() || task.AtlasCallback) continue;
         if (engine::Image* img = task.Img.Get()) {
@@ -399,11 +404,7 @@ void UIUtils::ReplaceRawImageInTextures(engine::RawImage* obj, std::string_view 
             target->Get()->SetTexture(found->second);
         }
     };
-    callbacks.failure = [path](const std::string& name, appfw::LoadResourceStatus, const std::string& error,
-                               const std::any&) {
-        engine::Log::Error("Can not load texture2D '" + path + "' from '" + name + "' with error message '" + error +
-                           "'.");
-    };
+    callbacks.failure = LoadFailure("texture2D", path, {});
     resources->LoadAsset(AssetUtility::GetTextureAsset(imagePath, "Texture"), appfw::AssetKind::Texture, 0,
                          std::move(callbacks), engine::Handle<engine::RawImage>(obj));
 }
