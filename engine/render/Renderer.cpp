@@ -14,22 +14,46 @@ Renderer::Renderer(const Renderer& other)
     : Component(other),
       sortingOrder_(other.sortingOrder_),
       sortingLayer_(other.sortingLayer_),
-      sharedMaterial_(other.ownsMaterial_ ? std::make_shared<Material>(*other.sharedMaterial_) : other.sharedMaterial_),
-      ownsMaterial_(other.ownsMaterial_) {}
+      materials_(other.materials_),
+      owns_(other.owns_) {
+    for (size_t i = 0; i < materials_.size(); ++i) {
+        if (owns_[i]) materials_[i] = std::make_shared<Material>(*materials_[i]);
+    }
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    sharedMaterial_ = material ? std::move(material) : Material::DefaultSprite();
-    ownsMaterial_ = false;
+    materials_[0] = material ? std::move(material) : Material::DefaultSprite();
+    owns_[0] = false;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    if (materials.empty()) materials.push_back(nullptr);
+    for (auto& m : materials) {
+        if (!m) m = Material::DefaultSprite();
+    }
+    materials_ = std::move(materials);
+    owns_.assign(materials_.size(), false);
 }
 
 Material& Renderer::GetMaterial() {
-    if (!ownsMaterial_) {
-        auto own = std::make_shared<Material>(*sharedMaterial_);
-        own->SetName(sharedMaterial_->Name() + " (Instance)");
-        sharedMaterial_ = std::move(own);
-        ownsMaterial_ = true;
+    if (!owns_[0]) {
+        auto own = std::make_shared<Material>(*materials_[0]);
+        own->SetName(materials_[0]->Name() + " (Instance)");
+        materials_[0] = std::move(own);
+        owns_[0] = true;
     }
-    return *sharedMaterial_;
+    return *materials_[0];
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::GetMaterials() {
+    for (size_t i = 0; i < materials_.size(); ++i) {
+        if (owns_[i]) continue;
+        auto own = std::make_shared<Material>(*materials_[i]);
+        own->SetName(materials_[i]->Name() + " (Instance)");
+        materials_[i] = std::move(own);
+        owns_[i] = true;
+    }
+    return materials_;
 }
 
 void Renderer::SetVisibleFromRender(bool visible) {
@@ -87,8 +111,8 @@ DrawItem Renderer::MakeItem(DrawKind kind, const Camera& camera, int cameraRank,
     const Vector3 toObject = transform().Position() - camera.transform().Position();
     item.key.distance = Vector3::Dot(toObject, camera.Forward());
     item.key.creation = InstanceId();
-    item.shader = sharedMaterial_->Shader();
-    item.textureOffset = sharedMaterial_->MainTextureOffset();
+    item.shader = materials_[0]->Shader();
+    item.textureOffset = materials_[0]->MainTextureOffset();
     item.source = transform().Path();
     return item;
 }

@@ -36,11 +36,16 @@ public:
     void SetSortingLayerID(int layer) { sortingLayer_ = layer; }
 
     // The shared material (the default sprite material unless set).
-    const std::shared_ptr<Material>& SharedMaterial() const { return sharedMaterial_; }
+    const std::shared_ptr<Material>& SharedMaterial() const { return materials_[0]; }
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // This renderer's own material: a copy of the shared one made on first use, named "<name> (Instance)".
     Material& GetMaterial();
-    bool HasOwnMaterial() const { return ownsMaterial_; }
+    bool HasOwnMaterial() const { return owns_[0]; }
+    // Every material slot (at least one; slot 0 is the shared material above). A null entry reads as the default.
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // This renderer's own copies of every slot, made on first use like GetMaterial.
+    std::vector<std::shared_ptr<Material>> GetMaterials();
 
     // World-space box of what is drawn.
     virtual Bounds GetBounds() const = 0;
@@ -60,15 +65,15 @@ public:
 protected:
     // Key and shared fields for this renderer seen by one camera.
     DrawItem MakeItem(DrawKind kind, const Camera& camera, int cameraRank, int pass) const;
-    const Material& EffectiveMaterial() const { return *sharedMaterial_; }
+    const Material& EffectiveMaterial() const { return *materials_[0]; }
     // Calls `visit` on each active, enabled component of this object, for listener callbacks.
     void ForEachActiveComponent(const std::function<void(Component&)>& visit);
 
 private:
     int sortingOrder_ = 0;
     int sortingLayer_ = 0;
-    std::shared_ptr<Material> sharedMaterial_ = Material::DefaultSprite();
-    bool ownsMaterial_ = false;
+    std::vector<std::shared_ptr<Material>> materials_{Material::DefaultSprite()};
+    std::vector<bool> owns_{false};
     bool visible_ = false;
 };
 

@@ -86,6 +86,24 @@ TEST_F(SpriteRendererTest, MaterialInstanceIsSeparateFromShared) {
     EXPECT_EQ(item->shader, Material::kTextureScroll);
 }
 
+TEST_F(SpriteRendererTest, MaterialSlotsShareUntilInstanced) {
+    auto* r = GameObject::Create("slots")->AddComponent<SpriteRenderer>();
+    auto body = std::make_shared<Material>("Body");
+    auto cloth = std::make_shared<Material>("Cloth");
+    r->SetSharedMaterials({body, nullptr, cloth});
+    ASSERT_EQ(r->SharedMaterials().size(), 3u);
+    EXPECT_EQ(r->SharedMaterial(), body);
+    EXPECT_EQ(r->SharedMaterials()[1], Material::DefaultSprite());  // a null slot reads as the default
+    auto own = r->GetMaterials();
+    EXPECT_EQ(own[2]->Name(), "Cloth (Instance)");
+    EXPECT_NE(own[2], cloth);
+    EXPECT_EQ(r->GetMaterials()[2], own[2]);  // instanced once
+    EXPECT_TRUE(r->HasOwnMaterial());
+    r->SetSharedMaterials({});
+    ASSERT_EQ(r->SharedMaterials().size(), 1u);
+    EXPECT_FALSE(r->HasOwnMaterial());
+}
+
 TEST_F(SpriteRendererTest, InstantiatedCopyKeepsSettingsButNotHooks) {
     GameObject* go = GameObject::Create("orig");
     auto* sr = go->AddComponent<SpriteRenderer>();
