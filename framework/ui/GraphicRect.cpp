@@ -9,7 +9,8 @@ namespace QV {
 namespace {
 
 // A point of one rect's local space in another transform's local space.
-engine::Vector2 CarryPoint(const engine::Transform& from, engine::Vector2 point, const engine::Transform& to) {
+engine::Vector2 CarryPoint(const engine::Transform& from, engine::Vector2 point,
+                           const engine::Transform& to) {
     const engine::Vector3 world = from.TransformPoint({point.x, point.y, 0.0f});
     const engine::Vector3 local = to.InverseTransformPoint(world);
     return {local.x, local.y};

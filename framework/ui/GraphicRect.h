@@ -59,7 +59,8 @@ private:
 };
 
 // Registers "GraphicRect" ({"raycastTarget"}), "RectHollowGraphicRect" (+ "Hollow": path) and
-// "CircleHollowGraphicRect" (+ "CircleParent": path, "Center": [x, y], "Radius"); safe to call more than once.
+// "CircleHollowGraphicRect" (+ "CircleParent": path, "Center": [x, y], "Radius"); safe to call more than
+// once.
 void RegisterGraphicRectPrefabTypes();
 
 }  // namespace QV

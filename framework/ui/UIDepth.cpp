@@ -16,7 +16,8 @@ void UIDepth::Start() {
         canvas->SetSortingOrder(order);
         return;
     }
-    for (engine::Renderer* r : gameObject().GetComponentsInChildren<engine::Renderer>(true)) r->SetSortingOrder(order);
+    for (engine::Renderer* r : gameObject().GetComponentsInChildren<engine::Renderer>(true))
+        r->SetSortingOrder(order);
 }
 
 void RegisterUIDepthPrefabTypes() {

@@ -1,4 +1,5 @@
-// Polygon hit test: the touch on the button's plane is carried to world space and tested against the collider.
+// Polygon hit test: the touch on the button's plane is carried to world space and tested against the
+// collider.
 #include "framework/ui/UIPolygonButton.h"
 
 #include "engine/core/Log.h"
@@ -17,12 +18,14 @@ bool UIPolygonButton::IsRaycastLocationValid(engine::Vector2 localPoint) const {
     if (!polygon) {
         // Without its polygon the button has no hit area at all.
         if (!reportedMissing_) {
-            engine::Log::Error("UIPolygonButton '" + gameObject().Name() + "': no PolygonCollider2D on the object.");
+            engine::Log::Error("UIPolygonButton '" + gameObject().Name() +
+                               "': no PolygonCollider2D on the object.");
             reportedMissing_ = true;
         }
         return false;
     }
-    // The point on the button's plane; the camera's orthographic projection gives the same x and y at depth 0.
+    // The point on the button's plane; the camera's orthographic projection gives the same x and y at depth
+    // 0.
     const engine::Vector3 world = transform().TransformPoint({localPoint.x, localPoint.y, 0.0f});
     return polygon->OverlapPoint({world.x, world.y});
 }

@@ -19,7 +19,8 @@ UVChainLightning::UVChainLightning(const UVChainLightning& other)
 
 void UVChainLightning::Awake() {
     _lineRender = gameObject().GetComponent<engine::LineRenderer>();
-    if (!_lineRender) engine::Log::Error("UVChainLightning '" + gameObject().Name() + "': no LineRenderer on the object.");
+    if (!_lineRender)
+        engine::Log::Error("UVChainLightning '" + gameObject().Name() + "': no LineRenderer on the object.");
 }
 
 void UVChainLightning::Update() {

@@ -1,9 +1,11 @@
 // Invisible hit areas asked by the event system: taps caught by the area or passed through its hole to the
-// button below, and the hole boundaries.
+// button below, the hole boundaries, and holes linked by prefab paths.
 #include "framework/ui/GraphicRect.h"
 
 #include <string>
 
+#include "engine/prefab/PrefabLoader.h"
+#include "engine/ui/UiPrefabTypes.h"
 #include "tests/framework/ui/TapScene.h"
 
 using namespace engine;
@@ -47,9 +49,8 @@ TEST_F(GraphicRectTest, CircleHoleLetsTouchesThroughInsideTheCircle) {
     ExpectClicks({{"centre", {0, 0}, "Below"}, {"outside the circle", {60, 0}, ""}});
 
     // Given in another rect's space: the circle moves with that rect.
-    RectTransform* parent =
-        uitest::MakeRect("Parent", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 0},
-                         {10, 10});
+    RectTransform* parent = uitest::MakeRect("Parent", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                             {0.5f, 0.5f}, {60, 0}, {10, 10});
     circle->SetCircleParent(parent);
     h.Frame();
     ExpectClicks({{"old centre", {0, 0}, ""}, {"parent's origin", {60, 0}, "Below"}});
@@ -68,6 +69,42 @@ TEST_F(GraphicRectTest, CircleBoundaryBelongsToTheHole) {
     }
     circle->Radius = -1.0f;
     EXPECT_TRUE(circle->IsRaycastLocationValid({0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kGuide = R"({
+  "name": "Guide", "layer": "UI",
+  "rect": {"sizeDelta": [200, 200]},
+  "components": [{"type": "RectHollowGraphicRect", "Hollow": "Hole"}],
+  "children": [
+    {"name": "Hole", "rect": {"sizeDelta": [60, 60], "anchoredPosition": [50, 0]}},
+    {"name": "Ring", "rect": {"sizeDelta": [200, 200]},
+     "components": [{"type": "CircleHollowGraphicRect", "CircleParent": "../Hole", "Center": [0, 10],
+                     "Radius": 20, "raycastTarget": false}]}]
+})";
+
+TEST_F(GraphicRectTest, PrefabCopiesLinkTheirOwnHoles) {
+    engine::RegisterUiPrefabTypes();
+    QV::RegisterGraphicRectPrefabTypes();
+    PrefabErrors errors;
+    auto prefab = PrefabLoader::Load(kGuide, "Forms/Guide.json", &errors);
+    ASSERT_TRUE(prefab) << errors.Text();
+    GameObject* copy = prefab->Instantiate(&canvas->transform());
+    ASSERT_NE(copy, nullptr);
+    auto* hollow = copy->GetComponent<QV::RectHollowGraphicRect>();
+    ASSERT_NE(hollow, nullptr);
+    EXPECT_EQ(hollow->Hollow(), copy->transform().Find("Hole"));
+    auto* ring = copy->transform().Find("Ring")->gameObject().GetComponent<QV::CircleHollowGraphicRect>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->CircleParent(), copy->transform().Find("Hole"));
+    EXPECT_EQ(ring->Center, Vector2(0, 10));
+    EXPECT_FLOAT_EQ(ring->Radius, 20.0f);
+    EXPECT_FALSE(ring->RaycastTarget());
+    h.Frame();
+    ExpectClicks({{"copy's hole", {50, 0}, "Below"}, {"beside it", {-50, 0}, ""}});
 }
 
 }  // namespace

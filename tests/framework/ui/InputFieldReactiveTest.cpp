@@ -41,7 +41,8 @@ TEST_F(InputFieldReactiveTest, SecondTapClosesTheKeyboardOfAFieldWithoutInputLin
         SCOPED_TRACE(k.what);
         hook.clear();
         GameObject& go = uitest::MakeImage("Field", &canvas->transform(), {}, {300, 60})->gameObject();
-        QV::InputFieldReactive* reactive = k.reactiveFirst ? go.AddComponent<QV::InputFieldReactive>() : nullptr;
+        QV::InputFieldReactive* reactive =
+            k.reactiveFirst ? go.AddComponent<QV::InputFieldReactive>() : nullptr;
         auto* field = go.AddComponent<InputField>();
         if (!reactive) reactive = go.AddComponent<QV::InputFieldReactive>();
         field->SetHideMobileInput(k.hideMobileInput);

@@ -16,7 +16,8 @@ using QV::UIOrientation;
 
 namespace {
 
-RectTransform* Node(const std::string& name, Transform* parent, Vector3 position = {}, Vector2 size = {10, 10}) {
+RectTransform* Node(const std::string& name, Transform* parent, Vector3 position = {},
+                    Vector2 size = {10, 10}) {
     GameObject* go = GameObject::Create(name, parent);
     RectTransform& r = RectTransform::Of(*go);
     r.SetSizeDelta(size);
@@ -75,7 +76,7 @@ TEST_F(UIOrientationTest, GathersKeysFromBothTreesAndOnlyLiveMatches) {
     EXPECT_EQ(landscapeKeys, "A,A/B,Group,LEFT,LEFT/A,RIGHT,RIGHT/A,");
     EXPECT_EQ(contents, "A,A/B,");
     EXPECT_EQ(o->PortraitDic().at("A")->Position(), Vector3(10, 20, 0));  // not the later duplicate
-    EXPECT_EQ(b->Position(), Vector3(44, 44, 0));                          // landscape applied
+    EXPECT_EQ(b->Position(), Vector3(44, 44, 0));                         // landscape applied
 }
 
 TEST_F(UIOrientationTest, EnablingAppliesTheLayoutOfTheScreenShape) {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/prefab/PrefabLoader.h"
 #include "engine/scene/GameObject.h"
 #include "tests/framework/core/LogCapture.h"
 #include "tests/support/Headless.h"
@@ -65,7 +67,8 @@ TEST_F(UVChainLightningTest, EachSplitMovesItsMidpointByTheSharedRandomSource) {
     h.Frame();
     ASSERT_EQ(line->PositionCount(), 17);
     EXPECT_EQ(line->GetPosition(8), Vector3(15.5f, -5.5f, 1));
-    EXPECT_EQ(line->GetPosition(4), Vector3(7.75f, -1.75f, 1));  // halfway from the start to the moved midpoint
+    EXPECT_EQ(line->GetPosition(4),
+              Vector3(7.75f, -1.75f, 1));  // halfway from the start to the moved midpoint
     EXPECT_EQ(bolt->LinePositions().size(), 17u);
 }
 
@@ -97,6 +100,38 @@ TEST(UVChainLightningAlone, WithoutALineRendererIsLogged) {
     GameObject::Create("Bolt")->AddComponent<QV::UVChainLightning>();
     h.Frame();
     EXPECT_TRUE(capture.HasError("UVChainLightning 'Bolt': no LineRenderer"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UVChainLightningPrefab, ReadsItsSettingsAndEndPaths) {
+    testsupport::Headless h;
+    RegisterEngineTypes();
+    QV::RegisterUVChainLightningPrefabTypes();
+    PrefabErrors errors;
+    auto prefab = PrefabLoader::Load(R"({
+      "name": "Chain",
+      "children": [
+        {"name": "Bolt",
+         "components": [{"type": "LineRenderer"},
+                        {"type": "UVChainLightning", "detail": 2, "displacement": 8, "yOffset": 0.5,
+                         "start": "../A", "target": "../B"}]},
+        {"name": "A"}, {"name": "B", "transform": {"position": [4, 0, 0]}}]
+    })",
+                                     "Effects/Chain.json", &errors);
+    ASSERT_TRUE(prefab) << errors.Text();
+    GameObject* copy = prefab->Instantiate();
+    auto* bolt = copy->transform().Find("Bolt")->gameObject().GetComponent<QV::UVChainLightning>();
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_FLOAT_EQ(bolt->detail, 2.0f);
+    EXPECT_FLOAT_EQ(bolt->displacement, 8.0f);
+    EXPECT_FLOAT_EQ(bolt->yOffset, 0.5f);
+    EXPECT_EQ(bolt->start(), copy->transform().Find("A"));
+    EXPECT_EQ(bolt->target(), copy->transform().Find("B"));
+    h.Frame();
+    EXPECT_EQ(bolt->LinePositions().back(), Vector3(4, 0.5f, 0));
 }
 
 }  // namespace
