@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "engine/core/Time.h"
-#include "engine/ui/EmptyGraphic.h"
 #include "engine/ui/EventTrigger.h"
+#include "framework/ui/GraphicRect.h"
 
 namespace QV {
 
@@ -38,7 +38,7 @@ int QVPageView::LoopDiff(int center, int target, int total) {
 }
 
 void QVPageView::Start() {
-    if (!gameObject().GetComponent<engine::Graphic>()) gameObject().AddComponent<engine::EmptyGraphic>();
+    if (!gameObject().GetComponent<engine::Graphic>()) gameObject().AddComponent<GraphicRect>();
     if (m_DisableDrag) {
         auto* trigger = gameObject().GetOrAddComponent<engine::EventTrigger>();
         engine::Handle<QVPageView> self(this);

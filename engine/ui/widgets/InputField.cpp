@@ -97,6 +97,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    closedAt_ = Time::UnscaledTime();
     if (Focused().Get() == this) Focused().Reset();
     Hook()(false);
 }
@@ -120,7 +121,9 @@ void InputField::Refresh() {
     if (Graphic* p = Placeholder()) p->SetEnabled(text_.empty());
 }
 
-void InputField::OnPointerClick(PointerEventData&) {
+void InputField::OnPointerClick(PointerEventData& data) {
+    // A press that closed the field (a keyboard closer on the object) does not reopen it with its click.
+    if (closedAt_ >= data.clickTime) return;
     ActivateInputField();
 }
 

@@ -65,7 +65,8 @@ private:
     WidgetRef<Graphic> placeholder_;
     bool hideMobileInput_ = false;
     bool focused_ = false;
-    int focusedFrame_ = -1;  // touches of the frame that focused it do not take the focus away
+    int focusedFrame_ = -1;   // touches of the frame that focused it do not take the focus away
+    float closedAt_ = -1.0f;  // unscaled time of the last deactivation
 };
 
 }  // namespace engine

@@ -131,4 +131,27 @@ TEST_F(InputFieldTest, SettingTextAndFlags) {
     EXPECT_EQ(f->GetText(), "quiet");
 }
 
+// Closes its field when the field is pressed (as a keyboard closer on the field's object does).
+class CloseOnPress final : public Component, public IPointerDownHandler {
+    ENGINE_COMPONENT(CloseOnPress)
+public:
+    void OnPointerDown(PointerEventData&) override {
+        if (auto* f = gameObject().GetComponent<InputField>()) f->DeactivateInputField();
+    }
+};
+
+TEST_F(InputFieldTest, APressThatClosesTheFieldDoesNotReopenItOnItsClick) {
+    InputField* f = MakeField("F", {0, 0});
+    h.Tap(Px(0, 0));
+    ASSERT_TRUE(f->IsFocused());
+    f->gameObject().AddComponent<CloseOnPress>();
+    h.Tap(Px(0, 0));
+    EXPECT_FALSE(f->IsFocused());
+    EXPECT_EQ(hook, (std::vector<bool>{true, false}));
+    // The next tap finds it closed before its press, so it focuses again.
+    f->gameObject().GetComponent<CloseOnPress>()->SetEnabled(false);
+    h.Tap(Px(0, 0));
+    EXPECT_TRUE(f->IsFocused());
+}
+
 }  // namespace
