@@ -43,7 +43,8 @@ bool ReadPoints(const PropertyReader& p, std::string_view key, size_t dimensions
 
 std::shared_ptr<Mesh> ReadInlineMesh(const PropertyReader& m) {
     auto mesh = std::make_shared<Mesh>(m.String("name", "Mesh"));
-    if (std::vector<Vector3> vertices; ReadPoints(m, "vertices", 3, vertices)) mesh->SetVertices(std::move(vertices));
+    if (std::vector<Vector3> vertices; ReadPoints(m, "vertices", 3, vertices))
+        mesh->SetVertices(std::move(vertices));
     if (std::vector<Vector3> uv; ReadPoints(m, "uv", 2, uv)) {
         std::vector<Vector2> flat;
         flat.reserve(uv.size());
@@ -72,7 +73,8 @@ void ReadMeshRenderer(MeshRendererBase& c, const PropertyReader& p) {
     }
     if (p.Has("materials")) {
         std::vector<std::shared_ptr<Material>> materials;
-        for (const PropertyReader& m : p.Objects("materials")) materials.push_back(ReadMaterialDescription(m));
+        for (const PropertyReader& m : p.Objects("materials"))
+            materials.push_back(ReadMaterialDescription(m));
         if (!materials.empty()) c.SetSharedMaterials(std::move(materials));
     }
     c.SetSortingOrder(p.Int("sortingOrder", c.SortingOrder()));
@@ -83,7 +85,8 @@ void ReadMeshRenderer(MeshRendererBase& c, const PropertyReader& p) {
 }  // namespace
 
 std::shared_ptr<Material> ReadMaterialDescription(const PropertyReader& p) {
-    auto material = std::make_shared<Material>(p.String("name", "Material"), p.String("shader", Material::kSpriteDefault));
+    auto material = std::make_shared<Material>(p.String("name", "Material"),
+                                               p.String("shader", Material::kSpriteDefault));
     if (const std::string texture = p.String("mainTexture"); !texture.empty()) {
         auto named = std::make_shared<Texture2D>();
         named->SetName(texture);
@@ -94,14 +97,14 @@ std::shared_ptr<Material> ReadMaterialDescription(const PropertyReader& p) {
 }
 
 void RegisterMeshPrefabTypes() {
-    ComponentRegistry::Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& c, const PropertyReader& p) {
-        ReadMeshRenderer(c, p);
-    });
-    ComponentRegistry::Register<SkinnedMeshRenderer>(
-        "SkinnedMeshRenderer", [](SkinnedMeshRenderer& c, const PropertyReader& p) {
-            ReadMeshRenderer(c, p);
-            if (p.Has("bones")) c.SetBonePaths(p.Strings("bones"));
-        });
+    ComponentRegistry::Register<MeshRenderer>(
+        "MeshRenderer", [](MeshRenderer& c, const PropertyReader& p) { ReadMeshRenderer(c, p); });
+    ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer",
+                                                     [](SkinnedMeshRenderer& c, const PropertyReader& p) {
+                                                         ReadMeshRenderer(c, p);
+                                                         if (p.Has("bones"))
+                                                             c.SetBonePaths(p.Strings("bones"));
+                                                     });
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ namespace engine {
 // the renderer keys "sortingOrder", "sortingLayer", "enabled". Calling it again changes nothing.
 void RegisterMeshPrefabTypes();
 
-// {"name", "shader", "mainTexture": a texture name, "color"}. There is no art: a texture is known by name only.
+// {"name", "shader", "mainTexture": a texture name, "color"}. There is no art: a texture is known by name
+// only.
 std::shared_ptr<Material> ReadMaterialDescription(const PropertyReader& p);
 
 }  // namespace engine

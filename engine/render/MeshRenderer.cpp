@@ -32,8 +32,8 @@ void MeshRendererBase::EmitDrawItems(const Camera& camera, int cameraRank, int p
     const Bounds b = GetBounds();
     const Vector3 lo = b.min(), hi = b.max();
     const float z = b.center.z;
-    const std::array<Vector3, 4> corners{Vector3{lo.x, lo.y, z}, Vector3{hi.x, lo.y, z}, Vector3{hi.x, hi.y, z},
-                                         Vector3{lo.x, hi.y, z}};
+    const std::array<Vector3, 4> corners{Vector3{lo.x, lo.y, z}, Vector3{hi.x, lo.y, z},
+                                         Vector3{hi.x, hi.y, z}, Vector3{lo.x, hi.y, z}};
     for (size_t i = 0; i < 4; ++i) item.quad[i] = Vector2(camera.WorldToScreenPoint(corners[i]));
     const Material& material = EffectiveMaterial();
     const std::shared_ptr<Texture2D> texture = material.MainTexture();

@@ -20,7 +20,8 @@ public:
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
 
     Bounds GetBounds() const override;
-    void EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const override;
+    void EmitDrawItems(const Camera& camera, int cameraRank, int pass,
+                       std::vector<DrawItem>& out) const override;
 
 private:
     std::shared_ptr<Mesh> mesh_;

@@ -61,7 +61,8 @@ void SkinnedMeshRenderer::ResolveBonePaths() const {
     bones_.reserve(bonePaths_.size());
     for (const std::string& path : bonePaths_) {
         Transform* bone = FindRelative(transform(), path);
-        if (!bone) Log::Error("SkinnedMeshRenderer on '" + transform().Path() + "': no bone at '" + path + "'");
+        if (!bone)
+            Log::Error("SkinnedMeshRenderer on '" + transform().Path() + "': no bone at '" + path + "'");
         bones_.emplace_back(bone);
     }
 }

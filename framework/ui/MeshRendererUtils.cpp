@@ -2,7 +2,6 @@
 // a later frame, when they may be gone.
 #include "framework/ui/MeshRendererUtils.h"
 
-#include <exception>
 #include <optional>
 
 #include "appfw/resource/EngineAssetLoaders.h"
@@ -39,7 +38,8 @@ const engine::SkinnedMeshRenderer* FindPart(const engine::GameObject* model, std
     return source;
 }
 
-void Bind(engine::SkinnedMeshRenderer& target, const engine::SkinnedMeshRenderer& source, const BoneList& allBones) {
+void Bind(engine::SkinnedMeshRenderer& target, const engine::SkinnedMeshRenderer& source,
+          const BoneList& allBones) {
     BoneList bones = MeshRendererUtils::MapBones(source, allBones);
     target.SetSharedMesh(source.SharedMesh());
     target.SetBones(std::move(bones));
@@ -61,13 +61,14 @@ void LoadModel(std::string_view modelName, bool logLoadFailure,
     }
     if (!resources->HasLoader(appfw::AssetKind::Prefab)) appfw::RegisterEngineAssetLoaders(*resources);
     appfw::LoadAssetCallbacks callbacks;
-    callbacks.success = [complete = std::move(complete)](const std::string& name, const appfw::LoadedAsset& asset,
-                                                         float, const std::any&) {
+    callbacks.success = [complete = std::move(complete)](const std::string& name,
+                                                         const appfw::LoadedAsset& asset, float,
+                                                         const std::any&) {
         try {
             const std::shared_ptr<engine::Prefab> prefab = asset.As<engine::Prefab>();
             const engine::GameObject* model = prefab ? prefab->Root() : nullptr;
             if (model && complete(*model)) return;
-        } catch (const std::exception&) {
+        } catch (...) {
             // Reported below like any completion that could not finish.
         }
         appfw::FrameworkLog::Error("error = {0}", name);
@@ -94,8 +95,9 @@ BoneList MeshRendererUtils::MapBones(const engine::SkinnedMeshRenderer& source, 
     return bones;
 }
 
-bool MeshRendererUtils::UpdateSkeleton(const engine::GameObject& obj, const std::vector<engine::Transform*>& allBones,
-                                       bool changeMaterial, engine::SkinnedMeshRenderer* meshRenderer,
+bool MeshRendererUtils::UpdateSkeleton(const engine::GameObject& obj,
+                                       const std::vector<engine::Transform*>& allBones, bool changeMaterial,
+                                       engine::SkinnedMeshRenderer* meshRenderer,
                                        std::string_view targetPartName) {
     std::string error;
     const engine::SkinnedMeshRenderer* source = FindPart(&obj, targetPartName, error);
@@ -113,8 +115,10 @@ void MeshRendererUtils::UpdateSkeleton(const std::vector<engine::Transform*>& al
                                        engine::SkinnedMeshRenderer* meshRenderer, std::string_view modelName,
                                        std::string_view targetPartName, Callback callback) {
     LoadModel(modelName, false,
-              [bones = Handles(allBones), changeMaterial, target = engine::Handle<engine::SkinnedMeshRenderer>(meshRenderer),
-               part = std::string(targetPartName), callback = std::move(callback)](const engine::GameObject& model) {
+              [bones = Handles(allBones), changeMaterial,
+               target = engine::Handle<engine::SkinnedMeshRenderer>(meshRenderer),
+               part = std::string(targetPartName),
+               callback = std::move(callback)](const engine::GameObject& model) {
                   std::string error;
                   const engine::SkinnedMeshRenderer* source = FindPart(&model, part, error);
                   engine::SkinnedMeshRenderer* renderer = target.Get();
@@ -128,8 +132,8 @@ void MeshRendererUtils::UpdateSkeleton(const std::vector<engine::Transform*>& al
 
 void MeshRendererUtils::UpdateSkeleton(const std::vector<engine::Transform*>& allBones,
                                        engine::SkinnedMeshRenderer* meshRenderer, std::string_view modelName,
-                                       std::string_view targetPartName, std::shared_ptr<engine::Texture2D> texture,
-                                       Callback callback) {
+                                       std::string_view targetPartName,
+                                       std::shared_ptr<engine::Texture2D> texture, Callback callback) {
     LoadModel(modelName, true,
               [bones = Handles(allBones), target = engine::Handle<engine::SkinnedMeshRenderer>(meshRenderer),
                part = std::string(targetPartName), texture = std::move(texture),
@@ -146,28 +150,30 @@ void MeshRendererUtils::UpdateSkeleton(const std::vector<engine::Transform*>& al
               });
 }
 
-void MeshRendererUtils::CreateSkeleton(const std::vector<engine::Transform*>& allBones, engine::Transform* parent,
-                                       std::string_view modelName, std::string_view targetPartName,
+void MeshRendererUtils::CreateSkeleton(const std::vector<engine::Transform*>& allBones,
+                                       engine::Transform* parent, std::string_view modelName,
+                                       std::string_view targetPartName,
                                        std::shared_ptr<engine::Texture2D> texture, CreateCallback callback) {
-    LoadModel(modelName, false,
-              [bones = Handles(allBones), parent = engine::Handle<engine::Transform>(parent), hadParent = parent != nullptr,
-               part = std::string(targetPartName), texture = std::move(texture),
-               callback = std::move(callback)](const engine::GameObject& model) {
-                  std::string error;
-                  const engine::SkinnedMeshRenderer* source = FindPart(&model, part, error);
-                  engine::Transform* under = parent.Get();
-                  if (!source || (hadParent && !under)) return false;
-                  engine::GameObject* copy = engine::GameObject::Instantiate(source->gameObject(), under);
-                  if (!copy) return false;
-                  copy->transform().SetPosition({0.0f, 0.0f, 0.0f});
-                  copy->transform().SetRotation(engine::Quaternion::Identity());
-                  auto* renderer = copy->GetComponent<engine::SkinnedMeshRenderer>();
-                  Bind(*renderer, *source, bones);
-                  renderer->SetSharedMaterials(source->SharedMaterials());
-                  PutTexture(*renderer, texture);
-                  if (callback) callback(copy);
-                  return true;
-              });
+    LoadModel(
+        modelName, false,
+        [bones = Handles(allBones), parent = engine::Handle<engine::Transform>(parent),
+         hadParent = parent != nullptr, part = std::string(targetPartName), texture = std::move(texture),
+         callback = std::move(callback)](const engine::GameObject& model) {
+            std::string error;
+            const engine::SkinnedMeshRenderer* source = FindPart(&model, part, error);
+            engine::Transform* under = parent.Get();
+            if (!source || (hadParent && !under)) return false;
+            engine::GameObject* copy = engine::GameObject::Instantiate(source->gameObject(), under);
+            if (!copy) return false;
+            copy->transform().SetPosition({0.0f, 0.0f, 0.0f});
+            copy->transform().SetRotation(engine::Quaternion::Identity());
+            auto* renderer = copy->GetComponent<engine::SkinnedMeshRenderer>();
+            Bind(*renderer, *source, bones);
+            renderer->SetSharedMaterials(source->SharedMaterials());
+            PutTexture(*renderer, texture);
+            if (callback) callback(copy);
+            return true;
+        });
 }
 
 }  // namespace QV

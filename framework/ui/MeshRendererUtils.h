@@ -18,7 +18,8 @@ namespace QV {
 // "Model"). The part is the skinned mesh renderer at targetPartName under the model; its bones map onto
 // allBones by name, in the part's bone order, each namesake joining (a bone without one adds nothing).
 // Callbacks run in a later frame, and only on success: a completion that cannot finish (the part, the target
-// or the parent is missing, or the callback throws) logs "error = {asset name}"; a failed model load is logged
+// or the parent is missing, or the callback throws) logs "error = {asset name}"; a failed model load is
+// logged
 // ("error = {message}") only by the texture form.
 class MeshRendererUtils {
 public:
@@ -47,7 +48,8 @@ public:
 
     // The part's bones replaced by their namesakes in allBones.
     static std::vector<engine::Handle<engine::Transform>> MapBones(
-        const engine::SkinnedMeshRenderer& source, const std::vector<engine::Handle<engine::Transform>>& allBones);
+        const engine::SkinnedMeshRenderer& source,
+        const std::vector<engine::Handle<engine::Transform>>& allBones);
 };
 
 }  // namespace QV

@@ -40,7 +40,8 @@ void ShaderHelper::ConvertGradientMat(const std::vector<engine::GameObject*>& ob
 void RegisterShaderHelperPrefabTypes() {
     engine::ComponentRegistry::Register<ShaderHelper>(
         "ShaderHelper", [](ShaderHelper& c, const engine::PropertyReader& p) {
-            if (auto material = p.Object("SpriteDefaultMat")) c.SpriteDefaultMat = engine::ReadMaterialDescription(*material);
+            if (auto material = p.Object("SpriteDefaultMat"))
+                c.SpriteDefaultMat = engine::ReadMaterialDescription(*material);
         });
 }
 

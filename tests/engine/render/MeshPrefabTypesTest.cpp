@@ -79,8 +79,8 @@ TEST_F(MeshPrefabTypesTest, BadMeshDescriptionsAreReported) {
     };
     for (const Case& c : cases) {
         PrefabErrors errors;
-        const std::string json = std::string(R"({"name": "M", "components": [{"type": "MeshRenderer", "mesh": )") +
-                                 c.mesh + "}]}";
+        const std::string json =
+            std::string(R"({"name": "M", "components": [{"type": "MeshRenderer", "mesh": )") + c.mesh + "}]}";
         EXPECT_FALSE(PrefabLoader::Load(json, "M.json", &errors)) << c.mesh;
         EXPECT_TRUE(errors.Contains(c.fragment)) << c.mesh << ": " << errors.Text();
     }

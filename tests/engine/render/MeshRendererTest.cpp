@@ -1,4 +1,5 @@
-// Mesh renderers: world bounds, the labelled quad they draw, and how prefabs describe their mesh and materials.
+// Mesh renderers: world bounds, the labelled quad they draw, and how prefabs describe their mesh and
+// materials.
 #include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>

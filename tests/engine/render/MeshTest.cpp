@@ -26,12 +26,10 @@ TEST(MeshTest, TrianglesMustBeWholeGroupsOfValidIndices) {
         bool accepted;
     };
     const Case cases[] = {
-        {{0, 1, 2}, true},
-        {{0, 1, 2, 2, 1, 3}, true},
-        {{}, true},
-        {{0, 1}, false},      // not a multiple of three
-        {{0, 1, 4}, false},   // past the last vertex
-        {{0, -1, 2}, false},  // negative
+        {{0, 1, 2}, true},   {{0, 1, 2, 2, 1, 3}, true},
+        {{}, true},          {{0, 1}, false},  // not a multiple of three
+        {{0, 1, 4}, false},                    // past the last vertex
+        {{0, -1, 2}, false},                   // negative
     };
     for (const Case& c : cases) {
         Mesh mesh;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/MeshPrefabTypes.h"
 #include "engine/prefab/PrefabLoader.h"
+#include "engine/render/MeshPrefabTypes.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogCapture.h"

@@ -20,9 +20,9 @@
 
 namespace {
 
-using QV::MeshRendererUtils;
 using engine::GameObject;
 using engine::Transform;
+using QV::MeshRendererUtils;
 
 const std::string kHero = std::string(appfw::ResourceComponent::kAssetPrefix) + "Model/Hero.FBX";
 
@@ -63,9 +63,8 @@ protected:
     std::shared_ptr<engine::Prefab> LoadedModel() {
         std::shared_ptr<engine::Prefab> out;
         appfw::LoadAssetCallbacks callbacks;
-        callbacks.success = [&out](const std::string&, const appfw::LoadedAsset& asset, float, const std::any&) {
-            out = asset.As<engine::Prefab>();
-        };
+        callbacks.success = [&out](const std::string&, const appfw::LoadedAsset& asset, float,
+                                   const std::any&) { out = asset.As<engine::Prefab>(); };
         resources->LoadAsset(kHero, appfw::AssetKind::Prefab, 0, std::move(callbacks));
         h.Frames(3);
         EXPECT_TRUE(out);
@@ -101,17 +100,21 @@ TEST_F(MeshRendererUtilsTest, BonesMapByNameInThePartsOrder) {
     auto model = Model();
     ASSERT_TRUE(model);
     for (const Case& c : cases) {
-        ASSERT_TRUE(MeshRendererUtils::UpdateSkeleton(*model->Root(), c.allBones, false, target, c.part)) << c.part;
+        ASSERT_TRUE(MeshRendererUtils::UpdateSkeleton(*model->Root(), c.allBones, false, target, c.part))
+            << c.part;
         ASSERT_EQ(target->Bones().size(), c.expected.size()) << c.part;
-        for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_EQ(target->Bones()[i].Get(), c.expected[i]) << i;
-        EXPECT_EQ(target->SharedMesh(), model->Find(c.part)->GetComponent<engine::SkinnedMeshRenderer>()->SharedMesh());
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(target->Bones()[i].Get(), c.expected[i]) << i;
+        EXPECT_EQ(target->SharedMesh(),
+                  model->Find(c.part)->GetComponent<engine::SkinnedMeshRenderer>()->SharedMesh());
     }
 }
 
 TEST_F(MeshRendererUtilsTest, ImmediateFormTakesMaterialsOnlyWhenAsked) {
     auto model = Model();
     ASSERT_TRUE(model);
-    const auto& coatMaterials = model->Find("Coat")->GetComponent<engine::SkinnedMeshRenderer>()->SharedMaterials();
+    const auto& coatMaterials =
+        model->Find("Coat")->GetComponent<engine::SkinnedMeshRenderer>()->SharedMaterials();
     ASSERT_TRUE(MeshRendererUtils::UpdateSkeleton(*model->Root(), bones, false, target, "Coat"));
     EXPECT_EQ(target->SharedMaterials().size(), 1u);
     EXPECT_EQ(target->SharedMaterial(), engine::Material::DefaultSprite());
@@ -146,7 +149,8 @@ TEST_F(MeshRendererUtilsTest, LoadingFormBindsInALaterFrameThenCallsBack) {
 TEST_F(MeshRendererUtilsTest, TextureFormPutsTheTextureOnItsOwnFirstMaterialAndShowsTheTarget) {
     auto texture = std::make_shared<engine::Texture2D>();
     texture->SetName("red_suit");
-    target->SetSharedMaterials(Model()->Find("Coat")->GetComponent<engine::SkinnedMeshRenderer>()->SharedMaterials());
+    target->SetSharedMaterials(
+        Model()->Find("Coat")->GetComponent<engine::SkinnedMeshRenderer>()->SharedMaterials());
     target->gameObject().SetActive(false);
     int calls = 0;
     MeshRendererUtils::UpdateSkeleton(bones, target, "Hero", "Coat", texture, [&] { ++calls; });
@@ -160,7 +164,8 @@ TEST_F(MeshRendererUtilsTest, TextureFormPutsTheTextureOnItsOwnFirstMaterialAndS
     EXPECT_EQ(target->SharedMaterials()[1]->MainTexture()->Name(), "lining_tex");
     const auto* coat = LoadedModel()->Find("Coat")->GetComponent<engine::SkinnedMeshRenderer>();
     EXPECT_FALSE(coat->HasOwnMaterial());
-    EXPECT_EQ(coat->SharedMaterials()[0]->MainTexture()->Name(), "coat_tex");  // the model's material is untouched
+    EXPECT_EQ(coat->SharedMaterials()[0]->MainTexture()->Name(),
+              "coat_tex");  // the model's material is untouched
 }
 
 TEST_F(MeshRendererUtilsTest, CreateSkeletonParentsANewCopyAndLeavesTheModelAlone) {
@@ -171,17 +176,19 @@ TEST_F(MeshRendererUtilsTest, CreateSkeletonParentsANewCopyAndLeavesTheModelAlon
     texture->SetName("blue_coat");
     GameObject* made = nullptr;
     int calls = 0;
-    MeshRendererUtils::CreateSkeleton(bones, &parent->transform(), "Hero", "Coat", texture, [&](GameObject* go) {
-        made = go;
-        ++calls;
-    });
+    MeshRendererUtils::CreateSkeleton(bones, &parent->transform(), "Hero", "Coat", texture,
+                                      [&](GameObject* go) {
+                                          made = go;
+                                          ++calls;
+                                      });
     h.Frames(3);
     ASSERT_EQ(calls, 1);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->Parent(), parent);
     EXPECT_TRUE(made->ActiveInHierarchy());
     EXPECT_EQ(made->transform().Position(), engine::Vector3());
-    EXPECT_NEAR(engine::Quaternion::Angle(made->transform().Rotation(), engine::Quaternion::Identity()), 0.0f, 1e-3f);
+    EXPECT_NEAR(engine::Quaternion::Angle(made->transform().Rotation(), engine::Quaternion::Identity()), 0.0f,
+                1e-3f);
     auto* renderer = made->GetComponent<engine::SkinnedMeshRenderer>();
     ASSERT_TRUE(renderer);
     EXPECT_EQ(Names(renderer->Bones()), (std::vector<std::string>{"Spine", "Hips"}));
@@ -209,7 +216,8 @@ TEST_F(MeshRendererUtilsTest, AFailedModelLoadIsLoggedOnlyByTheTextureFormAndNev
     testsupport::LogCapture log;
     int calls = 0;
     MeshRendererUtils::UpdateSkeleton(bones, true, target, "Nobody", "Body", [&] { ++calls; });
-    MeshRendererUtils::CreateSkeleton(bones, nullptr, "Nobody", "Body", nullptr, [&](GameObject*) { ++calls; });
+    MeshRendererUtils::CreateSkeleton(bones, nullptr, "Nobody", "Body", nullptr,
+                                      [&](GameObject*) { ++calls; });
     h.Frames(3);
     // Only the resource module's own line about the missing file.
     for (const std::string& line : log.errors) EXPECT_EQ(line.find("error = "), std::string::npos) << line;
@@ -219,6 +227,12 @@ TEST_F(MeshRendererUtilsTest, AFailedModelLoadIsLoggedOnlyByTheTextureFormAndNev
     ASSERT_TRUE(resources->FailPendingLoad(kHero, "disk on fire"));
     h.Frames(3);
     EXPECT_EQ(log.errors, std::vector<std::string>{"error = disk on fire"});
+    // Without a resource component nothing is asked for.
+    log.errors.clear();
+    QV::GameEntryBase::SetResource(nullptr);
+    MeshRendererUtils::CreateSkeleton(bones, nullptr, "Hero", "Body", nullptr, [&](GameObject*) { ++calls; });
+    h.Frames(3);
+    EXPECT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(target->SharedMesh(), nullptr);
 }
@@ -231,20 +245,28 @@ TEST_F(MeshRendererUtilsTest, ACompletionThatCannotFinishLogsTheAssetNameAndNeve
     GameObject* doomed = GameObject::Create("Doomed");
     auto* doomedRenderer = GameObject::Create("Gone")->AddComponent<engine::SkinnedMeshRenderer>();
     const std::vector<Case> cases = {
-        {"missing part", [&](int& calls) { MeshRendererUtils::UpdateSkeleton(bones, true, target, "Hero", "Hat", [&] { ++calls; }); }},
-        {"part without skin", [&](int& calls) {
+        {"missing part",
+         [&](int& calls) {
+             MeshRendererUtils::UpdateSkeleton(bones, true, target, "Hero", "Hat", [&] { ++calls; });
+         }},
+        {"part without skin",
+         [&](int& calls) {
              MeshRendererUtils::UpdateSkeleton(bones, target, "Hero", "Armature", nullptr, [&] { ++calls; });
          }},
-        {"parent destroyed", [&](int& calls) {
+        {"parent destroyed",
+         [&](int& calls) {
              MeshRendererUtils::CreateSkeleton(bones, &doomed->transform(), "Hero", "Body", nullptr,
                                                [&](GameObject*) { ++calls; });
              GameObject::Destroy(doomed);
          }},
-        {"target destroyed", [&](int& calls) {
-             MeshRendererUtils::UpdateSkeleton(bones, false, doomedRenderer, "Hero", "Body", [&] { ++calls; });
+        {"target destroyed",
+         [&](int& calls) {
+             MeshRendererUtils::UpdateSkeleton(bones, false, doomedRenderer, "Hero", "Body",
+                                               [&] { ++calls; });
              GameObject::Destroy(&doomedRenderer->gameObject());
          }},
-        {"callback throws", [&](int& calls) {
+        {"callback throws",
+         [&](int& calls) {
              MeshRendererUtils::UpdateSkeleton(bones, false, target, "Hero", "Body", [&] {
                  ++calls;
                  throw std::runtime_error("boom");

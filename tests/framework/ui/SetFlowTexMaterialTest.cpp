@@ -73,7 +73,8 @@ TEST_F(SetFlowTexMaterialTest, SetShaderClampsLengthAndSkewAndWritesEveryPropert
     EXPECT_FLOAT_EQ(m.GetFloat("_LargeWidth"), 0.003f);
     EXPECT_FLOAT_EQ(m.GetFloat("_LittleWidth"), 0.0003f);
     EXPECT_FLOAT_EQ(m.GetFloat("_MoveTime"), 0.0f);
-    for (const char* rate : {"_WidthRate", "_HeightRate", "_XOffset", "_YOffset"}) EXPECT_TRUE(m.HasProperty(rate));
+    for (const char* rate : {"_WidthRate", "_HeightRate", "_XOffset", "_YOffset"})
+        EXPECT_TRUE(m.HasProperty(rate));
 }
 
 TEST_F(SetFlowTexMaterialTest, RatesComeFromTheSpritesRectangleInItsTexture) {
@@ -89,8 +90,9 @@ TEST_F(SetFlowTexMaterialTest, RatesComeFromTheSpritesRectangleInItsTexture) {
     EXPECT_FLOAT_EQ(light->imageMat->GetFloat("_YOffset"), 0.4f);
 
     // A described sprite has no texture: the light spans the whole image.
-    SetFlowTexMaterial* shape =
-        Make(0.0f, engine::Sprite::CreateShape("star", {64, 64}, engine::SpriteShape::Circle, engine::Color::white()));
+    SetFlowTexMaterial* shape = Make(
+        0.0f,
+        engine::Sprite::CreateShape("star", {64, 64}, engine::SpriteShape::Circle, engine::Color::white()));
     EXPECT_FLOAT_EQ(shape->widthRate, 1.0f);
     EXPECT_FLOAT_EQ(shape->heightRate, 1.0f);
     EXPECT_FLOAT_EQ(shape->xOffsetRate, 0.0f);

@@ -26,7 +26,8 @@ class ShaderHelperTest : public ::testing::Test {
 protected:
     engine::MeshRenderer* Renderer(const char* name, std::shared_ptr<engine::Texture2D> texture) {
         auto* r = GameObject::Create(name)->AddComponent<engine::MeshRenderer>();
-        auto material = std::make_shared<engine::Material>(std::string(name) + "Mat", engine::Material::kGray);
+        auto material =
+            std::make_shared<engine::Material>(std::string(name) + "Mat", engine::Material::kGray);
         material->SetMainTexture(std::move(texture));
         r->SetSharedMaterial(std::move(material));
         return r;
@@ -34,7 +35,8 @@ protected:
 
     testsupport::Headless h;
     QV::ShaderHelper* helper = GameObject::Create("Helper")->AddComponent<QV::ShaderHelper>();
-    std::shared_ptr<engine::Material> sprite = std::make_shared<engine::Material>("SpriteMat", "Custom/Sprite");
+    std::shared_ptr<engine::Material> sprite =
+        std::make_shared<engine::Material>("SpriteMat", "Custom/Sprite");
 };
 
 TEST_F(ShaderHelperTest, EachTextureGetsItsOwnCopyOfTheSpriteMaterial) {
@@ -67,7 +69,7 @@ TEST_F(ShaderHelperTest, ObjectsWithoutAMeshRendererAreLoggedAndSkipped) {
     skinned->AddComponent<engine::SkinnedMeshRenderer>();
     helper->ConvertGradientMat({plain, nullptr, skinned, &kept->gameObject()});
     EXPECT_EQ(log.errors, (std::vector<std::string>{"Plain身上没有挂在MeshRenderer组件",
-                                                     "Skinned身上没有挂在MeshRenderer组件"}));
+                                                    "Skinned身上没有挂在MeshRenderer组件"}));
     EXPECT_EQ(kept->SharedMaterial()->Shader(), "Custom/Sprite");
 }
 
