@@ -29,6 +29,7 @@
 #include "engine/prefab/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshPrefabTypes.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteAtlasLibrary.h"
@@ -367,6 +368,7 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<ParentConstraint>(
         "ParentConstraint", [](ParentConstraint& c, const PropertyReader& p) { ReadEnabled(c, p); });
     RegisterSpriteBindings();
+    RegisterMeshPrefabTypes();
 }
 
 }  // namespace engine
