@@ -129,9 +129,20 @@ bool ScreenCapture::RenderCamera(const Camera& camera, RenderTexture& target) {
     list.frame = frame.frame;
     list.width = target.Width();
     list.height = target.Height();
+    // Passes are built in camera draw order; the camera's rank finds its pass even among cameras of the same
+    // path, as long as the set of cameras has not changed since. Otherwise the first pass of that path.
+    size_t chosen = frame.passes.size();
+    if (Application::Current() != nullptr) {
+        const std::vector<Camera*> order = RenderSystem::Current().CamerasInDrawOrder();
+        const auto it = std::find(order.begin(), order.end(), &camera);
+        const auto rank = static_cast<size_t>(it - order.begin());
+        if (it != order.end() && rank < frame.passes.size() && frame.passes[rank].camera == path) chosen = rank;
+    }
+    for (size_t p = 0; p < frame.passes.size() && chosen == frame.passes.size(); ++p) {
+        if (frame.passes[p].camera == path) chosen = p;
+    }
     bool found = false;
-    for (size_t p = 0; p < frame.passes.size() && !found; ++p) {
-        if (frame.passes[p].camera != path) continue;
+    for (size_t p = chosen; p < frame.passes.size() && !found; ++p) {
         CameraPass pass = frame.passes[p];
         pass.toTexture = false;
         pass.target = nullptr;

@@ -121,6 +121,17 @@ TEST_F(ScreenCaptureTest, CameraCaptureDrawsOnlyThatCamerasPass) {
     EXPECT_EQ(uiTarget.ColorBuffer().GetPixel(940, 360), Color32(0, 0, 255, 255));
     EXPECT_NE(uiTarget.ColorBuffer().GetPixel(640, 360), Color32(255, 0, 0, 255));
 
+    // Two cameras of one path: each capture finds its own pass.
+    Camera* twin = Camera::CreateMain();
+    twin->SetDepth(-1.0f);
+    twin->SetBackgroundColor(Color::magenta());
+    h.Frame();
+    RenderTexture twinTarget(8, 8);
+    EXPECT_TRUE(ScreenCapture::RenderCamera(*twin, twinTarget));
+    EXPECT_EQ(twinTarget.ColorBuffer().GetPixel(1, 1), Color32(255, 0, 255, 255));
+    EXPECT_TRUE(ScreenCapture::RenderCamera(*cam, mainTarget));
+    EXPECT_EQ(mainTarget.ColorBuffer().GetPixel(2, 2), Color32(kBackground));
+
     // A camera that was not drawn in the last frame only clears the target.
     Camera* late = GameObject::Create("Late")->AddComponent<Camera>();
     late->SetBackgroundColor(Color::yellow());
