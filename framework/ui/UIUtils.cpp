@@ -414,6 +414,7 @@ void UIUtils::CleanCache() {
     AtlasDict.clear();
     OnLoadTask.clear();
     TextureDict.clear();
+    GrayMaterial.reset();
 }
 
 void UIUtils::Init() {

@@ -1,5 +1,6 @@
 // Sprites of UI images and sprite renderers set by atlas and image name, loaded on demand and cached for the
-// process; single sprites and raw-image textures the same way.
+// process; single sprites and raw-image textures the same way; gray, material and texture loads, web images,
+// screen captures and small measures of UI elements.
 #pragma once
 
 #include <functional>
@@ -10,13 +11,27 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Material.h"
+#include "engine/routine/Routine.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 
+namespace engine {
+class Camera;
+class GameObject;
+class RectTransform;
+class Renderer;
+class Text;
+class Transform;
+}  // namespace engine
+
 namespace QV {
+
+class CustomWebRequest;
 
 // One target (or callback) waiting for its atlas or single sprite.
 struct OnImageLoadTask {
@@ -95,6 +110,83 @@ public:
     static std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> SpriteDict;
     static std::map<std::string, std::vector<OnImageLoadTask>, std::less<>> OnLoadTask;
     static std::map<std::string, std::shared_ptr<engine::Texture2D>, std::less<>> TextureDict;
+
+    // --- Gray look, materials and textures (nothing loaded here is cached except GrayMaterial) ---
+    static constexpr std::string_view kGrayImage = "GrayImage";
+    static constexpr std::string_view kMainTex = "_MainTex";
+    static constexpr std::string_view kEmissionMap = "_EmissionMap";
+    using MaterialCallback = std::function<void(std::shared_ptr<engine::Material>)>;
+    using TextureCallback = std::function<void(std::shared_ptr<engine::Texture2D>)>;
+
+    // The one gray material, kept from the first load that finished; cleared with the other caches.
+    static std::shared_ptr<engine::Material> GrayMaterial;
+    // Gray: GrayMaterial on the image (loaded first when needed). Not gray: the default UI material again.
+    static void SetGray(engine::Image* img, bool gray, std::string_view rootName);
+    // The same for every image in root's tree, inactive ones included.
+    static void SetGray(engine::GameObject* root, bool gray, std::string_view rootName);
+    // Gives the image GrayMaterial, loading "{root}/Material/{materialPath}.mat" when it is still unset.
+    static void ReplaceImageMaterial(engine::Image* obj, std::string_view materialPath, std::string_view rootName);
+    // Loads "Texture/{path}.png" into "_MainTex" of the renderer's shared material number idx.
+    static void ReplaceMaterialTexture(engine::Renderer* matRenderer, int idx, std::string_view materialPath);
+    static void ReplaceMaterialTexture(std::shared_ptr<engine::Material> material, std::string_view materialPath);
+    // Loads "Texture/{emissionFile}.png" into "_EmissionMap".
+    static void ReplaceMaterialEmissionTexture(std::shared_ptr<engine::Material> material,
+                                               std::string_view emissionFile);
+    // Sets "_MainTex", and "_EmissionMap" when emission is given; no load.
+    static void ReplaceMaterialEmissionTexture(engine::Material* material, std::shared_ptr<engine::Texture2D> mainTex,
+                                               std::shared_ptr<engine::Texture2D> emission);
+    // Loads "Material/{materialPath}.mat" and hands it over.
+    static void ReplaceMaterial(std::string_view materialPath, MaterialCallback onSucceed);
+    // Loads a material into entry idx of the renderer's shared materials.
+    static void ReplaceMaterial(engine::Renderer* matRenderer, int idx, std::string_view materialPath);
+    static void OutputTexture(std::string_view texPath, TextureCallback callBack);
+    // isOther: the path is under the resource root itself rather than "Material/".
+    static void OutputMaterial(std::string_view materialPath, MaterialCallback callBack, bool isOther);
+
+    // --- Web images (never cached: every call sends its own request) ---
+    // Sends one plain request; answers through the request's callbacks and returns its serial id (0 when
+    // refused). The platform layer provides it (NetService::CustomRequest); with none set, requests fail.
+    using NetRequestSender = std::function<int(std::shared_ptr<CustomWebRequest>)>;
+    static void SetNetRequestSender(NetRequestSender sender);
+    using FailCallback = std::function<void()>;
+    // The image hides until the picture has arrived; the sprite covers the whole picture with its pivot at the
+    // centre (isCenterPivot) or the lower-left corner. An empty url fails at once and sends nothing.
+    static void GetNetImage(std::string_view url, engine::Image* uiImage, SpriteCallback onSucceed, FailCallback onFail,
+                            bool isCenterPivot = false);
+    // On failure, after onFail: the single sprite defaultImage (UI sprite path) on the image.
+    static void GetNetImage(std::string_view url, engine::Image* uiImage, std::string_view defaultImage,
+                            SpriteCallback onSucceed, FailCallback onFail, bool isCenterPivot = false);
+    // On failure, after onFail: sprite defaultImage of atlas defaultAltas under rootName.
+    static void GetNetImage(std::string_view url, engine::Image* uiImage, std::string_view defaultAltas,
+                            std::string_view defaultImage, SpriteCallback onSucceed, FailCallback onFail,
+                            std::string_view rootName, bool isCenterPivot = false);
+
+    // --- Captures (of the frame as last rendered), written as "{read-write}/CacheImage/{name}.png" ---
+    static std::shared_ptr<engine::Texture2D> CaptureScreenShot(engine::Rect rect, std::string_view name);
+    // Written only when save is set.
+    static std::shared_ptr<engine::Texture2D> CaptureScreenShot(engine::Rect rect, bool save, std::string_view name);
+    // What the camera drew, read from a render texture of the screen's size; always written. Null (logged)
+    // without a camera.
+    static std::shared_ptr<engine::Texture2D> CaptureCamera(engine::Camera* camera, engine::Rect rect,
+                                                            std::string_view name);
+    // Waits for the end of the frame, then captures the element's screen area through the UI camera as
+    // "screenShot" (nothing when the element is gone by then).
+    static engine::Routine CaptureScreenShot(engine::Handle<engine::RectTransform> rectT);
+    // The element's area in screen pixels: from its lower-left world corner to its upper-right one.
+    static engine::Rect GetScreenCoordinates(const engine::RectTransform* uiElement, const engine::Camera* watchCamera);
+    // The capture file of a name; empty (logged) when the name would leave the folder.
+    static std::string CaptureFilePath(std::string_view name);
+
+    // --- Measures and sorting ---
+    // Every particle system in targer's tree, inactive ones included, sorts at targerOrder + zOrder.
+    static void SetParticleOrder(engine::GameObject* targer, int targerOrder, int zOrder);
+    // targerOrder is the sorting order of the nearest canvas at or above transform.
+    static void SetParticleOrder(engine::Transform* transform, engine::GameObject* targer, int zOrder);
+    // Sum of the character advances of the text's string (only the part before the first line feed with
+    // isSplit) in its font and size; 0 without a text.
+    static float GetTextWidth(const engine::Text* text, bool isSplit);
+    // Screen height / 1920 on screens at least that high, else 1.
+    static float GetHeightScale();
 
 private:
     static void ReplaceSingle(engine::Image* img, engine::SpriteRenderer* renderer, std::string_view imagePath,
