@@ -16,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/io/Paths.h"
 #include "engine/prefab/PrefabLibrary.h"
+#include "engine/render/MaterialLoader.h"
 #include "engine/render/SpriteAtlasLibrary.h"
 #include "engine/render/Texture2D.h"
 
@@ -158,6 +159,7 @@ void RegisterEngineAssetLoaders(ResourceComponent& resource) {
         AssetKind::SpriteAtlas,
         [state](const std::string& path, std::string& error) { return LoadAtlas(*state, path, error); });
     resource.RegisterLoader<engine::Texture2D>(AssetKind::Texture, LoadTexture);
+    resource.RegisterLoader<engine::Material>(AssetKind::Material, &engine::MaterialLoader::LoadFile);
     resource.RegisterLoader<engine::AudioClip>(
         AssetKind::AudioClip,
         [state](const std::string& path, std::string& error) { return LoadClip(*state, path, error); });

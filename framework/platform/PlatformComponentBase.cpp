@@ -23,8 +23,10 @@
 #include "framework/platform/IJavaBridge.h"
 #include "framework/platform/JniComponent.h"
 #include "framework/platform/NetLoginData.h"
+#include "framework/platform/NetService.h"
 #include "framework/platform/PlatformJson.h"
 #include "framework/platform/QVConstant.h"
+#include "framework/ui/UIUtils.h"
 
 namespace QV {
 namespace {
@@ -83,6 +85,9 @@ PlatformComponentBase::~PlatformComponentBase() {
 
 void PlatformComponentBase::Awake() {
     appfw::FrameworkComponent::Awake();
+    // Web pictures of the form toolkit travel as plain requests of the game-server transport.
+    UIUtils::SetNetRequestSender(
+        [](std::shared_ptr<CustomWebRequest> request) { return NetService::Instance().CustomRequest(std::move(request)); });
     if (IJavaBridge* bridge = JavaBridge()) {
         bridge->SetReceiver(
             [this](std::string_view method, std::string_view text) { OnNativeMessage(method, text); });

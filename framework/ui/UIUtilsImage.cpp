@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "appfw/referencepool/ReferencePool.h"
+#include "appfw/resource/EngineAssetLoaders.h"
 #include "appfw/resource/ResourceComponent.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MaterialLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -78,18 +78,8 @@ appfw::ResourceComponent* Resources(std::string_view what, std::string_view path
         QVDebug::Error("Can not load " + std::string(what) + " '" + std::string(path) + "': no resource component.");
         return nullptr;
     }
-    if (!resources->HasLoader(appfw::AssetKind::Material)) {
-        resources->RegisterLoader<engine::Material>(appfw::AssetKind::Material, &engine::MaterialLoader::LoadFile);
-    }
-    if (!resources->HasLoader(appfw::AssetKind::Texture)) {
-        resources->RegisterLoader<engine::Texture2D>(
-            appfw::AssetKind::Texture,
-            [](const std::string& path, std::string& error) -> std::shared_ptr<engine::Texture2D> {
-                auto texture = std::make_shared<engine::Texture2D>();
-                if (texture->LoadFile(path)) return texture;
-                error = "'" + path + "' is not a PNG or JPEG image.";
-                return nullptr;
-            });
+    if (!resources->HasLoader(appfw::AssetKind::Material) || !resources->HasLoader(appfw::AssetKind::Texture)) {
+        appfw::RegisterEngineAssetLoaders(*resources);
     }
     return resources;
 }
