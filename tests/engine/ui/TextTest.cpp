@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderSystem.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/Headless.h"
 
@@ -216,6 +217,16 @@ TEST_F(TextGlyphTest, OutlineMaterialTellsTheBackEndTheOutlineShare) {
     EXPECT_EQ(item.outlineColor, Color::red());
     outline->SetFloat("_OutlineWidth", 0.0f);
     EXPECT_FLOAT_EQ(text->ItemTemplate(0).outlineShare, 0.0f);
+}
+
+TEST_F(TextGlyphTest, EachCharacterReachesTheDrawListAsItsOwnTextItem) {
+    text->SetText("hi\nyo");
+    h.Frame();
+    std::vector<std::string> drawn;
+    for (const DrawItem& item : RenderSystem::Current().CurrentDrawList().items) {
+        if (item.source == "Canvas/Label" && item.kind == DrawKind::Text) drawn.push_back(item.text);
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"h", "i", "", "y", "o"}));
 }
 
 TEST_F(TextGlyphTest, CodepointCountCountsMultiByteCharactersOnce) {
