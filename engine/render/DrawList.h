@@ -51,6 +51,10 @@ struct DrawItem {
     std::shared_ptr<const Sprite> spriteRef;
     std::string shader;
     Vector2 textureOffset;
+    // Text items drawn with an outline: its colour, and its width as a share of the quad's height (the quad is
+    // the glyph box grown by the width on every side).
+    Color outlineColor = Color::clear();
+    float outlineShare = 0.0f;
     // Lines: screen points with widths in pixels and colours from start to end.
     std::vector<Vector2> points;
     float startWidth = 0.0f, endWidth = 0.0f;

@@ -142,9 +142,18 @@ void SdlDrawer::DrawItem(const engine::DrawItem& item) {
         case DrawKind::Line:
             DrawLine(item);
             return;
-        case DrawKind::Text:
-            DrawText(item.text, item.Center(), (item.quad[3] - item.quad[0]).Magnitude(), color);
+        case DrawKind::Text: {
+            const float height = (item.quad[3] - item.quad[0]).Magnitude();
+            if (item.shader == Material::kOutline && item.outlineShare > 0.0f) {
+                // The quad is the glyph grown by the outline: the glyph itself is the inner part.
+                const float outline = Mathf::Clamp(item.outlineShare, 0.0f, 0.45f) * height;
+                DrawText(item.text, item.Center(), height - 2.0f * outline, color,
+                         Mathf::Max(1, static_cast<int>(outline + 0.5f)), item.outlineColor);
+            } else {
+                DrawText(item.text, item.Center(), height, color);
+            }
             return;
+        }
         case DrawKind::Particle:
             DrawShape(item, SpriteShape::Circle, color, 0, 0, 1, 1);
             return;
@@ -272,17 +281,31 @@ void SdlDrawer::DrawLine(const engine::DrawItem& item) {
     Submit(vertices, indices, nullptr);
 }
 
-void SdlDrawer::DrawText(const std::string& text, Vector2 centre, float heightPx, Color color) {
+void SdlDrawer::DrawText(const std::string& text, Vector2 centre, float heightPx, Color color, int outlinePx,
+                          Color outlineColor) {
     if (text.empty()) return;
     // Whole-pixel sizes: coarser steps made rows of one font size flip between two sizes on float noise.
     const int size = Mathf::Clamp(static_cast<int>(heightPx + 0.5f), 8, 96);
-    const std::string key = std::to_string(size) + '\x1f' + text;
+    if (outlinePx > 0) {
+        // The stroked copy is the glyph grown by the outline, centred on the same point, so the fill covers
+        // its middle and the outline shows around it.
+        CopyText(TextTexture(text, size, outlinePx), centre, Color(outlineColor.r, outlineColor.g, outlineColor.b,
+                                                                   outlineColor.a * color.a));
+    }
+    CopyText(TextTexture(text, size, 0), centre, color);
+}
+
+SdlDrawer::CachedText& SdlDrawer::TextTexture(const std::string& text, int size, int outlinePx) {
+    const std::string key = std::to_string(size) + '\x1f' + std::to_string(outlinePx) + '\x1f' + text;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TTF_Font* font = fonts_.ForText(text, size);
         CachedText entry;
         if (font) {
+            // Fonts are shared per size: the outline is set for this render only.
+            if (outlinePx > 0) TTF_SetFontOutline(font, outlinePx);
             SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (outlinePx > 0) TTF_SetFontOutline(font, 0);
             if (surface) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 entry.width = surface->w;
@@ -292,8 +315,11 @@ void SdlDrawer::DrawText(const std::string& text, Vector2 centre, float heightPx
         }
         it = texts_.emplace(key, entry).first;
     }
-    CachedText& entry = it->second;
-    entry.lastUse = frame_;
+    it->second.lastUse = frame_;
+    return it->second;
+}
+
+void SdlDrawer::CopyText(CachedText& entry, Vector2 centre, Color color) {
     if (!entry.texture) return;
     const SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);

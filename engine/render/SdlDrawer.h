@@ -47,7 +47,11 @@ private:
     void DrawShape(const engine::DrawItem& item, SpriteShape shape, Color color, float u0, float v0, float u1, float v1);
     void DrawImage(const engine::DrawItem& item, Color color);
     void DrawLine(const engine::DrawItem& item);
-    void DrawText(const std::string& text, Vector2 centre, float heightPx, Color color);
+    // With outlinePx > 0 the text is drawn over a copy stroked by that many pixels in the outline colour.
+    void DrawText(const std::string& text, Vector2 centre, float heightPx, Color color, int outlinePx = 0,
+                  Color outlineColor = Color::clear());
+    CachedText& TextTexture(const std::string& text, int size, int outlinePx);
+    void CopyText(CachedText& entry, Vector2 centre, Color color);
     void Submit(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture);
     SDL_Texture* TextureOf(const Texture2D& texture);
     void TrimTextCache();

@@ -1,12 +1,15 @@
-// Text layout: greedy word wrap at the rect's width, one quad per line placed by the alignment.
-// Measures use a fixed per-character metric unless font metrics are switched on, so layouts match on
-// every machine whatever fonts it has.
+// Text layout: greedy word wrap at the rect's width, one quad per line (or per character) placed by the
+// alignment. Measures use a fixed per-character metric unless font metrics are switched on, so layouts match
+// on every machine whatever fonts it has.
 #include "engine/ui/Text.h"
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/math/Mathf.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -50,6 +53,124 @@ bool IsWide(char32_t cp) {
 }
 
 }  // namespace
+
+// Per character: its UTF-8, its x from its line's left edge and its advance; per line: the characters laid
+// out in it. Characters between one line's end and the next line's start (the space a wrap ate, the line
+// feed) sit at the end of the line before with no width.
+struct Text::GlyphLayout {
+    struct Glyph {
+        std::string utf8;
+        char32_t codepoint = 0;
+        float x = 0.0f;
+        float advance = 0.0f;
+        size_t line = 0;
+        bool draws = true;
+    };
+    struct Line {
+        size_t first = 0, end = 0;
+        float width = 0.0f;
+    };
+    std::vector<Glyph> glyphs;
+    std::vector<Line> lines;
+};
+
+size_t Text::CodepointCount(std::string_view utf8) {
+    const std::string s(utf8);
+    size_t count = 0;
+    for (size_t i = 0; i < s.size(); ++count) NextCodepoint(s, i);
+    return count;
+}
+
+void Text::SetText(std::string text) {
+    text_ = std::move(text);
+    OnTextChanged();
+}
+
+void Text::LayoutGlyphs(float width, GlyphLayout& out) const {
+    out.glyphs.clear();
+    out.lines.clear();
+    const std::string& text = LayoutText();
+    if (text.empty()) return;
+    std::vector<bool> boxed;
+    for (size_t i = 0; i < text.size();) {
+        const size_t before = i;
+        GlyphLayout::Glyph g;
+        g.codepoint = NextCodepoint(text, i);
+        g.utf8 = text.substr(before, i - before);
+        g.advance = g.codepoint == '\n' ? 0.0f : CharacterAdvance(g.codepoint);
+        g.draws = g.codepoint != '\n';
+        out.glyphs.push_back(std::move(g));
+    }
+    const size_t n = out.glyphs.size();
+    boxed.assign(n, false);
+    for (const InlineBox& box : boxes_) {
+        if (box.start >= n || box.length == 0) continue;
+        const size_t end = std::min(n, box.start + box.length);
+        for (size_t k = box.start; k < end; ++k) {
+            boxed[k] = true;
+            out.glyphs[k].advance = k == box.start ? Mathf::Max(0.0f, box.width) : 0.0f;
+            out.glyphs[k].draws = false;
+        }
+    }
+    std::vector<float> prefix(n + 1, 0.0f);
+    for (size_t k = 0; k < n; ++k) prefix[k + 1] = prefix[k] + out.glyphs[k].advance;
+    auto span = [&](size_t a, size_t b) { return prefix[b] - prefix[a]; };
+    auto isBreak = [&](size_t k, char32_t c) { return out.glyphs[k].codepoint == c && !boxed[k]; };
+    auto push = [&](size_t first, size_t end) { out.lines.push_back({first, end, span(first, end)}); };
+
+    // Same greedy rule as Lines(): words while they fit, a word wider than the line breaks between characters.
+    size_t start = 0;
+    while (true) {
+        size_t stop = start;
+        while (stop < n && !isBreak(stop, '\n')) ++stop;
+        size_t lineStart = start, lineEnd = start;
+        if (!wrap_ || width <= 0.0f || span(start, stop) <= width) {
+            lineEnd = stop;
+        } else {
+            for (size_t word = start; word <= stop;) {
+                size_t wordEnd = word;
+                while (wordEnd < stop && !isBreak(wordEnd, ' ')) ++wordEnd;
+                if (span(lineStart, wordEnd) <= width) {
+                    lineEnd = wordEnd;
+                } else if (lineEnd > lineStart && span(word, wordEnd) <= width) {
+                    push(lineStart, lineEnd);
+                    lineStart = word;
+                    lineEnd = wordEnd;
+                } else {
+                    if (lineEnd > lineStart) {
+                        push(lineStart, lineEnd);
+                        lineStart = word;
+                    }
+                    for (size_t c = word; c < wordEnd; ++c) {
+                        if (c > lineStart && span(lineStart, c + 1) > width) {
+                            push(lineStart, c);
+                            lineStart = c;
+                        }
+                    }
+                    lineEnd = wordEnd;
+                }
+                word = wordEnd + 1;
+            }
+        }
+        push(lineStart, lineEnd);
+        if (stop >= n) break;
+        start = stop + 1;
+    }
+    for (size_t l = 0; l < out.lines.size(); ++l) {
+        const GlyphLayout::Line& line = out.lines[l];
+        const size_t next = l + 1 < out.lines.size() ? out.lines[l + 1].first : n;
+        for (size_t k = line.first; k < next; ++k) {
+            GlyphLayout::Glyph& g = out.glyphs[k];
+            g.line = l;
+            if (k < line.end) {
+                g.x = span(line.first, k);
+            } else {
+                g.x = line.width;
+                g.advance = 0.0f;
+            }
+        }
+    }
+}
 
 const std::string& Text::MainFont() {
     return MainFontName();
@@ -110,11 +231,23 @@ float Text::LineHeight() const {
 
 std::vector<std::string> Text::Lines(float width) const {
     std::vector<std::string> out;
+    if (glyphMesh_) {
+        GlyphLayout layout;
+        LayoutGlyphs(width, layout);
+        for (const GlyphLayout::Line& line : layout.lines) {
+            std::string s;
+            for (size_t k = line.first; k < line.end; ++k) s += layout.glyphs[k].utf8;
+            out.push_back(std::move(s));
+        }
+        if (out.empty()) out.emplace_back();
+        return out;
+    }
+    const std::string& text = LayoutText();
     size_t start = 0;
     while (true) {
-        const size_t end = text_.find('\n', start);
+        const size_t end = text.find('\n', start);
         const std::string paragraph =
-            text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!wrap_ || width <= 0.0f || LineWidth(paragraph) <= width) {
             out.push_back(paragraph);
         } else {
@@ -157,10 +290,17 @@ std::vector<std::string> Text::Lines(float width) const {
 
 float Text::PreferredWidth() const {
     float widest = 0.0f;
+    if (glyphMesh_) {
+        GlyphLayout layout;
+        LayoutGlyphs(0.0f, layout);
+        for (const GlyphLayout::Line& line : layout.lines) widest = Mathf::Max(widest, line.width);
+        return widest;
+    }
+    const std::string& text = LayoutText();
     size_t start = 0;
     while (true) {
-        const size_t end = text_.find('\n', start);
-        widest = Mathf::Max(widest, LineWidth(text_.substr(
+        const size_t end = text.find('\n', start);
+        widest = Mathf::Max(widest, LineWidth(text.substr(
                                         start, end == std::string::npos ? std::string::npos : end - start)));
         if (end == std::string::npos) break;
         start = end + 1;
@@ -169,7 +309,7 @@ float Text::PreferredWidth() const {
 }
 
 float Text::PreferredHeightAt(float width) const {
-    if (text_.empty()) return 0.0f;
+    if (LayoutText().empty()) return 0.0f;
     return static_cast<float>(Lines(width).size()) * LineHeight();
 }
 
@@ -179,9 +319,13 @@ float Text::PreferredHeight() const {
 }
 
 void Text::PopulateMesh(VertexHelper& mesh) const {
+    if (glyphMesh_) {
+        PopulateGlyphMesh(mesh);
+        return;
+    }
     mesh.Clear();
     const RectTransform* rect = GetRectTransform();
-    if (!rect || text_.empty()) return;
+    if (!rect || LayoutText().empty()) return;
     const Rect r = rect->ComputeRect();
     lines_ = Lines(r.width);
     const int a = static_cast<int>(alignment_);
@@ -203,11 +347,51 @@ void Text::PopulateMesh(VertexHelper& mesh) const {
     }
 }
 
+void Text::PopulateGlyphMesh(VertexHelper& mesh) const {
+    mesh.Clear();
+    lines_.clear();
+    const RectTransform* rect = GetRectTransform();
+    if (!rect || LayoutText().empty()) return;
+    const Rect r = rect->ComputeRect();
+    GlyphLayout layout;
+    LayoutGlyphs(r.width, layout);
+    const int a = static_cast<int>(alignment_);
+    const int column = a % 3, row = a / 3;
+    const float lineHeight = LineHeight();
+    const float blockHeight = static_cast<float>(layout.lines.size()) * lineHeight;
+    const float top = row == 0   ? r.yMax()
+                      : row == 1 ? r.center().y + blockHeight * 0.5f
+                                 : r.yMin() + blockHeight;
+    const float size = static_cast<float>(fontSize_);
+    mesh.vertices.reserve(layout.glyphs.size() * 4);
+    lines_.reserve(layout.glyphs.size());
+    for (size_t k = 0; k < layout.glyphs.size(); ++k) {
+        const GlyphLayout::Glyph& g = layout.glyphs[k];
+        const float w = layout.lines[g.line].width;
+        const float left = column == 0 ? r.xMin() : column == 1 ? r.center().x - w * 0.5f : r.xMax() - w;
+        const float lineTop = top - static_cast<float>(g.line) * lineHeight;
+        const float y = lineTop - (lineHeight + size) * 0.5f;
+        const float x = left + g.x;
+        mesh.AddQuad({x, y}, {x + g.advance, y + size}, GetColor(), static_cast<int>(k));
+        lines_.push_back(g.draws ? g.utf8 : std::string());
+    }
+}
+
 DrawItem Text::ItemTemplate(int tag) const {
     DrawItem item = Graphic::ItemTemplate(tag);
     item.kind = DrawKind::Text;
     item.shape = SpriteShape::Placeholder;
     if (tag >= 0 && static_cast<size_t>(tag) < lines_.size()) item.text = lines_[static_cast<size_t>(tag)];
+    const Material& material = *GetMaterial();
+    if (material.Shader() == Material::kOutline) {
+        // The outline effect grew the glyph box by the width on every side: tell the back end how much of
+        // the quad is outline.
+        const float width = material.GetFloat("_OutlineWidth");
+        if (width > 0.0f) {
+            item.outlineColor = material.GetColor("_OutlineColor");
+            item.outlineShare = width / (static_cast<float>(fontSize_) + 2.0f * width);
+        }
+    }
     return item;
 }
 

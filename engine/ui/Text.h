@@ -1,7 +1,10 @@
-// A text drawn in a rect: font, size, alignment, line wrapping, with measured preferred sizes.
+// A text drawn in a rect: font, size, alignment, line wrapping, with measured preferred sizes; drawn as one
+// quad per line or, opted in, one quad per character.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -29,7 +32,7 @@ public:
     Text(const Text& other) = default;
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
     const std::string& Font() const { return font_; }
     void SetFont(std::string font) { font_ = std::move(font); }
     // The font every text without its own uses (one main font for all forms).
@@ -54,15 +57,40 @@ public:
     // The lines as drawn at a width (wrapped when wrapping is on).
     std::vector<std::string> Lines(float width) const;
 
+    // One quad per code point of the laid-out text, spaces and line feeds included (as zero-width quads),
+    // tagged with the character index: vertex 4*i is character i. Off (the default), one quad per line.
+    bool GlyphMesh() const { return glyphMesh_; }
+    void SetGlyphMesh(bool on) { glyphMesh_ = on; }
+    // Characters [start, start + length) laid out as one unbreakable box drawing nothing: the first takes the
+    // width, the others none (inline images). Code point indices; glyph mesh only.
+    struct InlineBox {
+        size_t start = 0;
+        size_t length = 0;
+        float width = 0.0f;
+    };
+    void SetInlineBoxes(std::vector<InlineBox> boxes) { boxes_ = std::move(boxes); }
+    const std::vector<InlineBox>& InlineBoxes() const { return boxes_; }
+    // Code points in UTF-8 text (a malformed byte counts as one).
+    static size_t CodepointCount(std::string_view utf8);
+
     void PopulateMesh(VertexHelper& mesh) const override;
     DrawItem ItemTemplate(int tag) const override;
 
     // Measures with TrueType fonts where they exist; off, a fixed metric that is the same everywhere.
     static void SetUseFontMetrics(bool use);
 
+protected:
+    // The text that is laid out; subclasses may lay out a rewritten form of the text as set.
+    virtual const std::string& LayoutText() const { return text_; }
+    // Called after the text as set changed.
+    virtual void OnTextChanged() {}
+
 private:
+    struct GlyphLayout;
     float LineWidth(const std::string& line) const;
     float LineHeight() const;
+    void LayoutGlyphs(float width, GlyphLayout& out) const;
+    void PopulateGlyphMesh(VertexHelper& mesh) const;
 
     std::string text_;
     std::string font_;
@@ -70,6 +98,8 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     float lineSpacing_ = 1.0f;
     bool wrap_ = true;
+    bool glyphMesh_ = false;
+    std::vector<InlineBox> boxes_;
     mutable std::vector<std::string> lines_;  // cache of the last populate, indexed by vertex tag
 };
 
