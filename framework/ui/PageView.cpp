@@ -103,10 +103,11 @@ void PageView::Update() {
 }
 
 void RegisterPageViewPrefabTypes() {
-    engine::ComponentRegistry::Register<PageView>("PageView", [](PageView& v, const engine::PropertyReader& p) {
-        v.smooting = p.Float("smooting", v.smooting);
-        v.sensitivity = p.Float("sensitivity", v.sensitivity);
-    });
+    engine::ComponentRegistry::Register<PageView>("PageView",
+                                                  [](PageView& v, const engine::PropertyReader& p) {
+                                                      v.smooting = p.Float("smooting", v.smooting);
+                                                      v.sensitivity = p.Float("sensitivity", v.sensitivity);
+                                                  });
 }
 
 }  // namespace QV

@@ -401,21 +401,22 @@ void ReadCurve(const engine::PropertyReader& p, std::string_view key, engine::An
 }  // namespace
 
 void RegisterQVCardViewPrefabTypes() {
-    engine::ComponentRegistry::Register<QVCardView>("QVCardView", [](QVCardView& c, const engine::PropertyReader& p) {
-        if (p.Has("templateObject")) c.templatePath_ = p.String("templateObject");
-        if (p.Has("pageTemplate")) c.pageTemplatePath_ = p.String("pageTemplate");
-        c.offset = p.Vector2("offset", c.offset);
-        c.mMoveSpeed = p.Float("mMoveSpeed", c.mMoveSpeed);
-        c.IfLoop = p.Bool("IfLoop", c.IfLoop);
-        c.m_IsScale = p.Bool("m_IsScale", c.m_IsScale);
-        c.m_ReduceScale = p.Float("m_ReduceScale", c.m_ReduceScale);
-        c.m_ChangeAlpha = p.Bool("m_ChangeAlpha", c.m_ChangeAlpha);
-        c.m_ChangeColor = p.Bool("m_ChangeColor", c.m_ChangeColor);
-        c.m_AutoChangeTop = p.Bool("m_AutoChangeTop", c.m_AutoChangeTop);
-        c.m_UseCurve = p.Bool("m_UseCurve", c.m_UseCurve);
-        ReadCurve(p, "ScaleCurve", c.ScaleCurve);
-        ReadCurve(p, "PosCurve", c.PosCurve);
-    });
+    engine::ComponentRegistry::Register<QVCardView>(
+        "QVCardView", [](QVCardView& c, const engine::PropertyReader& p) {
+            if (p.Has("templateObject")) c.templatePath_ = p.String("templateObject");
+            if (p.Has("pageTemplate")) c.pageTemplatePath_ = p.String("pageTemplate");
+            c.offset = p.Vector2("offset", c.offset);
+            c.mMoveSpeed = p.Float("mMoveSpeed", c.mMoveSpeed);
+            c.IfLoop = p.Bool("IfLoop", c.IfLoop);
+            c.m_IsScale = p.Bool("m_IsScale", c.m_IsScale);
+            c.m_ReduceScale = p.Float("m_ReduceScale", c.m_ReduceScale);
+            c.m_ChangeAlpha = p.Bool("m_ChangeAlpha", c.m_ChangeAlpha);
+            c.m_ChangeColor = p.Bool("m_ChangeColor", c.m_ChangeColor);
+            c.m_AutoChangeTop = p.Bool("m_AutoChangeTop", c.m_AutoChangeTop);
+            c.m_UseCurve = p.Bool("m_UseCurve", c.m_UseCurve);
+            ReadCurve(p, "ScaleCurve", c.ScaleCurve);
+            ReadCurve(p, "PosCurve", c.PosCurve);
+        });
 }
 
 }  // namespace QV

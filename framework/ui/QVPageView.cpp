@@ -242,11 +242,12 @@ void QVPageView::OnDownPage() {
 }
 
 void RegisterQVPageViewPrefabTypes() {
-    engine::ComponentRegistry::Register<QVPageView>("QVPageView", [](QVPageView& v, const engine::PropertyReader& p) {
-        v.m_PivotX = p.Float("m_PivotX", v.m_PivotX);
-        v.m_DisableDrag = p.Bool("m_DisableDrag", v.m_DisableDrag);
-        v.itemPaths_ = p.Strings("m_Items", v.itemPaths_);
-    });
+    engine::ComponentRegistry::Register<QVPageView>(
+        "QVPageView", [](QVPageView& v, const engine::PropertyReader& p) {
+            v.m_PivotX = p.Float("m_PivotX", v.m_PivotX);
+            v.m_DisableDrag = p.Bool("m_DisableDrag", v.m_DisableDrag);
+            v.itemPaths_ = p.Strings("m_Items", v.itemPaths_);
+        });
 }
 
 }  // namespace QV

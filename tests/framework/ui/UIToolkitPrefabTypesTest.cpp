@@ -53,12 +53,32 @@ TEST(UIToolkitPrefabTypesTest, EveryToolkitNameIsKnownAndCallingAgainIsHarmless)
     testsupport::Headless h;
     QV::RegisterUIToolkitPrefabTypes();
     QV::RegisterUIToolkitPrefabTypes();
-    for (const char* name :
-         {"UILocalization", "UIOrientation", "GraphicRect", "RectHollowGraphicRect", "CircleHollowGraphicRect",
-          "UIPolygonButton", "UIAlphaButton", "GraphicRaycastGuide", "InputFieldReactive", "UVChainLightning",
-          "UIDepth", "CustomEventHandler", "Flip", "LinkImageText", "ScreenShot", "SetFlowTexMaterial",
-          "ShaderHelper", "TextOutline", "ScrollList", "UIVertical", "UIHorizontal", "PageView", "QVPageView",
-          "QVCardView", "Text", "ScrollRect"}) {
+    for (const char* name : {"UILocalization",
+                             "UIOrientation",
+                             "GraphicRect",
+                             "RectHollowGraphicRect",
+                             "CircleHollowGraphicRect",
+                             "UIPolygonButton",
+                             "UIAlphaButton",
+                             "GraphicRaycastGuide",
+                             "InputFieldReactive",
+                             "UVChainLightning",
+                             "UIDepth",
+                             "CustomEventHandler",
+                             "Flip",
+                             "LinkImageText",
+                             "ScreenShot",
+                             "SetFlowTexMaterial",
+                             "ShaderHelper",
+                             "TextOutline",
+                             "ScrollList",
+                             "UIVertical",
+                             "UIHorizontal",
+                             "PageView",
+                             "QVPageView",
+                             "QVCardView",
+                             "Text",
+                             "ScrollRect"}) {
         EXPECT_TRUE(engine::ComponentRegistry::Has(name)) << name;
     }
 }
@@ -275,8 +295,8 @@ TEST_F(ReaderTest, BadValuesFailTheLoadNamingFileAndPath) {
         EXPECT_TRUE(log.HasError(c.fragment));
     }
     engine::PrefabErrors errors;
-    engine::PrefabLoader::Load(OneComponent(R"({"type": "ScrollList", "arrangement": "Diagonal"})"), "Bad.prefab",
-                               &errors);
+    engine::PrefabLoader::Load(OneComponent(R"({"type": "ScrollList", "arrangement": "Diagonal"})"),
+                               "Bad.prefab", &errors);
     EXPECT_TRUE(errors.Contains("Bad.prefab: Root/Host: ScrollList.arrangement: unknown value \"Diagonal\""))
         << errors.Text();
 }
