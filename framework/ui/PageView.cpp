@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/prefab/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace QV {
@@ -99,6 +100,14 @@ void PageView::Update() {
     const float from = scroll->HorizontalNormalizedPosition();
     scroll->SetHorizontalNormalizedPosition(from + (targethorizontal_ - from) * std::clamp(t, 0.0f, 1.0f));
     if (t >= 1.0f) stopMove_ = true;
+}
+
+void RegisterPageViewPrefabTypes() {
+    engine::ComponentRegistry::Register<PageView>("PageView",
+                                                  [](PageView& v, const engine::PropertyReader& p) {
+                                                      v.smooting = p.Float("smooting", v.smooting);
+                                                      v.sensitivity = p.Float("sensitivity", v.sensitivity);
+                                                  });
 }
 
 }  // namespace QV

@@ -56,4 +56,7 @@ private:
     bool mInit_ = false;
 };
 
+// Registers "PageView": "smooting" and "sensitivity"; safe to call more than once.
+void RegisterPageViewPrefabTypes();
+
 }  // namespace QV

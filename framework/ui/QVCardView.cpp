@@ -8,11 +8,13 @@
 
 #include "engine/core/Invariant.h"
 #include "engine/core/Time.h"
+#include "engine/prefab/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/WidgetRef.h"
 #include "framework/core/QVDebug.h"
 
 namespace QV {
@@ -51,9 +53,19 @@ QVCardView::QVCardView(const QVCardView& other)
       m_AutoChangeTop(other.m_AutoChangeTop),
       m_UseCurve(other.m_UseCurve),
       ScaleCurve(other.ScaleCurve),
-      PosCurve(other.PosCurve) {}
+      PosCurve(other.PosCurve),
+      templatePath_(other.templatePath_),
+      pageTemplatePath_(other.pageTemplatePath_) {}
 
 void QVCardView::Awake() {
+    auto link = [this](const std::string& path, engine::Handle<GameObject>& target) {
+        if (path.empty()) return;
+        GameObject* found = engine::WidgetPaths::Resolve(gameObject(), path);
+        if (!found) engine::WidgetPaths::ReportMissing(gameObject(), path);
+        target = found;
+    };
+    link(templatePath_, templateObject);
+    link(pageTemplatePath_, pageTemplate);
     if (GameObject* t = templateObject.Get()) t->SetActive(false);
 }
 
@@ -372,6 +384,39 @@ void QVCardView::ClearToCache() {
         if (GameObject* go = card.root.Get()) ToCache(*go);
     }
     cards_.clear();
+}
+
+namespace {
+
+void ReadCurve(const engine::PropertyReader& p, std::string_view key, engine::AnimationCurve& curve) {
+    if (!p.Has(key)) return;
+    std::vector<engine::Keyframe> keys;
+    for (const engine::PropertyReader& k : p.Objects(key)) {
+        keys.emplace_back(k.Float("time", 0.0f), k.Float("value", 0.0f), k.Float("inTangent", 0.0f),
+                          k.Float("outTangent", 0.0f));
+    }
+    curve.SetKeys(std::move(keys));
+}
+
+}  // namespace
+
+void RegisterQVCardViewPrefabTypes() {
+    engine::ComponentRegistry::Register<QVCardView>(
+        "QVCardView", [](QVCardView& c, const engine::PropertyReader& p) {
+            if (p.Has("templateObject")) c.templatePath_ = p.String("templateObject");
+            if (p.Has("pageTemplate")) c.pageTemplatePath_ = p.String("pageTemplate");
+            c.offset = p.Vector2("offset", c.offset);
+            c.mMoveSpeed = p.Float("mMoveSpeed", c.mMoveSpeed);
+            c.IfLoop = p.Bool("IfLoop", c.IfLoop);
+            c.m_IsScale = p.Bool("m_IsScale", c.m_IsScale);
+            c.m_ReduceScale = p.Float("m_ReduceScale", c.m_ReduceScale);
+            c.m_ChangeAlpha = p.Bool("m_ChangeAlpha", c.m_ChangeAlpha);
+            c.m_ChangeColor = p.Bool("m_ChangeColor", c.m_ChangeColor);
+            c.m_AutoChangeTop = p.Bool("m_AutoChangeTop", c.m_AutoChangeTop);
+            c.m_UseCurve = p.Bool("m_UseCurve", c.m_UseCurve);
+            ReadCurve(p, "ScaleCurve", c.ScaleCurve);
+            ReadCurve(p, "PosCurve", c.PosCurve);
+        });
 }
 
 }  // namespace QV

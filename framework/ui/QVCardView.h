@@ -78,10 +78,14 @@ public:
     void OnPointerClick(engine::PointerEventData& data) override;
 
 private:
+    friend void RegisterQVCardViewPrefabTypes();
+
     void TweenCurrentTo(float target, std::function<void()> onUpdate, std::function<void()> onComplete);
     void SetChildrenShown(bool shown);
     void ToCache(engine::GameObject& go);
 
+    // Template links read from a prefab, found from each copy's own object when it wakes.
+    std::string templatePath_, pageTemplatePath_;
     bool mDisableDrag_ = false;
     bool draging_ = false;
     float current_ = 0.0f;
@@ -93,5 +97,11 @@ private:
     engine::Vector2 mStartVector2_;
     engine::Tween tween_;
 };
+
+// Registers "QVCardView": "templateObject" and "pageTemplate" (paths), "offset" ([x, y]), "mMoveSpeed",
+// "IfLoop", "m_IsScale", "m_ReduceScale", "m_ChangeAlpha", "m_ChangeColor", "m_AutoChangeTop", "m_UseCurve",
+// "ScaleCurve" and "PosCurve" (arrays of {"time", "value", "inTangent", "outTangent"}); safe to call more
+// than once.
+void RegisterQVCardViewPrefabTypes();
 
 }  // namespace QV

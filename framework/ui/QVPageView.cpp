@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "engine/core/Time.h"
+#include "engine/prefab/ComponentRegistry.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/widgets/WidgetRef.h"
 #include "framework/ui/GraphicRect.h"
 
 namespace QV {
@@ -35,6 +37,21 @@ int QVPageView::LoopDiff(int center, int target, int total) {
     const int d = target - center;
     const int other = d < 0 ? d + total : d - total;
     return std::abs(d) < std::abs(other) ? d : other;
+}
+
+void QVPageView::Awake() {
+    if (itemPaths_.empty()) return;
+    m_Items.clear();
+    for (const std::string& path : itemPaths_) {
+        engine::GameObject* found = engine::WidgetPaths::Resolve(gameObject(), path);
+        auto* rect = found ? found->GetComponent<engine::RectTransform>() : nullptr;
+        // A missing item is left out so the ring never holds an empty slot.
+        if (rect) {
+            m_Items.emplace_back(rect);
+        } else {
+            engine::WidgetPaths::ReportMissing(gameObject(), path);
+        }
+    }
 }
 
 void QVPageView::Start() {
@@ -222,6 +239,15 @@ void QVPageView::OnDownPage() {
     }
     RecordMove(6.5f);
     Settle();
+}
+
+void RegisterQVPageViewPrefabTypes() {
+    engine::ComponentRegistry::Register<QVPageView>(
+        "QVPageView", [](QVPageView& v, const engine::PropertyReader& p) {
+            v.m_PivotX = p.Float("m_PivotX", v.m_PivotX);
+            v.m_DisableDrag = p.Bool("m_DisableDrag", v.m_DisableDrag);
+            v.itemPaths_ = p.Strings("m_Items", v.itemPaths_);
+        });
 }
 
 }  // namespace QV

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,10 +55,13 @@ public:
     static int LoopIndex(int idx, int total);
     static int LoopDiff(int center, int target, int total);
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 
 private:
+    friend void RegisterQVPageViewPrefabTypes();
+
     void RecordMove(float dx);
     void Settle();
     void StartSettle(int offsetPages);
@@ -65,6 +69,8 @@ private:
     float ItemX(int id) const;
     void SetItemX(int id, float x);
 
+    // Ring links read from a prefab, found from each copy's own object when it wakes.
+    std::vector<std::string> itemPaths_;
     std::vector<std::pair<int, float>> m_LastMove;
     bool autoMoving_ = false;
     float mRectWidth_ = 0.0f;
@@ -74,5 +80,9 @@ private:
     float settleDistance_ = 0.0f, settleTotal_ = 0.0f, settleEnd_ = 0.0f, settleMoved_ = 0.0f;
     int settleTarget_ = 0;
 };
+
+// Registers "QVPageView": "m_PivotX", "m_DisableDrag" and "m_Items" (paths to the ring's items, in order);
+// safe to call more than once.
+void RegisterQVPageViewPrefabTypes();
 
 }  // namespace QV

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/prefab/ComponentRegistry.h"
 
 namespace QV {
 
@@ -250,6 +251,24 @@ void RecyclingGridList::OnValueChange(Vector2) {
         itemIndex_.erase(old);
         SetItem(item, fresh);
     }
+}
+
+namespace {
+
+void ReadGridList(RecyclingGridList& l, const engine::PropertyReader& p) {
+    l.itemWidth = p.Int("itemWidth", l.itemWidth);
+    l.itemHeight = p.Int("itemHeight", l.itemHeight);
+    l.columnCount = p.Int("columnCount", l.columnCount);
+    l.rowCount = p.Int("rowCount", l.rowCount);
+    l.offsetX = p.Int("offsetX", l.offsetX);
+    l.offsetY = p.Int("offsetY", l.offsetY);
+}
+
+}  // namespace
+
+void RegisterRecyclingGridListPrefabTypes() {
+    engine::ComponentRegistry::Register<UIVertical>("UIVertical", ReadGridList);
+    engine::ComponentRegistry::Register<UIHorizontal>("UIHorizontal", ReadGridList);
 }
 
 }  // namespace QV

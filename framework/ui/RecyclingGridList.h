@@ -92,4 +92,8 @@ public:
     UIHorizontal(const UIHorizontal& other) = default;
 };
 
+// Registers "UIVertical" and "UIHorizontal": "itemWidth", "itemHeight", "columnCount", "rowCount", "offsetX"
+// and "offsetY"; safe to call more than once.
+void RegisterRecyclingGridListPrefabTypes();
+
 }  // namespace QV

@@ -5,7 +5,11 @@
 #include <charconv>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/prefab/ComponentRegistry.h"
+#include "engine/ui/widgets/WidgetRef.h"
 
 namespace QV {
 
@@ -36,6 +40,11 @@ int CeilDiv(int a, int b) {
 }  // namespace
 
 void ScrollList::Awake() {
+    if (!itemPath_.empty()) {
+        engine::GameObject* found = engine::WidgetPaths::Resolve(gameObject(), itemPath_);
+        if (!found) engine::WidgetPaths::ReportMissing(gameObject(), itemPath_);
+        item_ = found;
+    }
     items_.clear();
     hideIdxItems_.clear();
     contains_.clear();
@@ -426,6 +435,53 @@ std::vector<Transform*> ScrollList::Items() const {
     std::vector<Transform*> out;
     for (const auto& h : items_) out.push_back(h.Get());
     return out;
+}
+
+namespace {
+
+// An enum written by name or by its number.
+int ReadEnum(const engine::PropertyReader& p, std::string_view key,
+             std::initializer_list<std::string_view> names, int fallback) {
+    if (!p.Has(key)) return fallback;
+    const nlohmann::json* v = p.Raw(key);
+    if (v->is_number_integer()) {
+        const auto n = v->get<std::int64_t>();
+        if (n >= 0 && n < static_cast<std::int64_t>(names.size())) return static_cast<int>(n);
+        p.Error(key, "out of range");
+        return fallback;
+    }
+    return p.Choice(key, names, fallback);
+}
+
+}  // namespace
+
+void RegisterScrollListPrefabTypes() {
+    engine::ComponentRegistry::Register<ScrollList>(
+        "ScrollList", [](ScrollList& s, const engine::PropertyReader& p) {
+            s.AddContentY = p.Int("AddContentY", s.AddContentY);
+            s.isAutoLayout_ = p.Bool("mIsAutoLayout", s.isAutoLayout_);
+            s.arrangement = static_cast<ScrollList::Arrangement>(
+                ReadEnum(p, "arrangement", {"Horizontal", "Vertical"}, static_cast<int>(s.arrangement)));
+            s.rowSpace = p.Float("rowSpace", s.rowSpace);
+            s.columuSpace = p.Float("columuSpace", s.columuSpace);
+            s.horizontalAlign = static_cast<ScrollList::HorizontalAlign>(ReadEnum(
+                p, "horizontalAlign", {"Left", "Middle", "Right"}, static_cast<int>(s.horizontalAlign)));
+            s.verticalAlign = static_cast<ScrollList::VerticalAlign>(
+                ReadEnum(p, "verticalAlign", {"Top", "Middle", "Bottom"}, static_cast<int>(s.verticalAlign)));
+            s.marginTop = p.Float("marginTop", s.marginTop);
+            s.marginBottom = p.Float("marginBottom", s.marginBottom);
+            s.marginLeft = p.Float("marginLeft", s.marginLeft);
+            s.marginRight = p.Float("marginRight", s.marginRight);
+            s.forceRender_ = p.Bool("mForceRender", s.forceRender_);
+            s.horizontalCenter_ = p.Bool("mHorizontalCenter", s.horizontalCenter_);
+            s.isSort_ = p.Bool("mIsSort", s.isSort_);
+            s.maxPerLine_ = p.Int("maxPerLine", s.maxPerLine_);
+            if (s.maxPerLine_ < 0) {
+                p.Error("maxPerLine", "below 0");
+                s.maxPerLine_ = 0;
+            }
+            if (p.Has("item")) s.itemPath_ = p.String("item");
+        });
 }
 
 }  // namespace QV

@@ -106,6 +106,8 @@ public:
     void Start() override;
 
 private:
+    friend void RegisterScrollListPrefabTypes();
+
     engine::RectTransform* Content() const { return content_.Get(); }
     void PlaceItem(engine::Transform& t, int index) const;
     void CreateItem(int index);
@@ -121,6 +123,8 @@ private:
     bool horizontalCenter_ = false;
     bool isSort_ = false;
     engine::Handle<engine::GameObject> item_;
+    // Template link read from a prefab, found from each copy's own object when it wakes.
+    std::string itemPath_;
     engine::Handle<engine::ScrollRect> scrollRect_;
     engine::Vector2 viewPort_;
     engine::Handle<engine::RectTransform> content_;
@@ -136,5 +140,11 @@ private:
     int startIndex_ = 0, endIndex_ = 0;
     int maxPerLine_ = 0;
 };
+
+// Registers "ScrollList": "AddContentY", "mIsAutoLayout", "arrangement" ("Horizontal"/"Vertical" or 0/1),
+// "rowSpace", "columuSpace", "horizontalAlign" ("Left"/"Middle"/"Right"), "verticalAlign"
+// ("Top"/"Middle"/"Bottom"), the four "margin*", "mForceRender", "mHorizontalCenter", "mIsSort", "maxPerLine"
+// and "item" (path to the item template); safe to call more than once.
+void RegisterScrollListPrefabTypes();
 
 }  // namespace QV
