@@ -18,7 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/UiPrefabTypes.h"
+#include "framework/ui/UIToolkitPrefabTypes.h"
 
 namespace demo {
 namespace {
@@ -162,8 +162,9 @@ void DemoScene::Build(Application&, const std::string& assetRoot) {
 
     GameObject::Create("Spawner")->AddComponent<DemoSpawner>();
 
-    // The widget demo screen over the world, drawn by the UI camera its canvas names.
-    RegisterUiPrefabTypes();
+    // The widget demo screen over the world, drawn by the UI camera its canvas names; the engine's widgets and the
+    // form toolkit's components are known to prefabs by name.
+    QV::RegisterUIToolkitPrefabTypes();
     Camera::CreateUI();
     if (auto screen = PrefabLibrary(assetRoot).Load("ui/DemoScreen")) screen->Instantiate()->SetName("DemoScreen");
 }
