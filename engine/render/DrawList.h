@@ -10,6 +10,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 
@@ -48,6 +49,9 @@ struct DrawItem {
     SpriteShape shape = SpriteShape::Placeholder;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vector2 tiles{1.0f, 1.0f};  // repeats across the quad (tiled mode)
+    // Sliced images: the left, bottom, right and top parts of the quad that show the sprite's borders
+    // unstretched, as shares of the quad's width and height (all zero: the image stretches whole).
+    Vector4 sliceShares;
     std::shared_ptr<const Sprite> spriteRef;
     std::string shader;
     Vector2 textureOffset;
@@ -60,6 +64,9 @@ struct DrawItem {
     float startWidth = 0.0f, endWidth = 0.0f;
     Color endColor = Color::white();
     std::string source;  // path of the object that drew it
+    // Screen-pixel clip rect (the rect masks above a UI graphic): nothing outside it is drawn.
+    bool clipped = false;
+    Vector2 clipMin, clipMax;
 
     Vector2 Center() const { return (quad[0] + quad[1] + quad[2] + quad[3]) * 0.25f; }
 };

@@ -106,7 +106,27 @@ void SdlDrawer::DrawPassItems(const DrawList& list, int pass) {
     // Items are sorted by camera, so a pass's items are one run.
     auto first = std::lower_bound(list.items.begin(), list.items.end(), pass,
                                   [](const engine::DrawItem& item, int p) { return item.pass < p; });
-    for (auto it = first; it != list.items.end() && it->pass == pass; ++it) DrawItem(*it);
+    for (auto it = first; it != list.items.end() && it->pass == pass; ++it) {
+        if (!it->clipped) {
+            DrawItem(*it);
+            continue;
+        }
+        if (!SetClip(*it)) continue;  // nothing of it can show
+        DrawItem(*it);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+bool SdlDrawer::SetClip(const engine::DrawItem& item) {
+    // A pixel is kept when its centre lies in the rect; SDL's rows count from the top.
+    const float limit = static_cast<float>(1 << 20);
+    auto edge = [&](float v) { return static_cast<int>(std::ceil(Mathf::Clamp(v, -limit, limit) - 0.5f)); };
+    const float h = static_cast<float>(height_);
+    const int x0 = edge(item.clipMin.x), x1 = edge(item.clipMax.x);
+    const int y0 = edge(h - item.clipMax.y), y1 = edge(h - item.clipMin.y);
+    if (x1 <= x0 || y1 <= y0) return false;
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    return SDL_RenderSetClipRect(renderer_, &rect) == 0;
 }
 
 void SdlDrawer::DrawToTexture(const DrawList& list, int pass) {
@@ -226,25 +246,56 @@ void SdlDrawer::DrawImage(const engine::DrawItem& item, Color color) {
     // Atlas rects are top-left based; uv v = 0 is the sprite's bottom edge.
     const float s0 = r.x / tw, s1 = (r.x + r.width) / tw;
     const float t0 = (r.y + r.height) / th, t1 = r.y / th;
+    // Per axis, the cells of the quad and the span of texture each shows; the grid is their product.
+    struct Cell {
+        float uv0, uv1, tex0, tex1;
+    };
+    auto tiledCells = [](float tiles, float tex0, float tex1) {
+        std::vector<Cell> cells;
+        const int n = Mathf::Max(1, Mathf::CeilToInt(tiles - 1e-4f));
+        for (int i = 0; i < n; ++i) {
+            const float a = static_cast<float>(i) / tiles;
+            const float b = Mathf::Min(1.0f, static_cast<float>(i + 1) / tiles);
+            // Fraction of a whole tile this cell shows (cut cells show part of the image).
+            cells.push_back({a, b, tex0, tex0 + (tex1 - tex0) * (b - a) * tiles});
+        }
+        return cells;
+    };
+    // Nine-slice: the border cells show the border art, the middle one stretches the rest.
+    auto slicedCells = [](float lowShare, float highShare, float tex0, float tex1, float lowTex,
+                          float highTex) {
+        const float lo = Mathf::Clamp01(lowShare), hi = Mathf::Clamp01(Mathf::Min(highShare, 1.0f - lo));
+        const float uv[4] = {0.0f, lo, 1.0f - hi, 1.0f};
+        const float tex[4] = {tex0, tex0 + lowTex, tex1 - highTex, tex1};
+        std::vector<Cell> cells;
+        for (int i = 0; i < 3; ++i) {
+            if (uv[i + 1] > uv[i]) cells.push_back({uv[i], uv[i + 1], tex[i], tex[i + 1]});
+        }
+        return cells;
+    };
+    const Vector4 share = item.sliceShares;
+    const bool sliced = item.drawMode == SpriteDrawMode::Sliced &&
+                        (share.x > 0.0f || share.y > 0.0f || share.z > 0.0f || share.w > 0.0f);
+    std::vector<Cell> across, up;
+    if (sliced) {
+        const Vector4 b = sprite.Border();  // left, bottom, right, top in pixels
+        across = slicedCells(share.x, share.z, s0, s1, b.x / tw, b.z / tw);
+        up = slicedCells(share.y, share.w, t0, t1, -b.y / th, -b.w / th);
+    } else {
+        across = tiledCells(item.tiles.x, s0, s1);
+        up = tiledCells(item.tiles.y, t0, t1);
+    }
     const SDL_Color c = ToSdl(color);
-    const int nx = Mathf::Max(1, Mathf::CeilToInt(item.tiles.x - 1e-4f));
-    const int ny = Mathf::Max(1, Mathf::CeilToInt(item.tiles.y - 1e-4f));
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) {
-            const float u0 = static_cast<float>(i) / item.tiles.x, v0 = static_cast<float>(j) / item.tiles.y;
-            const float u1 = Mathf::Min(1.0f, static_cast<float>(i + 1) / item.tiles.x);
-            const float v1 = Mathf::Min(1.0f, static_cast<float>(j + 1) / item.tiles.y);
-            // Fraction of a whole tile this cell shows (cut cells show part of the image).
-            const float fu = (u1 - u0) * item.tiles.x, fv = (v1 - v0) * item.tiles.y;
+    for (const Cell& v : up) {
+        for (const Cell& u : across) {
             const int base = static_cast<int>(vertices.size());
-            const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-            const float ss[4] = {0, fu, fu, 0}, ts[4] = {0, 0, fv, fv};
+            const float us[4] = {u.uv0, u.uv1, u.uv1, u.uv0}, vs[4] = {v.uv0, v.uv0, v.uv1, v.uv1};
+            const float ss[4] = {u.tex0, u.tex1, u.tex1, u.tex0}, ts[4] = {v.tex0, v.tex0, v.tex1, v.tex1};
             for (int k = 0; k < 4; ++k) {
                 const Vector2 p = Bilinear(item.quad, us[k], vs[k]);
-                vertices.push_back({{p.x, static_cast<float>(height_) - p.y}, c,
-                                    {s0 + (s1 - s0) * ss[k], t0 + (t1 - t0) * ts[k]}});
+                vertices.push_back({{p.x, static_cast<float>(height_) - p.y}, c, {ss[k], ts[k]}});
             }
             for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
         }

@@ -44,6 +44,8 @@ private:
     void DrawItem(const engine::DrawItem& item);
     void DrawPassItems(const DrawList& list, int pass);
     void DrawToTexture(const DrawList& list, int pass);
+    // Cuts drawing to the item's clip rect; false when the rect holds no pixel.
+    bool SetClip(const engine::DrawItem& item);
     void DrawShape(const engine::DrawItem& item, SpriteShape shape, Color color, float u0, float v0, float u1, float v1);
     void DrawImage(const engine::DrawItem& item, Color color);
     void DrawLine(const engine::DrawItem& item);

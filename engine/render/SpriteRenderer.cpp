@@ -38,6 +38,27 @@ void SpriteRenderer::LocalCorners(Vector3 out[4]) const {
     out[3] = {u0, v1, 0.0f};
 }
 
+Vector4 SpriteRenderer::SliceShares() const {
+    if (!sprite_ || sprite_->Shape() != SpriteShape::Image || !sprite_->Texture()) return {};
+    const Vector2 size(Mathf::Abs(size_.x), Mathf::Abs(size_.y));
+    const float k = sprite_->PixelsPerUnit() > 0.0f ? 1.0f / sprite_->PixelsPerUnit() : 0.0f;
+    const Vector4 b = sprite_->Border();
+    float l = b.x * k, bo = b.y * k, r = b.z * k, t = b.w * k;
+    if (size.x <= 0.0f || size.y <= 0.0f || l + bo + r + t <= 0.0f) return {};
+    // Borders wider than the drawn size shrink together.
+    if (l + r > size.x) {
+        const float f = size.x / (l + r);
+        l *= f;
+        r *= f;
+    }
+    if (bo + t > size.y) {
+        const float f = size.y / (bo + t);
+        bo *= f;
+        t *= f;
+    }
+    return {l / size.x, bo / size.y, r / size.x, t / size.y};
+}
+
 Bounds SpriteRenderer::GetBounds() const {
     Vector3 corners[4];
     LocalCorners(corners);
@@ -71,6 +92,7 @@ void SpriteRenderer::EmitDrawItems(const Camera& camera, int cameraRank, int pas
         item.tiles = {native.x > 0 ? Mathf::Max(1.0f, size_.x / native.x) : 1.0f,
                       native.y > 0 ? Mathf::Max(1.0f, size_.y / native.y) : 1.0f};
     }
+    if (drawMode_ == SpriteDrawMode::Sliced) item.sliceShares = SliceShares();
     item.spriteRef = sprite_;
     out.push_back(std::move(item));
 }

@@ -1,4 +1,4 @@
-// Draws a sprite on its object's transform: tint, flips, and simple / sliced / tiled draw modes.
+// Draws a sprite on its object's transform: tint, flips, and simple / nine-sliced / tiled draw modes.
 #pragma once
 
 #include <memory>
@@ -32,6 +32,8 @@ public:
     void SetSize(Vector2 size);
     // What is actually drawn, in local units.
     Vector2 DrawSize() const;
+    // Sliced art: the shares of the drawn size its borders keep at their own size (left, bottom, right, top).
+    Vector4 SliceShares() const;
 
     Bounds GetBounds() const override;
     void EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const override;

@@ -99,17 +99,20 @@ bool CanvasSystem::PassesFilters(const Batch& batch, size_t index, Vector2 scree
     return true;
 }
 
-bool CanvasSystem::MaskedOut(const Batch& batch, size_t index, Vector2 min, Vector2 max,
-                             const Camera* camera) const {
+bool CanvasSystem::MaskClip(const Batch& batch, size_t index, const Camera* camera, Vector2& min,
+                            Vector2& max) const {
+    bool masked = false;
     for (int i = index < batch.filterOf.size() ? batch.filterOf[index] : -1; i >= 0;
          i = filters_[static_cast<size_t>(i)].parent) {
         const RectMask2D* mask = filters_[static_cast<size_t>(i)].mask;
         if (!mask) continue;
         Vector2 lo, hi;
         mask->ScreenBounds(camera, lo, hi);
-        if (max.x < lo.x || min.x > hi.x || max.y < lo.y || min.y > hi.y) return true;
+        min = masked ? Vector2::Max(min, lo) : lo;
+        max = masked ? Vector2::Min(max, hi) : hi;
+        masked = true;
     }
-    return false;
+    return masked;
 }
 
 CanvasGroup::State CanvasSystem::GroupState(const Batch& batch, size_t index) const {
@@ -235,6 +238,8 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
             const Transform& t = g->transform();
             const float groupAlpha = GroupState(batch, gi).alpha;
             const std::string path = t.Path();
+            Vector2 clipMin, clipMax;
+            const bool clipped = MaskClip(batch, gi, cam, clipMin, clipMax);
             for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
                 DrawItem item = g->ItemTemplate(mesh.vertices[q].tag);
                 for (size_t k = 0; k < 4; ++k) {
@@ -246,7 +251,14 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                                                 Vector2::Min(item.quad[2], item.quad[3]));
                 const Vector2 hi = Vector2::Max(Vector2::Max(item.quad[0], item.quad[1]),
                                                 Vector2::Max(item.quad[2], item.quad[3]));
-                if (MaskedOut(batch, gi, lo, hi, cam)) continue;
+                if (clipped) {
+                    // Wholly outside: nothing to draw. Crossing the edge: the drawer cuts it.
+                    if (hi.x <= clipMin.x || lo.x >= clipMax.x || hi.y <= clipMin.y || lo.y >= clipMax.y)
+                        continue;
+                    item.clipped = true;
+                    item.clipMin = clipMin;
+                    item.clipMax = clipMax;
+                }
                 item.color = mesh.vertices[q].color * item.color;
                 item.color.a *= groupAlpha;
                 item.pass = passIndex;

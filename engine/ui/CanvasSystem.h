@@ -44,8 +44,9 @@ public:
     CanvasGroup::State GroupState(const Batch& batch, size_t index) const;
     // Whether every raycast filter at or above a graphic of a batch lets the screen point through.
     bool PassesFilters(const Batch& batch, size_t index, Vector2 screenPoint, const Camera* camera) const;
-    // Whether a screen box lies wholly outside a rect mask above the graphic.
-    bool MaskedOut(const Batch& batch, size_t index, Vector2 min, Vector2 max, const Camera* camera) const;
+    // The screen box every enabled rect mask above a graphic of a batch leaves visible (their intersection);
+    // false when no mask is above it.
+    bool MaskClip(const Batch& batch, size_t index, const Camera* camera, Vector2& min, Vector2& max) const;
     // Drops every cached order: UI objects were added, removed, moved or re-sorted.
     static void MarkStructureChanged();
 

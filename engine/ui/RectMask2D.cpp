@@ -1,4 +1,4 @@
-// Rect mask: the hit test is the rect test; the draw cull compares screen bounding boxes.
+// Rect mask: the hit test is the rect test; drawing is cut to the rect's screen bounding box.
 #include "engine/ui/RectMask2D.h"
 
 #include "engine/math/Mathf.h"

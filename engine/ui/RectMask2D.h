@@ -1,5 +1,5 @@
-// Raycast filters, and the rect mask: its subtree takes hits only inside its rect and draws nothing wholly
-// outside it (graphics crossing the edge are drawn whole).
+// Raycast filters, and the rect mask: its subtree takes hits only inside its rect and draws only inside it
+// (graphics crossing the edge are clipped to the rect's screen box).
 #pragma once
 
 #include "engine/math/Vector2.h"

@@ -1,4 +1,5 @@
-// Text items drawn off-screen: plain glyphs, and glyphs with the outline shader stroked in the outline colour.
+// Items drawn off-screen: plain glyphs, glyphs with the outline shader stroked in the outline colour, and
+// clip rects.
 #include "engine/render/SdlDrawer.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,42 @@ TEST_F(SdlDrawerTextTest, OutlineShaderStrokesTheGlyphInTheOutlineColour) {
     // Another shader ignores the outline share.
     backend.Present(List(48, Material::kUIDefault, 4.0f / 48.0f));
     EXPECT_EQ(Count().red, 0);
+}
+
+// A rect sprite filling [x0, x1] x [y0, y1] on a 100 x 100 screen.
+DrawItem Box(float x0, float y0, float x1, float y1, Color color) {
+    DrawItem item;
+    item.shape = SpriteShape::Rect;
+    item.color = color;
+    item.quad = {Vector2(x0, y0), Vector2(x1, y0), Vector2(x1, y1), Vector2(x0, y1)};
+    return item;
+}
+
+TEST(SdlDrawerClipTest, ClipRectsCutTheirItemOnly) {
+    OffscreenBackend backend;
+    DrawList list;
+    list.width = list.height = 100;
+    list.passes.push_back({});
+    list.passes[0].background = Color::black();
+    DrawItem clipped = Box(10, 10, 90, 90, Color::red());
+    clipped.clipped = true;
+    clipped.clipMin = {20, 30};
+    clipped.clipMax = {60, 70};
+    DrawItem empty = Box(10, 10, 90, 90, Color::green());
+    empty.clipped = true;
+    empty.clipMin = {50, 50};
+    empty.clipMax = {50.2f, 80};  // holds no pixel centre: draws nothing
+    list.items = {clipped, empty, Box(70, 10, 90, 30, Color::blue())};
+    backend.Present(list);
+    const Color32 red(255, 0, 0, 255), blue(0, 0, 255, 255), black(0, 0, 0, 255);
+    EXPECT_EQ(backend.ReadPixel(20, 30), red);
+    EXPECT_EQ(backend.ReadPixel(59, 69), red);
+    EXPECT_EQ(backend.ReadPixel(60, 50), black);
+    EXPECT_EQ(backend.ReadPixel(19, 50), black);
+    EXPECT_EQ(backend.ReadPixel(40, 70), black);
+    EXPECT_EQ(backend.ReadPixel(50, 75), black);
+    // The clip ends with its item.
+    EXPECT_EQ(backend.ReadPixel(80, 20), blue);
 }
 
 }  // namespace
