@@ -1,7 +1,9 @@
 // Headless fixture implementation.
 #include "tests/support/Headless.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "appfw/base/FrameworkBuilder.h"
 #include "engine/core/Random.h"
@@ -22,6 +24,16 @@ engine::GameObject* Headless::BootFramework(const std::string& assetRoot) {
 
 void Headless::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
+}
+
+bool Headless::FramesUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void Headless::Seconds(float seconds) {

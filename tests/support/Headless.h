@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -29,6 +30,8 @@ public:
     void Frames(int count);
     // Runs whole frames until at least this much unscaled time has passed.
     void Seconds(float seconds);
+    // Frames (with a millisecond of wall time each, for loopback servers) until `done` holds; false after 10 s.
+    bool FramesUntil(const std::function<bool()>& done);
 
     // Scripted pointer input; takes effect at the next frame's input phase.
     void Down(int finger, engine::Vector2 pixel);

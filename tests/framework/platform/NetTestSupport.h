@@ -89,16 +89,7 @@ protected:
         return record;
     }
 
-    // Frames (1/60 s each, and a little wall time for the server) until the condition holds or 10 s pass.
-    bool FramesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            h.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool FramesUntil(const std::function<bool()>& done) { return h.FramesUntil(done); }
     bool AnswersReach(std::size_t count) {
         return FramesUntil([&] { return answers.size() >= count; });
     }

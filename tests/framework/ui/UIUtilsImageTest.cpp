@@ -81,15 +81,7 @@ protected:
         });
         ASSERT_TRUE(server.Start());
     }
-    bool FramesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            h.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool FramesUntil(const std::function<bool()>& done) { return h.FramesUntil(done); }
     // QVDebug's ordinary lines are written only in debug.
     void DebugLog() {
         platform.debug = true;
