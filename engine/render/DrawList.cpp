@@ -3,6 +3,8 @@
 
 #include <tuple>
 
+#include "engine/render/Material.h"
+
 namespace engine {
 
 bool SortKey::operator<(const SortKey& o) const {
@@ -12,6 +14,25 @@ bool SortKey::operator<(const SortKey& o) const {
            (std::tie(camera, layer, order, group, innerLayer, innerOrder) ==
                 std::tie(o.camera, o.layer, o.order, o.group, o.innerLayer, o.innerOrder) &&
             (distance > o.distance || (distance == o.distance && std::tie(creation, sub) < std::tie(o.creation, o.sub))));
+}
+
+void DrawItem::TakeMaterial(const Material& material) {
+    shader = material.Shader();
+    textureOffset = material.MainTextureOffset();
+    if (shader != Material::kFlowLight) {
+        flowLight.reset();
+        return;
+    }
+    FlowLightBand band;
+    band.color = material.GetColor("_FlowlightColor");
+    band.power = material.GetFloat("_Power");
+    band.largeWidth = material.GetFloat("_LargeWidth");
+    band.littleWidth = material.GetFloat("_LittleWidth");
+    band.skew = material.GetFloat("_SkewRadio");
+    band.length = material.GetFloat("_Lengthlitandlar");
+    band.moveTime = material.GetFloat("_MoveTime");
+    band.moveSpeed = material.GetFloat("_MoveSpeed");
+    flowLight = band;
 }
 
 void DrawList::Clear() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+class Material;
 class RenderTexture;
 
 enum class DrawKind { Sprite, Text, Line, Particle };
@@ -36,6 +38,25 @@ struct SortKey {
     bool operator<(const SortKey& o) const;
 };
 
+// A light band swept over a sprite, in the sprite's own uv square (u across, v up, 0..1; an atlas sprite's
+// rect in its texture is already known to the drawer, so the texture-rate properties need no copy here).
+// Its centre line is u - skew * v = c with c = frac(kFlowLightSweep * moveSpeed * moveTime); a broad band of
+// half-width largeWidth * kFlowLightWidthScale sits on it and a narrow one of half-width
+// littleWidth * kFlowLightWidthScale sits `length` behind it (at c - length). Each fades linearly from its
+// centre line to its edges (distance measured along u) and adds colour * power over the opaque image.
+struct FlowLightBand {
+    Color color = Color::white();
+    float power = 0.0f;
+    float largeWidth = 0.0f, littleWidth = 0.0f;
+    float skew = 0.0f;
+    float length = 0.0f;
+    float moveTime = 0.0f, moveSpeed = 0.0f;
+};
+// Sweeps per unit of speed times time: at speed 5 the band crosses the sprite once every two seconds.
+inline constexpr float kFlowLightSweep = 0.1f;
+// uv half-width per unit of the width properties: the default broad width 0.003 spans 0.3 of the sprite.
+inline constexpr float kFlowLightWidthScale = 50.0f;
+
 struct DrawItem {
     DrawKind kind = DrawKind::Sprite;
     SortKey key;
@@ -54,7 +75,8 @@ struct DrawItem {
     Vector4 sliceShares;
     std::shared_ptr<const Sprite> spriteRef;
     std::string shader;
-    Vector2 textureOffset;
+    Vector2 textureOffset;  // the material's main texture offset; the texture-scroll shader shifts the image by it
+    std::optional<FlowLightBand> flowLight;  // set only for items drawn with the flow-light shader
     // Text items drawn with an outline: its colour, and its width as a share of the quad's height (the quad is
     // the glyph box grown by the width on every side).
     Color outlineColor = Color::clear();
@@ -68,6 +90,8 @@ struct DrawItem {
     bool clipped = false;
     Vector2 clipMin, clipMax;
 
+    // Takes the shader name, texture offset and (flow-light shader only) band from the drawing material.
+    void TakeMaterial(const Material& material);
     Vector2 Center() const { return (quad[0] + quad[1] + quad[2] + quad[3]) * 0.25f; }
 };
 

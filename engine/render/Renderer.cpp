@@ -111,8 +111,7 @@ DrawItem Renderer::MakeItem(DrawKind kind, const Camera& camera, int cameraRank,
     const Vector3 toObject = transform().Position() - camera.transform().Position();
     item.key.distance = Vector3::Dot(toObject, camera.Forward());
     item.key.creation = InstanceId();
-    item.shader = materials_[0]->Shader();
-    item.textureOffset = materials_[0]->MainTextureOffset();
+    item.TakeMaterial(*materials_[0]);
     item.source = transform().Path();
     return item;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -66,12 +67,56 @@ std::vector<Vector2> Outline(SpriteShape shape, float aspectPx) {
     return pts;
 }
 
+// A span of the item's uv square along one axis and the span of texture it shows.
+struct Cell {
+    float uv0, uv1, tex0, tex1;
+};
+
+// Shifts what each cell shows by offset (in shares of the image span tex0..tex1), wrapping around: a cell whose
+// shifted span runs past the image's end is cut in two, the second part showing the image's start.
+std::vector<Cell> ScrollCells(const std::vector<Cell>& cells, float offset, float tex0, float tex1) {
+    const float o = Mathf::Repeat(offset, 1.0f);
+    const float span = tex1 - tex0;
+    if (o <= 0.0f || span == 0.0f) return cells;
+    std::vector<Cell> out;
+    out.reserve(cells.size() * 2);
+    for (const Cell& c : cells) {
+        float f0 = (c.tex0 - tex0) / span + o, f1 = (c.tex1 - tex0) / span + o;
+        if (f0 >= 1.0f) {
+            f0 -= 1.0f;
+            f1 -= 1.0f;
+        }
+        if (f1 <= 1.0f + 1e-5f) {
+            out.push_back({c.uv0, c.uv1, tex0 + f0 * span, tex0 + f1 * span});
+            continue;
+        }
+        const float cut = c.uv0 + (c.uv1 - c.uv0) * (1.0f - f0) / (f1 - f0);
+        out.push_back({c.uv0, cut, tex0 + f0 * span, tex1});
+        out.push_back({cut, c.uv1, tex0, tex0 + (f1 - 1.0f) * span});
+    }
+    return out;
+}
+
+// Keeps the part of the polygon where u - skew * v is at least (sign 1) or at most (sign -1) the limit.
+std::vector<Vector2> ClipToBand(const std::vector<Vector2>& poly, float skew, float limit, float sign) {
+    std::vector<Vector2> out;
+    const size_t n = poly.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vector2 a = poly[i], b = poly[(i + 1) % n];
+        const float da = sign * (a.x - skew * a.y - limit), db = sign * (b.x - skew * b.y - limit);
+        if (da >= 0.0f) out.push_back(a);
+        if ((da >= 0.0f) != (db >= 0.0f)) out.push_back(a + (b - a) * (da / (da - db)));
+    }
+    return out;
+}
+
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+    for (auto& [id, t] : silhouettes_) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     if (offscreenTarget_) SDL_DestroyTexture(offscreenTarget_);
 }
@@ -182,6 +227,7 @@ void SdlDrawer::DrawItem(const engine::DrawItem& item) {
     }
     if (item.shape == SpriteShape::Image && item.spriteRef && item.spriteRef->Texture()) {
         DrawImage(item, color);
+        if (item.flowLight) DrawFlowLight(item);
         return;
     }
     // Tiled: the shape repeats per cell; the last cell in a row or column is cut.
@@ -211,6 +257,7 @@ void SdlDrawer::DrawItem(const engine::DrawItem& item) {
         DrawText(item.label, item.Center(), Mathf::Clamp(h * 0.3f, 10.0f, 64.0f),
                  l > 0.55f ? Color(0.1f, 0.1f, 0.12f, color.a) : Color(1, 1, 1, color.a));
     }
+    if (item.flowLight) DrawFlowLight(item);
 }
 
 void SdlDrawer::DrawShape(const engine::DrawItem& item, SpriteShape shape, Color color, float u0, float v0, float u1,
@@ -247,9 +294,6 @@ void SdlDrawer::DrawImage(const engine::DrawItem& item, Color color) {
     const float s0 = r.x / tw, s1 = (r.x + r.width) / tw;
     const float t0 = (r.y + r.height) / th, t1 = r.y / th;
     // Per axis, the cells of the quad and the span of texture each shows; the grid is their product.
-    struct Cell {
-        float uv0, uv1, tex0, tex1;
-    };
     auto tiledCells = [](float tiles, float tex0, float tex1) {
         std::vector<Cell> cells;
         const int n = Mathf::Max(1, Mathf::CeilToInt(tiles - 1e-4f));
@@ -284,6 +328,10 @@ void SdlDrawer::DrawImage(const engine::DrawItem& item, Color color) {
     } else {
         across = tiledCells(item.tiles.x, s0, s1);
         up = tiledCells(item.tiles.y, t0, t1);
+        if (item.shader == Material::kTextureScroll) {
+            across = ScrollCells(across, item.textureOffset.x, s0, s1);
+            up = ScrollCells(up, item.textureOffset.y, t0, t1);
+        }
     }
     const SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex> vertices;
@@ -301,6 +349,72 @@ void SdlDrawer::DrawImage(const engine::DrawItem& item, Color color) {
         }
     }
     Submit(vertices, indices, texture);
+}
+
+void SdlDrawer::DrawFlowLight(const engine::DrawItem& item) {
+    const FlowLightBand& band = *item.flowLight;
+    const float skew = Mathf::Clamp01(band.skew);
+    const float centre = Mathf::Repeat(kFlowLightSweep * band.moveSpeed * band.moveTime, 1.0f);
+    // An image drawn once across the quad masks the light by its opacity; otherwise it covers the quad.
+    SDL_Texture* mask = nullptr;
+    float s0 = 0.0f, s1 = 1.0f, t0 = 0.0f, t1 = 1.0f;
+    const bool image = item.shape == SpriteShape::Image && item.spriteRef && item.spriteRef->Texture();
+    if (image && item.drawMode == SpriteDrawMode::Simple && item.tiles == Vector2(1.0f, 1.0f) &&
+        item.shader != Material::kTextureScroll) {
+        const Texture2D& texture = *item.spriteRef->Texture();
+        mask = SilhouetteOf(texture);
+        const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+        const Rect r = item.spriteRef->TextureRect();
+        s0 = r.x / tw;
+        s1 = (r.x + r.width) / tw;
+        t0 = (r.y + r.height) / th;
+        t1 = r.y / th;
+    }
+    const Color lit = band.color * band.power;
+    const uint8_t alpha = Color32(Color(0, 0, 0, Mathf::Clamp01(band.color.a * item.color.a))).a;
+    struct Strip {
+        float centre, half;
+    };
+    const Strip strips[2] = {{centre, band.largeWidth * kFlowLightWidthScale},
+                             {centre - band.length, band.littleWidth * kFlowLightWidthScale}};
+    const std::vector<Vector2> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (const Strip& strip : strips) {
+        if (strip.half <= 0.0f) continue;
+        // The line wraps around the sprite: the copies one sweep before and after cover the edges.
+        for (float shift : {-1.0f, 0.0f, 1.0f}) {
+            const float mid = strip.centre + shift;
+            if (mid + strip.half < -skew || mid - strip.half > 1.0f) continue;  // u - skew * v spans [-skew, 1]
+            // Each half fades linearly, so it is one polygon with the strength interpolated across it.
+            for (const auto& [lo, hi] : {std::pair{mid - strip.half, mid}, std::pair{mid, mid + strip.half}}) {
+                const std::vector<Vector2> poly = ClipToBand(ClipToBand(square, skew, lo, 1.0f), skew, hi, -1.0f);
+                if (poly.size() < 3) continue;
+                const int base = static_cast<int>(vertices.size());
+                for (const Vector2& uv : poly) {
+                    const float strength = Mathf::Clamp01(1.0f - Mathf::Abs(uv.x - skew * uv.y - mid) / strip.half);
+                    const Color32 c(Color(Mathf::Clamp01(lit.r * strength), Mathf::Clamp01(lit.g * strength),
+                                          Mathf::Clamp01(lit.b * strength), 1.0f));
+                    const Vector2 p = Bilinear(item.quad, uv.x, uv.y);
+                    vertices.push_back({{p.x, static_cast<float>(height_) - p.y},
+                                        {c.r, c.g, c.b, alpha},
+                                        {Mathf::Lerp(s0, s1, uv.x), Mathf::Lerp(t0, t1, uv.y)}});
+                }
+                for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k) {
+                    indices.push_back(base);
+                    indices.push_back(base + k);
+                    indices.push_back(base + k + 1);
+                }
+            }
+        }
+    }
+    if (mask) {
+        Submit(vertices, indices, mask);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+    Submit(vertices, indices, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlDrawer::DrawLine(const engine::DrawItem& item) {
@@ -401,6 +515,25 @@ SDL_Texture* SdlDrawer::TextureOf(const Texture2D& texture) {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.version = texture.Version();
+    return entry.texture;
+}
+
+SDL_Texture* SdlDrawer::SilhouetteOf(const Texture2D& texture) {
+    CachedTexture& entry = silhouettes_[texture.Serial()];
+    if (entry.texture && entry.version == texture.Version()) return entry.texture;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
+    // White with the image's alpha: the vertex colours then give the light's colour where the image is opaque.
+    std::vector<Color32> pixels = texture.Pixels();
+    for (Color32& p : pixels) p = Color32(255, 255, 255, p.a);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), texture.Width(), texture.Height(), 32,
+                                                              texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_ADD);
     entry.version = texture.Version();
     return entry.texture;
 }

@@ -1,5 +1,5 @@
 // Draws a draw list with an SDL renderer (software or accelerated): shapes from sprite descriptions,
-// labelled placeholders, images, lines and text.
+// labelled placeholders, images (scrolled by the texture-scroll shader, lit by the flow-light band), lines and text.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,8 @@ private:
     bool SetClip(const engine::DrawItem& item);
     void DrawShape(const engine::DrawItem& item, SpriteShape shape, Color color, float u0, float v0, float u1, float v1);
     void DrawImage(const engine::DrawItem& item, Color color);
+    // Adds the item's flow-light band over what was just drawn (see FlowLightBand).
+    void DrawFlowLight(const engine::DrawItem& item);
     void DrawLine(const engine::DrawItem& item);
     // With outlinePx > 0 the text is drawn over a copy stroked by that many pixels in the outline colour.
     void DrawText(const std::string& text, Vector2 centre, float heightPx, Color color, int outlinePx = 0,
@@ -56,6 +58,8 @@ private:
     void CopyText(CachedText& entry, Vector2 centre, Color color);
     void Submit(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture);
     SDL_Texture* TextureOf(const Texture2D& texture);
+    // The texture's alpha under white, drawn additively: masks the flow light to the opaque image.
+    SDL_Texture* SilhouetteOf(const Texture2D& texture);
     void TrimTextCache();
 
     SDL_Renderer* renderer_;
@@ -63,6 +67,7 @@ private:
     int height_ = 0;
     uint64_t frame_ = 0;
     std::map<uint64_t, CachedTexture> textures_;
+    std::map<uint64_t, CachedTexture> silhouettes_;
     std::map<std::string, CachedText> texts_;
     SDL_Texture* offscreenTarget_ = nullptr;  // reused for render-texture passes
     int offscreenWidth_ = 0, offscreenHeight_ = 0;

@@ -80,8 +80,7 @@ DrawItem Graphic::ItemTemplate(int /*tag*/) const {
     DrawItem item;
     item.kind = DrawKind::Sprite;
     item.shape = SpriteShape::Rect;
-    item.shader = material_->Shader();
-    item.textureOffset = material_->MainTextureOffset();
+    item.TakeMaterial(*material_);
     return item;
 }
 

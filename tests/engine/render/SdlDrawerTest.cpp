@@ -1,12 +1,17 @@
-// Items drawn off-screen: plain glyphs, glyphs with the outline shader stroked in the outline colour, and
-// clip rects.
+// Items drawn off-screen: plain glyphs, glyphs with the outline shader stroked in the outline colour, clip
+// rects, images scrolled by their texture offset and the flow-light band.
 #include "engine/render/SdlDrawer.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/OffscreenBackend.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 namespace {
 
@@ -100,6 +105,158 @@ TEST(SdlDrawerClipTest, ClipRectsCutTheirItemOnly) {
     EXPECT_EQ(backend.ReadPixel(50, 75), black);
     // The clip ends with its item.
     EXPECT_EQ(backend.ReadPixel(80, 20), blue);
+}
+
+// One screen pass of 100 x 100 on black holding the item.
+DrawList OneItem(const DrawItem& item) {
+    DrawList list;
+    list.width = list.height = 100;
+    list.passes.push_back({});
+    list.passes[0].background = Color::black();
+    list.items.push_back(item);
+    return list;
+}
+
+// A 4 x 4 grid of colours: block x, y (rows from the top) is (30 + 60x, 30 + 60y, 0).
+Color32 Block(int x, int y) {
+    return Color32(static_cast<uint8_t>(30 + 60 * x), static_cast<uint8_t>(30 + 60 * y), 0, 255);
+}
+
+// The grid as a 40 x 40 image of 10-texel blocks, so sampling a texel off at an edge keeps the block.
+DrawItem GridImage() {
+    auto tex = std::make_shared<Texture2D>(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) tex->SetPixel(x, y, Block(x / 10, y / 10));
+    DrawItem item = Box(0, 0, 100, 100, Color::white());
+    item.shape = SpriteShape::Image;
+    item.spriteRef = Sprite::Create(tex, Rect(0, 0, 40, 40), {0.5f, 0.5f}, 40.0f);
+    return item;
+}
+
+TEST(SdlDrawerScrollTest, TextureScrollShiftsTheImageByItsOffsetAndWraps) {
+    struct Case {
+        const char* name;
+        const char* shader;
+        Vector2 offset;
+        Vector2 tiles;
+        Vector2 shift;  // what the image is expected to be shifted by
+    };
+    const Case cases[] = {
+        {"no offset", Material::kTextureScroll, {0, 0}, {1, 1}, {0, 0}},
+        {"a quarter across", Material::kTextureScroll, {0.25f, 0}, {1, 1}, {0.25f, 0}},
+        {"past a whole turn", Material::kTextureScroll, {1.25f, 0}, {1, 1}, {0.25f, 0}},
+        {"backwards", Material::kTextureScroll, {-0.25f, 0}, {1, 1}, {0.75f, 0}},
+        {"up", Material::kTextureScroll, {0, 0.5f}, {1, 1}, {0, 0.5f}},
+        {"both axes", Material::kTextureScroll, {0.5f, 0.75f}, {1, 1}, {0.5f, 0.75f}},
+        {"each tile", Material::kTextureScroll, {0.25f, 0}, {2, 1}, {0.25f, 0}},
+        {"other shaders keep the image still", Material::kSpriteDefault, {0.25f, 0.5f}, {1, 1}, {0, 0}},
+    };
+    OffscreenBackend backend;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawItem item = GridImage();
+        item.shader = c.shader;
+        item.textureOffset = c.offset;
+        item.tiles = c.tiles;
+        item.drawMode = c.tiles == Vector2(1, 1) ? SpriteDrawMode::Simple : SpriteDrawMode::Tiled;
+        backend.Present(OneItem(item));
+        // The middles of the 8 x 8 half blocks; screen and uv v both count from the bottom.
+        for (int sy = 6; sy < 100; sy += 12) {
+            for (int sx = 6; sx < 100; sx += 12) {
+                auto frac = [](float f) { return f - std::floor(f); };
+                const float u = frac((static_cast<float>(sx) + 0.5f) / 100.0f * c.tiles.x + c.shift.x);
+                const float v = frac((static_cast<float>(sy) + 0.5f) / 100.0f * c.tiles.y + c.shift.y);
+                const Color32 want = Block(static_cast<int>(u * 4.0f), 3 - static_cast<int>(v * 4.0f));
+                ASSERT_EQ(backend.ReadPixel(sx, sy), want) << "at " << sx << "," << sy;
+            }
+        }
+    }
+    // The left column shows the image's column at the offset.
+    DrawItem item = GridImage();
+    item.shader = Material::kTextureScroll;
+    item.textureOffset = {0.5f, 0};
+    backend.Present(OneItem(item));
+    EXPECT_EQ(backend.ReadPixel(0, 90), Block(2, 0));
+    EXPECT_EQ(backend.ReadPixel(99, 90), Block(1, 0));
+}
+
+// A 10 x 10 dark grey image, opaque in its lower half and clear in its upper half, lit by a white band.
+DrawItem LitImage(float moveTime, float skew = 0.0f) {
+    auto tex = std::make_shared<Texture2D>(10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) tex->SetPixel(x, y, y < 5 ? Color32(0, 0, 0, 0) : Color32(40, 40, 40, 255));
+    DrawItem item = Box(0, 0, 100, 100, Color::white());
+    item.shape = SpriteShape::Image;
+    item.spriteRef = Sprite::Create(tex, Rect(0, 0, 10, 10), {0.5f, 0.5f}, 10.0f);
+    item.shader = Material::kFlowLight;
+    FlowLightBand band;
+    band.color = Color::white();
+    band.power = 0.5f;
+    band.largeWidth = 0.1f / kFlowLightWidthScale;   // half-width: 10 px
+    band.littleWidth = 0.02f / kFlowLightWidthScale;  // half-width: 2 px
+    band.length = 0.3f;
+    band.skew = skew;
+    band.moveSpeed = 5.0f;
+    band.moveTime = moveTime;
+    item.flowLight = band;
+    return item;
+}
+
+TEST(SdlDrawerFlowLightTest, TheBandBrightensTheOpaqueImageAlongItsLine) {
+    // The rasteriser places vertices to a pixel, so the probes allow a pixel of play.
+    struct Probe {
+        int x, y;
+        int low, high;  // bounds of the red channel; the image alone is 40
+    };
+    struct Case {
+        const char* name;
+        float moveTime, skew;
+        std::vector<Probe> probes;
+    };
+    constexpr int kLine = 40 + 110, kFull = 40 + 128;  // on the broad band's line it adds 0.5 * 255
+    // Centre c = frac(0.1 * 5 * time); the narrow band runs 0.3 behind it.
+    const Case cases[] = {
+        {"centre at the middle", 1.0f, 0.0f,
+         {{49, 20, kLine, kFull}, {50, 20, kLine, kFull}, {45, 20, 40 + 45, 40 + 90}, {55, 20, 40 + 45, 40 + 90},
+          {19, 20, 40 + 60, kFull}, {30, 20, 40, 40}, {70, 20, 40, 40}, {90, 20, 40, 40},
+          // Over the clear half of the image nothing is added.
+          {50, 80, 0, 0}, {19, 80, 0, 0}}},
+        {"later, wrapped round", 2.6f, 0.0f,
+         {{29, 20, kLine, kFull}, {50, 20, 40, 40}, {10, 20, 40, 40}, {0, 20, 40 + 40, kFull},
+          {99, 20, 40 + 40, kFull}}},
+        {"slanted", 1.0f, 0.5f,
+         {{50, 0, kLine, kFull}, {70, 40, kLine - 10, kFull}, {50, 40, 40, 40}, {90, 40, 40, 40}}},
+    };
+    OffscreenBackend backend;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.Present(OneItem(LitImage(c.moveTime, c.skew)));
+        for (const Probe& p : c.probes) {
+            const Color32 got = backend.ReadPixel(p.x, p.y);
+            EXPECT_GE(got.r, p.low) << "at " << p.x << "," << p.y;
+            EXPECT_LE(got.r, p.high) << "at " << p.x << "," << p.y;
+            EXPECT_EQ(got.r, got.b);
+        }
+    }
+}
+
+TEST(SdlDrawerFlowLightTest, ShapesAreLitOverTheQuadAndItemsWithoutTheBandDrawPlain) {
+    OffscreenBackend backend;
+    DrawItem lit = LitImage(1.0f);
+    DrawItem plain = lit;
+    plain.shader = Material::kUIDefault;
+    plain.flowLight.reset();
+    backend.Present(OneItem(plain));
+    EXPECT_EQ(backend.ReadPixel(50, 20), Color32(40, 40, 40, 255));
+    EXPECT_EQ(backend.ReadPixel(50, 80), Color32(0, 0, 0, 255));
+
+    DrawItem shape = Box(0, 0, 100, 100, Color(0.2f, 0.0f, 0.0f, 1.0f));
+    shape.flowLight = lit.flowLight;
+    shape.flowLight->color = Color(0.0f, 1.0f, 0.0f, 1.0f);
+    backend.Present(OneItem(shape));
+    EXPECT_GE(backend.ReadPixel(50, 80).g, 110);
+    EXPECT_EQ(backend.ReadPixel(50, 80).r, 51);
+    EXPECT_EQ(backend.ReadPixel(80, 80), Color32(51, 0, 0, 255));
 }
 
 }  // namespace

@@ -167,6 +167,14 @@ TEST_F(SpriteRendererTest, MaterialInstanceIsSeparateFromShared) {
     ASSERT_TRUE(item);
     EXPECT_EQ(item->textureOffset, Vector2(0.5f, 0));
     EXPECT_EQ(item->shader, Material::kTextureScroll);
+    EXPECT_FALSE(item->flowLight.has_value());
+    // A flow-light material hands its band to the item.
+    a->GetMaterial().SetShader(Material::kFlowLight);
+    a->GetMaterial().SetFloat("_MoveTime", 0.5f);
+    h.Frame();
+    item = RenderSystem::Current().CurrentDrawList().FindBySource("a");
+    ASSERT_TRUE(item && item->flowLight.has_value());
+    EXPECT_FLOAT_EQ(item->flowLight->moveTime, 0.5f);
 }
 
 TEST_F(SpriteRendererTest, MaterialSlotsShareUntilInstanced) {

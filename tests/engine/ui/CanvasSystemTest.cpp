@@ -173,4 +173,34 @@ TEST(CanvasSystemTest, OffscreenBackEndPaintsCanvasesOverTheWorld) {
     EXPECT_GT(unfilled.b, 200);  // the empty half of the bar shows the panel
 }
 
+TEST(CanvasSystemTest, FlowLightMaterialLightsItsImage) {
+    testsupport::Headless h;
+    auto backend = std::make_unique<OffscreenBackend>();
+    OffscreenBackend* offscreen = backend.get();
+    RenderSystem::Current().SetBackend(std::move(backend));
+    Canvas* canvas = uitest::MakeCanvas();
+    canvas->WorldCamera()->SetBackgroundColor(Color::black());
+    Image* lit = uitest::MakeImage("Lit", &canvas->transform(), {-200, 0}, {200, 100});
+    Image* plain = uitest::MakeImage("Plain", &canvas->transform(), {200, 0}, {200, 100});
+    for (Image* img : {lit, plain}) img->SetColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
+    auto shine = std::make_shared<Material>("Shine", Material::kFlowLight);
+    shine->SetColor("_FlowlightColor", Color::white());
+    shine->SetFloat("_Power", 0.5f);
+    shine->SetFloat("_LargeWidth", 0.002f);
+    shine->SetFloat("_MoveSpeed", 5.0f);
+    shine->SetFloat("_MoveTime", 1.0f);  // the band's line at the middle of the image
+    lit->SetMaterial(shine);
+    h.Frame();
+
+    const DrawList& list = RenderSystem::Current().CurrentDrawList();
+    ASSERT_NE(list.FindBySource("Canvas/Lit"), nullptr);
+    ASSERT_TRUE(list.FindBySource("Canvas/Lit")->flowLight.has_value());
+    EXPECT_FLOAT_EQ(list.FindBySource("Canvas/Lit")->flowLight->moveTime, 1.0f);
+    EXPECT_FALSE(list.FindBySource("Canvas/Plain")->flowLight.has_value());
+    // Lit at its middle, untouched near its edges; the plain image is the same grey throughout.
+    EXPECT_GT(offscreen->ReadPixel(640 - 200, 360).r, 51 + 100);
+    EXPECT_EQ(offscreen->ReadPixel(640 - 280, 360), Color32(51, 51, 51, 255));
+    EXPECT_EQ(offscreen->ReadPixel(640 + 200, 360), Color32(51, 51, 51, 255));
+}
+
 }  // namespace
