@@ -359,8 +359,7 @@ void SdlDrawer::DrawFlowLight(const engine::DrawItem& item) {
     SDL_Texture* mask = nullptr;
     float s0 = 0.0f, s1 = 1.0f, t0 = 0.0f, t1 = 1.0f;
     const bool image = item.shape == SpriteShape::Image && item.spriteRef && item.spriteRef->Texture();
-    if (image && item.drawMode == SpriteDrawMode::Simple && item.tiles == Vector2(1.0f, 1.0f) &&
-        item.shader != Material::kTextureScroll) {
+    if (image && item.drawMode == SpriteDrawMode::Simple && item.tiles == Vector2(1.0f, 1.0f)) {
         const Texture2D& texture = *item.spriteRef->Texture();
         mask = SilhouetteOf(texture);
         const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
