@@ -224,7 +224,7 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
     for (size_t i = 0; i < order.size(); ++i) {
         if (!order[i]->TargetTexture()) lastScreenRank = static_cast<int>(i);
     }
-    VertexHelper mesh;
+    VertexHelper& mesh = mesh_;
     for (size_t b = 0; b < batches.size(); ++b) {
         const Batch& batch = batches[b];
         const Camera* cam = batch.canvas->RootCanvas().EventCamera();
@@ -237,7 +237,7 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
             if (mesh.vertices.size() < 4) continue;
             const Transform& t = g->transform();
             const float groupAlpha = GroupState(batch, gi).alpha;
-            const std::string path = t.Path();
+            std::string path = t.Path();
             Vector2 clipMin, clipMax;
             const bool clipped = MaskClip(batch, gi, cam, clipMin, clipMax);
             for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
@@ -268,7 +268,12 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 item.key.group = static_cast<int64_t>(b) + 1;
                 item.key.innerOrder = g->Depth();
                 item.key.sub = static_cast<int>(q / 4);
-                item.source = path;
+                // The graphic's last quad takes the path itself instead of a copy.
+                if (q + 7 >= mesh.vertices.size()) {
+                    item.source = std::move(path);
+                } else {
+                    item.source = path;
+                }
                 out.push_back(std::move(item));
             }
         }

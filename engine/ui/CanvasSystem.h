@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/DrawSource.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -74,6 +75,7 @@ private:
     std::vector<GroupNode> groups_;
     std::vector<FilterNode> filters_;
     uint64_t structureStamp_ = 0;
+    VertexHelper mesh_;  // reused by every graphic's mesh build
 };
 
 }  // namespace engine

@@ -72,7 +72,17 @@ struct Text::GlyphLayout {
     };
     std::vector<Glyph> glyphs;
     std::vector<Line> lines;
+    // Working buffers of the layout itself, kept with it so a reused layout allocates nothing.
+    std::vector<bool> boxed;
+    std::vector<float> prefix;
 };
+
+// Texts are laid out on the main thread one at a time: one layout's buffers serve them all, so rebuilding
+// meshes every frame does not allocate once they have grown to the longest text.
+Text::GlyphLayout& Text::ScratchLayout() {
+    static GlyphLayout layout;
+    return layout;
+}
 
 size_t Text::CodepointCount(std::string_view utf8) {
     const std::string s(utf8);
@@ -91,7 +101,7 @@ void Text::LayoutGlyphs(float width, GlyphLayout& out) const {
     out.lines.clear();
     const std::string& text = LayoutText();
     if (text.empty()) return;
-    std::vector<bool> boxed;
+    std::vector<bool>& boxed = out.boxed;
     for (size_t i = 0; i < text.size();) {
         const size_t before = i;
         GlyphLayout::Glyph g;
@@ -112,7 +122,8 @@ void Text::LayoutGlyphs(float width, GlyphLayout& out) const {
             out.glyphs[k].draws = false;
         }
     }
-    std::vector<float> prefix(n + 1, 0.0f);
+    std::vector<float>& prefix = out.prefix;
+    prefix.assign(n + 1, 0.0f);
     for (size_t k = 0; k < n; ++k) prefix[k + 1] = prefix[k] + out.glyphs[k].advance;
     auto span = [&](size_t a, size_t b) { return prefix[b] - prefix[a]; };
     auto isBreak = [&](size_t k, char32_t c) { return out.glyphs[k].codepoint == c && !boxed[k]; };
@@ -232,7 +243,7 @@ float Text::LineHeight() const {
 std::vector<std::string> Text::Lines(float width) const {
     std::vector<std::string> out;
     if (glyphMesh_) {
-        GlyphLayout layout;
+        GlyphLayout& layout = ScratchLayout();
         LayoutGlyphs(width, layout);
         for (const GlyphLayout::Line& line : layout.lines) {
             std::string s;
@@ -291,7 +302,7 @@ std::vector<std::string> Text::Lines(float width) const {
 float Text::PreferredWidth() const {
     float widest = 0.0f;
     if (glyphMesh_) {
-        GlyphLayout layout;
+        GlyphLayout& layout = ScratchLayout();
         LayoutGlyphs(0.0f, layout);
         for (const GlyphLayout::Line& line : layout.lines) widest = Mathf::Max(widest, line.width);
         return widest;
@@ -353,7 +364,7 @@ void Text::PopulateGlyphMesh(VertexHelper& mesh) const {
     const RectTransform* rect = GetRectTransform();
     if (!rect || LayoutText().empty()) return;
     const Rect r = rect->ComputeRect();
-    GlyphLayout layout;
+    GlyphLayout& layout = ScratchLayout();
     LayoutGlyphs(r.width, layout);
     const int a = static_cast<int>(alignment_);
     const int column = a % 3, row = a / 3;

@@ -87,6 +87,7 @@ protected:
 
 private:
     struct GlyphLayout;
+    static GlyphLayout& ScratchLayout();
     float LineWidth(const std::string& line) const;
     float LineHeight() const;
     void LayoutGlyphs(float width, GlyphLayout& out) const;

@@ -204,6 +204,35 @@ TEST_F(TextGlyphTest, InlineBoxesTakeTheirWidthOnTheFirstCharacterAndDrawNothing
     EXPECT_EQ(Mesh().QuadCount(), 24u);
 }
 
+TEST_F(TextGlyphTest, TextsLaidOutInTurnKeepNothingOfEachOther) {
+    // A long wrapped text with an inline box, then a short plain one: the short one sees no box, no wrap and
+    // no characters left over from the long one, and the long one lays out as before.
+    text->SetText("abcdefghijklmnop <x y z> and more words");
+    text->SetInlineBoxes({{17, 7, 30.0f}});
+    const VertexHelper longFirst = Mesh();
+    auto* other = uitest::MakeRect("Other", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                   {100, 60})
+                      ->gameObject()
+                      .AddComponent<Text>();
+    other->SetFontSize(10);
+    other->SetGlyphMesh(true);
+    other->SetText("xy z");
+    VertexHelper shortMesh;
+    other->BuildMesh(shortMesh);
+    ASSERT_EQ(shortMesh.QuadCount(), 4u);
+    for (size_t c = 0; c < 4; ++c) EXPECT_FLOAT_EQ(Width(shortMesh, c), 5.0f) << c;
+    EXPECT_FLOAT_EQ(shortMesh.vertices[3 * 4].position.x, -35.0f);
+    EXPECT_EQ(other->ItemTemplate(2).text, " ");
+    EXPECT_EQ(other->ItemTemplate(4).text, "");
+    EXPECT_EQ(other->Lines(100.0f), (std::vector<std::string>{"xy z"}));
+    const VertexHelper longAgain = Mesh();
+    ASSERT_EQ(longAgain.vertices.size(), longFirst.vertices.size());
+    for (size_t i = 0; i < longAgain.vertices.size(); ++i) {
+        EXPECT_EQ(longAgain.vertices[i].position, longFirst.vertices[i].position) << i;
+    }
+    EXPECT_EQ(text->ItemTemplate(17).text, "");
+}
+
 TEST_F(TextGlyphTest, OutlineMaterialTellsTheBackEndTheOutlineShare) {
     text->SetText("a");
     EXPECT_FLOAT_EQ(text->ItemTemplate(0).outlineShare, 0.0f);

@@ -1,0 +1,146 @@
+// Per-frame cost of a screen of effect texts: outlined and flipped glyph-mode labels plus rich texts with a
+// link and an inline image, laid out and turned into a draw list on the headless back end. Heap allocations
+// are counted by replacing the global allocation functions of this program.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/Flip.h"
+#include "framework/ui/LinkImageText.h"
+#include "framework/ui/TextOutline.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+void* Allocate(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t a = static_cast<std::size_t>(align);
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a + (size == 0 ? a : 0))) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+constexpr int kOutlined = 200;
+constexpr int kFlipped = 50;
+constexpr int kRich = 20;
+
+RectTransform* Rect(const std::string& name, Transform* parent, Vector2 pos, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    RectTransform& r = RectTransform::Of(*go);
+    r.SetAnchorMin({0, 1});
+    r.SetAnchorMax({0, 1});
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(pos);
+    return &r;
+}
+
+// A grid of labels; returns the panel holding them so the benchmark can move it.
+RectTransform* BuildScreen() {
+    GameObject* root = GameObject::Create("Canvas");
+    RectTransform::Of(*root);
+    auto* canvas = root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>();
+    canvas->SetWorldCamera(Camera::CreateUI());
+    GameObject* panelGo = GameObject::Create("Panel", &root->transform());
+    RectTransform& panel = RectTransform::Of(*panelGo);
+    panel.SetAnchorMin({0, 0});
+    panel.SetAnchorMax({1, 1});
+    panel.SetSizeDelta({-20, -20});
+
+    const auto outlineMat = std::make_shared<Material>("Outline", Material::kOutline);
+    int slot = 0;
+    auto next = [&slot](const std::string& name, Transform* parent) {
+        const int column = slot % 5, row = slot / 5;
+        ++slot;
+        return Rect(name + std::to_string(slot), parent,
+                    {10.0f + 250.0f * static_cast<float>(column), -8.0f - 12.0f * static_cast<float>(row)},
+                    {240, 12});
+    };
+    for (int i = 0; i < kOutlined; ++i) {
+        auto* text = next("Score", &panel)->gameObject().AddComponent<Text>();
+        text->SetFontSize(10);
+        text->SetText("Player " + std::to_string(i % 8) + " scored " + std::to_string(1000 + i));
+        auto* outline = text->gameObject().AddComponent<QV::TextOutline>();
+        outline->OutlineMat = outlineMat;
+        outline->OutlineWidth = i % 2 == 0 ? 1 : 2;
+        outline->ChangeColor(i % 2 == 0 ? Color::black() : Color::red());
+    }
+    for (int i = 0; i < kFlipped; ++i) {
+        auto* text = next("Mirror", &panel)->gameObject().AddComponent<Text>();
+        text->SetFontSize(10);
+        text->SetGlyphMesh(true);
+        text->SetText("Upside down label " + std::to_string(i % 10));
+        text->gameObject().AddComponent<QV::Flip>()->SetFlipType(QV::Flip::EFlipType::Vertical);
+    }
+    for (int i = 0; i < kRich; ++i) {
+        auto* text = next("Rich", &panel)->gameObject().AddComponent<QV::LinkImageText>();
+        text->SetFontSize(10);
+        text->SetText("Buy <quad name=coin size=10 width=1 /> at <a href=shop>the shop</a>");
+    }
+    return &panel;
+}
+
+void BM_UiEffectTextFrame(benchmark::State& state) {
+    Application app;
+    RectTransform* panel = BuildScreen();
+    RenderSystem& render = app.GetSystem<RenderSystem>();
+    render.SetBackend(std::make_unique<HeadlessBackend>());
+    app.Tick(1.0f / 60.0f);
+    render.RenderNow();  // warm the reused buffers
+    bool moved = false;
+    const long long before = g_allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        // Moving the panel moves every label; the meshes are rebuilt each frame either way.
+        moved = !moved;
+        panel->SetAnchoredPosition(moved ? Vector2(4, 0) : Vector2(0, 0));
+        render.RenderNow();
+        benchmark::DoNotOptimize(render.CurrentDrawList().items.data());
+    }
+    const long long allocations = g_allocations.load(std::memory_order_relaxed) - before;
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["items"] = static_cast<double>(render.CurrentDrawList().items.size());
+}
+BENCHMARK(BM_UiEffectTextFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
