@@ -54,7 +54,7 @@ const DrawItem* DrawList::FindBySprite(std::string_view sprite) const {
 
 int DrawList::IndexOfSource(std::string_view path) const {
     for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].source == path) return static_cast<int>(i);
+        if (items[i].Source() == path) return static_cast<int>(i);
     }
     return -1;
 }

@@ -85,7 +85,7 @@ struct DrawItem {
     std::vector<Vector2> points;
     float startWidth = 0.0f, endWidth = 0.0f;
     Color endColor = Color::white();
-    std::string source;  // path of the object that drew it
+    std::shared_ptr<const std::string> source;  // path of the object that drew it, shared with its transform
     // Screen-pixel clip rect (the rect masks above a UI graphic): nothing outside it is drawn.
     bool clipped = false;
     Vector2 clipMin, clipMax;
@@ -93,6 +93,7 @@ struct DrawItem {
     // Takes the shader name, texture offset and (flow-light shader only) band from the drawing material.
     void TakeMaterial(const Material& material);
     Vector2 Center() const { return (quad[0] + quad[1] + quad[2] + quad[3]) * 0.25f; }
+    std::string_view Source() const { return source ? std::string_view(*source) : std::string_view{}; }
 };
 
 // One camera's share of the frame.

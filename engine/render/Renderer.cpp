@@ -112,7 +112,7 @@ DrawItem Renderer::MakeItem(DrawKind kind, const Camera& camera, int cameraRank,
     item.key.distance = Vector3::Dot(toObject, camera.Forward());
     item.key.creation = InstanceId();
     item.TakeMaterial(*materials_[0]);
-    item.source = transform().Path();
+    item.source = transform().SharedPath();
     return item;
 }
 

@@ -171,6 +171,7 @@ Vector3 Transform::InverseTransformVector(const Vector3& world) const {
 }
 
 void Transform::DetachFromParent() {
+    InvalidatePaths();
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -192,6 +193,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* scene = gameObject().GetScene();
 
     DetachFromParent();
+    InvalidatePaths();
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
@@ -268,10 +270,29 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(current);
 }
 
-std::string Transform::Path() const {
-    std::string path = HasOwner() ? gameObject().Name() : std::string{};
-    for (const Transform* t = parent_; t; t = t->parent_) path = t->gameObject().Name() + "/" + path;
-    return path;
+std::string Transform::Path() const { return *SharedPath(); }
+
+const std::shared_ptr<const std::string>& Transform::SharedPath() const {
+    if (!path_ || pathBuiltAt_ != pathEpoch_) {
+        // Sized once, then filled from the end so that each name is copied a single time.
+        size_t length = HasOwner() ? gameObject().Name().size() : 0;
+        for (const Transform* t = parent_; t; t = t->parent_) length += t->gameObject().Name().size() + 1;
+        std::string path(length, '/');
+        size_t end = length;
+        if (HasOwner()) {
+            const std::string& own = gameObject().Name();
+            end -= own.size();
+            path.replace(end, own.size(), own);
+        }
+        for (const Transform* t = parent_; t; t = t->parent_) {
+            const std::string& name = t->gameObject().Name();
+            end -= name.size() + 1;
+            path.replace(end, name.size(), name);
+        }
+        path_ = std::make_shared<const std::string>(std::move(path));
+        pathBuiltAt_ = pathEpoch_;
+    }
+    return path_;
 }
 
 }  // namespace engine

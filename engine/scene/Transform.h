@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +76,10 @@ public:
     // Relative slash path, exact names per segment (spaces and parentheses included); inactive children found.
     Transform* Find(std::string_view path) const;
     std::string Path() const;  // names from the root, joined by '/'
+    // The same path, shared and kept until a rename or reparent anywhere makes it stale (cheap to copy per frame).
+    const std::shared_ptr<const std::string>& SharedPath() const;
+    // Marks every cached path stale; called by whatever renames an object or changes a parent link.
+    static void InvalidatePaths() { ++pathEpoch_; }
 
     // Advances whenever the world pose changes (own or a parent's); systems compare it to sync.
     uint64_t Version() const { return version_; }
@@ -100,6 +106,10 @@ private:
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    static inline uint64_t pathEpoch_ = 1;
+    mutable std::shared_ptr<const std::string> path_;
+    mutable uint64_t pathBuiltAt_ = 0;
 };
 
 }  // namespace engine

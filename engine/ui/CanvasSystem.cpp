@@ -237,7 +237,7 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
             if (mesh.vertices.size() < 4) continue;
             const Transform& t = g->transform();
             const float groupAlpha = GroupState(batch, gi).alpha;
-            std::string path = t.Path();
+            const std::shared_ptr<const std::string>& path = t.SharedPath();
             Vector2 clipMin, clipMax;
             const bool clipped = MaskClip(batch, gi, cam, clipMin, clipMax);
             for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
@@ -268,12 +268,7 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 item.key.group = static_cast<int64_t>(b) + 1;
                 item.key.innerOrder = g->Depth();
                 item.key.sub = static_cast<int>(q / 4);
-                // The graphic's last quad takes the path itself instead of a copy.
-                if (q + 7 >= mesh.vertices.size()) {
-                    item.source = std::move(path);
-                } else {
-                    item.source = path;
-                }
+                item.source = path;
                 out.push_back(std::move(item));
             }
         }

@@ -121,7 +121,7 @@ TEST_F(ParticleSystemTest, ParticlesAreDrawnAsSmallRoundSprites) {
     for (const DrawItem& item : list.items) {
         EXPECT_EQ(item.kind, DrawKind::Particle);
         EXPECT_EQ(item.shape, SpriteShape::Circle);
-        EXPECT_EQ(item.source, "sparks");
+        EXPECT_EQ(item.Source(), "sparks");
         EXPECT_FLOAT_EQ(item.color.r, 1.0f);
     }
 }

@@ -81,7 +81,7 @@ TEST_F(RenderSystemTest, CamerasDrawInOrderAndCullByLayer) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"world", "button"}));
     EXPECT_EQ(list.items[0].pass, 0);
     EXPECT_EQ(list.items[1].pass, 1);
-    EXPECT_EQ(list.items[1].source, "button");
+    EXPECT_EQ(list.items[1].Source(), "button");
     ui->SetEnabled(false);
     h.Frame();
     EXPECT_EQ(Order(), (std::vector<std::string>{"world"}));

@@ -114,4 +114,40 @@ TEST_F(TransformTest, ReparentingUnderInactiveParentDisables) {
     EXPECT_EQ(go->DeactivationCount(), 1u);
 }
 
+TEST_F(TransformTest, SharedPathIsReusedUntilARenameOrReparent) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", &root->transform());
+    GameObject* leaf = GameObject::Create("Leaf (1)", &mid->transform());
+    GameObject* other = GameObject::Create("Other");
+    const engine::Transform& t = leaf->transform();
+
+    const auto first = t.SharedPath();
+    EXPECT_EQ(*first, "Root/Mid/Leaf (1)");
+    EXPECT_EQ(t.SharedPath().get(), first.get());  // nothing changed: the same string
+    mid->SetName("Mid");                            // same name again: still valid
+    EXPECT_EQ(t.SharedPath().get(), first.get());
+
+    // A rename of an ancestor is seen below it; the old string stays intact for whoever holds it.
+    mid->SetName("Middle");
+    EXPECT_EQ(*t.SharedPath(), "Root/Middle/Leaf (1)");
+    EXPECT_EQ(*first, "Root/Mid/Leaf (1)");
+
+    // A reparent of an ancestor, then of the object itself, and a move to the root.
+    mid->transform().SetParent(&other->transform());
+    EXPECT_EQ(*t.SharedPath(), "Other/Middle/Leaf (1)");
+    leaf->transform().SetParent(&root->transform());
+    EXPECT_EQ(*t.SharedPath(), "Root/Leaf (1)");
+    EXPECT_EQ(t.Path(), "Root/Leaf (1)");
+    leaf->transform().SetParent(nullptr);
+    EXPECT_EQ(*t.SharedPath(), "Leaf (1)");
+
+    // Destroying the old parent leaves the paths of others alone; an empty name gives an empty segment.
+    GameObject::Destroy(mid);
+    h.Frame();
+    root->SetName("");
+    GameObject* under = GameObject::Create("U", &root->transform());
+    EXPECT_EQ(*under->transform().SharedPath(), "/U");
+    EXPECT_EQ(*t.SharedPath(), "Leaf (1)");
+}
+
 }  // namespace

@@ -103,7 +103,7 @@ TEST(CanvasSystemTest, TextLinesBecomeTextItems) {
     const DrawList& list = RenderSystem::Current().CurrentDrawList();
     std::vector<const DrawItem*> lines;
     for (const DrawItem& item : list.items) {
-        if (item.source == "Canvas/Label") lines.push_back(&item);
+        if (item.Source() == "Canvas/Label") lines.push_back(&item);
     }
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]->kind, DrawKind::Text);

@@ -192,7 +192,7 @@ TEST_F(ImageTest, SlicedArtKeepsItsBordersAndCutsNineParts) {
     h.Frame();
     std::vector<Rect> parts;
     for (const DrawItem& item : RenderSystem::Current().CurrentDrawList().items) {
-        if (item.source == "Canvas/Img") parts.push_back(item.spriteRef->TextureRect());
+        if (item.Source() == "Canvas/Img") parts.push_back(item.spriteRef->TextureRect());
     }
     ASSERT_EQ(parts.size(), 9u);
     EXPECT_EQ(parts[0], Rect(0, 20, 10, 10));   // bottom-left: the texture's lowest rows

@@ -33,7 +33,7 @@ TEST(MeshEffectsTest, OutlineDrawsFourCopiesUnderTheOriginal) {
     h.Frame();
     int items = 0;
     for (const DrawItem& item : RenderSystem::Current().CurrentDrawList().items)
-        items += item.source == "Canvas/Img";
+        items += item.Source() == "Canvas/Img";
     EXPECT_EQ(items, 5);
 
     // Disabled, the effect is skipped.

@@ -253,7 +253,7 @@ TEST_F(TextGlyphTest, EachCharacterReachesTheDrawListAsItsOwnTextItem) {
     h.Frame();
     std::vector<std::string> drawn;
     for (const DrawItem& item : RenderSystem::Current().CurrentDrawList().items) {
-        if (item.source == "Canvas/Label" && item.kind == DrawKind::Text) drawn.push_back(item.text);
+        if (item.Source() == "Canvas/Label" && item.kind == DrawKind::Text) drawn.push_back(item.text);
     }
     EXPECT_EQ(drawn, (std::vector<std::string>{"h", "i", "", "y", "o"}));
 }
