@@ -153,8 +153,18 @@ void RenderSystem::Build() {
         for (DrawSource* source : sources_) source->CollectDrawItems(cam, static_cast<int>(rank), pass, list_.items);
         cam.EndProjectionBatch();
     }
-    std::stable_sort(list_.items.begin(), list_.items.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+    // The items are large: sort their small keys (stable, so ties keep insertion order) and move each item once.
+    std::vector<DrawItem>& items = list_.items;
+    order_.clear();
+    order_.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) order_.push_back({items[i].key, static_cast<uint32_t>(i)});
+    std::stable_sort(order_.begin(), order_.end(),
+                     [](const KeyedIndex& a, const KeyedIndex& b) { return a.key < b.key; });
+    sorted_.clear();
+    sorted_.reserve(items.size());
+    for (const KeyedIndex& entry : order_) sorted_.push_back(std::move(items[entry.index]));
+    items.swap(sorted_);
+    sorted_.clear();
 }
 
 }  // namespace engine

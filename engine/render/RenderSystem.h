@@ -60,6 +60,13 @@ private:
     std::vector<DrawSource*> sources_;
     std::unique_ptr<RenderBackend> backend_;
     DrawList list_;
+    // Reused each frame by the sort: keys with their item's index, and the items in their new order.
+    struct KeyedIndex {
+        SortKey key;
+        uint32_t index = 0;
+    };
+    std::vector<KeyedIndex> order_;
+    std::vector<DrawItem> sorted_;
     int iterating_ = 0;
     bool dirty_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,35 @@ TEST_F(RenderSystemTest, DrawSourcesJoinTheSameSortSpace) {
     RenderSystem::Current().RemoveDrawSource(&overlay);
     h.Frame();
     EXPECT_EQ(Order(), (std::vector<std::string>{"low", "high"}));
+}
+
+TEST_F(RenderSystemTest, EqualKeysKeepTheirEmissionOrderInALongList) {
+    // Scrambled orders with many ties, long enough that the sort cannot fall back to insertion sort.
+    struct Many : DrawSource {
+        void CollectDrawItems(const Camera&, int rank, int pass, std::vector<DrawItem>& out) override {
+            for (int i = 0; i < 300; ++i) {
+                DrawItem item;
+                item.key.camera = rank;
+                item.key.order = (i * 37) % 7;
+                item.key.distance = static_cast<float>((i * 11) % 3);
+                item.pass = pass;
+                item.text = std::to_string(i);
+                out.push_back(item);
+            }
+        }
+    } many;
+    RenderSystem::Current().AddDrawSource(&many);
+    std::vector<DrawItem> expected;
+    many.CollectDrawItems(*cam, 0, 0, expected);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+    for (int frame = 0; frame < 2; ++frame) {  // the second frame reuses the sort's buffers
+        h.Frame();
+        const std::vector<DrawItem>& items = RenderSystem::Current().CurrentDrawList().items;
+        ASSERT_EQ(items.size(), expected.size());
+        for (size_t i = 0; i < items.size(); ++i) ASSERT_EQ(items[i].text, expected[i].text) << "at " << i;
+    }
+    RenderSystem::Current().RemoveDrawSource(&many);
 }
 
 TEST_F(RenderSystemTest, HeadlessBackendKeepsTheLastList) {
