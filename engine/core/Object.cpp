@@ -4,6 +4,12 @@
 #include <vector>
 
 namespace engine {
+
+void Object::SetName(std::string name) {
+    if (name == name_) return;
+    name_ = std::move(name);
+    ++nameEpoch_;
+}
 namespace {
 
 struct Slot {

@@ -23,7 +23,9 @@ public:
     virtual ~Object();
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // A real change advances NameEpoch, so caches built from names (transform paths) know to rebuild.
+    void SetName(std::string name);
+    static uint64_t NameEpoch() { return nameEpoch_; }
     // Stable for the object's life and never reused: usable as a map key.
     int64_t InstanceId() const { return instanceId_; }
     ObjectId Id() const { return id_; }
@@ -34,6 +36,7 @@ public:
     static size_t LiveCount();
 
 private:
+    static inline uint64_t nameEpoch_ = 1;
     void Register();
     std::string name_;
     int64_t instanceId_ = 0;

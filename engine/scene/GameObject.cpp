@@ -19,12 +19,6 @@ void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 
-void GameObject::SetName(std::string name) {
-    if (name == Name()) return;
-    Object::SetName(std::move(name));
-    Transform::InvalidatePaths();
-}
-
 GameObject::~GameObject() {
     // Children first; their transforms still point at ours until they go.
     if (transform_) {

@@ -46,9 +46,6 @@ public:
     uint32_t DeactivationCount() const { return deactivationCount_; }
     bool IsDestroyPending() const { return destroyPending_; }
 
-    // Renames the object; the cached paths of transforms are rebuilt on their next use.
-    void SetName(std::string name);
-
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }

@@ -273,7 +273,8 @@ Transform* Transform::Find(std::string_view path) const {
 std::string Transform::Path() const { return *SharedPath(); }
 
 const std::shared_ptr<const std::string>& Transform::SharedPath() const {
-    if (!path_ || pathBuiltAt_ != pathEpoch_) {
+    const uint64_t epoch = pathEpoch_ + Object::NameEpoch();  // both only grow, so the sum changes with either
+    if (!path_ || pathBuiltAt_ != epoch) {
         // Sized once, then filled from the end so that each name is copied a single time.
         size_t length = HasOwner() ? gameObject().Name().size() : 0;
         for (const Transform* t = parent_; t; t = t->parent_) length += t->gameObject().Name().size() + 1;
@@ -290,7 +291,7 @@ const std::shared_ptr<const std::string>& Transform::SharedPath() const {
             path.replace(end, name.size(), name);
         }
         path_ = std::make_shared<const std::string>(std::move(path));
-        pathBuiltAt_ = pathEpoch_;
+        pathBuiltAt_ = epoch;
     }
     return path_;
 }

@@ -78,7 +78,7 @@ public:
     std::string Path() const;  // names from the root, joined by '/'
     // The same path, shared and kept until a rename or reparent anywhere makes it stale (cheap to copy per frame).
     const std::shared_ptr<const std::string>& SharedPath() const;
-    // Marks every cached path stale; called by whatever renames an object or changes a parent link.
+    // Marks every cached path stale; called by whatever changes a parent link (renames stamp Object's epoch).
     static void InvalidatePaths() { ++pathEpoch_; }
 
     // Advances whenever the world pose changes (own or a parent's); systems compare it to sync.

@@ -131,6 +131,9 @@ TEST_F(TransformTest, SharedPathIsReusedUntilARenameOrReparent) {
     mid->SetName("Middle");
     EXPECT_EQ(*t.SharedPath(), "Root/Middle/Leaf (1)");
     EXPECT_EQ(*first, "Root/Mid/Leaf (1)");
+    static_cast<engine::Object*>(mid)->SetName("Mid2");  // through the base: still seen
+    EXPECT_EQ(*t.SharedPath(), "Root/Mid2/Leaf (1)");
+    mid->SetName("Middle");
 
     // A reparent of an ancestor, then of the object itself, and a move to the root.
     mid->transform().SetParent(&other->transform());
