@@ -45,6 +45,17 @@ void Bind(engine::SkinnedMeshRenderer& target, const engine::SkinnedMeshRenderer
     target.SetBones(std::move(bones));
 }
 
+// The loading forms' common step: the part in the loaded model bound onto a target still alive. Null target or
+// part: nothing changes and the caller reports the completion as failed.
+const engine::SkinnedMeshRenderer* BindLoaded(const engine::GameObject& model, const std::string& part,
+                                              engine::SkinnedMeshRenderer* target, const BoneList& bones) {
+    std::string error;
+    const engine::SkinnedMeshRenderer* source = FindPart(&model, part, error);
+    if (!source || !target) return nullptr;
+    Bind(*target, *source, bones);
+    return source;
+}
+
 void PutTexture(engine::SkinnedMeshRenderer& target, std::shared_ptr<engine::Texture2D> texture) {
     target.GetMaterials()[0]->SetMainTexture(std::move(texture));
 }
@@ -119,11 +130,9 @@ void MeshRendererUtils::UpdateSkeleton(const std::vector<engine::Transform*>& al
                target = engine::Handle<engine::SkinnedMeshRenderer>(meshRenderer),
                part = std::string(targetPartName),
                callback = std::move(callback)](const engine::GameObject& model) {
-                  std::string error;
-                  const engine::SkinnedMeshRenderer* source = FindPart(&model, part, error);
                   engine::SkinnedMeshRenderer* renderer = target.Get();
-                  if (!source || !renderer) return false;
-                  Bind(*renderer, *source, bones);
+                  const engine::SkinnedMeshRenderer* source = BindLoaded(model, part, renderer, bones);
+                  if (!source) return false;
                   if (changeMaterial) renderer->SetSharedMaterials(source->SharedMaterials());
                   if (callback) callback();
                   return true;
@@ -138,11 +147,8 @@ void MeshRendererUtils::UpdateSkeleton(const std::vector<engine::Transform*>& al
               [bones = Handles(allBones), target = engine::Handle<engine::SkinnedMeshRenderer>(meshRenderer),
                part = std::string(targetPartName), texture = std::move(texture),
                callback = std::move(callback)](const engine::GameObject& model) {
-                  std::string error;
-                  const engine::SkinnedMeshRenderer* source = FindPart(&model, part, error);
                   engine::SkinnedMeshRenderer* renderer = target.Get();
-                  if (!source || !renderer) return false;
-                  Bind(*renderer, *source, bones);
+                  if (!BindLoaded(model, part, renderer, bones)) return false;
                   PutTexture(*renderer, texture);
                   if (!renderer->gameObject().ActiveInHierarchy()) renderer->gameObject().SetActive(true);
                   if (callback) callback();
