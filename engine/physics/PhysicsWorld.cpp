@@ -627,7 +627,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 col.contacts[i].normal = sideA ? -e.normal : e.normal;
             }
         }
+        const bool arriving = e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay ||
+                              e.kind == Kind::TriggerEnter || e.kind == Kind::TriggerStay;
         for (ContactListener2D* l : listeners) {
+            // An earlier handler of this delivery may have switched this side off: it takes no queued enter
+            // or stay (its exit still comes).
+            if (arriving && !self.IsActiveAndEnabled()) return;
             switch (e.kind) {
                 case Kind::CollisionEnter: l->OnCollisionEnter2D(col); break;
                 case Kind::CollisionStay: l->OnCollisionStay2D(col); break;
