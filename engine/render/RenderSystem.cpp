@@ -189,13 +189,19 @@ void RenderSystem::Build() {
     }
     building_ = false;
     mainSeenValid_ = false;
-    // The items are large: sort their small keys (stable, so ties keep insertion order) and move each item once.
+    // The items are large: sort their small keys and move each item once. Ties keep insertion order (the
+    // index breaks them), so the sort needs no buffer; a list already in order (the UI adds its items in
+    // order) is left as it is.
     std::vector<DrawItem>& items = list_.items;
+    bool inOrder = true;
+    for (size_t i = 1; i < items.size() && inOrder; ++i) inOrder = !(items[i].key < items[i - 1].key);
+    if (inOrder) return;
     order_.clear();
     order_.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i) order_.push_back({items[i].key, static_cast<uint32_t>(i)});
-    std::stable_sort(order_.begin(), order_.end(),
-                     [](const KeyedIndex& a, const KeyedIndex& b) { return a.key < b.key; });
+    std::sort(order_.begin(), order_.end(), [](const KeyedIndex& a, const KeyedIndex& b) {
+        return a.key < b.key || (!(b.key < a.key) && a.index < b.index);
+    });
     sorted_.clear();
     sorted_.reserve(items.size());
     for (const KeyedIndex& entry : order_) sorted_.push_back(std::move(items[entry.index]));
