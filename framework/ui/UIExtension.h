@@ -87,6 +87,8 @@ public:
 
     static void OnOpenUIFormSuccess(const void* sender, appfw::GameEventArgs& e);
     static void OnOpenUIFormFailure(const void* sender, appfw::GameEventArgs& e);
+    // A load cancelled by a close before it opened: its waiter fails, a "Third" slot it held is free.
+    static void OnOpenUIFormCancelled(int serialId);
 
     // Timed value animations; the caller starts them on a behaviour.
     static engine::Routine FadeToAlpha(engine::Handle<engine::CanvasGroup> canvasGroup, float alpha, float duration);
