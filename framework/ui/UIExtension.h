@@ -80,7 +80,7 @@ public:
     // Frees the "Third" slot and drops a pending request for that asset.
     static void ShowNextForm(appfw::UIComponent& ui, std::string_view assetName);
     static void Init();
-    // Subscribes the open-result handlers (at most once).
+    // Subscribes the open-result handlers (at most once) and takes the UI component's cancelled loads.
     static void InitEvent(appfw::UIComponent& ui);
     // A form closed by any path (the form bases call it).
     static void OnFormClosed(const appfw::UIForm& form);
