@@ -225,6 +225,9 @@ TEST_F(SettingComponentTest, DeeplyNestedFileOrObjectIsRefusedWithALoggedError) 
 TEST_F(SettingComponentTest, AFileThatCannotBeOpenedIsKeptAndNotSavedOver) {
     const std::string saved = R"({"Gold": "5"})";
     ASSERT_TRUE(Files::WriteAllText(file, saved));
+    // The sanitizers' first dynamic type check of a component reads the process maps; done here, it needs no
+    // descriptor under the limit below.
+    { SettingComponent warm(dir / "warm.dat"); }
     std::unique_ptr<SettingComponent> setting;
     {
         iotest::NoFreeDescriptors full;
