@@ -3,6 +3,10 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -58,6 +62,28 @@ TEST(FontCacheTest, PicksTheNamedFontAndFallsBackForGlyphsItLacks) {
     TTF_Font* mixed = fonts.ForText("Comfortaa", "开始\xF0\x9F\x82\xA0", 24);
     ASSERT_NE(mixed, nullptr);
     EXPECT_TRUE(TTF_GlyphIsProvided32(mixed, 0x5F00));
+}
+
+}  // namespace
+
+namespace {
+
+// assets/fonts.json lists the names texts may give: each resolves to its listed file where it is installed.
+TEST(FontCacheTest, TheFontsListMatchesWhatTheCacheOpens) {
+    std::ifstream in(std::string(QV_TEST_ASSET_DIR) + "/fonts.json");
+    ASSERT_TRUE(in) << "assets/fonts.json is missing";
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json list = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(list.is_object() && list.contains("fonts")) << "assets/fonts.json is not a fonts list";
+    for (const auto& font : list["fonts"]) {
+        const std::string file = font["file"].get<std::string>();
+        if (!std::filesystem::exists(file)) continue;  // its package is not installed here
+        EXPECT_EQ(engine::FontCache::PathFor(font["name"].get<std::string>()), file);
+        for (const auto& alias : font["aliases"]) {
+            EXPECT_EQ(engine::FontCache::PathFor(alias.get<std::string>()), file) << alias;
+        }
+    }
 }
 
 }  // namespace
