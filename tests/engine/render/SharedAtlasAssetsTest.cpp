@@ -72,14 +72,18 @@ TEST(SharedAtlasAssetsTest, EverySpriteOfTheTableIsAPictureOfItsSize) {
     }
     size_t checked = 0;
     std::vector<std::string> problems;
-    for (const auto& [atlas, stem] : table["atlases"].items()) {
-        const fs::path file = fs::path(QV_TEST_ASSET_DIR) / (stem.get<std::string>() + ".spriteatlas");
-        auto found = CheckAtlas(file, byAtlas[atlas]);
-        problems.insert(problems.end(), found.begin(), found.end());
-        checked += byAtlas[atlas].size();
+    // Each atlas sits under every asset root that loads atlases by name ("UI" and "Modules").
+    for (const auto& root : table["roots"]) {
+        for (const auto& [atlas, stem] : table["atlases"].items()) {
+            const fs::path file = fs::path(QV_TEST_ASSET_DIR) / root.get<std::string>() /
+                                  (stem.get<std::string>() + ".spriteatlas");
+            auto found = CheckAtlas(file, byAtlas[atlas]);
+            problems.insert(problems.end(), found.begin(), found.end());
+            checked += byAtlas[atlas].size();
+        }
     }
     EXPECT_TRUE(problems.empty()) << Joined(problems);
-    EXPECT_GT(checked, 300u);
+    EXPECT_GT(checked, 600u);
     // The figure parts every game dresses its players with.
     for (const char* part : {"head", "body", "leg", "hand"}) {
         for (const char* seat : {"b", "r", "g", "y"}) {
@@ -109,7 +113,7 @@ TEST(SharedAtlasAssetsTest, EveryAtlasUnderAssetsLoadsWithItsPages) {
                                    ": no picture");
         }
     }
-    EXPECT_GE(atlases, 10);
+    EXPECT_GE(atlases, 20);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
