@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -63,6 +65,33 @@ TEST_F(SoundAssetsTest, EverySoundIdOfTheManifestHasAFileThatDecodes) {
         EXPECT_TRUE(found) << "sound id " << id;
     }
     EXPECT_GE(count, 15);
+}
+
+// The sound table's rows for the manifest's ids name the manifest's files ("Sounds/<AssetName>.ogg") and
+// types.
+TEST(SoundManifestTest, TheSoundTableNamesTheManifestsFiles) {
+    std::ifstream manifestFile(fs::path(QV_TEST_TOOLS_DIR) / "sound/sounds.json");
+    std::stringstream text;
+    text << manifestFile.rdbuf();
+    const nlohmann::json manifest = nlohmann::json::parse(text.str());
+    // Rows: tab-separated, column 1 the id, 3 the asset name, 5 the type; '#' lines are headers.
+    std::ifstream table(fs::path(QV_TEST_ASSET_DIR) / "DataTables/Txt/SoundInfo.txt");
+    ASSERT_TRUE(table) << "DataTables/Txt/SoundInfo.txt is missing";
+    std::map<int, std::pair<std::string, int>> rows;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cols;
+        std::stringstream split(line);
+        for (std::string col; std::getline(split, col, '\t');) cols.push_back(col);
+        if (cols.size() < 6) continue;
+        rows[std::stoi(cols[1])] = {cols[3], std::stoi(cols[5])};
+    }
+    for (const auto& e : manifest["sounds"]) {
+        const int id = e["id"].get<int>();
+        ASSERT_TRUE(rows.count(id)) << "the sound table has no row " << id;
+        EXPECT_EQ("Sounds/" + rows[id].first + ".ogg", e["file"].get<std::string>()) << "sound " << id;
+        EXPECT_EQ(rows[id].second, e["type"].get<int>()) << "sound " << id;
+    }
 }
 
 TEST_F(SoundAssetsTest, AMissingOrBrokenFileIsReportedByName) {
