@@ -43,7 +43,7 @@ using testing::GameCoreScope;
 namespace fs = std::filesystem;
 
 // Forms whose screens are built: their prefabs must exist. Each screen's issue adds its ids here.
-const std::set<int> kBuiltForms = {};
+const std::set<int> kBuiltForms = {static_cast<int>(UIFormId::AwardFlyingForm)};
 
 fs::path AssetFile(const std::string& assetPath) {
     std::string relative = assetPath;
