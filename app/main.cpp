@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/io/DeviceInfo.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/render/HeadlessBackend.h"
@@ -232,6 +233,8 @@ int main(int argc, char** argv) {
                     render.SetBackend(std::move(window));
                     mode = "window";
                     windowed = true;
+                    // A person at the window may be sent to a web page (a forced update, after asking).
+                    engine::DeviceInfo::SetLaunchesBrowser(true);
                     RunWindow(app, *w, options.frames);
                 } else {
                     std::puts("partygames: cannot open a window; running headless.");

@@ -1,13 +1,15 @@
 // JSON dictionary parsing, device language and dictionary loads.
 #include "game/core/entry/LocalizationJsonHelper.h"
 
-#include <cstdlib>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "appfw/localization/LocalizationComponent.h"
 #include "engine/core/Log.h"
+#include "engine/io/DeviceInfo.h"
 #include "framework/core/AssetUtility.h"
 
 namespace QV::Main {
@@ -65,41 +67,40 @@ Language LocalizationJsonHelper::FromSystemLanguage(std::string_view name) {
     return Language::English;
 }
 
-std::string_view LocalizationJsonHelper::SystemLanguageOfLocale(std::string_view locale) {
-    static constexpr std::pair<std::string_view, std::string_view> kCodes[] = {
-        {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},    {"be", "Belarusian"},
-        {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"zh", "Chinese"},   {"cs", "Czech"},
-        {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},   {"et", "Estonian"},
-        {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},    {"de", "German"},
-        {"el", "Greek"},      {"he", "Hebrew"},     {"hu", "Hungarian"}, {"is", "Icelandic"},
-        {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},
-        {"lv", "Latvian"},    {"lt", "Lithuanian"}, {"nb", "Norwegian"}, {"pl", "Polish"},
-        {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},   {"sh", "SerboCroatian"},
-        {"sk", "Slovak"},     {"sl", "Slovenian"},  {"es", "Spanish"},   {"sv", "Swedish"},
-        {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
-    };
-    const std::string_view code = locale.substr(0, locale.find_first_of("_.-@"));
-    for (const auto& [key, name] : kCodes) {
-        if (key == code) return name;
-    }
-    return "Unknown";
-}
-
 Language LocalizationJsonHelper::SystemLanguage() const {
-    const char* lang = std::getenv("LANG");
-    return FromSystemLanguage(SystemLanguageOfLocale(lang != nullptr ? lang : ""));
+    return FromSystemLanguage(
+        engine::DeviceInfo::LanguageName(engine::DeviceInfo::OperatingSystemLanguage()));
 }
 
 bool LocalizationJsonHelper::ParseData(appfw::LocalizationComponent& localization,
                                        std::string_view dictionaryString, const std::any& /*userData*/) {
     const std::string_view current = appfw::LanguageName(localization.GetLanguage());
     bool tooDeep = false;
-    const nlohmann::ordered_json::parser_callback_t depthGuard =
-        [&tooDeep](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+    // The reader keeps the last of two equal keys; a dictionary keeps the first, so later ones are dropped
+    // here.
+    std::vector<std::set<std::string>> keys;
+    std::vector<std::string> duplicates;
+    const nlohmann::ordered_json::parser_callback_t guard =
+        [&](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
+            using Event = nlohmann::ordered_json::parse_event_t;
             if (depth > kMaxDepth) tooDeep = true;
-            return !tooDeep;
+            if (tooDeep) return false;
+            if (event == Event::object_start) keys.emplace_back();
+            if (event == Event::object_end && !keys.empty()) keys.pop_back();
+            if (event == Event::key && !keys.empty() && parsed.is_string()) {
+                const std::string& key = parsed.get_ref<const std::string&>();
+                if (!keys.back().insert(key).second) {
+                    duplicates.push_back(key);
+                    return false;
+                }
+            }
+            return true;
         };
-    nlohmann::ordered_json root = nlohmann::ordered_json::parse(dictionaryString, depthGuard, false);
+    nlohmann::ordered_json root = nlohmann::ordered_json::parse(dictionaryString, guard, false);
+    for (const std::string& key : duplicates) {
+        engine::Log::Warning("Can not add raw string with key '" + key +
+                             "' which may be invalid or duplicate.");
+    }
     if (tooDeep) {
         engine::Log::Warning("Can not parse dictionary data with exception 'nesting deeper than " +
                              std::to_string(kMaxDepth) + "'.");

@@ -1,9 +1,6 @@
 // The game's platform decisions.
 #include "game/core/platform/PlatformComponent.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -12,14 +9,13 @@
 #include "appfw/debugger/DebuggerComponent.h"
 #include "appfw/ui/UIComponent.h"
 #include "engine/core/Log.h"
+#include "engine/io/DeviceInfo.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
 #include "framework/platform/WebUtility.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/entry/SoundSettings.h"
-
-extern char** environ;
 
 namespace QV::Main {
 namespace {
@@ -29,20 +25,13 @@ PlatformComponent::GameQueries& Queries() {
     return queries;
 }
 
-// The desktop's browser, started without a shell so the address stays one argument.
-bool OpenWithDesktop(const std::string& url) {
-    pid_t pid = 0;
-    char program[] = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program, argument.data(), nullptr};
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+// The desktop hands the address to its browser as one argument, without a shell.
+bool OpenWithDevice(const std::string& url) {
+    return engine::DeviceInfo::OpenUrl(url);
 }
 
 PlatformComponent::UrlOpener& Opener() {
-    static PlatformComponent::UrlOpener opener = OpenWithDesktop;
+    static PlatformComponent::UrlOpener opener = OpenWithDevice;
     return opener;
 }
 
@@ -67,7 +56,7 @@ void PlatformComponent::SetGameQueries(GameQueries queries) {
     Queries() = std::move(queries);
 }
 void PlatformComponent::SetUrlOpener(UrlOpener opener) {
-    Opener() = opener ? std::move(opener) : OpenWithDesktop;
+    Opener() = opener ? std::move(opener) : OpenWithDevice;
 }
 void PlatformComponent::AllowNativeDebugSwitches(bool allow) {
     g_allowDebugSwitches = allow;

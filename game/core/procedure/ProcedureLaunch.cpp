@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <string>
 
 #include "appfw/base/BaseComponent.h"
@@ -12,6 +11,7 @@
 #include "appfw/setting/SettingComponent.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/io/DeviceInfo.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/GeneralExtension.h"
 #include "framework/core/QVDateTime.h"
@@ -74,13 +74,7 @@ appfw::Language ProcedureLaunch::LanguageOfCulture(std::string_view cultureName)
 }
 
 std::string ProcedureLaunch::CultureName() {
-    const char* lang = std::getenv("LANG");
-    if (lang == nullptr) return {};
-    std::string culture(lang);
-    culture = culture.substr(0, culture.find_first_of(".@"));
-    if (culture == "C" || culture == "POSIX") return {};
-    std::replace(culture.begin(), culture.end(), '_', '-');
-    return culture;
+    return engine::DeviceInfo::CurrentCultureName();
 }
 
 std::string_view ProcedureLaunch::VariantOf(appfw::Language language) {

@@ -2,6 +2,7 @@
 // first-play and daily flags; the splash picks the next step.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "appfw/localization/Language.h"
@@ -16,7 +17,7 @@ public:
 
     // The language of a culture name such as "pt-BR" (the first listed code it contains; English otherwise).
     static appfw::Language LanguageOfCulture(std::string_view cultureName);
-    // The process culture on the desktop: LANG ("pt_BR.UTF-8" -> "pt-BR"); "" when unset.
+    // The device culture ("pt-BR"; the desktop reads it from the locale).
     static std::string CultureName();
     // The resource variant of a language.
     static std::string_view VariantOf(appfw::Language language);
