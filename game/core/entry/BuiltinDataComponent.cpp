@@ -22,7 +22,8 @@ constexpr std::string_view kVersionInfo = R"({"ForceGameUpdate":false,"LatestGam
 "InternalGameVersion":"1","InternalResourceVersion":1,"GameUpdateUrl":"","GameUpdateTestUrl":"",
 "VersionListLength":0,"VersionListHashCode":0,"VersionListZipLength":0,"VersionListZipHashCode":0})";
 
-// The start-up texts are built in as Chinese; these are their English forms, and the update progress line.
+// The start-up texts are built in as Chinese; these are their English forms, and the update progress line used
+// until the dictionary "Default" (with "UpdateResource.Tips") is loaded.
 constexpr std::string_view kDefaultDictionary = R"json([
 {"Language":"English",
  "Builtin.NetworkFailed":"Could not connect. Please check your network connection.",
@@ -43,9 +44,9 @@ constexpr std::string_view kDefaultDictionary = R"json([
  "Builtin.TipCheckResource":"Checking the resource list",
  "Builtin.TipUpdateResource":"Updating resources",
  "Builtin.TipLoadResource":"Loading. This uses no mobile data.",
- "UpdateResource.Tips":"Downloading {0}/{1}: {2} of {3} ({5}/s)"},
+ "Builtin.UpdateTips":"Downloading {0}/{1}: {2} of {3} ({5}/s)"},
 {"Language":"ChineseSimplified",
- "UpdateResource.Tips":"正在更新 {0}/{1}：{2} / {3}（{5}/s）"}
+ "Builtin.UpdateTips":"正在更新 {0}/{1}：{2} / {3}（{5}/s）"}
 ])json";
 
 }  // namespace

@@ -173,7 +173,8 @@ void ProcedureUpdateResource::RefreshProgress() {
     const auto speed = static_cast<std::int64_t>(download != nullptr ? download->CurrentSpeed() : 0.0f);
     std::string text;
     if (const appfw::LocalizationComponent* localization = GameEntryBase::Localization()) {
-        text = localization->GetString("UpdateResource.Tips", m_UpdateSuccessCount, m_UpdateCount,
+        const char* key = localization->HasRawString("UpdateResource.Tips") ? "UpdateResource.Tips" : "Builtin.UpdateTips";
+        text = localization->GetString(key, m_UpdateSuccessCount, m_UpdateCount,
                                        StringUtils::GetLengthString(current),
                                        StringUtils::GetLengthString(m_UpdateTotalZipLength), progress,
                                        StringUtils::GetLengthString(speed));
