@@ -112,7 +112,6 @@ void GameStartup::Reset() {
     TheWatch() = Watch{};
     GameEntry::ResetStatics();
     GameServices::ResetForTests();
-    PauseForm_Russian::ResetCounters();
     UIExtension::Init();
 }
 

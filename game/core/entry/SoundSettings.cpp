@@ -8,6 +8,7 @@
 #include "appfw/sound/SoundComponent.h"
 #include "appfw/sound/SoundGroup.h"
 #include "framework/core/GameEntryBase.h"
+#include "game/core/services/SoundExtension.h"
 
 namespace QV::Main {
 namespace {
@@ -57,19 +58,12 @@ void SoundSettings::ApplySaved() {
 }
 
 void SoundSettings::SetMuted(std::string_view group, bool muted) {
-    if (appfw::SoundGroup* g = Group(group)) g->SetMute(muted);
-    if (appfw::SettingComponent* setting = GameEntryBase::Setting()) {
-        setting->SetBool(MutedKey(group), muted);
-        setting->Save();
-    }
+    if (appfw::SoundComponent* sound = GameEntryBase::Sound()) SoundExtension::Mute(*sound, group, muted);
 }
 
 void SoundSettings::SetVolume(std::string_view group, float volume) {
-    volume = std::clamp(volume, 0.0f, 1.0f);
-    if (appfw::SoundGroup* g = Group(group)) g->SetVolume(volume);
-    if (appfw::SettingComponent* setting = GameEntryBase::Setting()) {
-        setting->SetFloat(VolumeKey(group), volume);
-        setting->Save();
+    if (appfw::SoundComponent* sound = GameEntryBase::Sound()) {
+        SoundExtension::SetVolume(*sound, group, std::clamp(volume, 0.0f, 1.0f));
     }
 }
 

@@ -17,7 +17,7 @@ public:
     static void EnsureGroups();
     // Launch: every group takes the player's saved mute and volume (unmuted, 0.7 when never chosen).
     static void ApplySaved();
-    // The player's own choice: applied and saved.
+    // The player's own choice: applied and saved (through the sound service).
     static void SetMuted(std::string_view group, bool muted);
     static void SetVolume(std::string_view group, float volume);
     static bool SavedMuted(std::string_view group);

@@ -10,9 +10,11 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
 #include "framework/ui/UIExtension.h"
+#include "game/core/data/QVGameInfo.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/entry/SoundSettings.h"
 #include "game/core/platform/PlatformComponent.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
 
 namespace QV::Main {
 namespace {
@@ -119,16 +121,21 @@ void PauseForm_Russian::OnBtnAgain() {
     Close(true);
     ShowAd(AdsType::AT_Banner_Bottom, "ba_001");
     QVNotification::Push(this, kMainChannel, "restartGame");
-    if (s_PauseAgainClickCount < 2) {
-        ++s_PauseAgainClickCount;
+    // "cp_004" on the 2nd, 5th, 8th ... restart from here.
+    const QVGameInfo* row = GameRuningTimeData_Russian::Instance().CurrentGameInfo;
+    if (row != nullptr && !row->ShowBanner) CloseAd("ba_005");
+    int& count = GameRuningTimeData_Russian::Instance().PauseAgainClickCount;
+    if (count < 2) {
+        ++count;
     } else {
         ShowAd(AdsType::AT_Interstitial, "cp_004");
-        s_PauseAgainClickCount = 0;
+        count = 0;
     }
 }
 
 void PauseForm_Russian::OnBtnHomeClick() {
     Close(true);
+    GameRuningTimeData_Russian::Instance().endGameState = EndGameState::MidQuit;
     if (HomeHook()) HomeHook()();
     if (appfw::UIComponent* ui = GameEntryBase::UI()) {
         UIExtension::OpenUIForm(*ui, UIFormId::BannerForm, std::any(std::string("cp_003")));

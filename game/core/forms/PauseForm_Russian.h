@@ -27,11 +27,8 @@ public:
     static constexpr const char* kLogicName = "QV.Main.PauseForm_Russian";
     static constexpr float kFadeTime = 0.2f;
 
-    // What leaving for home also does in the services (end state, first-play and play-time events).
+    // What leaving for home also does in the mini-game frame (first-play and play-time events).
     static void SetHomeHook(std::function<void()> hook);
-    // Interstitial "cp_004" comes on the 2nd, 5th, 8th ... restart.
-    static int PauseAgainClickCount() { return s_PauseAgainClickCount; }
-    static void ResetCounters() { s_PauseAgainClickCount = 1; }
 
     void Close(bool ignoreFade) override;
     virtual void OnBtnContinueClick();
@@ -49,7 +46,6 @@ protected:
 
 private:
     bool closed_ = false;
-    static inline int s_PauseAgainClickCount = 1;
 };
 
 // Registers the pause form's logic and the pause button's component type with the prefab readers.

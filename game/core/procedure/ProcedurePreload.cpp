@@ -23,6 +23,7 @@
 #include "game/core/entry/LocalizationJsonHelper.h"
 #include "game/core/platform/PlatformComponent.h"
 #include "game/core/procedure/GameServices.h"
+#include "game/core/procedure/OpenFormOnce.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/procedure/StartupDialog.h"
 #include "game/core/procedure/UpdateResourceEventArgs.h"
@@ -37,19 +38,6 @@ struct PreloadTag {
 QVLoadType TableLoadType() {
     const QVConfigComponent* config = GameEntryBase::QVConfig();
     return config != nullptr ? config->GetLoadType() : QVLoadType::Text;
-}
-
-// Opens a form once: not while it is open or loading, and only when the form table knows it.
-void OpenOnce(UIFormId id, std::any userData) {
-    appfw::UIComponent* ui = GameEntryBase::UI();
-    if (ui == nullptr) return;
-    const int value = static_cast<int>(id);
-    if (UIExtension::GetUIFormInfo(value) == nullptr) {
-        engine::Log::Info("Form " + std::to_string(value) + " is not in the form table yet; not opened.");
-        return;
-    }
-    if (UIExtension::HasUIForm(*ui, value) || UIExtension::IsLoadingUIForm(*ui, value)) return;
-    UIExtension::OpenUIForm(*ui, value, std::move(userData));
 }
 
 }  // namespace
@@ -121,14 +109,14 @@ void ProcedurePreload::LoadDataTable(std::string_view name) {
     if (tables == nullptr) return;
     const std::string rowClassName =
         std::string(DataTableExtension::DataRowClassPrefixName) + std::string(name);
-    if (!tables->Registry().IsRegistered(rowClassName)) {
-        // A table whose row class the game does not bind yet is not read.
-        engine::Log::Info("Data table '" + std::string(name) + "' has no row class yet; not loaded.");
-        return;
-    }
     const std::string assetName = AssetUtility::GetDataTableAsset(name, TableLoadType());
     m_LoadedFlag[assetName] = false;
     tableNames_[assetName] = std::string(name);
+    if (!tables->Registry().IsRegistered(rowClassName)) {
+        QVDebug::Error("Can not load data table '" + assetName + "': no row class '" + rowClassName + "'.");
+        failed_.push_back(assetName);
+        return;
+    }
     appfw::DataTableBase* table = tables->CreateDataTable(rowClassName);
     createdTables_[assetName] = table;
     if (table == nullptr) {
@@ -265,8 +253,8 @@ void ProcedurePreload::OnUpdate(ProcedureOwner& fsm, float /*elapse*/, float /*r
     }
     GameServices::SetUpGameServices();
     ChangeState<ProcedureMenu>(fsm);
-    OpenOnce(UIFormId::AwardFlyingForm, {});
-    OpenOnce(UIFormId::HomeForm, std::any(LoginEventType::LoginIn));
+    OpenFormOnce(UIFormId::AwardFlyingForm, {});
+    OpenFormOnce(UIFormId::HomeForm, std::any(LoginEventType::LoginIn));
 }
 
 }  // namespace QV::Main

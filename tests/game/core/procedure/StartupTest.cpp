@@ -7,10 +7,13 @@
 #include "appfw/setting/SettingComponent.h"
 #include "engine/core/Application.h"
 #include "framework/ui/QVUIFormInfo.h"
+#include "game/core/data/GameDataTables.h"
+#include "game/core/data/QVGameInfo.h"
 #include "game/core/forms/LoadingLayer.h"
 #include "game/core/procedure/GameServices.h"
 #include "game/core/procedure/ProcedureLaunch.h"
 #include "game/core/procedure/StartupTexts.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
 #include "tests/game/core/StartupTestSupport.h"
 
 namespace QV::Main::testing {
@@ -34,7 +37,10 @@ TEST_F(StartupTest, OfflineRunGoesThroughEveryProcedureToTheHomeFormWithoutError
     ASSERT_TRUE(homes.has_value());
     EXPECT_EQ(homes->size(), 1u);
     EXPECT_EQ(GameServices::SetUpCount(), 1);
-    EXPECT_NE(GameEntryBase::DataTable()->GetDataTable<QVUIFormInfo>(), nullptr);
+    // Every table is loaded, and the services read them.
+    EXPECT_EQ(GameEntryBase::DataTable()->Count(), 15u);
+    EXPECT_EQ(GameDataTables::Rows<QVGameInfo>().size(), 29u);
+    EXPECT_NE(GameRuningTimeData_Russian::Instance().PlayerData, nullptr);
     EXPECT_TRUE(GameEntryBase::Localization()->HasRawString("Turntablenoweb.dec"));
     // The loading layer hides itself when the home form opens.
     engine::GameObject* layer = engine::GameObject::Find("Builtin/UI/UI Form Instances/LoadingLayer");
