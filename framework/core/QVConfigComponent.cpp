@@ -158,13 +158,15 @@ void QVConfigComponent::LoadDictionary(std::string_view dictionaryName) {
         QVDebug::Error("LoadDictionary needs the localization and event components.");
         return;
     }
-    const auto success = appfw::EventHandler::Member<&QVConfigComponent::OnLoadDictionarySuccess>(this);
-    const auto failure = appfw::EventHandler::Member<&QVConfigComponent::OnLoadDictionaryFailure>(this);
-    if (!events->Check(appfw::LoadDictionarySuccessEventArgs::EventId, success)) {
-        events->Subscribe(appfw::LoadDictionarySuccessEventArgs::EventId, success);
+    if (!dictionarySuccess_.Active()) {
+        dictionarySuccess_.Subscribe(
+            appfw::LoadDictionarySuccessEventArgs::EventId,
+            appfw::EventHandler::Member<&QVConfigComponent::OnLoadDictionarySuccess>(this));
     }
-    if (!events->Check(appfw::LoadDictionaryFailureEventArgs::EventId, failure)) {
-        events->Subscribe(appfw::LoadDictionaryFailureEventArgs::EventId, failure);
+    if (!dictionaryFailure_.Active()) {
+        dictionaryFailure_.Subscribe(
+            appfw::LoadDictionaryFailureEventArgs::EventId,
+            appfw::EventHandler::Member<&QVConfigComponent::OnLoadDictionaryFailure>(this));
     }
     loadingDictionary_ = true;
     const std::string assetName = AssetUtility::GetDictionaryAsset(dictionaryName, QVLoadType::Json);
@@ -200,16 +202,8 @@ void QVConfigComponent::OnLoadDictionaryFailure(const void*, appfw::GameEventArg
 
 void QVConfigComponent::UnsubscribeDictionaryHandlers() {
     loadingDictionary_ = false;
-    appfw::EventComponent* events = GameEntryBase::Event();
-    if (events == nullptr) return;
-    const auto success = appfw::EventHandler::Member<&QVConfigComponent::OnLoadDictionarySuccess>(this);
-    const auto failure = appfw::EventHandler::Member<&QVConfigComponent::OnLoadDictionaryFailure>(this);
-    if (events->Check(appfw::LoadDictionarySuccessEventArgs::EventId, success)) {
-        events->Unsubscribe(appfw::LoadDictionarySuccessEventArgs::EventId, success);
-    }
-    if (events->Check(appfw::LoadDictionaryFailureEventArgs::EventId, failure)) {
-        events->Unsubscribe(appfw::LoadDictionaryFailureEventArgs::EventId, failure);
-    }
+    dictionarySuccess_.Reset();
+    dictionaryFailure_.Reset();
 }
 
 }  // namespace QV

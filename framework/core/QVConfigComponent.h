@@ -8,6 +8,7 @@
 #include "appfw/base/FrameworkComponent.h"
 #include "appfw/event/GameEventArgs.h"
 #include "engine/math/Vector3.h"
+#include "framework/core/NotificationSubscription.h"
 #include "framework/core/QVGroup.h"
 #include "framework/core/QVLoadType.h"
 #include "framework/core/QVSerializableDictionary.h"
@@ -92,6 +93,10 @@ private:
     void UnsubscribeDictionaryHandlers();
 
     bool loadingDictionary_ = false;
+    // Held while a dictionary loads; they end with this component, so a load answered after it went calls
+    // nothing.
+    NotificationSubscription dictionarySuccess_;
+    NotificationSubscription dictionaryFailure_;
 };
 
 }  // namespace QV

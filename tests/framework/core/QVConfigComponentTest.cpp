@@ -246,6 +246,18 @@ TEST_F(QVConfigDictionaryTest, LoadingKeepsTheInstalledParserAndDeviceLanguage) 
     EXPECT_EQ(localization.Count(), 3u);
 }
 
+TEST_F(QVConfigDictionaryTest, AConfigurationGoneWhileLoadingLeavesTheHub) {
+    files[kPath] = R"([{"Language":"English","hello":"Hello"}])";
+    auto gone = std::make_unique<QVConfigComponent>();
+    gone->LoadDictionary("Default");
+    EXPECT_EQ(events.Count(appfw::LoadDictionarySuccessEventArgs::EventId), 1);
+    gone.reset();
+    EXPECT_EQ(events.Count(appfw::LoadDictionarySuccessEventArgs::EventId), 0);
+    EXPECT_EQ(events.Count(appfw::LoadDictionaryFailureEventArgs::EventId), 0);
+    Complete();  // the answer reaches no destroyed component
+    EXPECT_TRUE(pushed.empty());
+}
+
 TEST_F(QVConfigDictionaryTest, EventsOfOtherLoadsAreIgnored) {
     config.LoadDictionary("Default");
     events.FireNow(this, appfw::LoadDictionarySuccessEventArgs::Create("Other.json", std::any(5)));
