@@ -48,9 +48,11 @@ TEST(AwardOverlayRender, CoinsFlyToTheCounter) {
     GameEntryBase::SetLocalization(root->GetComponent<appfw::LocalizationComponent>());
     GameEntryBase::SetUI(ui);
     ASSERT_TRUE(ui->AddUIGroup("Second", 2, UGuiGroupHelper::Factory()));
-    ui->GetUIGroup("Second")->Object()->GetComponent<engine::Canvas>()->SetWorldCamera(engine::Camera::CreateUI());
+    ui->GetUIGroup("Second")->Object()->GetComponent<engine::Canvas>()->SetWorldCamera(
+        engine::Camera::CreateUI());
     GameDataTables::RegisterRowClasses(*tables);
-    DataTableExtension::LoadDataTable(*tables, "UIFormInfo", AssetUtility::GetDataTableAsset("UIFormInfo", QVLoadType::Text));
+    DataTableExtension::LoadDataTable(*tables, "UIFormInfo",
+                                      AssetUtility::GetDataTableAsset("UIFormInfo", QVLoadType::Text));
     h.Frames(2);
     GameRuningTimeData_Russian::ResetInstance();
     ASSERT_TRUE(UIExtension::OpenUIForm(*ui, UIFormId::AwardFlyingForm).has_value());
@@ -62,8 +64,8 @@ TEST(AwardOverlayRender, CoinsFlyToTheCounter) {
     EXPECT_GT(form->CoinsInUse(), 0);
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::filesystem::path png = (ec ? std::filesystem::temp_directory_path() : exe.parent_path()) /
-                                      "AwardOverlay_CoinFly.png";
+    const std::filesystem::path png =
+        (ec ? std::filesystem::temp_directory_path() : exe.parent_path()) / "AwardOverlay_CoinFly.png";
     ASSERT_TRUE(offscreen->SavePNG(png.string()));
     std::printf("award overlay frame written to %s\n", png.string().c_str());
     AwardFlyAniManager_Russian::SetForm(nullptr);

@@ -2,12 +2,18 @@
 // resume keeping the player's volumes, and the group setting operations.
 #include "game/core/services/SoundExtension.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "appfw/base/BaseComponent.h"
 #include "appfw/event/EventComponent.h"
+#include "appfw/resource/EngineAssetLoaders.h"
+#include "appfw/resource/ResourceComponent.h"
 #include "appfw/sound/SoundComponent.h"
 #include "appfw/sound/SoundGroup.h"
+#include "engine/audio/AudioSource.h"
 #include "game/core/data/QVSoundInfo.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -123,6 +129,78 @@ TEST_F(SoundServiceTest, GroupSettingsAreStoredAndBadNamesRefused) {
 TEST_F(SoundServiceTest, SoundFilesAreOggUnderTheSoundFolder) {
     EXPECT_EQ(SoundExtension::SoundAsset("Effect/Common_Coin_Fly"),
               "Assets/GameMain/NResources/Sounds/Effect/Common_Coin_Fly.ogg");
+}
+
+}  // namespace
+}  // namespace QV::Main
+
+namespace QV::Main {
+namespace {
+
+// Audio sources take table sounds through the resource component; the clip cache stays bounded.
+class SoundSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SoundExtension::Reset();
+        folder = testing::ScratchFolder("sound-source");
+        std::filesystem::create_directories(folder / "Sounds/Effect");
+        std::string rows;
+        for (int i = 1; i <= kSounds; ++i) {
+            std::ofstream(folder / ("Sounds/Effect/s" + std::to_string(i) + ".ogg")) << "clip";
+            rows += "\t" + std::to_string(i) + "\t\tEffect/s" + std::to_string(i) + "\t0.5\t2\t0\tFalse\n";
+        }
+        auto* root = engine::GameObject::Create("GameFramework");
+        root->AddComponent<appfw::BaseComponent>();
+        root->AddComponent<appfw::EventComponent>();
+        auto* resources = root->AddComponent<appfw::ResourceComponent>();
+        resources->SetAssetRoot(folder.string());
+        appfw::RegisterEngineAssetLoaders(*resources);
+        GameEntryBase::SetResource(resources);
+        sound = root->AddComponent<appfw::SoundComponent>();
+        ASSERT_TRUE(sound->AddSoundGroup("Sound"));
+        source = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
+        scope.MakeTable<QVSoundInfo>(rows);
+    }
+    void TearDown() override {
+        SoundExtension::Reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    static constexpr int kSounds = static_cast<int>(SoundExtension::ClipCacheLimit) + 6;
+    GameCoreScope scope{"sound-source-store"};
+    std::filesystem::path folder;
+    appfw::SoundComponent* sound = nullptr;
+    engine::AudioSource* source = nullptr;
+};
+
+TEST_F(SoundSourceTest, ATableSoundPlaysOnTheSourceFromTheCache) {
+    SoundExtension::PlaySoundById(*sound, 1, *source, true, true);
+    scope.headless.Frames(3);
+    ASSERT_NE(source->Clip(), nullptr);
+    EXPECT_TRUE(source->Loop());
+    EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
+    EXPECT_EQ(SoundExtension::CachedClipCount(), 1u);
+    SoundExtension::PlaySoundById(*sound, 1, *source, true, false);
+    EXPECT_EQ(SoundExtension::CachedClipCount(), 1u);
+    EXPECT_FALSE(source->Loop());
+}
+
+TEST_F(SoundSourceTest, TheClipCacheNeverGrowsPastItsLimit) {
+    for (int i = 1; i <= kSounds; ++i) {
+        SoundExtension::PlaySoundById(*sound, i, *source, false, false);
+        scope.headless.Frames(2);
+        EXPECT_LE(SoundExtension::CachedClipCount(), SoundExtension::ClipCacheLimit) << i;
+    }
+    EXPECT_GT(SoundExtension::CachedClipCount(), 0u);
+    SoundExtension::ClearClipCache();
+    EXPECT_EQ(SoundExtension::CachedClipCount(), 0u);
+}
+
+TEST_F(SoundSourceTest, AMissingRowStillRoutesTheSourceAndSaysSo) {
+    testsupport::LogCapture log;
+    SoundExtension::PlaySoundById(*sound, 9999, *source, true, false);
+    EXPECT_TRUE(log.WarningContains("Can not load UI sound '9999' from data table."));
+    EXPECT_EQ(source->Clip(), nullptr);
 }
 
 }  // namespace
