@@ -142,10 +142,10 @@ void DemoScene::Build(Application&, const std::string& assetRoot) {
     sky->transform().SetLocalScale({3.71f, 3.71f, 1.0f});
 
     // The four seats, each in its colour and hat.
-    AddFigure("Blue", 'b', "hat_cap", {-2.85f, -4.3f, 0.0f}, 0.55f);
-    AddFigure("Red", 'r', "hat_party", {-0.95f, -4.3f, 0.0f}, 0.62f);
-    AddFigure("Green", 'g', "hat_tophat", {0.95f, -4.3f, 0.0f}, 0.5f);
-    AddFigure("Yellow", 'y', "hat_crown", {2.85f, -4.3f, 0.0f}, 0.58f);
+    AddFigure("Blue", 'b', "hat_1", {-2.85f, -4.3f, 0.0f}, 0.55f);
+    AddFigure("Red", 'r', "hat_2", {-0.95f, -4.3f, 0.0f}, 0.62f);
+    AddFigure("Green", 'g', "hat_4", {0.95f, -4.3f, 0.0f}, 0.5f);
+    AddFigure("Yellow", 'y', "hat_3", {2.85f, -4.3f, 0.0f}, 0.58f);
 
     SpriteRenderer* ball = AddSprite("Ball", kShopItem, "icon_ball_soccer", {-2.0f, 0.2f, 0.0f}, 10);
     ball->transform().SetLocalScale({0.8f, 0.8f, 1.0f});

@@ -117,6 +117,60 @@ TEST(SharedAtlasAssetsTest, EveryAtlasUnderAssetsLoadsWithItsPages) {
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
+// Rows of a tab-separated data table under assets/DataTables/Txt ('#' lines are headers).
+std::vector<std::vector<std::string>> TableRows(const std::string& table) {
+    std::ifstream in(fs::path(QV_TEST_ASSET_DIR) / "DataTables/Txt" / (table + ".txt"));
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cols;
+        std::stringstream split(line);
+        for (std::string col; std::getline(split, col, '\t');) cols.push_back(col);
+        rows.push_back(std::move(cols));
+    }
+    return rows;
+}
+
+// The sprites the shipped tables name in the shared atlases exist: every goods icon (atlas "ShopItem"), every
+// hat's worn picture (atlas "Common_Hats") and every game's icon ("<atlas>/<sprite>").
+TEST(SharedAtlasAssetsTest, TheShopAndGameTablesNameSpritesOfTheAtlases) {
+    const auto load = [](const std::string& stem) {
+        const fs::path file = fs::path(QV_TEST_ASSET_DIR) / "Modules" / (stem + ".spriteatlas");
+        return engine::SpriteAtlas::FromJson(ReadText(file), file.parent_path().string());
+    };
+    auto shopItem = load("ShopItem/Atlas/ShopItem");
+    auto hats = load("Common/Atlas/Common_Hats");
+    ASSERT_TRUE(shopItem && hats);
+    std::string problems;
+    const auto rows = TableRows("ShopInfo");
+    ASSERT_FALSE(rows.empty()) << "ShopInfo has no rows";
+    for (const auto& row : rows) {
+        if (row.size() < 18) continue;
+        const std::string where = "ShopInfo row " + row[1];
+        for (size_t col = 14; col <= 17;
+             ++col) {  // IconPath, IconPlayer2Path, IconPlayer3Path, IconPlayer4Path
+            if (!row[col].empty() && !shopItem->GetSprite(row[col]))
+                problems += where + ": icon " + row[col] + "\n";
+        }
+        if (row[5] == "5") {  // hats: AssetPath and the per-seat asset paths
+            for (size_t col = 10; col <= 13; ++col) {
+                if (!row[col].empty() && !hats->GetSprite(row[col]))
+                    problems += where + ": hat " + row[col] + "\n";
+            }
+        }
+    }
+    for (const auto& row : TableRows("GameInfo")) {
+        if (row.size() < 11) continue;
+        const std::string& icon = row[10];
+        const size_t slash = icon.rfind('/');
+        const std::string atlas = icon.substr(0, slash);
+        auto found = slash == std::string::npos ? nullptr : load(atlas + "/Atlas/" + atlas);
+        if (!found || !found->GetSprite(icon.substr(slash + 1)))
+            problems += "GameInfo row " + row[1] + ": icon " + icon + "\n";
+    }
+    EXPECT_TRUE(problems.empty()) << problems;
+}
+
 TEST(SharedAtlasAssetsTest, AMissingPageOrSpriteIsReportedByName) {
     const fs::path dir = fs::temp_directory_path() / "qv_atlas_check";
     fs::create_directories(dir);
