@@ -23,11 +23,31 @@ void VertexHelper::AddQuad(Vector2 min, Vector2 max, Color color, int tag) {
     }
 }
 
+namespace {
+
+uint64_t g_meshStamp = 0;
+uint64_t g_allMeshes = 1;
+
+}  // namespace
+
 Graphic::Graphic(const Graphic& other)
     : Component(other),
       color_(other.color_),
       raycastTarget_(other.raycastTarget_),
-      material_(other.material_) {}
+      material_(other.material_),
+      meshVersion_(++g_meshStamp) {}
+
+void Graphic::SetVerticesDirty() {
+    meshVersion_ = ++g_meshStamp;
+}
+
+void Graphic::MarkAllMeshesChanged() {
+    ++g_allMeshes;
+}
+
+uint64_t Graphic::AllMeshesStamp() {
+    return g_allMeshes;
+}
 
 const std::shared_ptr<Material>& Graphic::DefaultUIMaterial() {
     static const std::shared_ptr<Material> material =
@@ -37,6 +57,7 @@ const std::shared_ptr<Material>& Graphic::DefaultUIMaterial() {
 
 void Graphic::SetMaterial(std::shared_ptr<Material> material) {
     material_ = material ? std::move(material) : DefaultUIMaterial();
+    SetVerticesDirty();
 }
 
 Canvas* Graphic::GetCanvas() const {
@@ -94,6 +115,7 @@ void Graphic::BuildMesh(VertexHelper& mesh) const {
 }
 
 void Graphic::OnEnable() {
+    SetVerticesDirty();
     if (Application* app = Application::Current()) app->GetSystem<CanvasSystem>().AddGraphic(this);
 }
 

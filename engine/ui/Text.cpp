@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/FontCache.h"
@@ -91,8 +92,13 @@ size_t Text::CodepointCount(std::string_view utf8) {
     return count;
 }
 
+bool Text::RetainsMesh() const {
+    return typeid(*this) == typeid(Text);
+}
+
 void Text::SetText(std::string text) {
     text_ = std::move(text);
+    SetVerticesDirty();
     OnTextChanged();
 }
 
@@ -188,13 +194,16 @@ const std::string& Text::MainFont() {
 }
 void Text::SetMainFont(std::string font) {
     MainFontName() = std::move(font);
+    Graphic::MarkAllMeshesChanged();
 }
 void Text::SetUseFontMetrics(bool use) {
     g_useFontMetrics = use;
+    Graphic::MarkAllMeshesChanged();
 }
 
 void Text::SetFontSize(int size) {
     fontSize_ = Mathf::Max(1, size);
+    SetVerticesDirty();
 }
 
 float Text::CharacterAdvance(char32_t codepoint) const {
