@@ -117,17 +117,9 @@ bool CanvasSystem::MaskClip(const Batch& batch, size_t index, const Camera* came
 
 bool CanvasSystem::EffectsKeepable(const Graphic& g, Graphic::KeptItems& kept) {
     if (!g.HasOwner()) return false;
-    const auto& components = g.gameObject().Components();
-    const int64_t newest = components.empty() ? -1 : components.back()->InstanceId();
-    if (components.size() != kept.components || newest != kept.newestComponent) {
-        // Components came or went: find the effects again.
+    if (g.RefreshEffects() || kept.effectStamps.size() != kept.effects.size()) {
+        // Components came or went.
         kept.valid = false;
-        kept.components = components.size();
-        kept.newestComponent = newest;
-        kept.effects.clear();
-        for (const auto& c : components) {
-            if (const auto* effect = dynamic_cast<const BaseMeshEffect*>(c.get())) kept.effects.push_back(effect);
-        }
         kept.effectStamps.assign(kept.effects.size(), 0);
     }
     for (size_t i = 0; i < kept.effects.size(); ++i) {

@@ -1,6 +1,8 @@
 // Graphic base: registration with the canvas system, the rect hit test and the default quad mesh.
 #include "engine/ui/Graphic.h"
 
+#include <typeinfo>
+
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -69,7 +71,23 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 RectTransform* Graphic::GetRectTransform() const {
-    return HasOwner() ? dynamic_cast<RectTransform*>(&transform()) : nullptr;
+    if (!HasOwner()) return nullptr;
+    // The class is final: a type check is exact and cheaper than a cast search.
+    Transform& t = transform();
+    return typeid(t) == typeid(RectTransform) ? static_cast<RectTransform*>(&t) : nullptr;
+}
+
+bool Graphic::RefreshEffects() const {
+    const auto& components = gameObject().Components();
+    const int64_t newest = components.empty() ? -1 : components.back()->InstanceId();
+    if (components.size() == kept_.components && newest == kept_.newestComponent) return false;
+    kept_.components = components.size();
+    kept_.newestComponent = newest;
+    kept_.effects.clear();
+    for (const auto& c : components) {
+        if (auto* effect = dynamic_cast<BaseMeshEffect*>(c.get())) kept_.effects.push_back(effect);
+    }
+    return true;
 }
 
 bool Graphic::IsRaycastLocationValid(Vector2 /*localPoint*/) const {
@@ -108,9 +126,9 @@ DrawItem Graphic::ItemTemplate(int /*tag*/) const {
 void Graphic::BuildMesh(VertexHelper& mesh) const {
     PopulateMesh(mesh);
     if (!HasOwner()) return;
-    for (const auto& c : gameObject().Components()) {
-        if (!c->IsActiveAndEnabled()) continue;
-        if (auto* effect = dynamic_cast<BaseMeshEffect*>(c.get())) effect->ModifyMesh(mesh);
+    RefreshEffects();
+    for (BaseMeshEffect* effect : kept_.effects) {
+        if (effect->IsActiveAndEnabled()) effect->ModifyMesh(mesh);
     }
 }
 

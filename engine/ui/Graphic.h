@@ -143,10 +143,13 @@ private:
         KeptKey key;
         size_t components = 0;  // the object's component list the effects were found in
         int64_t newestComponent = -1;
-        std::vector<const BaseMeshEffect*> effects;
+        std::vector<BaseMeshEffect*> effects;  // every mesh effect on the object, in component order
         std::vector<uint64_t> effectStamps;  // per effect: 0 off, else its stamp marked on
         std::vector<DrawItem> items;
     };
+
+    // Finds the object's mesh effects again when its component list changed; true when it did.
+    bool RefreshEffects() const;
 
     Color color_ = Color::white();
     bool raycastTarget_ = true;
