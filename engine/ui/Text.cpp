@@ -251,6 +251,12 @@ float Text::LineHeight() const {
 
 std::vector<std::string> Text::Lines(float width) const {
     std::vector<std::string> out;
+    LinesInto(width, out);
+    return out;
+}
+
+void Text::LinesInto(float width, std::vector<std::string>& out) const {
+    out.clear();
     if (glyphMesh_) {
         GlyphLayout& layout = ScratchLayout();
         LayoutGlyphs(width, layout);
@@ -260,7 +266,7 @@ std::vector<std::string> Text::Lines(float width) const {
             out.push_back(std::move(s));
         }
         if (out.empty()) out.emplace_back();
-        return out;
+        return;
     }
     const std::string& text = LayoutText();
     size_t start = 0;
@@ -305,7 +311,6 @@ std::vector<std::string> Text::Lines(float width) const {
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    return out;
 }
 
 float Text::PreferredWidth() const {
@@ -347,7 +352,7 @@ void Text::PopulateMesh(VertexHelper& mesh) const {
     const RectTransform* rect = GetRectTransform();
     if (!rect || LayoutText().empty()) return;
     const Rect r = rect->ComputeRect();
-    lines_ = Lines(r.width);
+    LinesInto(r.width, lines_);
     const int a = static_cast<int>(alignment_);
     const int column = a % 3, row = a / 3;  // column 0 left .. 2 right; row 0 upper .. 2 lower
     const float lineHeight = LineHeight();

@@ -109,6 +109,8 @@ private:
     struct GlyphLayout;
     static GlyphLayout& ScratchLayout();
     float LineWidth(const std::string& line) const;
+    // Lines() into a kept vector, reusing its room.
+    void LinesInto(float width, std::vector<std::string>& out) const;
     float LineHeight() const;
     void LayoutGlyphs(float width, GlyphLayout& out) const;
     void PopulateGlyphMesh(VertexHelper& mesh) const;
