@@ -1,6 +1,7 @@
 // Material: a shader name plus float, colour, texture and texture-offset properties looked up by name.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +34,9 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Shader() const { return shader_; }
-    void SetShader(std::string shader) { shader_ = std::move(shader); }
+    void SetShader(std::string shader);
+    // Changes with every property or shader set (values are never reused, so a stamp names one state).
+    uint64_t Version() const { return version_; }
 
     // Missing properties read as 0, white, null and (0,0).
     bool HasProperty(std::string_view name) const;
@@ -55,8 +58,11 @@ public:
     void SetColor(Color c) { SetColor(kColor, c); }
 
 private:
+    static uint64_t NextVersion();
+
     std::string name_;
     std::string shader_;
+    uint64_t version_ = NextVersion();
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;

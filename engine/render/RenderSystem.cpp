@@ -85,10 +85,12 @@ void OrderCameras(const std::vector<Camera*>& cameras, std::vector<Camera*>& out
     for (Camera* c : cameras) {
         if (c->IsActiveAndEnabled()) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+    // The cameras are kept in creation order: the instance id breaks ties, so no merge buffer is needed.
+    std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         const bool ta = a->TargetTexture() != nullptr, tb = b->TargetTexture() != nullptr;
         if (ta != tb) return ta;
-        return a->Depth() < b->Depth();
+        if (a->Depth() != b->Depth()) return a->Depth() < b->Depth();
+        return a->InstanceId() < b->InstanceId();
     });
 }
 

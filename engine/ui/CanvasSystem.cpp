@@ -115,6 +115,28 @@ bool CanvasSystem::MaskClip(const Batch& batch, size_t index, const Camera* came
     return masked;
 }
 
+bool CanvasSystem::EffectsKeepable(const Graphic& g, Graphic::KeptItems& kept) {
+    if (!g.HasOwner()) return false;
+    if (g.RefreshEffects() || kept.effectStamps.size() != kept.effects.size()) {
+        // Components came or went.
+        kept.valid = false;
+        kept.effectStamps.assign(kept.effects.size(), 0);
+    }
+    for (size_t i = 0; i < kept.effects.size(); ++i) {
+        const BaseMeshEffect* effect = kept.effects[i];
+        uint64_t stamp = 0;
+        if (effect->IsActiveAndEnabled()) {
+            if (!effect->MeshStamp(stamp)) return false;
+            stamp = stamp * 2 + 1;
+        }
+        if (stamp != kept.effectStamps[i]) {
+            kept.effectStamps[i] = stamp;
+            kept.valid = false;
+        }
+    }
+    return true;
+}
+
 const CanvasSystem::NodeClip& CanvasSystem::ClipOf(int node, const Camera* camera) {
     static const NodeClip none{true, false, {}, {}};
     if (node < 0) return none;
@@ -254,16 +276,60 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
         for (size_t gi = 0; gi < batch.graphics.size(); ++gi) {
             const Graphic* g = batch.graphics[gi];
             if (!g) continue;
-            mesh.Clear();
-            g->BuildMesh(mesh);
-            if (mesh.vertices.size() < 4) continue;
             const Transform& t = g->transform();
             const float groupAlpha = GroupState(batch, gi).alpha;
             const std::shared_ptr<const std::string>& path = t.SharedPath();
             const NodeClip& clip = ClipOf(gi < batch.filterOf.size() ? batch.filterOf[gi] : -1, cam);
             const bool clipped = clip.masked;
             const Vector2 clipMin = clip.min, clipMax = clip.max;
-            for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
+            const int layer = (cam ? 0 : kOverlayLayerBase) + batch.canvas->SortingLayerID();
+            const int order = batch.canvas->SortingOrder();
+            const int64_t group = static_cast<int64_t>(b) + 1;
+
+            // Unchanged since the items were built: they are the same items.
+            Graphic::KeptItems& kept = g->kept_;
+            bool keep = g->RetainsMesh() && EffectsKeepable(*g, kept);
+            Graphic::KeptKey key;
+            if (keep) {
+                key.mesh = g->MeshVersion();
+                key.all = Graphic::AllMeshesStamp();
+                key.material = g->GetMaterial().get();
+                key.materialVersion = key.material->Version();
+                key.transform = t.InstanceId();
+                key.pose = t.Version();
+                if (const RectTransform* rect = g->GetRectTransform()) key.rect = rect->ComputeRect();
+                key.path = path.get();
+                if (cam) {
+                    key.camera = cam->InstanceId();
+                    key.cameraPose = cam->transform().Version();
+                    key.orthographic = cam->Orthographic();
+                    key.fieldOfView = cam->FieldOfView();
+                    key.orthographicSize = cam->OrthographicSize();
+                    key.width = cam->PixelWidth();
+                    key.height = cam->PixelHeight();
+                }
+                key.alpha = groupAlpha;
+                key.clipped = clipped;
+                if (clipped) {
+                    key.clipMin = clipMin;
+                    key.clipMax = clipMax;
+                }
+                key.layer = layer;
+                key.order = order;
+                key.group = group;
+                key.depth = g->Depth();
+                key.cameraRank = cameraRank;
+                key.pass = passIndex;
+                if (kept.valid && kept.key == key) {
+                    out.insert(out.end(), kept.items.begin(), kept.items.end());
+                    continue;
+                }
+            }
+            kept.valid = false;
+            const size_t first = out.size();
+            mesh.Clear();
+            g->BuildMesh(mesh);
+            for (size_t q = 0; mesh.vertices.size() >= 4 && q + 3 < mesh.vertices.size(); q += 4) {
                 DrawItem item = g->ItemTemplate(mesh.vertices[q].tag);
                 for (size_t k = 0; k < 4; ++k) {
                     const Vector3 world = t.TransformPoint(mesh.vertices[q + k].position);
@@ -286,13 +352,18 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 item.color.a *= groupAlpha;
                 item.pass = passIndex;
                 item.key.camera = cameraRank;
-                item.key.layer = (cam ? 0 : kOverlayLayerBase) + batch.canvas->SortingLayerID();
-                item.key.order = batch.canvas->SortingOrder();
-                item.key.group = static_cast<int64_t>(b) + 1;
+                item.key.layer = layer;
+                item.key.order = order;
+                item.key.group = group;
                 item.key.innerOrder = g->Depth();
                 item.key.sub = static_cast<int>(q / 4);
                 item.source = path;
                 out.push_back(std::move(item));
+            }
+            if (keep) {
+                kept.items.assign(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+                kept.key = key;
+                kept.valid = true;
             }
         }
     }

@@ -81,6 +81,8 @@ private:
         Vector2 min, max;
     };
     const NodeClip& ClipOf(int node, const Camera* camera);
+    // Refreshes the graphic's list of mesh effects and their stamps; false when one cannot be kept.
+    static bool EffectsKeepable(const Graphic& g, Graphic::KeptItems& kept);
     std::vector<NodeClip> clips_;
     uint64_t structureStamp_ = 0;
     VertexHelper mesh_;  // reused by every graphic's mesh build

@@ -11,6 +11,7 @@ public:
     EmptyGraphic() = default;
     EmptyGraphic(const EmptyGraphic& other) = default;
     void PopulateMesh(VertexHelper& mesh) const override { mesh.Clear(); }
+    bool RetainsMesh() const override { return true; }
 };
 
 }  // namespace engine

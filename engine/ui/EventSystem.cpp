@@ -27,10 +27,9 @@ namespace {
 constexpr float kDoubleClickSeconds = 0.3f;
 
 // Self and ancestors, nearest first.
-std::vector<GameObject*> Chain(GameObject* go) {
-    std::vector<GameObject*> out;
+void Chain(GameObject* go, std::vector<GameObject*>& out) {
+    out.clear();
     for (GameObject* g = go; g; g = g->Parent()) out.push_back(g);
-    return out;
 }
 
 }  // namespace
@@ -60,6 +59,12 @@ void EventSystem::SetEnabled(bool enabled) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> out;
+    RaycastInto(screenPoint, out);
+    return out;
+}
+
+void EventSystem::RaycastInto(Vector2 screenPoint, std::vector<RaycastResult>& out) const {
+    out.clear();
     Application* app = Application::Current();
     if (CanvasSystem* canvases = app ? app->FindSystem<CanvasSystem>() : nullptr) {
         const std::vector<CanvasSystem::Batch>& batches = canvases->Batches();
@@ -93,12 +98,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         RaycastResult world = WorldRaycast(screenPoint);
         if (world.IsValid()) out.push_back(world);
     }
-    return out;
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
-    std::vector<RaycastResult> all = RaycastAll(screenPoint);
-    return all.empty() ? RaycastResult{} : all.front();
+    RaycastInto(screenPoint, hits_);
+    return hits_.empty() ? RaycastResult{} : hits_.front();
 }
 
 bool EventSystem::IsPointerOverUI(Vector2 screenPoint) const {
@@ -150,7 +154,17 @@ bool EventSystem::Blocked(GameObject* go) const {
 
 void EventSystem::Process() {
     if (!enabled_) return;
-    const std::vector<Touch> touches = Input::Current().Touches();
+    // A copy: handlers may feed input.
+    std::vector<Touch> own;
+    const bool nested = processing_;
+    std::vector<Touch>& touches = nested ? own : touches_;
+    touches = Input::Current().Touches();
+    processing_ = true;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{processing_, nested};
     // Fingers that vanished without an end (multi-touch switched off, input reset) are released where they
     // were.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
@@ -285,8 +299,18 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
 void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) {
     GameObject* old = data.pointerEnter();
     if (old == newEnter) return;
-    const std::vector<GameObject*> oldChain = Chain(old);
-    const std::vector<GameObject*> newChain = Chain(newEnter);
+    std::vector<GameObject*> ownOld, ownNew;
+    const bool nested = entering_;
+    std::vector<GameObject*>& oldChain = nested ? ownOld : oldChain_;
+    std::vector<GameObject*>& newChain = nested ? ownNew : newChain_;
+    Chain(old, oldChain);
+    Chain(newEnter, newChain);
+    entering_ = true;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{entering_, nested};
     // Objects in both chains stay entered.
     auto inChain = [](const std::vector<GameObject*>& chain, GameObject* go) {
         return std::find(chain.begin(), chain.end(), go) != chain.end();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -59,8 +60,14 @@ private:
     void Release(PointerEventData& data);
     RaycastResult WorldRaycast(Vector2 screenPoint) const;
     bool Blocked(GameObject* go) const;
+    void RaycastInto(Vector2 screenPoint, std::vector<RaycastResult>& out) const;
 
     std::map<int, std::unique_ptr<PointerEventData>> pointers_;  // by finger id (ordered for determinism)
+    // Buffers kept between frames so steady dispatch allocates nothing.
+    std::vector<Touch> touches_;
+    mutable std::vector<RaycastResult> hits_;
+    std::vector<GameObject*> oldChain_, newChain_;
+    bool processing_ = false, entering_ = false;  // a handler re-entering gets buffers of its own
     bool enabled_ = true;
     bool worldEvents_ = true;
 };

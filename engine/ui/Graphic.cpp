@@ -1,6 +1,8 @@
 // Graphic base: registration with the canvas system, the rect hit test and the default quad mesh.
 #include "engine/ui/Graphic.h"
 
+#include <typeinfo>
+
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -23,11 +25,31 @@ void VertexHelper::AddQuad(Vector2 min, Vector2 max, Color color, int tag) {
     }
 }
 
+namespace {
+
+uint64_t g_meshStamp = 0;
+uint64_t g_allMeshes = 1;
+
+}  // namespace
+
 Graphic::Graphic(const Graphic& other)
     : Component(other),
       color_(other.color_),
       raycastTarget_(other.raycastTarget_),
-      material_(other.material_) {}
+      material_(other.material_),
+      meshVersion_(++g_meshStamp) {}
+
+void Graphic::SetVerticesDirty() {
+    meshVersion_ = ++g_meshStamp;
+}
+
+void Graphic::MarkAllMeshesChanged() {
+    ++g_allMeshes;
+}
+
+uint64_t Graphic::AllMeshesStamp() {
+    return g_allMeshes;
+}
 
 const std::shared_ptr<Material>& Graphic::DefaultUIMaterial() {
     static const std::shared_ptr<Material> material =
@@ -37,6 +59,7 @@ const std::shared_ptr<Material>& Graphic::DefaultUIMaterial() {
 
 void Graphic::SetMaterial(std::shared_ptr<Material> material) {
     material_ = material ? std::move(material) : DefaultUIMaterial();
+    SetVerticesDirty();
 }
 
 Canvas* Graphic::GetCanvas() const {
@@ -48,7 +71,23 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 RectTransform* Graphic::GetRectTransform() const {
-    return HasOwner() ? dynamic_cast<RectTransform*>(&transform()) : nullptr;
+    if (!HasOwner()) return nullptr;
+    // The class is final: a type check is exact and cheaper than a cast search.
+    Transform& t = transform();
+    return typeid(t) == typeid(RectTransform) ? static_cast<RectTransform*>(&t) : nullptr;
+}
+
+bool Graphic::RefreshEffects() const {
+    const auto& components = gameObject().Components();
+    const int64_t newest = components.empty() ? -1 : components.back()->InstanceId();
+    if (components.size() == kept_.components && newest == kept_.newestComponent) return false;
+    kept_.components = components.size();
+    kept_.newestComponent = newest;
+    kept_.effects.clear();
+    for (const auto& c : components) {
+        if (auto* effect = dynamic_cast<BaseMeshEffect*>(c.get())) kept_.effects.push_back(effect);
+    }
+    return true;
 }
 
 bool Graphic::IsRaycastLocationValid(Vector2 /*localPoint*/) const {
@@ -87,13 +126,14 @@ DrawItem Graphic::ItemTemplate(int /*tag*/) const {
 void Graphic::BuildMesh(VertexHelper& mesh) const {
     PopulateMesh(mesh);
     if (!HasOwner()) return;
-    for (const auto& c : gameObject().Components()) {
-        if (!c->IsActiveAndEnabled()) continue;
-        if (auto* effect = dynamic_cast<BaseMeshEffect*>(c.get())) effect->ModifyMesh(mesh);
+    RefreshEffects();
+    for (BaseMeshEffect* effect : kept_.effects) {
+        if (effect->IsActiveAndEnabled()) effect->ModifyMesh(mesh);
     }
 }
 
 void Graphic::OnEnable() {
+    SetVerticesDirty();
     if (Application* app = Application::Current()) app->GetSystem<CanvasSystem>().AddGraphic(this);
 }
 

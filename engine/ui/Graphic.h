@@ -1,11 +1,13 @@
 // Base of everything a canvas draws and raycasts: colour, material, raycast target, and its quad mesh.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/DrawList.h"
@@ -42,6 +44,12 @@ public:
     BaseMeshEffect() = default;
     BaseMeshEffect(const BaseMeshEffect& other) = default;
     virtual void ModifyMesh(VertexHelper& mesh) = 0;
+    // A stamp of everything ModifyMesh reads besides the mesh and the rect, different whenever any of it
+    // changed; false (the default) when the effect cannot tell, and its graphic is then rebuilt every frame.
+    virtual bool MeshStamp(uint64_t& stamp) const {
+        (void)stamp;
+        return false;
+    }
 };
 
 class Graphic : public Component {
@@ -50,9 +58,15 @@ public:
     Graphic(const Graphic& other);
 
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) {
+        color_ = color;
+        SetVerticesDirty();
+    }
     float Alpha() const { return color_.a; }
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) {
+        color_.a = alpha;
+        SetVerticesDirty();
+    }
 
     // Takes pointer hits (an invisible graphic with this set still does).
     bool RaycastTarget() const { return raycastTarget_; }
@@ -82,6 +96,19 @@ public:
     // The mesh with the effects applied.
     void BuildMesh(VertexHelper& mesh) const;
 
+    // Marks the mesh changed: the canvas builds this graphic's items again at the next frame.
+    void SetVerticesDirty();
+    // Whether the canvas may keep this graphic's items between frames while nothing they are built from
+    // changed (content, rect, pose, camera, clip, alpha, sorting, effects). The stock graphics say yes, as
+    // their setters mark the mesh; a subclass that draws more state says yes only by overriding this, and
+    // must then call SetVerticesDirty whenever that state changes.
+    virtual bool RetainsMesh() const { return false; }
+    // Advances with every SetVerticesDirty (values never repeat across graphics).
+    uint64_t MeshVersion() const { return meshVersion_; }
+    // Settings every graphic reads changed (fonts, text metrics): no kept mesh holds.
+    static void MarkAllMeshesChanged();
+    static uint64_t AllMeshesStamp();
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -89,10 +116,47 @@ public:
     void SetDepth(int depth) { depth_ = depth; }
 
 private:
+    friend class CanvasSystem;
+    // What the canvas built this graphic's items from, and the items (kept by the canvas system).
+    struct KeptKey {
+        uint64_t mesh = 0, all = 0;
+        const Material* material = nullptr;
+        uint64_t materialVersion = 0;
+        int64_t transform = 0;  // instance ids: never reused, unlike addresses
+        uint64_t pose = 0;
+        Rect rect;
+        const std::string* path = nullptr;  // the kept items hold it, so it cannot be reused while kept
+        int64_t camera = 0;
+        uint64_t cameraPose = 0;
+        bool orthographic = false;
+        float fieldOfView = 0.0f, orthographicSize = 0.0f;
+        int width = 0, height = 0;
+        float alpha = 1.0f;
+        bool clipped = false;
+        Vector2 clipMin, clipMax;
+        int layer = 0, order = 0, depth = 0, cameraRank = 0, pass = 0;
+        int64_t group = 0;
+        bool operator==(const KeptKey&) const = default;
+    };
+    struct KeptItems {
+        bool valid = false;
+        KeptKey key;
+        size_t components = 0;  // the object's component list the effects were found in
+        int64_t newestComponent = -1;
+        std::vector<BaseMeshEffect*> effects;  // every mesh effect on the object, in component order
+        std::vector<uint64_t> effectStamps;  // per effect: 0 off, else its stamp marked on
+        std::vector<DrawItem> items;
+    };
+
+    // Finds the object's mesh effects again when its component list changed; true when it did.
+    bool RefreshEffects() const;
+
     Color color_ = Color::white();
     bool raycastTarget_ = true;
     std::shared_ptr<Material> material_ = DefaultUIMaterial();
     int depth_ = -1;
+    uint64_t meshVersion_ = 0;
+    mutable KeptItems kept_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -36,6 +37,11 @@ void AddVertex(VertexHelper& mesh, Vector2 p, Vector2 uv, Color color, int tag =
 
 void Image::SetFillAmount(float amount) {
     fillAmount_ = Mathf::Clamp01(amount);
+    SetVerticesDirty();
+}
+
+bool Image::RetainsMesh() const {
+    return typeid(*this) == typeid(Image);
 }
 
 void Image::SetNativeSize() {

@@ -18,22 +18,40 @@ public:
     Image(const Image& other) = default;
 
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) {
+        sprite_ = std::move(sprite);
+        SetVerticesDirty();
+    }
     Type GetType() const { return type_; }
-    void SetType(Type type) { type_ = type; }
+    void SetType(Type type) {
+        type_ = type;
+        SetVerticesDirty();
+    }
     // Filled images draw this share of the rect (clamped to 0..1).
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
     FillMethod GetFillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    void SetFillMethod(FillMethod method) {
+        fillMethod_ = method;
+        SetVerticesDirty();
+    }
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
     int GetFillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    void SetFillOrigin(int origin) {
+        fillOrigin_ = origin;
+        SetVerticesDirty();
+    }
     bool FillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool value) { fillClockwise_ = value; }
+    void SetFillClockwise(bool value) {
+        fillClockwise_ = value;
+        SetVerticesDirty();
+    }
     // Simple and filled images fit the sprite's aspect inside the rect.
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+    void SetPreserveAspect(bool value) {
+        preserveAspect_ = value;
+        SetVerticesDirty();
+    }
     // Hits need at least this alpha in the sprite's pixel under the point (0 = the whole rect takes hits).
     float AlphaHitTestMinimumThreshold() const { return alphaThreshold_; }
     void SetAlphaHitTestMinimumThreshold(float threshold) { alphaThreshold_ = threshold; }
@@ -46,6 +64,8 @@ public:
     bool IsRaycastLocationValid(Vector2 localPoint) const override;
     void PopulateMesh(VertexHelper& mesh) const override;
     DrawItem ItemTemplate(int tag) const override;
+    // Kept between frames unless a subclass draws more than the image does.
+    bool RetainsMesh() const override;
 
 private:
     // Sliced art: nine quads, each drawing its own part of the texture.

@@ -14,10 +14,20 @@ public:
     Shadow() = default;
     Shadow(const Shadow& other) = default;
     Color EffectColor() const { return color_; }
-    void SetEffectColor(Color color) { color_ = color; }
+    void SetEffectColor(Color color) {
+        color_ = color;
+        ++version_;
+    }
     Vector2 EffectDistance() const { return distance_; }
-    void SetEffectDistance(Vector2 distance) { distance_ = distance; }
+    void SetEffectDistance(Vector2 distance) {
+        distance_ = distance;
+        ++version_;
+    }
     void ModifyMesh(VertexHelper& mesh) override;
+    bool MeshStamp(uint64_t& stamp) const override {
+        stamp = version_;
+        return true;
+    }
 
 protected:
     void AppendCopy(VertexHelper& mesh, size_t count, Vector2 offset) const;
@@ -25,6 +35,7 @@ protected:
 private:
     Color color_{0.0f, 0.0f, 0.0f, 0.5f};
     Vector2 distance_{1.0f, -1.0f};
+    uint64_t version_ = 0;
 };
 
 // Four shadow copies at the diagonal offsets.
@@ -47,6 +58,10 @@ public:
     bool Vertical() const { return vertical_; }
     void SetVertical(bool value) { vertical_ = value; }
     void ModifyMesh(VertexHelper& mesh) override;
+    bool MeshStamp(uint64_t& stamp) const override {
+        stamp = (horizontal_ ? 1u : 0u) | (vertical_ ? 2u : 0u);
+        return true;
+    }
 
 private:
     bool horizontal_ = true;

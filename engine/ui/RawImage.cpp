@@ -10,11 +10,13 @@ namespace engine {
 void RawImage::SetTexture(std::shared_ptr<Texture2D> texture) {
     texture_ = std::move(texture);
     sprite_.reset();
+    SetVerticesDirty();
 }
 
 void RawImage::SetUVRect(Rect rect) {
     uvRect_ = rect;
     sprite_.reset();
+    SetVerticesDirty();
 }
 
 void RawImage::SetNativeSize() {

@@ -22,6 +22,7 @@ public:
     void SetNativeSize();
 
     DrawItem ItemTemplate(int tag) const override;
+    bool RetainsMesh() const override { return true; }
 
 private:
     std::shared_ptr<Texture2D> texture_;

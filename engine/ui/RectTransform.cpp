@@ -3,6 +3,8 @@
 // the anchored position by the hierarchy hook.
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -44,8 +46,17 @@ RectTransform& RectTransform::Of(GameObject& go) {
     return *go.ReplaceTransform<RectTransform>();
 }
 
+namespace {
+
+// The class is final: a type check is exact and cheaper than a cast search.
+const RectTransform* AsRect(const Transform* t) {
+    return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
+}
+
+}  // namespace
+
 Rect RectTransform::ParentRect() const {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->ComputeRect();
+    if (const RectTransform* parent = AsRect(Parent())) return parent->ComputeRect();
     return {};
 }
 
@@ -82,7 +93,7 @@ void RectTransform::ApplyPosition() {
 
 void RectTransform::RelayoutChildren() {
     for (Transform* child : Children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->Relayout();
+        if (AsRect(child)) static_cast<RectTransform*>(child)->Relayout();
     }
 }
 

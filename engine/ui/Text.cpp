@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/FontCache.h"
@@ -91,8 +92,13 @@ size_t Text::CodepointCount(std::string_view utf8) {
     return count;
 }
 
+bool Text::RetainsMesh() const {
+    return typeid(*this) == typeid(Text);
+}
+
 void Text::SetText(std::string text) {
     text_ = std::move(text);
+    SetVerticesDirty();
     OnTextChanged();
 }
 
@@ -188,13 +194,16 @@ const std::string& Text::MainFont() {
 }
 void Text::SetMainFont(std::string font) {
     MainFontName() = std::move(font);
+    Graphic::MarkAllMeshesChanged();
 }
 void Text::SetUseFontMetrics(bool use) {
     g_useFontMetrics = use;
+    Graphic::MarkAllMeshesChanged();
 }
 
 void Text::SetFontSize(int size) {
     fontSize_ = Mathf::Max(1, size);
+    SetVerticesDirty();
 }
 
 float Text::CharacterAdvance(char32_t codepoint) const {
@@ -242,6 +251,12 @@ float Text::LineHeight() const {
 
 std::vector<std::string> Text::Lines(float width) const {
     std::vector<std::string> out;
+    LinesInto(width, out);
+    return out;
+}
+
+void Text::LinesInto(float width, std::vector<std::string>& out) const {
+    out.clear();
     if (glyphMesh_) {
         GlyphLayout& layout = ScratchLayout();
         LayoutGlyphs(width, layout);
@@ -251,7 +266,7 @@ std::vector<std::string> Text::Lines(float width) const {
             out.push_back(std::move(s));
         }
         if (out.empty()) out.emplace_back();
-        return out;
+        return;
     }
     const std::string& text = LayoutText();
     size_t start = 0;
@@ -296,7 +311,6 @@ std::vector<std::string> Text::Lines(float width) const {
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    return out;
 }
 
 float Text::PreferredWidth() const {
@@ -338,7 +352,7 @@ void Text::PopulateMesh(VertexHelper& mesh) const {
     const RectTransform* rect = GetRectTransform();
     if (!rect || LayoutText().empty()) return;
     const Rect r = rect->ComputeRect();
-    lines_ = Lines(r.width);
+    LinesInto(r.width, lines_);
     const int a = static_cast<int>(alignment_);
     const int column = a % 3, row = a / 3;  // column 0 left .. 2 right; row 0 upper .. 2 lower
     const float lineHeight = LineHeight();

@@ -34,19 +34,31 @@ public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
     const std::string& Font() const { return font_; }
-    void SetFont(std::string font) { font_ = std::move(font); }
+    void SetFont(std::string font) {
+        font_ = std::move(font);
+        SetVerticesDirty();
+    }
     // The font every text without its own uses (one main font for all forms).
     static const std::string& MainFont();
     static void SetMainFont(std::string font);
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size);  // at least 1
     TextAnchor Alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAnchor alignment) {
+        alignment_ = alignment;
+        SetVerticesDirty();
+    }
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    void SetLineSpacing(float spacing) {
+        lineSpacing_ = spacing;
+        SetVerticesDirty();
+    }
     // Wraps at the rect's width; off, lines overflow.
     bool WrapHorizontal() const { return wrap_; }
-    void SetWrapHorizontal(bool wrap) { wrap_ = wrap; }
+    void SetWrapHorizontal(bool wrap) {
+        wrap_ = wrap;
+        SetVerticesDirty();
+    }
 
     // Canvas units of one character at this text's size (a font's advance where fonts exist).
     float CharacterAdvance(char32_t codepoint) const;
@@ -60,7 +72,10 @@ public:
     // One quad per code point of the laid-out text, spaces and line feeds included (as zero-width quads),
     // tagged with the character index: vertex 4*i is character i. Off (the default), one quad per line.
     bool GlyphMesh() const { return glyphMesh_; }
-    void SetGlyphMesh(bool on) { glyphMesh_ = on; }
+    void SetGlyphMesh(bool on) {
+        glyphMesh_ = on;
+        SetVerticesDirty();
+    }
     // Characters [start, start + length) laid out as one unbreakable box drawing nothing: the first takes the
     // width, the others none (inline images). Code point indices; glyph mesh only.
     struct InlineBox {
@@ -68,13 +83,18 @@ public:
         size_t length = 0;
         float width = 0.0f;
     };
-    void SetInlineBoxes(std::vector<InlineBox> boxes) { boxes_ = std::move(boxes); }
+    void SetInlineBoxes(std::vector<InlineBox> boxes) {
+        boxes_ = std::move(boxes);
+        SetVerticesDirty();
+    }
     const std::vector<InlineBox>& InlineBoxes() const { return boxes_; }
     // Code points in UTF-8 text (a malformed byte counts as one).
     static size_t CodepointCount(std::string_view utf8);
 
     void PopulateMesh(VertexHelper& mesh) const override;
     DrawItem ItemTemplate(int tag) const override;
+    // Kept between frames unless a subclass lays out more than the text does.
+    bool RetainsMesh() const override;
 
     // Measures with TrueType fonts where they exist; off, a fixed metric that is the same everywhere.
     static void SetUseFontMetrics(bool use);
@@ -89,6 +109,8 @@ private:
     struct GlyphLayout;
     static GlyphLayout& ScratchLayout();
     float LineWidth(const std::string& line) const;
+    // Lines() into a kept vector, reusing its room.
+    void LinesInto(float width, std::vector<std::string>& out) const;
     float LineHeight() const;
     void LayoutGlyphs(float width, GlyphLayout& out) const;
     void PopulateGlyphMesh(VertexHelper& mesh) const;

@@ -18,6 +18,10 @@ public:
     EFlipType FlipType() const { return m_FlipType; }
     void SetFlipType(EFlipType type) { m_FlipType = type; }  // meshes are rebuilt every frame
     void ModifyMesh(engine::VertexHelper& mesh) override;
+    bool MeshStamp(uint64_t& stamp) const override {
+        stamp = static_cast<uint64_t>(m_FlipType);
+        return true;
+    }
 
     EFlipType m_FlipType = EFlipType::Horizontal;
 

@@ -41,6 +41,11 @@ public:
     // Html colour text ("#RRGGBB", a name...); text that does not parse is logged and changes nothing.
     void ChangeColor(std::string_view html);
     void ModifyMesh(engine::VertexHelper& mesh) override;
+    // The mesh pass reads only the width (the colour reaches the text through its material).
+    bool MeshStamp(uint64_t& stamp) const override {
+        stamp = static_cast<uint32_t>(OutlineWidth);
+        return true;
+    }
 
     static float Min(float a, float b, float c);
     static float Max(float a, float b, float c);

@@ -282,6 +282,44 @@ TEST(DrawListChangeTest, UiChangesShowInTheNextFrame) {
     EXPECT_LT(IndexOf("Main/Title"), 0);
     s.title->SetEnabled(true);
 
+    // Sibling order: the third row moves to the front and draws first.
+    ASSERT_LT(IndexOf("Main/Panel/Content/Row1"), IndexOf("Main/Panel/Content/Row2"));
+    s.content->GetChild(2)->SetAsFirstSibling();
+    h.Frame();
+    EXPECT_LT(IndexOf("Main/Panel/Content/Row2"), IndexOf("Main/Panel/Content/Row1"));
+
+    // Material: a property set on the image's own material reaches its item.
+    auto material = std::make_shared<Material>("Scroll", Material::kTextureScroll);
+    s.panel->gameObject().GetComponent<Image>()->SetMaterial(material);
+    h.Frame();
+    EXPECT_EQ(Find("Main/Panel")->shader, Material::kTextureScroll);
+    material->SetMainTextureOffset({0.25f, 0});
+    h.Frame();
+    EXPECT_EQ(Find("Main/Panel")->textureOffset, Vector2(0.25f, 0));
+
+    // Group alpha.
+    s.panel->gameObject().GetComponent<CanvasGroup>()->SetAlpha(0.5f);
+    h.Frame();
+    EXPECT_FLOAT_EQ(Find("Main/Panel/Content/Row1")->color.a, 0.5f);
+
+    // A mask moved: what it clips follows.
+    const Vector2 clipMin = Find("Main/Panel/Content/Row1")->clipMin;
+    s.panel->SetAnchoredPosition({30, 0});
+    h.Frame();
+    EXPECT_GT(Find("Main/Panel/Content/Row1")->clipMin.x, clipMin.x + 10.0f);
+
+    // An effect switched off: the shadow copies go.
+    const size_t withShadow = RenderSystem::Current().CurrentDrawList().items.size();
+    const float shadowX = Find("Main/Title")->quad[0].x;  // the shadow copies come first
+    s.title->gameObject().GetComponent<Shadow>()->SetEnabled(false);
+    h.Frame();
+    EXPECT_EQ(RenderSystem::Current().CurrentDrawList().items.size(), withShadow - 2);
+    s.title->gameObject().GetComponent<Shadow>()->SetEnabled(true);
+    s.title->gameObject().GetComponent<Shadow>()->SetEffectDistance({5, -5});
+    h.Frame();
+    EXPECT_EQ(RenderSystem::Current().CurrentDrawList().items.size(), withShadow);
+    EXPECT_NEAR(Find("Main/Title")->quad[0].x, shadowX + 4.0f, 0.01f);
+
     // Sorting order: the popup drops under the main canvas's graphics.
     h.Frame();
     EXPECT_GT(IndexOf("Main/Popup"), IndexOf("Main/Glyphs"));
