@@ -30,6 +30,7 @@
 #include "framework/ui/UIGroupSetup.h"
 #include "framework/ui/UIToolkitPrefabTypes.h"
 #include "framework/ui/UIUtils.h"
+#include "game/core/award/AwardFlyAniManager_Russian.h"
 #include "game/core/entry/BuiltinDataComponent.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/entry/LocalizationJsonHelper.h"
@@ -126,6 +127,7 @@ engine::GameObject* GameStartup::Boot(const StartupOptions& options) {
     RegisterUIToolkitPrefabTypes();
     RegisterPauseTypes();
     RegisterHomeStandInForm();
+    AwardFlyAniManager_Russian::RegisterForm();
     engine::SpriteAtlasLibrary::Current().SetRoot(assetRoot);
     PlatformComponent::AllowNativeDebugSwitches(PlatformComponent::NativeDebugSwitchesAllowed() ||
                                                 options.allowNativeDebugSwitches);
