@@ -22,8 +22,8 @@ constexpr std::string_view kVersionInfo = R"({"ForceGameUpdate":false,"LatestGam
 "InternalGameVersion":"1","InternalResourceVersion":1,"GameUpdateUrl":"","GameUpdateTestUrl":"",
 "VersionListLength":0,"VersionListHashCode":0,"VersionListZipLength":0,"VersionListZipHashCode":0})";
 
-// The start-up texts are built in as Chinese; these are their English forms, and the update progress line used
-// until the dictionary "Default" (with "UpdateResource.Tips") is loaded.
+// The start-up texts are built in as Chinese; these are their English forms, and the update progress line
+// used until the dictionary "Default" (with "UpdateResource.Tips") is loaded.
 constexpr std::string_view kDefaultDictionary = R"json([
 {"Language":"English",
  "Builtin.NetworkFailed":"Could not connect. Please check your network connection.",

@@ -27,15 +27,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "framework/core/AwaitableExtension.h"
+#include "framework/core/CoreServices.h"
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVDictionaryData.h"
-#include "framework/core/QVLogHelper.h"
 #include "framework/core/QVMath.h"
 #include "framework/core/QVTimeUtils.h"
 #include "framework/platform/AnalyticsBase.h"
+#include "framework/platform/FrameworkStartup.h"
 #include "framework/platform/NetService.h"
+#include "framework/ui/UGuiFormBase.h"
 #include "framework/ui/UIExtension.h"
+#include "framework/ui/UIUtils.h"
 #include "game/core/entry/BuiltinDataComponent.h"
 #include "game/core/platform/PlatformComponent.h"
 
@@ -295,10 +299,26 @@ void GameEntry::InitCustomComponents() {
     }
 }
 
+void GameEntry::WireFrameworkServices() const {
+    if (hookEngineLog) {
+        StartFrameworkServices();
+        return;
+    }
+    // The same wiring, leaving the engine log to a hook the caller installed (it forwards to the log helper).
+    InstallCoreServices();
+    if (appfw::EventComponent* events = Event()) AwaitableExtension::SubscribeHandlers(*events);
+    UGuiFormBase::SetNotchQuery([] {
+        PlatformComponentBase* platform = GameEntryBase::Platform();
+        return platform != nullptr && platform->IsIphoneX();
+    });
+    UIUtils::RegisterRegistryHooks();
+    UIUtils::HookAtlasRequests();
+}
+
 void GameEntry::Start() {
     InitBuiltinComponents();
     InitCustomComponents();
-    if (hookEngineLog) QVLogHelper::LogMessageReceived();
+    WireFrameworkServices();
     NetService::Instance().SetServerUrl("");
     TimeRepeat();
     repeat_ = engine::Timers::Register(

@@ -110,6 +110,8 @@ public:
 
 private:
     void InitCustomComponents();
+    // The framework's start-up wiring, once the registry is filled.
+    void WireFrameworkServices() const;
     static void OnQuit();
 
     float currentOLTime = 0.0f;

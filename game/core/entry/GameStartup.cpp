@@ -177,10 +177,6 @@ engine::GameObject* GameStartup::Boot(const StartupOptions& options) {
 
     auto* entry = root->AddComponent<GameEntry>();
     entry->hookEngineLog = options.hookEngineLog;
-    UGuiFormBase::SetNotchQuery([] {
-        PlatformComponentBase* platform = GameEntryBase::Platform();
-        return platform != nullptr && platform->IsIphoneX();
-    });
     CommandHandler::Instance().InitData();
 
     if (auto* procedures = root->GetComponent<appfw::ProcedureComponent>()) {

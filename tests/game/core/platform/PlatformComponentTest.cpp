@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/platform/RecordingJavaBridge.h"
 #include "game/core/platform/AnalyticsExtension.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogCapture.h"
@@ -108,6 +109,34 @@ TEST_F(PlatformComponentTest, SendGameEventSendsACopyAndLeavesTheCallersMapAlone
     AnalyticsExtension::OnSpaceWarRound(analytics, 2, 7);
     EXPECT_EQ(analytics.names[3], "GAME_SPACEWAR_ROUND7");
     EXPECT_EQ(analytics.params[3].at("qv_name"), "2");
+}
+
+// The platform side's debug switches count in a debug build or when the command line allows them.
+TEST(PlatformComponentSwitchTest, DebugWindowSwitchIsHonouredOnlyWhereAllowed) {
+    RecordingJavaBridge bridge;
+    bridge.SetAnswer("customMethodByString", std::string("1"));
+    testsupport::Headless h;
+    PlatformComponentBase::isInit = false;
+    PlatformComponentBase::SetJavaBridge(&bridge);
+    auto* platform = engine::GameObject::Create("Platform")->AddComponent<PlatformComponent>();
+    const bool allowed = PlatformComponent::NativeDebugSwitchesAllowed();
+    PlatformComponent::AllowNativeDebugSwitches(false);
+    {
+        testsupport::LogCapture logs;
+        platform->SetDebugWindowActive();
+        EXPECT_FALSE(platform->IsDebug());
+        EXPECT_TRUE(logs.WarningContains("debugger window"));
+    }
+    PlatformComponent::AllowNativeDebugSwitches(true);
+    platform->SetDebugWindowActive();
+    EXPECT_TRUE(platform->IsDebug());
+    platform->SetGMBtn();
+    EXPECT_TRUE(platform->ShowGMBtn);
+    bridge.SetAnswer("customMethodByString", std::string("0"));
+    platform->SetDebugWindowActive();
+    EXPECT_FALSE(platform->IsDebug());
+    PlatformComponent::AllowNativeDebugSwitches(allowed);
+    PlatformComponentBase::SetJavaBridge(nullptr);
 }
 
 }  // namespace
