@@ -1,5 +1,5 @@
-// A project test form opened through the booted framework and drawn off-screen: the frame is saved as PNG next
-// to the test binary and the draw list is checked for the buttons' images and texts.
+// A project test form opened through the booted framework and drawn off-screen: the frame is saved as PNG
+// next to the test binary and the draw list is checked for the buttons' images and texts.
 #include "framework/ui/UGuiForm.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,8 @@ engine::Button* DressButton(QV::UGuiFormBase& form, std::string_view path, engin
     rect.SetSizeDelta({240, 90});
     rect.SetAnchoredPosition(position);
     auto* image = child.GetOrAddComponent<engine::Image>();
-    image->SetSprite(engine::SpriteAtlasLibrary::Current().GetSpriteOrPlaceholder("ui/DemoAtlas.json", "button"));
+    image->SetSprite(
+        engine::SpriteAtlasLibrary::Current().GetSpriteOrPlaceholder("ui/DemoAtlas.json", "button"));
     image->SetType(engine::Image::Type::Sliced);
     engine::RectTransform* textRect =
         uitest::MakeRect("Text", &child.transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -68,7 +69,8 @@ engine::Button* DressButton(QV::UGuiFormBase& form, std::string_view path, engin
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetColor(engine::Color::black());
     text->SetRaycastTarget(false);
-    return form.AddButtonListener(path, [clicks] { ++*clicks; }, true);
+    return form.AddButtonListener(
+        path, [clicks] { ++*clicks; }, true);
 }
 
 class UGuiFormRenderTest : public ::testing::Test {
@@ -87,7 +89,11 @@ protected:
 };
 
 TEST_F(UGuiFormRenderTest, TestFormDrawsItsButtonsAndTextsAndSavesAPng) {
-    const auto serial = UIExtension::OpenUIForm(h.UI(), 10001);
+    // The project's form 10001 is the home screen; the test form gets a row of its own.
+    auto* table = QV::GameEntryBase::DataTable()->GetDataTable<QV::Main::QVUIFormInfo>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->AddDataRow("\t4343\ttest form\tUI\t\tTestForm\tSecond\tfalse\tfalse", {}));
+    const auto serial = UIExtension::OpenUIForm(h.UI(), 4343);
     ASSERT_TRUE(serial);
     h.Frames(3);
     appfw::UIForm* opened = h.UI().GetUIForm(*serial);

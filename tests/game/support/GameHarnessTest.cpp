@@ -42,7 +42,11 @@ protected:
     // Opens the project's test form and gives its back button a 200x100 hit area at (300, 500) from the
     // bottom-left of the screen, with a trigger counting what reaches it.
     engine::EventTrigger* OpenTestFormWithPad(GameHarness& h) {
-        EXPECT_TRUE(QV::UIExtension::OpenUIForm(h.UI(), 10001, std::string("from the test")));
+        // The project's form 10001 is the home screen; the test form gets a row of its own.
+        auto* table = QV::GameEntryBase::DataTable()->GetDataTable<QV::Main::QVUIFormInfo>();
+        EXPECT_TRUE(table != nullptr &&
+                    table->AddDataRow("\t4343\ttest form\tUI\t\tTestForm\tSecond\tfalse\tfalse", {}));
+        EXPECT_TRUE(QV::UIExtension::OpenUIForm(h.UI(), 4343, std::string("from the test")));
         h.Frames(2);
         const auto* form = h.FindForm("TestForm");
         if (form == nullptr) return nullptr;
