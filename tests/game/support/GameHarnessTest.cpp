@@ -194,7 +194,7 @@ TEST_F(GameHarnessTest, OneResetPutsBackSingletonsSlotsSerialIdsAndLayers) {
         EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -1);
         EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -2);
         ASSERT_TRUE(QV::UIExtension::OpenUIForm(h.UI(), QV::UIExtension::Id::GameEndForm));
-        EXPECT_TRUE(h.UI().IsLoadingUIForm("Assets/GameMain/NResources/UI/PartyEndForm.prefab"))
+        EXPECT_TRUE(h.UI().IsLoadingUIForm("Assets/GameMain/NResources/UI/GameChessParty/Prefabs/QVPartyGameEndForm.prefab"))
             << "the game's party query is installed";
     }
     EXPECT_EQ(QV::GameEntryBase::UI(), nullptr);
