@@ -40,6 +40,9 @@ public:
 
     void SetAssetLoader(AssetLoader loader) { loader_ = std::move(loader); }
     void SetHelper(std::unique_ptr<LocalizationHelper> helper) { helper_ = std::move(helper); }
+    LocalizationHelper* Helper() const { return helper_.get(); }
+    // Hands the installed helper over (to wrap it); the component has none until one is set.
+    std::unique_ptr<LocalizationHelper> TakeHelper() { return std::move(helper_); }
     void SetLoadSuccessHook(LoadSuccessHook hook) { onSuccess_ = std::move(hook); }
     void SetLoadFailureHook(LoadFailureHook hook) { onFailure_ = std::move(hook); }
 

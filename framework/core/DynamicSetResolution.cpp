@@ -65,12 +65,14 @@ void DynamicSetResolution::SetDesignContentScale() {
             h = std::floor(w / aspect);
         }
         if (w / static_cast<float>(screenWidth) < 1.0f) {
+            // An even width, fixed once here so that later calls and resumes force the same size.
             ScaleWidth = static_cast<int>(w);
+            ScaleWidth -= ScaleWidth % 2;
             ScaleHeight = static_cast<int>(h);
         }
     }
     if (ScaleWidth <= 0 || ScaleHeight <= 0) return;
-    ScaleWidth += ScaleWidth % 2 != 0 ? -1 : 1;
+    if (screenWidth == ScaleWidth && screenHeight == ScaleHeight) return;  // still forced
     engine::Log::Info("强制降低分辨率 目标分辨率为：" + std::to_string(ScaleWidth) + " " +
                       std::to_string(ScaleHeight) + "  当前分辨率：" + std::to_string(screenWidth) + " " +
                       std::to_string(screenHeight));

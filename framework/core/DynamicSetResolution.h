@@ -18,9 +18,10 @@ public:
     // Memory class from the device's memory; above 4096 MB the level stays as it was.
     void CheckRAMRunLevel();
     void CheckRAMRunLevel(int memoryMB);
-    // Forces the design resolution fitted to the screen's aspect when it is narrower than the screen.
+    // Forces the design resolution fitted to the screen's aspect (with an even width) when it is narrower
+    // than the screen; the size is found once and kept.
     void SetDesignContentScale();
-    // On resume, forces it again once it was forced.
+    // On resume, forces the kept size again when the screen no longer has it.
     void OnApplicationPause(bool paused) override;
 
     RAMRunLevel RAMLevel = RAMRunLevel::Default;

@@ -97,7 +97,12 @@ std::string MathUtils::ScientificNotation(double value) {
 }
 
 std::string MathUtils::GetFormattedData(std::string_view value, int digit, char mark) {
-    if (value.size() < 4) return std::string(value);
+    // The sign and any fraction stay out of the groups, so "-123" is not read as four digits.
+    std::string_view sign;
+    if (!value.empty() && (value.front() == '-' || value.front() == '+')) {
+        sign = value.substr(0, 1);
+        value.remove_prefix(1);
+    }
     std::string text(value);
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -105,6 +110,9 @@ std::string MathUtils::GetFormattedData(std::string_view value, int digit, char 
         double parsed = 0.0;
         if (engine::TryParseDouble(text, parsed)) text = ScientificNotation(parsed);
     }
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos && lower.find("e+") == std::string::npos) text.resize(point);
+    if (text.size() < 4) return std::string(sign) + std::string(point == std::string::npos ? text : value);
     for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(text.size()) - 3; at > 0; at -= 3) {
         text.insert(static_cast<std::size_t>(at), 1, mark);
     }
@@ -117,8 +125,8 @@ std::string MathUtils::GetFormattedData(std::string_view value, int digit, char 
         const auto high = static_cast<std::size_t>(std::min((index - 9) / 26, 25));
         unit = {m_showUnit1[high], m_showUnit1[static_cast<std::size_t>((index - 9) % 26)]};
     }
-    if (digit == 1 || groups.size() == 1) return std::string(groups[0]) + unit;
-    return std::string(groups[0]) + mark + std::string(groups[1]) + unit;
+    if (digit == 1 || groups.size() == 1) return std::string(sign) + std::string(groups[0]) + unit;
+    return std::string(sign) + std::string(groups[0]) + mark + std::string(groups[1]) + unit;
 }
 
 std::string MathUtils::GetFormattedData(double value, int digit, char mark) {
@@ -127,7 +135,17 @@ std::string MathUtils::GetFormattedData(double value, int digit, char mark) {
 
 std::string MathUtils::DoubleToUnit(float value, int digit) {
     const std::string text = engine::FormatFloat(value);
-    const int e = HasExponent(text) ? ExponentOf(text) : static_cast<int>(text.size()) - 1;
+    // The exponent counts the whole digits only: a fraction or a sign does not make 12.5 a thousand.
+    int e = 0;
+    if (HasExponent(text)) {
+        e = ExponentOf(text);
+    } else {
+        std::string_view whole(text);
+        if (!whole.empty() && whole.front() == '-') whole.remove_prefix(1);
+        whole = whole.substr(0, whole.find('.'));
+        e = static_cast<int>(whole.size()) - 1;
+    }
+    if (e < 0) e = 0;
     const int k = e / 3;
     if (k - 1 >= static_cast<int>(m_showUnit.size())) {
         engine::Log::Error("MathUtils.DoubleToUnit: the value is beyond the largest unit");

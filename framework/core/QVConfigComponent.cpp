@@ -32,24 +32,40 @@ const QVGroup* Required(const QVGroupDictionary& group, std::string_view key, st
 }
 
 // Parses a dictionary into a scratch component first and replaces the strings only when it parsed whole, so
-// a broken dictionary leaves the old strings in place. Reads for other callers merge as the JSON form does.
+// a broken dictionary leaves the old strings in place. It wraps the helper that was installed (the parser and
+// device language of the start-up), so loading a dictionary never changes them; reads for other callers go to
+// that helper unchanged.
 class StagedDictionaryHelper final : public appfw::LocalizationHelper {
 public:
-    using appfw::LocalizationHelper::ParseData;
+    explicit StagedDictionaryHelper(std::unique_ptr<appfw::LocalizationHelper> inner)
+        : inner_(inner ? std::move(inner) : std::make_unique<appfw::JsonLocalizationHelper>()) {}
+
+    appfw::Language SystemLanguage() const override { return inner_->SystemLanguage(); }
     bool ParseData(appfw::LocalizationComponent& localization, std::string_view text,
                    const std::any& userData) override {
-        if (std::any_cast<QVConfigComponent*>(&userData) == nullptr) {
-            return json_.ParseData(localization, text, userData);
-        }
-        appfw::LocalizationComponent scratch;
-        scratch.SetLanguage(localization.GetLanguage());
-        if (!json_.ParseData(scratch, text, userData)) return false;
-        localization.RemoveAllRawStrings();
-        return json_.ParseData(localization, text, userData);
+        return Staged(localization, userData, [&](appfw::LocalizationComponent& target) {
+            return inner_->ParseData(target, text, userData);
+        });
+    }
+    bool ParseData(appfw::LocalizationComponent& localization, const std::uint8_t* bytes, std::size_t length,
+                   const std::any& userData) override {
+        return Staged(localization, userData, [&](appfw::LocalizationComponent& target) {
+            return inner_->ParseData(target, bytes, length, userData);
+        });
     }
 
 private:
-    appfw::JsonLocalizationHelper json_;
+    template <class Parse>
+    static bool Staged(appfw::LocalizationComponent& localization, const std::any& userData, Parse parse) {
+        if (std::any_cast<QVConfigComponent*>(&userData) == nullptr) return parse(localization);
+        appfw::LocalizationComponent scratch;
+        scratch.SetLanguage(localization.GetLanguage());
+        if (!parse(scratch)) return false;
+        localization.RemoveAllRawStrings();
+        return parse(localization);
+    }
+
+    std::unique_ptr<appfw::LocalizationHelper> inner_;
 };
 
 }  // namespace
@@ -153,7 +169,9 @@ void QVConfigComponent::LoadDictionary(std::string_view dictionaryName) {
     loadingDictionary_ = true;
     const std::string assetName = AssetUtility::GetDictionaryAsset(dictionaryName, QVLoadType::Json);
     QVDebug::Log(assetName, QVDebug::Amber);
-    localization->SetHelper(std::make_unique<StagedDictionaryHelper>());
+    if (dynamic_cast<StagedDictionaryHelper*>(localization->Helper()) == nullptr) {
+        localization->SetHelper(std::make_unique<StagedDictionaryHelper>(localization->TakeHelper()));
+    }
     localization->ReadData(assetName, this);
 }
 

@@ -15,6 +15,8 @@ struct QVDateTime {
     static constexpr std::int64_t TicksPerDay = 864000000000;
     // 1970-01-01 00:00:00.
     static constexpr std::int64_t UnixEpochTicks = 621355968000000000;
+    // 9999-12-31 23:59:59.9999999, the last value with a four-digit year.
+    static constexpr std::int64_t MaxTicks = 3155378975999999999;
 
     std::int64_t ticks = 0;
 

@@ -80,14 +80,14 @@ void QVDebug::LogDG(std::string_view f, const Arg& a0, const Arg& a1, const Arg&
     if (IsDeBug()) LogGreen(GetMessage(f, a0, a1, a2, a3));
 }
 void QVDebug::LogE(std::string_view f, const Arg& a0, const Arg& a1, const Arg& a2, const Arg& a3) {
-    if (IsDeBug()) Error(GetMessage(f, a0, a1, a2, a3));
+    Error(GetMessage(f, a0, a1, a2, a3));
 }
 void QVDebug::LogW(std::string_view f, const Arg& a0, const Arg& a1, const Arg& a2) {
     if (IsDeBug()) LogWarning(GetMessage(f, a0, a1, a2));
 }
 void QVDebug::LogEST(std::string_view stack, std::string_view f, const Arg& a0, const Arg& a1,
                      const Arg& a2) {
-    if (IsDeBug()) Error(GetMessage(f, a0, a1, a2), stack);
+    Error(GetMessage(f, a0, a1, a2), stack);
 }
 
 std::string QVDebug::GetMessage(std::string_view format, const Arg& a0, const Arg& a1, const Arg& a2,

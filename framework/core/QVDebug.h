@@ -47,7 +47,8 @@ public:
     static void Log(std::string_view tag, std::string_view message);
     static void Info(std::string_view tag, std::string_view message);
 
-    // Formatted writes: nothing is built while the gate is off (so LogE and LogEST are gated, unlike Error).
+    // Formatted writes: nothing is built while the gate is off, except for the errors LogE and LogEST, which
+    // are always written (they must reach the log hook and crash reporting).
     using Arg = appfw::FormatArg;
     static void LogD(std::string_view format, const Arg& a0 = {}, const Arg& a1 = {}, const Arg& a2 = {},
                      const Arg& a3 = {});

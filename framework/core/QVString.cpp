@@ -27,6 +27,7 @@ constexpr const char* kFrameWithFile = R"(([^\s]+)\.([^\s\.]+)\s?\(.*\) .*[/|\\]
 
 std::size_t CountMatches(const std::regex& pattern, std::string_view line) {
     using It = std::regex_iterator<std::string_view::const_iterator>;
+    if (line.size() > QVString::kMaxFrameLineLength) return 0;
     return static_cast<std::size_t>(std::distance(It(line.begin(), line.end(), pattern), It()));
 }
 
@@ -91,6 +92,7 @@ std::vector<QVString::Frame> QVString::ParseStackTraceString(std::string_view st
 }
 
 std::optional<QVString::Frame> QVString::ParseFrameString(const std::regex& pattern, std::string_view line) {
+    if (line.size() > kMaxFrameLineLength) return std::nullopt;
     std::match_results<std::string_view::const_iterator> match;
     if (!std::regex_search(line.begin(), line.end(), match, pattern)) return std::nullopt;
     if (match.size() < 3 || !match[1].matched || !match[2].matched) return std::nullopt;

@@ -104,7 +104,9 @@ public:
     static std::pair<std::string, std::string> GetMessageParts(std::string_view message);
     // Frames of an engine stack text; empty when its probe line matches neither frame form.
     static std::vector<Frame> ParseStackTraceString(std::string_view stackTrace);
-    // One frame from a line, or nothing when the pattern does not match.
+    // Longer lines are no frame: the regex engine recurses per character and would overflow the stack.
+    static constexpr std::size_t kMaxFrameLineLength = 1024;
+    // One frame from a line, or nothing when the pattern does not match or the line is too long.
     static std::optional<Frame> ParseFrameString(const std::regex& pattern, std::string_view line);
 
     // Frame forms; groups are numbered: 1 class, 2 method, 3 file, 4 line.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "appfw/utility/TextFormat.h"
@@ -77,6 +78,23 @@ std::int64_t ParseInt64OrLog(std::string_view text, const char* operation) {
     return value;
 }
 
+// Unix seconds or milliseconds as ticks after the epoch view, without overflow: negatives are refused,
+// counts past the last representable day clamped.
+std::optional<std::int64_t> OffsetTicks(std::int64_t count, std::int64_t ticksPer, const char* operation) {
+    if (count < 0) {
+        engine::Log::Error(std::string("QVTimeUtils.") + operation +
+                           ": a negative time is refused: " + std::to_string(count));
+        return std::nullopt;
+    }
+    const std::int64_t max = (QVDateTime::MaxTicks - QVTimeUtils::BeiJingEpoch.ticks) / ticksPer;
+    if (count > max) {
+        engine::Log::Warning(std::string("QVTimeUtils.") + operation + ": the time " + std::to_string(count) +
+                             " is past year 9999 and is clamped");
+        return max * ticksPer;
+    }
+    return count * ticksPer;
+}
+
 }  // namespace
 
 void QVTimeUtils::SetStampStore(StampStore store) { State().store = std::move(store); }
@@ -106,26 +124,38 @@ QVDateTime QVTimeUtils::CurrentNetTime() {
     return BeiJingEpoch.AddTicks(base + static_cast<std::int64_t>(elapsed * 1e7));
 }
 
-void QVTimeUtils::SetNetTime(std::int64_t seconds) { SetNetTimeMillis(seconds * 1000); }
+namespace {
 
-void QVTimeUtils::SetNetTimeMillis(std::int64_t millis) {
+void SetNetTicks(std::optional<std::int64_t> ticks) {
+    if (!ticks) return;
     ClockState& s = State();
-    s.netTime = millis * QVDateTime::TicksPerMillisecond;
+    s.netTime = *ticks;
     s.netCheck = s.realtime();
     s.isNetTime = true;
+}
+
+}  // namespace
+
+void QVTimeUtils::SetNetTime(std::int64_t seconds) {
+    SetNetTicks(OffsetTicks(seconds, QVDateTime::TicksPerSecond, "SetNetTime"));
+}
+
+void QVTimeUtils::SetNetTimeMillis(std::int64_t millis) {
+    SetNetTicks(OffsetTicks(millis, QVDateTime::TicksPerMillisecond, "SetNetTimeMillis"));
 }
 
 bool QVTimeUtils::IsNetTime() { return State().isNetTime; }
 void QVTimeUtils::SetIsNetTime(bool value) { State().isNetTime = value; }
 
 QVDateTime QVTimeUtils::GetDateTime(std::int64_t seconds) {
-    return BeiJingEpoch.AddTicks(seconds * QVDateTime::TicksPerSecond);
+    return BeiJingEpoch.AddTicks(OffsetTicks(seconds, QVDateTime::TicksPerSecond, "GetDateTime").value_or(0));
 }
 QVDateTime QVTimeUtils::GetDateTime(std::string_view seconds) {
     return GetDateTime(ParseInt64OrLog(seconds, "GetDateTime"));
 }
 QVDateTime QVTimeUtils::GetDateTimeM(std::int64_t millis) {
-    return BeiJingEpoch.AddTicks(millis * QVDateTime::TicksPerMillisecond);
+    return BeiJingEpoch.AddTicks(
+        OffsetTicks(millis, QVDateTime::TicksPerMillisecond, "GetDateTimeM").value_or(0));
 }
 QVDateTime QVTimeUtils::GetDateTimeM(std::string_view millis) {
     return GetDateTimeM(ParseInt64OrLog(millis, "GetDateTimeM"));
@@ -138,7 +168,9 @@ std::int64_t QVTimeUtils::DateTimeToMillis(QVDateTime time) {
 QVDateTime QVTimeUtils::GetConvertIntDateTime(std::string_view text) {
     const auto parsed = QVDateTime::ParseLenient(text);
     if (!parsed) return BeiJingEpoch;
-    return GetDateTime((parsed->ticks - BeiJingEpoch.ticks) / QVDateTime::TicksPerSecond);
+    // A parsed date is in range, also before 1970, so it is not refused as a negative Unix time.
+    const std::int64_t seconds = (parsed->ticks - BeiJingEpoch.ticks) / QVDateTime::TicksPerSecond;
+    return BeiJingEpoch.AddTicks(seconds * QVDateTime::TicksPerSecond);
 }
 
 bool QVTimeUtils::IsSameDay(QVDateTime a, QVDateTime b) { return a.Date() == b.Date(); }

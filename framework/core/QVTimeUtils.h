@@ -34,11 +34,15 @@ public:
     static std::int64_t CurrentTimeMillis();
     // Now in the UTC+8 view: the calendar day changes at 16:00 UTC on every device.
     static QVDateTime CurrentNetTime();
+    // Negative times are refused with a logged error (the clock keeps its base); times past year 9999 are
+    // clamped to it, as in the conversions below.
     static void SetNetTime(std::int64_t seconds);
     static void SetNetTimeMillis(std::int64_t millis);
     static bool IsNetTime();
     static void SetIsNetTime(bool value);
 
+    // Unix seconds (milliseconds) in the UTC+8 view. A negative count is refused with a logged error and
+    // gives the epoch view; one past 9999-12-31 is clamped to that day with a warning.
     static QVDateTime GetDateTime(std::int64_t seconds);
     // Text that is not a decimal integer gives the epoch view and a logged error.
     static QVDateTime GetDateTime(std::string_view seconds);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -47,8 +48,16 @@ void ShakeCamera::Restart() {
 
 void ShakeCamera::Update() {
     if (mCurCycle >= mCycleCount) return;
+    if (!(mCycleTime > 0.0f) || !std::isfinite(mCycleTime)) {
+        // No cycle length: nothing to shake (the sine would divide by zero), so the shake ends at rest.
+        engine::Log::Warning("ShakeCamera: the cycle time must be above 0; the shake ends");
+        mCurCycle = mCycleCount;
+        RestorePose();
+        if (mAutoDisable) SetEnabled(false);
+        return;
+    }
     mCurrentTime += mUnscaleTime ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
-    while (mCurrentTime >= mCycleTime && mCycleTime > 0.0f) {
+    while (mCurrentTime >= mCycleTime) {
         mCurrentTime -= mCycleTime;
         ++mCurCycle;
         if (mCurCycle >= mCycleCount) {

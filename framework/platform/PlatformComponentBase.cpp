@@ -696,6 +696,8 @@ void PlatformComponentBase::SimulateBackgroundAction(std::string_view dataStr) {
     appfw::BaseComponent* base = GameEntryBase::Base();
     if (dataStr == "1") {
         if (base != nullptr) base->PauseGame();
+        if (backgroundMuted_) return;  // already muted: the kept volumes are the user's, not 0
+        backgroundMuted_ = true;
         _MusicVolume = SoundGroupVolume("Music");
         SetSoundGroupVolume("Music", 0.0f);
         _SoundVolume = SoundGroupVolume("Sound");
@@ -703,6 +705,8 @@ void PlatformComponentBase::SimulateBackgroundAction(std::string_view dataStr) {
         return;
     }
     if (base != nullptr) base->ResumeGame();
+    if (!backgroundMuted_) return;  // nothing was muted, so nothing is restored
+    backgroundMuted_ = false;
     SetSoundGroupVolume("Music", _MusicVolume);
     SetSoundGroupVolume("Sound", _SoundVolume);
 }

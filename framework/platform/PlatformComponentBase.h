@@ -263,6 +263,9 @@ private:
     std::map<std::string, FBCData, std::less<>> mConfigData;
     float _MusicVolume = 0.0f;
     float _SoundVolume = 0.0f;
+    // Set while the simulated background holds the kept volumes: a second pause keeps them and a resume
+    // without a pause leaves the volumes alone.
+    bool backgroundMuted_ = false;
     std::map<std::string, float, std::less<>> soundVolumes_;
     std::int64_t lastCallBackTicks_ = -1;
     int callBackRepeat_ = 1;

@@ -70,13 +70,8 @@ void QVCardView::Awake() {
 }
 
 void QVCardView::Start() {
+    // The owner spawns the cards; the view starts empty.
     lastAutoChangeTime_ = engine::Time::RealtimeSinceStartup();
-    for (int i = 0; i < 3; ++i) {
-        char buf[8];
-        auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, i);
-        (void)ec;
-        Spawn("Test-" + std::string(buf, ptr));
-    }
 }
 
 void QVCardView::OnEnable() {

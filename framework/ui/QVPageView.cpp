@@ -160,7 +160,7 @@ void QVPageView::StartSettle(int k) {
     autoMoving_ = true;
     settleDistance_ = -ItemX(CenterPageId) - mRectWidth_ * static_cast<float>(k);
     settleTotal_ = std::fabs(settleDistance_) / mRectWidth_ * kSecondsPerPage;
-    settleEnd_ = engine::Time::UnscaledTime() + settleTotal_;
+    settleEnd_ = engine::Time::TimeSinceStart() + settleTotal_;
     settleTarget_ = LoopPageIndex(PageIndex + k);
     settleMoved_ = 0.0f;
     settling_ = true;
@@ -168,7 +168,7 @@ void QVPageView::StartSettle(int k) {
 }
 
 void QVPageView::SettleStep() {
-    const float now = engine::Time::UnscaledTime();
+    const float now = engine::Time::TimeSinceStart();
     if (now < settleEnd_ && autoMoving_ && settleTotal_ > 0.0f) {
         const float r = (settleEnd_ - now) / settleTotal_;
         const float position = settleDistance_ * std::clamp(1.0f - r * r, 0.0f, 1.0f);

@@ -41,17 +41,32 @@ protected:
     DynamicSetResolution resolution;
 };
 
-TEST_F(ForcedResolutionTest, SameAspectNarrowerDesignIsForcedWithOddWidth) {
+TEST_F(ForcedResolutionTest, SameAspectNarrowerDesignIsForcedOnceAndKeptOnResume) {
     engine::Screen::SetResolution(1080, 2340);
     resolution.SetDesignContentScale();
-    EXPECT_EQ(resolution.ScaleWidth, 721);
+    EXPECT_EQ(resolution.ScaleWidth, 720);
     EXPECT_EQ(resolution.ScaleHeight, 1560);
-    EXPECT_EQ(engine::Screen::Width(), 721);
+    EXPECT_EQ(engine::Screen::Width(), 720);
     EXPECT_EQ(engine::Screen::Height(), 1560);
-    resolution.OnApplicationPause(true);
-    EXPECT_EQ(resolution.ScaleWidth, 721);
+    const auto forced = [this] {
+        std::size_t n = 0;
+        for (const auto& line : log.lines)
+            n += line.message.find("强制降低分辨率") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(forced(), 1u);
+    for (int resume = 0; resume < 3; ++resume) {
+        resolution.OnApplicationPause(true);
+        resolution.OnApplicationPause(false);
+    }
+    EXPECT_EQ(resolution.ScaleWidth, 720) << "a resume does not move the width";
+    EXPECT_EQ(engine::Screen::Width(), 720);
+    EXPECT_EQ(forced(), 1u) << "the screen still has the forced size, so nothing is set again";
+    engine::Screen::SetResolution(1080, 2340);  // the system gave the full size back while paused
     resolution.OnApplicationPause(false);
-    EXPECT_EQ(resolution.ScaleWidth, 720) << "every resume moves the width by one again";
+    EXPECT_EQ(engine::Screen::Width(), 720);
+    EXPECT_EQ(engine::Screen::Height(), 1560);
+    EXPECT_EQ(forced(), 2u);
 }
 
 TEST_F(ForcedResolutionTest, DesignWiderThanTheScreenForcesNothing) {
@@ -65,7 +80,7 @@ TEST_F(ForcedResolutionTest, TallerScreenWidensTheDesignToItsAspect) {
     engine::Screen::SetResolution(1080, 1920);
     for (auto& design : resolution.DesignList) design = {540, 1200};
     resolution.SetDesignContentScale();
-    EXPECT_EQ(resolution.ScaleWidth, 674);  // floor(0.5625 * 1200) = 675, and an odd width loses one
+    EXPECT_EQ(resolution.ScaleWidth, 674);  // floor(0.5625 * 1200) = 675, made even
     EXPECT_EQ(resolution.ScaleHeight, 1200);
 }
 

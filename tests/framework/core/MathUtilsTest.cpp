@@ -41,6 +41,25 @@ TEST(MathUtilsTest, FormattedData) {
     EXPECT_EQ(MathUtils::GetFormattedData("1234567", 2, '.'), "1.234K");
 }
 
+TEST(MathUtilsTest, FormattedDataKeepsSignAndGroupsWholeDigits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"-123", "-123"},     {"-1234", "-1K"}, {"-1234567", "-1M"},   {"+1234", "+1K"},
+        {"123.45", "123.45"}, {"1234.5", "1K"}, {"-1.5E+20", "-150E"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(MathUtils::GetFormattedData(value, 1, ','), expected) << value;
+    EXPECT_EQ(MathUtils::GetFormattedData(-1234567.0, 2, ','), "-1,234K");
+}
+
+TEST(MathUtilsTest, UnitExponentComesFromWholeDigits) {
+    const std::pair<float, const char*> cases[] = {
+        {12.5f, "12.50"},        {999.5f, "999.50"}, {1234.5f, "1.23K"},
+        {-1234567.0f, "-1.23M"}, {-12.5f, "-12.50"}, {-1000.0f, "-1K"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(MathUtils::DoubleToUnit(value, 2), expected) << value;
+}
+
 TEST(MathUtilsTest, UnitsBothWays) {
     EXPECT_EQ(MathUtils::DoubleToUnit(1234567.0f, 2), "1.23M");
     EXPECT_EQ(MathUtils::DoubleToUnit(1234567.0f, 3), "1.235M");

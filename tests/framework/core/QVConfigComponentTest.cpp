@@ -2,7 +2,9 @@
 // load.
 #include "framework/core/QVConfigComponent.h"
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -192,6 +194,56 @@ TEST_F(QVConfigDictionaryTest, FailureKeepsTheOldStringsAndPushesNothing) {
         }
         EXPECT_TRUE(reported) << c.name;
     }
+}
+
+// The start-up's own parser: "key=value" lines, and a device language other than English.
+class LineDictionaryHelper final : public appfw::LocalizationHelper {
+public:
+    using appfw::LocalizationHelper::ParseData;
+    appfw::Language SystemLanguage() const override { return appfw::Language::ChineseSimplified; }
+    bool ParseData(appfw::LocalizationComponent& localization, std::string_view text,
+                   const std::any&) override {
+        ++parses;
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find('\n'), text.size());
+            const std::string_view line = text.substr(0, end);
+            const std::size_t eq = line.find('=');
+            if (eq == std::string_view::npos) return false;
+            localization.AddRawString(std::string(line.substr(0, eq)), std::string(line.substr(eq + 1)));
+            text.remove_prefix(std::min(end + 1, text.size()));
+        }
+        return true;
+    }
+    int parses = 0;
+};
+
+TEST_F(QVConfigDictionaryTest, LoadingKeepsTheInstalledParserAndDeviceLanguage) {
+    auto owned = std::make_unique<LineDictionaryHelper>();
+    LineDictionaryHelper* installed = owned.get();
+    localization.SetHelper(std::move(owned));
+    files[kPath] = "hello=Hello\nbye=Bye";
+    for (int load = 0; load < 2; ++load) {
+        config.LoadDictionary("Default");
+        Complete();
+        EXPECT_EQ(localization.GetString("hello"), "Hello") << load;
+        EXPECT_FALSE(localization.HasRawString("old")) << load;
+        EXPECT_EQ(localization.SystemLanguage(), appfw::Language::ChineseSimplified) << load;
+    }
+    EXPECT_EQ(installed->parses, 4) << "each load parses into the scratch copy, then for real";
+    EXPECT_EQ(pushed, (std::vector<std::string>{"Language", "Language"}));
+
+    // A broken dictionary in the installed form still leaves the loaded strings.
+    LogCapture log;
+    files[kPath] = "no equals sign";
+    config.LoadDictionary("Default");
+    Complete();
+    EXPECT_EQ(localization.GetString("bye"), "Bye");
+    EXPECT_EQ(localization.Count(), 2u);
+
+    // Reads for other callers go to the installed parser as they are.
+    EXPECT_TRUE(localization.ParseData("extra=Extra"));
+    EXPECT_EQ(localization.GetString("extra"), "Extra");
+    EXPECT_EQ(localization.Count(), 3u);
 }
 
 TEST_F(QVConfigDictionaryTest, EventsOfOtherLoadsAreIgnored) {

@@ -43,11 +43,13 @@ TEST_F(QVDebugTest, BeforeStartUpOnlyErrorsAreWritten) {
     QVDebug::Info("hidden");
     QVDebug::LogWarning("hidden");
     QVDebug::LogD("hidden {0}", 1);
-    QVDebug::LogE("gated error {0}", 1);
+    QVDebug::LogE("formatted error {0}", 1);
     QVDebug::Error("shown");
-    ASSERT_EQ(log.lines.size(), 1u);
+    ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(log.lines[0].type, LogType::Error);
-    EXPECT_EQ(log.lines[0].message, "[QV] shown \n \n");
+    EXPECT_EQ(log.lines[0].message, "[QV] formatted error 1 \n \n");
+    EXPECT_EQ(log.lines[1].type, LogType::Error);
+    EXPECT_EQ(log.lines[1].message, "[QV] shown \n \n");
 }
 
 TEST_F(QVDebugTest, LinesCarryTagBlanksAndStack) {
@@ -68,18 +70,20 @@ TEST_F(QVDebugTest, LinesCarryTagBlanksAndStack) {
     EXPECT_EQ(log.lines[4].message, "plain");
 }
 
-TEST_F(QVDebugTest, FormattedErrorsAreGatedUnlikeError) {
+TEST_F(QVDebugTest, FormattedErrorsAreWrittenWhateverTheGate) {
     Register();
-    QVDebug::LogE("one {0}", 1);
-    QVDebug::LogEST("stack", "two {0}", 2);
-    EXPECT_TRUE(log.lines.empty());
-    platform.debug = true;
-    QVDebug::LogE("one {0}", 1);
-    QVDebug::LogEST("stack", "two {0}", 2);
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[0].message, "[QV] one 1 \n \n");
-    EXPECT_EQ(log.lines[0].type, LogType::Error);
-    EXPECT_EQ(log.lines[1].message, "[QV] two 2 \n \nstack");
+    for (const bool debug : {false, true}) {
+        platform.debug = debug;
+        log.lines.clear();
+        QVDebug::LogE("one {0}", 1);
+        QVDebug::LogEST("stack", "two {0}", 2);
+        QVDebug::LogD("hidden {0}", 3);
+        ASSERT_EQ(log.lines.size(), debug ? 3u : 2u) << debug;
+        EXPECT_EQ(log.lines[0].message, "[QV] one 1 \n \n");
+        EXPECT_EQ(log.lines[0].type, LogType::Error);
+        EXPECT_EQ(log.lines[1].message, "[QV] two 2 \n \nstack");
+        EXPECT_EQ(log.lines[1].type, LogType::Error);
+    }
 }
 
 TEST(QVDebugMessageTest, UsesOnlyTheLeadingNonNullArguments) {

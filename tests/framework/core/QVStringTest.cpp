@@ -135,6 +135,18 @@ TEST(QVStringTest, StackTraceWithoutFileInfoAndUnknownFile) {
     EXPECT_TRUE(QVString::ParseStackTraceString("nothing to see\nat all\nreally").empty());
 }
 
+TEST(QVStringTest, StackTraceSkipsOverlongLines) {
+    // A 20,000-character line used to overflow the stack inside the regex engine.
+    const std::string huge = "A.B (" + std::string(20000, 'x') + ") (at /f/G.cs:1)";
+    const std::string trace =
+        "Game.Entry.Update () (at Assets/Scripts/Entry.cs:7)\nGame.Loop.Run () (at /s/Loop.cs:3)\n" + huge;
+    const auto frames = QVString::ParseStackTraceString(trace);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1][2].second, "Loop.cs");
+    EXPECT_TRUE(QVString::ParseStackTraceString(huge).empty());
+    EXPECT_FALSE(QVString::ParseFrameString(QVString::FrameRegexWithFileInfo(), huge).has_value());
+}
+
 TEST(QVStringTest, JsonRoundTripAndBadText) {
     const std::map<std::string, int> value{{"a", 1}};
     EXPECT_EQ(QVString::ToJson(value), R"({"a":1})");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 
 #include "framework/core/StringUtils.h"
@@ -86,13 +87,50 @@ TEST_F(QVTimeUtilsTest, ServerTimeRunsOnAndDeviceReadingStaysValid) {
 TEST_F(QVTimeUtilsTest, Conversions) {
     EXPECT_EQ(QVTimeUtils::GetDateTime(0), At(1970, 1, 1, 8));
     EXPECT_EQ(QVTimeUtils::GetDateTime(std::string_view("86400")), At(1970, 1, 2, 8));
-    for (std::int64_t x : {0LL, 1LL, -1LL, 1709800000123LL, -28800000LL, 253402300799000LL - 28800000LL}) {
+    for (std::int64_t x : {0LL, 1LL, 1709800000123LL, 253402300799000LL - 28800000LL}) {
         EXPECT_EQ(QVTimeUtils::DateTimeToMillis(QVTimeUtils::GetDateTimeM(x)), x) << x;
     }
     EXPECT_EQ(QVTimeUtils::GetDateTimeM(std::string_view("1000")), At(1970, 1, 1, 8, 0, 1));
     qvtest::LogCapture log;
     EXPECT_EQ(QVTimeUtils::GetDateTime(std::string_view("12a")), QVTimeUtils::BeiJingEpoch);
     EXPECT_TRUE(log.HasError("GetDateTime"));
+}
+
+TEST_F(QVTimeUtilsTest, OutOfRangeTimesAreClampedAndNegativesRefused) {
+    const QVDateTime last{QVDateTime::MaxTicks};
+    for (const std::int64_t seconds :
+         std::initializer_list<std::int64_t>{INT64_MAX, 253402300800LL * 1000, 253402300800LL}) {
+        qvtest::LogCapture log;
+        const QVDateTime t = QVTimeUtils::GetDateTime(seconds);
+        EXPECT_EQ(t.Date(), last.Date()) << seconds;
+        EXPECT_EQ(t.ToText().substr(0, 10), "9999-12-31") << seconds;
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 1u) << seconds;
+    }
+    for (const std::int64_t millis : std::initializer_list<std::int64_t>{INT64_MAX, INT64_MAX / 10000 + 1}) {
+        EXPECT_EQ(QVTimeUtils::GetDateTimeM(millis).Year(), 9999) << millis;
+        EXPECT_EQ(QVTimeUtils::CurrentTime(millis, false).substr(0, 10), "9999-12-31") << millis;
+    }
+    for (const std::int64_t negative : std::initializer_list<std::int64_t>{-1, -28800000, INT64_MIN}) {
+        qvtest::LogCapture log;
+        EXPECT_EQ(QVTimeUtils::GetDateTime(negative), QVTimeUtils::BeiJingEpoch) << negative;
+        EXPECT_EQ(QVTimeUtils::GetDateTimeM(negative), QVTimeUtils::BeiJingEpoch) << negative;
+        EXPECT_EQ(QVTimeUtils::GetShowTime(negative, 1), "1970.1.1") << negative;
+        EXPECT_EQ(log.Count(engine::LogType::Error), 3u) << negative;
+    }
+}
+
+TEST_F(QVTimeUtilsTest, ServerTimeRefusesNegativesAndClampsLargeValues) {
+    QVTimeUtils::SetNetTime(1700000000);
+    qvtest::LogCapture log;
+    QVTimeUtils::SetNetTime(-5);
+    QVTimeUtils::SetNetTimeMillis(-5);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2u);
+    EXPECT_EQ(QVTimeUtils::CurrentTimeMillis(), 1700000000000LL);  // the earlier server time stays
+    QVTimeUtils::SetNetTime(INT64_MAX);
+    EXPECT_EQ(QVTimeUtils::CurrentNetTime().Year(), 9999);
+    QVTimeUtils::SetNetTimeMillis(INT64_MAX);
+    EXPECT_EQ(QVTimeUtils::CurrentNetTime().Year(), 9999);
+    EXPECT_GT(QVTimeUtils::CurrentTimeMillis(), 0);
 }
 
 TEST_F(QVTimeUtilsTest, ConvertIntDateTime) {

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "tests/appfw/utility/LogCapture.h"
 #include "tests/support/Headless.h"
 
 namespace QV {
@@ -54,6 +57,28 @@ TEST(ShakeCameraTest, BothSidesAndRoundedCycleCount) {
     EXPECT_LT(minZ, -1.0f);
     shake->SetEnabled(false);
     EXPECT_NEAR(camera->transform().LocalEulerAngles().z, 0.0f, 1e-4f);
+}
+
+TEST(ShakeCameraTest, ZeroCycleTimeEndsAtRestWithoutNaN) {
+    testsupport::Headless h;
+    appfw::testing::LogCapture log;
+    for (const float cycleTime : {0.0f, -0.1f}) {
+        engine::GameObject* camera = engine::GameObject::Create("Camera");
+        camera->transform().SetLocalPosition({1, 2, -8});
+        auto* shake = camera->AddComponent<ShakeCamera>();
+        shake->SetEnabled(false);
+        shake->mPositionShake = {0.5f, 0.5f, 0};
+        shake->mAngleShake = {0, 0, 10};
+        shake->mCycleTime = cycleTime;
+        shake->SetEnabled(true);
+        for (int frame = 0; frame < 5; ++frame) h.Frame();
+        const engine::Vector3 p = camera->transform().LocalPosition();
+        EXPECT_EQ(p.x, 1.0f) << cycleTime;
+        EXPECT_EQ(p.y, 2.0f) << cycleTime;
+        EXPECT_FALSE(std::isnan(camera->transform().LocalEulerAngles().z)) << cycleTime;
+        EXPECT_FALSE(shake->Enabled()) << cycleTime;
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 2u);
 }
 
 }  // namespace

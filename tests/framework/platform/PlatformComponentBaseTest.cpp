@@ -368,6 +368,23 @@ TEST_F(ProbedFacadeTest, SimulatedBackgroundPausesAndRestoresTheVolumes) {
     EXPECT_EQ(facade->Volume("Sound"), 0.4f);
 }
 
+TEST_F(ProbedFacadeTest, SimulatedBackgroundKeepsTheUsersVolumeOverRepeatsAndStrayResumes) {
+    facade->SetVolume("Music", 0.7f);
+    facade->SetVolume("Sound", 0.4f);
+    bridge.Deliver("SimulateBackgroundAction", "0");  // a resume without a pause
+    EXPECT_EQ(facade->Volume("Music"), 0.7f);
+    EXPECT_EQ(facade->Volume("Sound"), 0.4f);
+    bridge.Deliver("SimulateBackgroundAction", "1");
+    bridge.Deliver("SimulateBackgroundAction", "1");  // a second pause while muted
+    EXPECT_EQ(facade->Volume("Music"), 0.0f);
+    bridge.Deliver("SimulateBackgroundAction", "0");
+    EXPECT_EQ(facade->Volume("Music"), 0.7f);
+    EXPECT_EQ(facade->Volume("Sound"), 0.4f);
+    facade->SetVolume("Music", 0.5f);  // the user changes it after the resume
+    bridge.Deliver("SimulateBackgroundAction", "0");
+    EXPECT_EQ(facade->Volume("Music"), 0.5f);
+}
+
 TEST_F(ProbedFacadeTest, SimulatedBackgroundMutesTheSoundModulesGroups) {
     auto* sound = engine::GameObject::Create("Sound")->AddComponent<appfw::SoundComponent>();
     for (const char* name : {"Music", "Sound"}) {

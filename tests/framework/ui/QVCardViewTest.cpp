@@ -29,7 +29,9 @@ protected:
         view = root->gameObject().AddComponent<QV::QVCardView>();
         view->templateObject = &tmpl->gameObject();
         view->onTopChanged.Add([this](GameObject*, int i) { tops.push_back(i); });
-        h.Frame();  // three cards spawned at start
+        h.Frame();
+        EXPECT_TRUE(view->Cards().empty()) << "the view spawns no cards of its own";
+        for (const char* name : {"Card-0", "Card-1", "Card-2"}) view->Spawn(name);
     }
 
     float X(size_t i) const {
@@ -46,10 +48,10 @@ protected:
     }
 };
 
-TEST_F(QVCardViewTest, StartSpawnsThreeNamedCards) {
+TEST_F(QVCardViewTest, SpawnedCardsAreFoundByName) {
     ASSERT_EQ(view->Cards().size(), 3u);
-    EXPECT_EQ(view->Cards()[2].root->Name(), "Test-2");
-    EXPECT_EQ(view->GetCardByName("Test-1"), &view->Cards()[1].root->transform());
+    EXPECT_EQ(view->Cards()[2].root->Name(), "Card-2");
+    EXPECT_EQ(view->GetCardByName("Card-1"), &view->Cards()[1].root->transform());
     EXPECT_EQ(view->SetCardName(5, "x"), nullptr);
 }
 
@@ -78,7 +80,7 @@ TEST_F(QVCardViewTest, EndOfDragSnapsToTheNearestCardHalvesToEven) {
 
 TEST_F(QVCardViewTest, LoopingPlacesCardsBothSidesOfTheFront) {
     view->IfLoop = true;
-    view->Spawn("Test-3");
+    view->Spawn("Card-3");
     view->SetCurrent(0);
     view->Refresh();
     EXPECT_FLOAT_EQ(X(1), 100.0f);
@@ -88,8 +90,8 @@ TEST_F(QVCardViewTest, LoopingPlacesCardsBothSidesOfTheFront) {
 }
 
 TEST_F(QVCardViewTest, AlphaFallsWithDistanceFromTheFront) {
-    view->Spawn("Test-3");
-    view->Spawn("Test-4");
+    view->Spawn("Card-3");
+    view->Spawn("Card-4");
     view->SetCurrent(2);
     view->Refresh();
     std::vector<float> alphas;
@@ -101,10 +103,10 @@ TEST_F(QVCardViewTest, RemovingTheFrontCardClearsItAndLaysOutAgain) {
     view->SetCurrent(1);
     view->Refresh();
     tops.clear();
-    view->Remove("Test-2");  // not the front: no layout
+    view->Remove("Card-2");  // not the front: no layout
     EXPECT_TRUE(tops.empty());
     EXPECT_EQ(view->CacheSize(), 1u);
-    view->Remove("Test-1");
+    view->Remove("Card-1");
     EXPECT_EQ(view->Cards().size(), 1u);
     EXPECT_EQ(tops, (std::vector<int>{0}));  // the remaining card became the front
     GameObject* reused = view->Spawn("again");

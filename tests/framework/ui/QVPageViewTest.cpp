@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/Headless.h"
 
@@ -89,6 +90,20 @@ TEST_F(QVPageViewTest, SettleFromAFifthOfAPageTakesSixHundredthsOfASecond) {
     EXPECT_FALSE(view->AutoMoving());
     EXPECT_FLOAT_EQ(X(0), 0.0f);
     EXPECT_EQ(view->PageIndex, 0);
+}
+
+TEST_F(QVPageViewTest, SettleRunsOnGameTimeAndHoldsWhilePaused) {
+    view->MoveRing(-100);
+    PointerEventData d;
+    engine::Time::SetTimeScale(0.0f);
+    view->OnEndDrag(d);
+    h.Frames(30);  // half a second of unscaled time
+    EXPECT_TRUE(view->AutoMoving()) << "a paused game holds the settle";
+    EXPECT_LT(X(0), -1.0f);
+    engine::Time::SetTimeScale(1.0f);
+    h.Frames(5);
+    EXPECT_FALSE(view->AutoMoving());
+    EXPECT_FLOAT_EQ(X(0), 0.0f);
 }
 
 TEST_F(QVPageViewTest, ScriptedSwipeLandsOnTheNextPage) {

@@ -166,8 +166,11 @@ TEST_F(ShowcaseFormTest, OpensWithEveryFieldReadAndLinksFoundInTheCopy) {
     GameObject* cardTemplate = Child(go, "Cards/Card");
     EXPECT_EQ(cards->templateObject.Get(), cardTemplate);
     EXPECT_FALSE(cardTemplate->ActiveSelf());
-    // Start spawned its cards from the copy's template, each with a page beside the copy's page template.
-    ASSERT_EQ(cards->Cards().size(), 3u);
+    // The view starts empty; a spawned card comes from the copy's template with a page beside the copy's page
+    // template.
+    EXPECT_TRUE(cards->Cards().empty());
+    cards->Spawn("First");
+    ASSERT_EQ(cards->Cards().size(), 1u);
     EXPECT_EQ(cards->Cards()[0].root.Get()->transform().Parent(), &cardsObject->transform());
     ASSERT_NE(cards->Cards()[0].page.Get(), nullptr);
     EXPECT_EQ(cards->Cards()[0].page.Get()->transform().Parent(), &Child(go, "Pages")->transform());
