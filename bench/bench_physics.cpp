@@ -1,11 +1,16 @@
-// 100 dynamic bodies piling up in a box: raw Box2D steps versus full engine frames (transform sync, step,
-// write-back, stay and trigger passes, contact delivery to a listener on every body). Reports the ratio.
+// Dynamic bodies piling up in a box: raw Box2D steps against full engine frames (transform sync, step,
+// write-back, stay and trigger passes, contact delivery to a listener on every body) on the same scene, with
+// the same friction, mass, damping and steps on both sides. The two run interleaved in one process, a slice
+// of steps each in turn, so machine load falls on both alike; the ratio is engine time over raw time.
+// Heap allocations of the engine's steady steps are counted too.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <memory>
 
+#include "bench/BenchAlloc.h"
 #include "engine/core/Application.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -17,56 +22,76 @@
 
 namespace {
 
-constexpr int kBodies = 100;
-constexpr int kSteps = 300;
 constexpr float kStep = 1.0f / 60.0f;
+constexpr int kSlice = 20;    // steps per side per turn
+constexpr int kWarmup = 120;  // steps before timing: the pile has formed and contacts are steady
+// The engine's collider and body defaults, given to the raw side too.
+constexpr float kFriction = 0.4f;
+constexpr float kMass = 1.0f;
+constexpr float kAngularDamping = 0.05f;
 
-double g_rawNanosPerStep = 0.0;
-
-float BodyX(int i) { return -4.5f + static_cast<float>(i % 10); }
-float BodyY(int i) { return 1.0f + static_cast<float>(i / 10) * 1.1f; }
-
-void RawStaticBox(b2World& world, float x, float y, float hx, float hy) {
-    b2BodyDef def;
-    def.position.Set(x, y);
-    b2Body* body = world.CreateBody(&def);
-    b2PolygonShape shape;
-    shape.SetAsBox(hx, hy);
-    body->CreateFixture(&shape, 0.0f);
+// Bodies in columns of ten inside a box that widens with the count.
+int Columns(int bodies) {
+    return bodies <= 100 ? 10 : 20;
+}
+float HalfWidth(int bodies) {
+    return static_cast<float>(Columns(bodies)) * 0.5f + 1.0f;
+}
+float BodyX(int bodies, int i) {
+    return -static_cast<float>(Columns(bodies)) * 0.5f + 0.5f + static_cast<float>(i % Columns(bodies));
+}
+float BodyY(int bodies, int i) {
+    return 1.0f + static_cast<float>(i / Columns(bodies)) * 1.1f;
 }
 
-void BM_RawBox2D(benchmark::State& state) {
-    double nanos = 0.0;
-    int64_t steps = 0;
-    for (auto _ : state) {
-        b2World world(b2Vec2(0.0f, -9.81f));
-        world.SetAllowSleeping(false);
-        RawStaticBox(world, 0, -0.5f, 6, 0.5f);
-        RawStaticBox(world, -6, 6, 0.5f, 7);
-        RawStaticBox(world, 6, 6, 0.5f, 7);
-        for (int i = 0; i < kBodies; ++i) {
+class RawScene {
+public:
+    explicit RawScene(int bodies) : world_(b2Vec2(0.0f, -9.81f)) {
+        world_.SetAllowSleeping(false);
+        const float w = HalfWidth(bodies), h = 4.0f + static_cast<float>(bodies / Columns(bodies)) * 0.6f;
+        Wall(0, -0.5f, w, 0.5f);
+        Wall(-w, h, 0.5f, h + 1.0f);
+        Wall(w, h, 0.5f, h + 1.0f);
+        for (int i = 0; i < bodies; ++i) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
-            def.position.Set(BodyX(i), BodyY(i));
-            b2Body* body = world.CreateBody(&def);
+            def.position.Set(BodyX(bodies, i), BodyY(bodies, i));
+            def.angularDamping = kAngularDamping;
+            b2Body* body = world_.CreateBody(&def);
             b2CircleShape circle;
             circle.m_radius = 0.45f;
             b2PolygonShape box;
             box.SetAsBox(0.45f, 0.45f);
-            body->CreateFixture(i % 2 ? static_cast<b2Shape*>(&circle) : static_cast<b2Shape*>(&box), 1.0f);
+            b2FixtureDef fixture;
+            fixture.shape = i % 2 ? static_cast<b2Shape*>(&circle) : static_cast<b2Shape*>(&box);
+            fixture.density = 1.0f;
+            fixture.friction = kFriction;
+            body->CreateFixture(&fixture);
+            // The mass is set, as the engine does; the inertia scales with it.
+            b2MassData data;
+            body->GetMassData(&data);
+            data.I *= kMass / data.mass;
+            data.mass = kMass;
+            body->SetMassData(&data);
         }
-        const auto start = std::chrono::steady_clock::now();
-        for (int s = 0; s < kSteps; ++s) world.Step(kStep, 8, 3);
-        const double elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-        nanos += elapsed;
-        steps += kSteps;
-        state.SetIterationTime(elapsed * 1e-9);
-        benchmark::DoNotOptimize(world.GetContactCount());
     }
-    g_rawNanosPerStep = nanos / static_cast<double>(steps);
-    state.counters["ns_per_step"] = g_rawNanosPerStep;
-}
-BENCHMARK(BM_RawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond);
+    void Step() { world_.Step(kStep, 8, 3); }
+    int Contacts() const { return world_.GetContactCount(); }
+
+private:
+    void Wall(float x, float y, float hx, float hy) {
+        b2BodyDef def;
+        def.position.Set(x, y);
+        b2Body* body = world_.CreateBody(&def);
+        b2PolygonShape shape;
+        shape.SetAsBox(hx, hy);
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.friction = kFriction;
+        body->CreateFixture(&fixture);
+    }
+    b2World world_;
+};
 
 struct Counter : engine::Behaviour, engine::ContactListener2D {
     ENGINE_COMPONENT(Counter)
@@ -76,47 +101,79 @@ struct Counter : engine::Behaviour, engine::ContactListener2D {
     void OnCollisionExit2D(const engine::Collision2D&) override { ++events; }
 };
 
-void EngineStaticBox(float x, float y, float w, float h) {
-    engine::GameObject* go = engine::GameObject::Create("Wall");
-    go->transform().SetPosition({x, y, 0});
-    go->AddComponent<engine::BoxCollider2D>()->SetSize({w, h});
+class EngineScene {
+public:
+    explicit EngineScene(int bodies) {
+        app_.GetSystem<engine::PhysicsWorld>();
+        const float w = HalfWidth(bodies), h = 4.0f + static_cast<float>(bodies / Columns(bodies)) * 0.6f;
+        Wall(0, -0.5f, 2 * w, 1);
+        Wall(-w, h, 1, 2 * (h + 1.0f));
+        Wall(w, h, 1, 2 * (h + 1.0f));
+        for (int i = 0; i < bodies; ++i) {
+            engine::GameObject* go = engine::GameObject::Create("Body");
+            go->transform().SetPosition({BodyX(bodies, i), BodyY(bodies, i), 0});
+            go->AddComponent<engine::Rigidbody2D>();
+            if (i % 2) {
+                go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.45f);
+            } else {
+                go->AddComponent<engine::BoxCollider2D>()->SetSize({0.9f, 0.9f});
+            }
+            go->AddComponent<Counter>();
+        }
+        app_.Tick(kStep);  // the first frame only admits the new objects
+    }
+    void Step() { app_.Tick(kStep); }
+    int Contacts() { return app_.GetSystem<engine::PhysicsWorld>().Native().GetContactCount(); }
+
+private:
+    static void Wall(float x, float y, float w, float h) {
+        engine::GameObject* go = engine::GameObject::Create("Wall");
+        go->transform().SetPosition({x, y, 0});
+        go->AddComponent<engine::BoxCollider2D>()->SetSize({w, h});
+    }
+    engine::Application app_;
+};
+
+template <class F>
+double TimeNanos(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_EngineWorld(benchmark::State& state) {
-    double nanos = 0.0;
-    int64_t steps = 0;
-    for (auto _ : state) {
-        {
-            engine::Application app;
-            app.GetSystem<engine::PhysicsWorld>();
-            EngineStaticBox(0, -0.5f, 12, 1);
-            EngineStaticBox(-6, 6, 1, 14);
-            EngineStaticBox(6, 6, 1, 14);
-            for (int i = 0; i < kBodies; ++i) {
-                engine::GameObject* go = engine::GameObject::Create("Body");
-                go->transform().SetPosition({BodyX(i), BodyY(i), 0});
-                go->AddComponent<engine::Rigidbody2D>();
-                if (i % 2) {
-                    go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.45f);
-                } else {
-                    go->AddComponent<engine::BoxCollider2D>()->SetSize({0.9f, 0.9f});
-                }
-                go->AddComponent<Counter>();
-            }
-            app.Tick(kStep);  // the first frame only admits the new objects
-            const auto start = std::chrono::steady_clock::now();
-            for (int s = 0; s < kSteps; ++s) app.Tick(kStep);
-            const double elapsed =
-                std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-            nanos += elapsed;
-            steps += kSteps;
-            state.SetIterationTime(elapsed * 1e-9);
-        }
+// One iteration: a slice of raw steps, then a slice of engine frames; the reported time is the engine's.
+void BM_PhysicsPaired(benchmark::State& state) {
+    const int bodies = static_cast<int>(state.range(0));
+    RawScene raw(bodies);
+    EngineScene eng(bodies);
+    for (int s = 0; s < kWarmup; ++s) {
+        raw.Step();
+        eng.Step();
     }
-    const double perStep = nanos / static_cast<double>(steps);
-    state.counters["ns_per_step"] = perStep;
-    if (g_rawNanosPerStep > 0.0) state.counters["ratio_vs_raw"] = perStep / g_rawNanosPerStep;
+    double rawNanos = 0.0, engineNanos = 0.0;
+    long long allocations = 0;
+    int64_t slices = 0;
+    for (auto _ : state) {
+        rawNanos += TimeNanos([&] {
+            for (int s = 0; s < kSlice; ++s) raw.Step();
+        });
+        const long long before = benchalloc::Count();
+        const double e = TimeNanos([&] {
+            for (int s = 0; s < kSlice; ++s) eng.Step();
+        });
+        allocations += benchalloc::Count() - before;
+        engineNanos += e;
+        ++slices;
+        state.SetIterationTime(e * 1e-9);
+    }
+    const double steps = static_cast<double>(slices) * kSlice;
+    state.counters["raw_us/step"] = rawNanos / steps * 1e-3;
+    state.counters["engine_us/step"] = engineNanos / steps * 1e-3;
+    state.counters["ratio"] = rawNanos > 0.0 ? engineNanos / rawNanos : 0.0;
+    state.counters["allocs/step"] = static_cast<double>(allocations) / steps;
+    state.counters["contacts_raw"] = raw.Contacts();
+    state.counters["contacts_engine"] = eng.Contacts();
 }
-BENCHMARK(BM_EngineWorld)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhysicsPaired)->Arg(25)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

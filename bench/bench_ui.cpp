@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchAlloc.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -76,7 +77,9 @@ void BM_UiLayoutAndDrawList300(benchmark::State& state) {
     RenderSystem& render = app.GetSystem<RenderSystem>();
     render.SetBackend(std::make_unique<HeadlessBackend>());
     app.Tick(1.0f / 60.0f);
+    render.RenderNow();  // warm the reused buffers
     bool wide = false;
+    const long long before = benchalloc::Count();
     for (auto _ : state) {
         // Resizing the list's parent margin relays every row, label and icon.
         wide = !wide;
@@ -84,6 +87,7 @@ void BM_UiLayoutAndDrawList300(benchmark::State& state) {
         render.RenderNow();
         benchmark::DoNotOptimize(render.CurrentDrawList().items.data());
     }
+    state.counters["allocs/frame"] = benchalloc::PerIteration(before);
     state.counters["items"] = static_cast<double>(render.CurrentDrawList().items.size());
 }
 BENCHMARK(BM_UiLayoutAndDrawList300)->Unit(benchmark::kMicrosecond);
@@ -97,6 +101,17 @@ void BM_UiTouchDispatch300(benchmark::State& state) {
     // Over the background only: the raycast tests every graphic above it first.
     const Vector2 point{30.0f, 30.0f};
     bool down = false;
+    for (int warm = 0; warm < 4; ++warm) {
+        down = !down;
+        if (down) {
+            input.PushDown(0, point);
+        } else {
+            input.PushUp(0, point);
+        }
+        input.BeginFrame();
+        events.Process();
+    }
+    const long long before = benchalloc::Count();
     for (auto _ : state) {
         down = !down;
         if (down) {
@@ -107,6 +122,7 @@ void BM_UiTouchDispatch300(benchmark::State& state) {
         input.BeginFrame();
         events.Process();
     }
+    state.counters["allocs/frame"] = benchalloc::PerIteration(before);
 }
 BENCHMARK(BM_UiTouchDispatch300)->Unit(benchmark::kMicrosecond);
 
@@ -132,6 +148,14 @@ void BM_UiScrollDrag300(benchmark::State& state) {
     input.BeginFrame();
     events.Process();
     bool up = false;
+    for (int warm = 0; warm < 4; ++warm) {
+        up = !up;
+        input.PushMove(0, {640.0f, up ? 400.0f : 360.0f});
+        input.BeginFrame();
+        events.Process();
+        scroll->LateUpdate();
+    }
+    const long long before = benchalloc::Count();
     for (auto _ : state) {
         up = !up;
         input.PushMove(0, {640.0f, up ? 400.0f : 360.0f});
@@ -139,6 +163,7 @@ void BM_UiScrollDrag300(benchmark::State& state) {
         events.Process();
         scroll->LateUpdate();
     }
+    state.counters["allocs/frame"] = benchalloc::PerIteration(before);
     state.counters["dragging"] = scroll->Dragging() ? 1.0 : 0.0;
 }
 BENCHMARK(BM_UiScrollDrag300)->Unit(benchmark::kMicrosecond);

@@ -3,12 +3,10 @@
 // are counted by replacing the global allocation functions of this program.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/BenchAlloc.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
@@ -22,39 +20,6 @@
 #include "framework/ui/Flip.h"
 #include "framework/ui/LinkImageText.h"
 #include "framework/ui/TextOutline.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(align);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a + (size == 0 ? a : 0))) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -120,27 +85,42 @@ RectTransform* BuildScreen() {
     return &panel;
 }
 
-void BM_UiEffectTextFrame(benchmark::State& state) {
+enum class Change { None, OneText, Move };
+
+// The same screen frame after frame: nothing changed, one label's text changed, or the whole panel moved.
+void EffectTextFrame(benchmark::State& state, Change change) {
     Application app;
     RectTransform* panel = BuildScreen();
     RenderSystem& render = app.GetSystem<RenderSystem>();
     render.SetBackend(std::make_unique<HeadlessBackend>());
+    Text* label = panel->gameObject().Child(0)->GetComponent<Text>();
     app.Tick(1.0f / 60.0f);
     render.RenderNow();  // warm the reused buffers
-    bool moved = false;
-    const long long before = g_allocations.load(std::memory_order_relaxed);
+    const std::string texts[2] = {"Player 0 scored 1000", "Player 0 scored 1001"};
+    int frame = 0;
+    const long long before = benchalloc::Count();
     for (auto _ : state) {
-        // Moving the panel moves every label; the meshes are rebuilt each frame either way.
-        moved = !moved;
-        panel->SetAnchoredPosition(moved ? Vector2(4, 0) : Vector2(0, 0));
+        ++frame;
+        if (change == Change::OneText) label->SetText(texts[frame % 2]);
+        if (change == Change::Move) panel->SetAnchoredPosition(frame % 2 ? Vector2(4, 0) : Vector2(0, 0));
         render.RenderNow();
         benchmark::DoNotOptimize(render.CurrentDrawList().items.data());
     }
-    const long long allocations = g_allocations.load(std::memory_order_relaxed) - before;
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] = benchalloc::PerIteration(before);
     state.counters["items"] = static_cast<double>(render.CurrentDrawList().items.size());
 }
+
+void BM_UiEffectTextFrame(benchmark::State& state) {
+    EffectTextFrame(state, Change::None);
+}
+void BM_UiEffectTextFrameOneTextChanges(benchmark::State& state) {
+    EffectTextFrame(state, Change::OneText);
+}
+void BM_UiEffectTextFramePanelMoves(benchmark::State& state) {
+    EffectTextFrame(state, Change::Move);
+}
 BENCHMARK(BM_UiEffectTextFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiEffectTextFrameOneTextChanges)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiEffectTextFramePanelMoves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

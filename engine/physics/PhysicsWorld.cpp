@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <cmath>
 #include <map>
 #include <set>
@@ -96,7 +97,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     bool compact = false;
     std::array<uint32_t, 32> matrix{};
     std::set<PairKey> ignores;
-    std::map<PairKey, Touch> touching;
+    // Touching collision pairs sorted by key (a flat table: lookups per contact, inserts only on new touches),
+    // and the pairs whose enter is still queued.
+    std::vector<std::pair<PairKey, Touch>> touching;
+    std::vector<PairKey> pendingEnters;
     std::map<PairKey, TriggerPair> triggerPairs;
     std::vector<Event> exits, enters, lateExits, stays;
     std::vector<Rigidbody2D*> massDirty;
@@ -105,6 +109,24 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     bool refilterAll = false;
     int stepCount = 0;
     int delivering = 0;
+    // Buffers of each delivery depth (handlers may start a nested delivery), kept between steps.
+    std::deque<std::vector<Event>> batches;
+    std::deque<std::vector<ContactListener2D*>> listenerScratch;
+
+    static bool KeyLess(const std::pair<PairKey, Touch>& entry, const PairKey& key) { return entry.first < key; }
+    Touch* FindTouch(const PairKey& key) {
+        auto it = std::lower_bound(touching.begin(), touching.end(), key, KeyLess);
+        return it != touching.end() && it->first == key ? &it->second : nullptr;
+    }
+    Touch& InsertTouch(const PairKey& key) {
+        auto it = std::lower_bound(touching.begin(), touching.end(), key, KeyLess);
+        if (it == touching.end() || it->first != key) it = touching.insert(it, {key, Touch{}});
+        return it->second;
+    }
+    void EraseTouch(const PairKey& key) {
+        auto it = std::lower_bound(touching.begin(), touching.end(), key, KeyLess);
+        if (it != touching.end() && it->first == key) touching.erase(it);
+    }
 
     // --- filtering -------------------------------------------------------------------------------------------
 
@@ -147,9 +169,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     void BeginContact(b2Contact* contact) override {
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
-        Touch& t = touching[MakePairKey(*a, *b)];
+        const PairKey key = MakePairKey(*a, *b);
+        Touch& t = InsertTouch(key);
         if (t.fixturePairs++ > 0) return;
         t.enterPending = true;
+        pendingEnters.push_back(key);
         t.stayStep = stepCount;
         enters.push_back(MakeEvent(Kind::CollisionEnter, *a, *b, contact));
     }
@@ -159,11 +183,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         b2Fixture* fb = contact->GetFixtureB();
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
-        auto it = touching.find(MakePairKey(*a, *b));
-        if (it == touching.end()) return;
-        if (--it->second.fixturePairs > 0) return;
-        const bool enterPending = it->second.enterPending;
-        touching.erase(it);
+        const PairKey key = MakePairKey(*a, *b);
+        Touch* touch = FindTouch(key);
+        if (!touch) return;
+        if (--touch->fixturePairs > 0) return;
+        const bool enterPending = touch->enterPending;
+        EraseTouch(key);
         // A pair the layers or ignores now reject leaves silently; it enters again once allowed.
         if (!fa->IsSensor() && !fb->IsSensor() && !FixturesAllowed(fa, fb)) {
             if (enterPending) DropPendingEnter(*a, *b);
@@ -512,9 +537,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             if (!c->IsTouching()) continue;
             Collider2D* a = ColliderOf(c->GetFixtureA());
             Collider2D* b = ColliderOf(c->GetFixtureB());
-            auto it = touching.find(MakePairKey(*a, *b));
-            if (it == touching.end() || it->second.stayStep == stepCount) continue;
-            it->second.stayStep = stepCount;
+            Touch* touch = FindTouch(MakePairKey(*a, *b));
+            if (!touch || touch->stayStep == stepCount) continue;
+            touch->stayStep = stepCount;
             stays.push_back(MakeEvent(Kind::CollisionStay, *a, *b, c));
         }
     }
@@ -602,8 +627,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     void DeliverSide(const Event& e, Collider2D& self, Collider2D& other, bool sideA) {
-        // Copies: a handler may add components, which rebuilds the cached lists.
-        std::vector<ContactListener2D*> listeners = Listeners(self.gameObject(), self.rt_.ownListeners);
+        // Copied into this depth's buffer: a handler may add components, which rebuilds the cached lists.
+        std::vector<ContactListener2D*>& listeners = listenerScratch[static_cast<size_t>(delivering - 1)];
+        const auto& own = Listeners(self.gameObject(), self.rt_.ownListeners);
+        listeners.assign(own.begin(), own.end());
         Rigidbody2D* ownBody = self.rt_.body;
         if (ownBody && &ownBody->gameObject() != &self.gameObject()) {
             const auto& more = Listeners(ownBody->gameObject(), self.rt_.bodyListeners);
@@ -627,7 +654,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 col.contacts[i].normal = sideA ? -e.normal : e.normal;
             }
         }
+        const bool arriving = e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay ||
+                              e.kind == Kind::TriggerEnter || e.kind == Kind::TriggerStay;
         for (ContactListener2D* l : listeners) {
+            // An earlier handler of this delivery may have switched this side off: it takes no queued enter
+            // or stay (its exit still comes).
+            if (arriving && !self.IsActiveAndEnabled()) return;
             switch (e.kind) {
                 case Kind::CollisionEnter: l->OnCollisionEnter2D(col); break;
                 case Kind::CollisionStay: l->OnCollisionStay2D(col); break;
@@ -641,13 +673,21 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     void Deliver() {
         // Handlers may queue more events (through destroys); they go out in a later pass.
-        std::vector<Event> batch;
-        batch.reserve(exits.size() + enters.size() + lateExits.size() + stays.size());
+        const size_t depth = static_cast<size_t>(delivering);
+        if (batches.size() <= depth) {
+            batches.emplace_back();
+            listenerScratch.emplace_back();
+        }
+        std::vector<Event>& batch = batches[depth];
+        batch.clear();
         for (auto* list : {&exits, &enters, &lateExits, &stays}) {
             batch.insert(batch.end(), list->begin(), list->end());
             list->clear();
         }
-        for (auto& [key, touch] : touching) touch.enterPending = false;
+        for (const PairKey& key : pendingEnters) {
+            if (Touch* touch = FindTouch(key)) touch->enterPending = false;
+        }
+        pendingEnters.clear();
         ++delivering;
         for (const Event& e : batch) {
             Collider2D* a = e.a.Get();

@@ -1,4 +1,5 @@
-// Back end with no SDL: keeps the last frame's draw list for tests.
+// Back end with no SDL: shows the last frame's draw list to tests. The render system keeps its list until it
+// builds the next one, which it presents at once, so the list is read in place rather than copied.
 #pragma once
 
 #include "engine/render/DrawList.h"
@@ -10,14 +11,17 @@ class HeadlessBackend final : public RenderBackend {
 public:
     std::string_view Name() const override { return "headless"; }
     void Present(const DrawList& list) override {
-        last_ = list;
+        last_ = &list;
         ++presented_;
     }
-    const DrawList& LastDrawList() const { return last_; }
+    const DrawList& LastDrawList() const {
+        static const DrawList none;
+        return last_ ? *last_ : none;
+    }
     int PresentedFrames() const { return presented_; }
 
 private:
-    DrawList last_;
+    const DrawList* last_ = nullptr;
     int presented_ = 0;
 };
 

@@ -78,9 +78,11 @@ void RenderSystem::RemoveDrawSource(DrawSource* source) { std::erase(sources_, s
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
 
-std::vector<Camera*> RenderSystem::CamerasInDrawOrder() const {
-    std::vector<Camera*> out;
-    for (Camera* c : cameras_) {
+namespace {
+
+void OrderCameras(const std::vector<Camera*>& cameras, std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* c : cameras) {
         if (c->IsActiveAndEnabled()) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
@@ -88,7 +90,19 @@ std::vector<Camera*> RenderSystem::CamerasInDrawOrder() const {
         if (ta != tb) return ta;
         return a->Depth() < b->Depth();
     });
+}
+
+}  // namespace
+
+std::vector<Camera*> RenderSystem::CamerasInDrawOrder() const {
+    std::vector<Camera*> out;
+    OrderCameras(cameras_, out);
     return out;
+}
+
+const std::vector<Camera*>& RenderSystem::FrameCameras() {
+    if (!building_) OrderCameras(cameras_, frameCameras_);
+    return frameCameras_;
 }
 
 void RenderSystem::RunPhase(FramePhase phase) {
@@ -115,7 +129,10 @@ void RenderSystem::Simulate() {
 void RenderSystem::UpdateVisibility() {
     const Camera* main = Camera::Main();
     // Test everything first, then fire: a hook that moves the camera or a renderer cannot skew the others.
-    std::vector<char> seen(renderers_.size(), 0);
+    std::vector<char>& seen = mainSeen_;
+    seen.assign(renderers_.size(), 0);
+    mainSeenBy_ = main;
+    mainSeenValid_ = main != nullptr;
     if (main) {
         main->BeginProjectionBatch();
         for (size_t i = 0; i < renderers_.size(); ++i) {
@@ -126,9 +143,15 @@ void RenderSystem::UpdateVisibility() {
     }
     ++iterating_;
     for (size_t i = 0; i < seen.size() && i < renderers_.size(); ++i) {
-        if (Renderer* r = renderers_[i]) r->SetVisibleFromRender(seen[i] != 0);
+        Renderer* r = renderers_[i];
+        if (!r) continue;
+        const bool was = r->IsVisible();
+        r->SetVisibleFromRender(seen[i] != 0);
+        // A hook ran and may have moved anything: the build tests again.
+        if (r->IsVisible() != was) mainSeenValid_ = false;
     }
     --iterating_;
+    if (dirty_) mainSeenValid_ = false;
     Compact();
 }
 
@@ -137,7 +160,10 @@ void RenderSystem::Build() {
     list_.frame = Time::FrameCount();
     list_.width = Screen::Width();
     list_.height = Screen::Height();
-    const std::vector<Camera*> cameras = CamerasInDrawOrder();
+    OrderCameras(cameras_, frameCameras_);
+    building_ = true;
+    const std::vector<Camera*>& cameras = frameCameras_;
+    const bool reuseMain = mainSeenValid_ && mainSeen_.size() == renderers_.size();
     for (size_t rank = 0; rank < cameras.size(); ++rank) {
         const Camera& cam = *cameras[rank];
         const int pass = static_cast<int>(list_.passes.size());
@@ -145,21 +171,37 @@ void RenderSystem::Build() {
                                 cam.TargetTexture() != nullptr, cam.PixelWidth(), cam.PixelHeight(),
                                 cam.TargetTexture()});
         cam.BeginProjectionBatch();
-        for (Renderer* r : renderers_) {
-            if (!r || !cam.Culls(r->gameObject().Layer())) continue;
-            if (!cam.SeesBounds(r->GetBounds())) continue;
+        const bool reuse = reuseMain && &cam == mainSeenBy_;
+        for (size_t i = 0; i < renderers_.size(); ++i) {
+            Renderer* r = renderers_[i];
+            if (!r) continue;
+            if (reuse) {
+                // The visibility pass already tested this renderer against this camera, and nothing moved.
+                if (!mainSeen_[i]) continue;
+            } else {
+                if (!cam.Culls(r->gameObject().Layer())) continue;
+                if (!cam.SeesBounds(r->GetBounds())) continue;
+            }
             r->EmitDrawItems(cam, static_cast<int>(rank), pass, list_.items);
         }
         for (DrawSource* source : sources_) source->CollectDrawItems(cam, static_cast<int>(rank), pass, list_.items);
         cam.EndProjectionBatch();
     }
-    // The items are large: sort their small keys (stable, so ties keep insertion order) and move each item once.
+    building_ = false;
+    mainSeenValid_ = false;
+    // The items are large: sort their small keys and move each item once. Ties keep insertion order (the
+    // index breaks them), so the sort needs no buffer; a list already in order (the UI adds its items in
+    // order) is left as it is.
     std::vector<DrawItem>& items = list_.items;
+    bool inOrder = true;
+    for (size_t i = 1; i < items.size() && inOrder; ++i) inOrder = !(items[i].key < items[i - 1].key);
+    if (inOrder) return;
     order_.clear();
     order_.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i) order_.push_back({items[i].key, static_cast<uint32_t>(i)});
-    std::stable_sort(order_.begin(), order_.end(),
-                     [](const KeyedIndex& a, const KeyedIndex& b) { return a.key < b.key; });
+    std::sort(order_.begin(), order_.end(), [](const KeyedIndex& a, const KeyedIndex& b) {
+        return a.key < b.key || (!(b.key < a.key) && a.index < b.index);
+    });
     sorted_.clear();
     sorted_.reserve(items.size());
     for (const KeyedIndex& entry : order_) sorted_.push_back(std::move(items[entry.index]));

@@ -33,6 +33,9 @@ public:
     size_t RendererCount() const;
     // Cameras in draw order: render-texture cameras first, then by depth, then creation.
     std::vector<Camera*> CamerasInDrawOrder() const;
+    // The same order, fixed once per frame while the draw list is built (draw sources read it); outside a
+    // build it is worked out afresh.
+    const std::vector<Camera*>& FrameCameras();
 
     // Extra item producers (UI canvases); called per camera after the renderers.
     void AddDrawSource(DrawSource* source);
@@ -67,6 +70,13 @@ private:
     };
     std::vector<KeyedIndex> order_;
     std::vector<DrawItem> sorted_;
+    std::vector<Camera*> frameCameras_;
+    // Whether each renderer was seen by the main camera this frame, and whether that still holds for the
+    // build (no visibility hook fired and the renderer list did not change since the test).
+    std::vector<char> mainSeen_;
+    const Camera* mainSeenBy_ = nullptr;
+    bool mainSeenValid_ = false;
+    bool building_ = false;
     int iterating_ = 0;
     bool dirty_ = false;
 };

@@ -220,7 +220,7 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
     if (batches.empty()) return;
     // Overlay canvases go with the last camera that draws onto the screen.
     int lastScreenRank = -1;
-    const std::vector<Camera*> order = render_->CamerasInDrawOrder();
+    const std::vector<Camera*>& order = render_->FrameCameras();
     for (size_t i = 0; i < order.size(); ++i) {
         if (!order[i]->TargetTexture()) lastScreenRank = static_cast<int>(i);
     }

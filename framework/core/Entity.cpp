@@ -25,12 +25,16 @@ void Entity::OnInit(const std::any& userData) {
 
 void Entity::OnShow(const std::any& userData) {
     appfw::EntityLogic::OnShow(userData);
-    EntityData* const* data = std::any_cast<EntityData*>(&userData);
-    if (data == nullptr || *data == nullptr) {
+    EntityData* data = EntityData::FromUserData(userData);
+    if (data == nullptr) {
         appfw::FrameworkLog::Error("Entity data is invalid.");
+        if (userData.has_value() && userData.type() != typeid(EntityData*)) {
+            appfw::FrameworkLog::Error(std::string("Entity: the show data holds ") + userData.type().name() +
+                                       "; pass data through EntityData::AsUserData");
+        }
         return;
     }
-    m_EntityData = *data;
+    m_EntityData = data;
     SetName("[Entity " + std::to_string(m_EntityData->Id()) + "]");
     transform().SetLocalPosition(m_EntityData->Position());
     transform().SetLocalRotation(m_EntityData->Rotation());

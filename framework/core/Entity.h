@@ -11,7 +11,8 @@
 
 namespace QV {
 
-// The show's user data is an EntityData* (the typed show operations pass the data as its base pointer).
+// The show's user data is an EntityData* (the typed show operations pass the data as its base pointer;
+// EntityData::AsUserData makes it from data of any derived type).
 class Entity : public appfw::EntityLogic {
 public:
     Entity() = default;

@@ -1,6 +1,9 @@
 // Base of the data record handed to an entity when it is shown, and the serial ids made up by the system.
 #pragma once
 
+#include <any>
+#include <concepts>
+
 #include "appfw/referencepool/ReferencePool.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Quaternion.h"
@@ -12,6 +15,15 @@ namespace QV {
 
 class EntityData : public appfw::IReference {
 public:
+    // Show user data for data of any derived type: the base pointer, which every entity reads. A std::any
+    // of the derived pointer itself holds another type and cannot be read as an EntityData.
+    template <std::derived_from<EntityData> T>
+    static std::any AsUserData(T* data) {
+        return std::any(static_cast<EntityData*>(data));
+    }
+    // The data of a show: an EntityData*, or a pooled reference (appfw::IReference*) that is one; else null.
+    static EntityData* FromUserData(const std::any& userData);
+
     // For pooled data: ids 0 until Fill.
     EntityData() = default;
     EntityData(int entityId, int typeId) : m_Id(entityId), m_TypeId(typeId) {}

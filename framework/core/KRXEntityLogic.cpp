@@ -7,9 +7,10 @@
 
 namespace QV {
 namespace {
+// Its own pointer, or the base pointer of a typed show.
 KRXEntityData* DataOf(const std::any& userData) {
-    KRXEntityData* const* data = std::any_cast<KRXEntityData*>(&userData);
-    return data != nullptr ? *data : nullptr;
+    if (KRXEntityData* const* data = std::any_cast<KRXEntityData*>(&userData)) return *data;
+    return dynamic_cast<KRXEntityData*>(EntityData::FromUserData(userData));
 }
 }  // namespace
 

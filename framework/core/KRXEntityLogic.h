@@ -10,7 +10,7 @@
 
 namespace QV {
 
-// Init and show data are KRXEntityData* in the user data.
+// Init and show data are KRXEntityData* in the user data, or its EntityData* base as a typed show passes it.
 class KRXEntityLogic : public appfw::EntityLogic {
 public:
     KRXEntityLogic() = default;
@@ -20,6 +20,7 @@ public:
     // No script layer is loaded.
     void* GetHotfixInstance() const { return nullptr; }
     const std::string& HotfixEntityLogicName() const { return m_HotfixEntityLogicName; }
+    KRXEntityData* Data() const { return m_Data; }
 
 protected:
     void OnInit(const std::any& userData) override;

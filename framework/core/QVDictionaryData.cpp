@@ -1,4 +1,5 @@
-// Key-value store over the setting store: reads that create defaults, typed text forms, whole-store saves.
+// Key-value store over the setting store: reads that create defaults, typed text forms, one whole-store save
+// per change.
 #include "framework/core/QVDictionaryData.h"
 
 #include "appfw/setting/SettingComponent.h"
@@ -62,7 +63,8 @@ void QVDictionaryData::ResetInstance() {
 
 std::string QVDictionaryData::GetValue(std::string_view key, std::string_view defaultValue) {
     if (const QVDictionary* entry = GetDictionary(key)) return entry->mValue;
-    AddData(QVDictionary(std::string(key), std::string(defaultValue)), true);
+    // A read writes nothing: the created default goes to disk with the next change.
+    AddData(QVDictionary(std::string(key), std::string(defaultValue)), false);
     return std::string(defaultValue);
 }
 
@@ -100,8 +102,13 @@ bool QVDictionaryData::GetBool(std::string_view key, bool defaultValue) {
 }
 
 void QVDictionaryData::SetValue(std::string_view key, std::string_view value) {
-    if (GetDictionary(key) == nullptr) AddData(QVDictionary(std::string(key), {}), true);
-    mList[mDictionary.find(key)->second].mValue.assign(value);
+    if (GetDictionary(key) == nullptr) {
+        AddData(QVDictionary(std::string(key), std::string(value)), false);
+    } else {
+        std::string& stored = mList[mDictionary.find(key)->second].mValue;
+        if (stored == value) return;  // no change, nothing to write
+        stored.assign(value);
+    }
     SaveData();
 }
 

@@ -29,8 +29,9 @@ void to_json(nlohmann::json& json, const QVDictionary& entry);
 void from_json(const nlohmann::json& json, QVDictionary& entry);
 
 // Values are texts: integers in decimal, booleans "1"/"0", floats in the invariant form, lists joined by ",".
-// A missing key read with a default stores the default. Every change writes the whole store and saves the
-// setting store (atomically), so a crash loses at most the change being made. A value that does not parse as
+// A missing key read with a default keeps the default in memory, written with the next change: reads never
+// write. Every change (a new key or a different value) writes the whole store and saves the setting store
+// once (atomically), so a crash loses at most the change being made. A value that does not parse as
 // the kind asked for is logged and reads as the default; it and every other entry stay as stored.
 class QVDictionaryData {
 public:

@@ -11,7 +11,6 @@
 #include "engine/scene/Transform.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVEventArgs.h"
-#include "framework/core/QVNotification.h"
 #include "framework/ui/UIExtension.h"
 
 #if __has_include("engine/ui/widgets/Button.h")
@@ -110,13 +109,12 @@ void UGuiFormBase::OnOpen(const std::any&) {
     transform().SetLocalPosition(local);
     if (engine::CanvasGroup* group = m_CanvasGroup.Get()) group->SetAlpha(1.0f);
     IsLeave = false;
-    QVNotification::AddNotification(EID_UI_BASE, appfw::EventHandler::Member<&UGuiFormBase::HandleChannel>(this));
+    channel_.Subscribe(EID_UI_BASE, appfw::EventHandler::Member<&UGuiFormBase::HandleChannel>(this));
     Localization();
 }
 
 void UGuiFormBase::OnClose(bool, const std::any&) {
-    QVNotification::RemoveNotification(EID_UI_BASE,
-                                       appfw::EventHandler::Member<&UGuiFormBase::HandleChannel>(this));
+    channel_.Reset();
     // However the form was closed, a "Third" slot it held is free again.
     if (GetUIForm() != nullptr) UIExtension::OnFormClosed(*GetUIForm());
 }

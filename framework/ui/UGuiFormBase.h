@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/NotificationSubscription.h"
 #include "framework/ui/UILocalization.h"
 
 namespace appfw {
@@ -81,6 +82,9 @@ protected:
 
 private:
     void HandleChannel(const void* sender, appfw::GameEventArgs& e) { OnEventHandle(sender, e); }
+
+    // The UI-wide channel while open; ends on close and also when the form's object is destroyed open.
+    NotificationSubscription channel_;
 };
 
 }  // namespace QV

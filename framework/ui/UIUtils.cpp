@@ -17,6 +17,7 @@ namespace QV {
 
 std::map<std::string, std::shared_ptr<engine::SpriteAtlas>, std::less<>> UIUtils::AtlasDict;
 std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> UIUtils::SpriteDict;
+std::set<std::string, std::less<>> UIUtils::MissingSpriteLogged;
 std::map<std::string, std::vector<OnImageLoadTask>, std::less<>> UIUtils::OnLoadTask;
 std::map<std::string, std::shared_ptr<engine::Texture2D>, std::less<>> UIUtils::TextureDict;
 
@@ -141,9 +142,7 @@ void UIUtils::ReplaceImageInAtlas(engine::Image* obj, std::string_view atlasPath
         return;
     } else {
         Show(*obj);
-        auto sprite = atlas->second ? atlas->second->GetSprite(imageName) : nullptr;
-        obj->SetSprite(sprite);
-        SpriteDict[key] = std::move(sprite);
+        obj->SetSprite(SpriteOfAtlas(atlas->second, atlasPath, imageName));
     }
     if (setNativeSize) SetNativeSize(obj);
 }
@@ -169,9 +168,7 @@ void UIUtils::ReplaceSpriteRendererInAtlas(engine::SpriteRenderer* obj, std::str
         if (Enqueue(std::string(atlasPath), std::move(task))) LoadAtlas(std::string(atlasPath), rootName);
     } else {
         Show(*obj);
-        auto sprite = atlas->second ? atlas->second->GetSprite(imageName) : nullptr;
-        obj->SetSprite(sprite, setNativeSize);
-        SpriteDict[key] = std::move(sprite);
+        obj->SetSprite(SpriteOfAtlas(atlas->second, atlasPath, imageName), setNativeSize);
     }
 }
 
@@ -238,8 +235,7 @@ void UIUtils::OnAtlasLoaded(const std::string& atlasPath, std::shared_ptr<engine
     std::vector<OnImageLoadTask> tasks = TakeWaitingTasks(atlasPath, false);
     for (OnImageLoadTask& task : tasks) {
         if (!task.AtlasImageName.empty()) {
-            auto sprite = atlas->GetSprite(task.AtlasImageName);
-            SpriteDict[FormatImagePath(atlasPath, task.AtlasImageName)] = sprite;
+            auto sprite = SpriteOfAtlas(atlas, atlasPath, task.AtlasImageName);
             if (engine::Image* img = task.Img.Get()) {
                 img->SetSprite(sprite);
                 if (task.SetNativeSize) SetNativeSize(img);
@@ -252,6 +248,23 @@ void UIUtils::OnAtlasLoaded(const std::string& atlasPath, std::shared_ptr<engine
             task.AtlasCallback(atlas);
         }
     }
+}
+
+std::shared_ptr<engine::Sprite> UIUtils::SpriteOfAtlas(const std::shared_ptr<engine::SpriteAtlas>& atlas,
+                                                       std::string_view atlasPath,
+                                                       std::string_view imageName) {
+    std::string key = FormatImagePath(atlasPath, imageName);
+    auto sprite = atlas ? atlas->GetSprite(imageName) : nullptr;
+    if (sprite) {
+        SpriteDict[std::move(key)] = sprite;
+        return sprite;
+    }
+    // A miss is not cached, so a sprite added to the atlas later still shows; it is reported once.
+    if (MissingSpriteLogged.insert(key).second) {
+        QVDebug::Error("The atlas '" + std::string(atlasPath) + "' has no sprite '" + std::string(imageName) +
+                       "'.");
+    }
+    return nullptr;
 }
 
 void UIUtils::OnLoadFailed(const std::string& key) {
@@ -411,6 +424,7 @@ void UIUtils::ReplaceRawImageInTextures(engine::RawImage* obj, std::string_view 
 
 void UIUtils::CleanCache() {
     SpriteDict.clear();
+    MissingSpriteLogged.clear();
     AtlasDict.clear();
     OnLoadTask.clear();
     TextureDict.clear();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,8 @@ public:
 
     static std::map<std::string, std::shared_ptr<engine::SpriteAtlas>, std::less<>> AtlasDict;
     static std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> SpriteDict;
+    // Keys of sprites an atlas lacked, each reported once (until the cache is cleaned).
+    static std::set<std::string, std::less<>> MissingSpriteLogged;
     static std::map<std::string, std::vector<OnImageLoadTask>, std::less<>> OnLoadTask;
     static std::map<std::string, std::shared_ptr<engine::Texture2D>, std::less<>> TextureDict;
 
@@ -195,6 +198,10 @@ private:
     static bool Enqueue(const std::string& key, OnImageLoadTask task);
     static void LoadAtlas(const std::string& atlasPath, std::string_view rootName);
     static void OnAtlasLoaded(const std::string& atlasPath, std::shared_ptr<engine::SpriteAtlas> atlas);
+    // The atlas's sprite of that name, cached; a missing one is logged once and not cached.
+    static std::shared_ptr<engine::Sprite> SpriteOfAtlas(const std::shared_ptr<engine::SpriteAtlas>& atlas,
+                                                         std::string_view atlasPath,
+                                                         std::string_view imageName);
     static void OnSpriteLoaded(const std::string& imagePath, std::shared_ptr<engine::Sprite> sprite);
     // Shows the key's waiting targets with the sprite they had and forgets the list, so a later request loads.
     static void OnLoadFailed(const std::string& key);

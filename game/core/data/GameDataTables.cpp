@@ -21,23 +21,34 @@
 #include "game/core/data/QVWheelSurfInfo.h"
 
 namespace QV::Main {
+namespace {
+
+template <class TRow>
+void Bind(appfw::DataTableComponent& component, std::string_view name) {
+    if (component.Registry().IsRegistered(std::string(DataTableExtension::DataRowClassPrefixName) + std::string(name))) {
+        return;
+    }
+    DataTableExtension::RegisterRowClass<TRow>(component, name);
+}
+
+}  // namespace
 
 void GameDataTables::RegisterRowClasses(appfw::DataTableComponent& c) {
-    DataTableExtension::RegisterRowClass<QVBuyInfo>(c, "BuyInfo");
-    DataTableExtension::RegisterRowClass<QVChessItemCardInfo>(c, "ChessItemCardInfo");
-    DataTableExtension::RegisterRowClass<QVDailyTaskInfo>(c, "DailyTaskInfo");
-    DataTableExtension::RegisterRowClass<QVEntityInfo>(c, "EntityInfo");
-    DataTableExtension::RegisterRowClass<QVGameInfo>(c, "GameInfo");
-    DataTableExtension::RegisterRowClass<QVGuideInfo>(c, "GuideInfo");
-    DataTableExtension::RegisterRowClass<QVMapsInfo>(c, "MapsInfo");
-    DataTableExtension::RegisterRowClass<QVSceneInfo>(c, "SceneInfo");
-    DataTableExtension::RegisterRowClass<QVShopInfo>(c, "ShopInfo");
-    DataTableExtension::RegisterRowClass<QVSignInfo>(c, "SignInfo");
-    DataTableExtension::RegisterRowClass<QVSkinInfo>(c, "SkinInfo");
-    DataTableExtension::RegisterRowClass<QVSoundInfo>(c, "SoundInfo");
-    DataTableExtension::RegisterRowClass<QVSpaceWarLvInfo>(c, "SpaceWarLvInfo");
-    DataTableExtension::RegisterRowClass<QVUIFormInfo>(c, "UIFormInfo");
-    DataTableExtension::RegisterRowClass<QVWheelSurfInfo>(c, "WheelSurfInfo");
+    Bind<QVBuyInfo>(c, "BuyInfo");
+    Bind<QVChessItemCardInfo>(c, "ChessItemCardInfo");
+    Bind<QVDailyTaskInfo>(c, "DailyTaskInfo");
+    Bind<QVEntityInfo>(c, "EntityInfo");
+    Bind<QVGameInfo>(c, "GameInfo");
+    Bind<QVGuideInfo>(c, "GuideInfo");
+    Bind<QVMapsInfo>(c, "MapsInfo");
+    Bind<QVSceneInfo>(c, "SceneInfo");
+    Bind<QVShopInfo>(c, "ShopInfo");
+    Bind<QVSignInfo>(c, "SignInfo");
+    Bind<QVSkinInfo>(c, "SkinInfo");
+    Bind<QVSoundInfo>(c, "SoundInfo");
+    Bind<QVSpaceWarLvInfo>(c, "SpaceWarLvInfo");
+    Bind<QVUIFormInfo>(c, "UIFormInfo");
+    Bind<QVWheelSurfInfo>(c, "WheelSurfInfo");
 }
 
 void GameDataTables::LoadAll(appfw::DataTableComponent& component, QVLoadType type, std::any userData) {

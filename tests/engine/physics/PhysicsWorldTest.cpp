@@ -279,6 +279,47 @@ TEST_F(PhysicsWorldTest, DestroyFiresExitsOnTheSurvivor) {
     EXPECT_EQ(onGround->stays + onGround->enters, onGround->stays + 1);
 }
 
+// On its first enter, switches off the object it touched.
+class Knockout final : public Behaviour, public ContactListener2D {
+    ENGINE_COMPONENT(Knockout)
+public:
+    int enters = 0;
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        ++enters;
+        c.gameObject->SetActive(false);
+    }
+    void OnTriggerEnter2D(Collider2D& other) override {
+        ++enters;
+        other.gameObject().SetActive(false);
+    }
+};
+
+TEST_F(PhysicsWorldTest, AnObjectSwitchedOffByAnEarlierHandlerGetsNoQueuedEnter) {
+    for (const bool trigger : {false, true}) {
+        SCOPED_TRACE(trigger);
+        // Two boxes that meet in the same step; whichever side hears first knocks the other out.
+        GameObject* a = Make("A", {0, 0});
+        AddBody(a, RigidbodyType2D::Kinematic);
+        AddBox(a, {1, 1}, trigger);
+        GameObject* b = Make("B", {0.5f, 0});
+        AddBody(b, RigidbodyType2D::Dynamic, 0.0f);
+        AddBox(b, {1, 1});
+        auto* ka = a->AddComponent<Knockout>();
+        auto* kb = b->AddComponent<Knockout>();
+        Recorder* ra = Record(a, log);
+        Recorder* rb = Record(b, log);
+        h.Frames(2);
+        EXPECT_EQ(ka->enters + kb->enters, 1);
+        // The survivor heard all of the enter; the switched-off side none of it.
+        EXPECT_EQ(ra->enters + rb->enters, 1);
+        EXPECT_NE(a->ActiveSelf(), b->ActiveSelf());
+        GameObject::Destroy(a);
+        GameObject::Destroy(b);
+        h.Frame();
+        log.clear();
+    }
+}
+
 TEST_F(PhysicsWorldTest, TriggerToggleTurnsContactIntoOverlapAtTheNextStep) {
     GameObject* ground = Ground();
     GameObject* box = Make("Box", {0, 0.5f});

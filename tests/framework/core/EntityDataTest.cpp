@@ -54,6 +54,17 @@ TEST(EntityDataTest, ClearKeepsInfoIdAndOrder) {
     EXPECT_EQ(data.TypeId(), 6);
 }
 
+TEST(EntityDataTest, UserDataOfAnyDerivedTypeReadsAsTheBase) {
+    KRXEntityData script;
+    EntityDataAutoId automatic(3);
+    EXPECT_EQ(EntityData::FromUserData(EntityData::AsUserData(&script)), &script);
+    EXPECT_EQ(EntityData::FromUserData(EntityData::AsUserData(&automatic)), &automatic);
+    EXPECT_EQ(EntityData::FromUserData(std::any(static_cast<appfw::IReference*>(&script))), &script);
+    EXPECT_EQ(EntityData::FromUserData(std::any(static_cast<EntityData*>(nullptr))), nullptr);
+    EXPECT_EQ(EntityData::FromUserData(std::any(5)), nullptr);
+    EXPECT_EQ(EntityData::FromUserData(std::any()), nullptr);
+}
+
 TEST(ScriptShellsTest, ScriptEntityDataFillsAndClears) {
     KRXEntityData data;
     data.Fill(3, 4, "Logic", 12);

@@ -9,8 +9,10 @@
 #include "appfw/entity/EntityGroup.h"
 #include "appfw/entity/EntityLogicRegistry.h"
 #include "appfw/event/EventComponent.h"
+#include "appfw/referencepool/ReferencePool.h"
 #include "appfw/resource/ResourceComponent.h"
 #include "engine/scene/GameObject.h"
+#include "framework/core/KRXEntityLogic.h"
 #include "tests/appfw/utility/LogCapture.h"
 #include "tests/support/Headless.h"
 
@@ -64,6 +66,56 @@ TEST_F(EntityTest, ShowNamesAndPlacesTheObjectFromItsData) {
     EXPECT_EQ(ball->Id(), -100);
     EXPECT_EQ(ball->gameObject().Name(), "[Entity -100]");
     EXPECT_EQ(ball->transform().LocalPosition().y, 2.0f);
+}
+
+TEST_F(EntityTest, ShowTakesDataOfDerivedTypesThroughTheirBasePointer) {
+    BallData typed(-110, 7);
+    typed.SetPosition({0, 3, 0});
+    entities->ShowEntity(typed.Id(), kLogic, kBall, "Game", 0, EntityData::AsUserData(&typed));
+    BallData* pooled = appfw::ReferencePool::Acquire<BallData>();
+    pooled->Fill(-111, 7);
+    entities->ShowEntity(pooled->Id(), kLogic, kBall, "Game", 0, static_cast<appfw::IReference*>(pooled));
+    h.Frames(3);
+    for (BallData* data : {&typed, pooled}) {
+        auto* ball = static_cast<BallEntity*>(EntityExtensionBase::GetGameEntity(*entities, data->Id()));
+        ASSERT_NE(ball, nullptr) << data->Id();
+        EXPECT_EQ(ball->GetEntityData(), data);
+        EXPECT_EQ(ball->gameObject().Name(), "[Entity " + std::to_string(data->Id()) + "]");
+    }
+    EXPECT_EQ(logs.Count(engine::LogType::Error), 0u);
+    entities->HideEntity(pooled->Id());
+    appfw::ReferencePool::Release(pooled);
+}
+
+class ScriptBall : public KRXEntityLogic {
+    ENGINE_COMPONENT(ScriptBall)
+};
+
+TEST_F(EntityTest, ScriptLogicTakesTheBasePointerOfATypedShow) {
+    constexpr const char* kScript = "QV.Test.ScriptBall";
+    appfw::EntityLogicRegistry::Register<ScriptBall>(kScript);
+    KRXEntityData data;
+    data.Fill(-113, 7, "Hotfix.Ball", {});
+    entities->ShowEntity(data.Id(), kScript, kBall, "Game", 0, EntityData::AsUserData(&data));
+    h.Frames(3);
+    const appfw::Entity* entity = entities->GetEntity(data.Id());
+    ASSERT_NE(entity, nullptr);
+    auto* logic = dynamic_cast<ScriptBall*>(entity->Logic());
+    ASSERT_NE(logic, nullptr);
+    EXPECT_EQ(logic->Data(), &data);
+    EXPECT_EQ(logic->HotfixEntityLogicName(), "Hotfix.Ball");
+    EXPECT_EQ(logs.Count(engine::LogType::Error), 0u);
+    appfw::EntityLogicRegistry::Unregister(kScript);
+}
+
+TEST_F(EntityTest, RawDerivedPointerIsNamedInTheLog) {
+    BallData data(-112, 7);
+    entities->ShowEntity(data.Id(), kLogic, kBall, "Game", 0, &data);  // a BallData*, not an EntityData*
+    h.Frames(3);
+    bool named = false;
+    for (const auto& line : logs.lines)
+        named = named || line.message.find("EntityData::AsUserData") != std::string::npos;
+    EXPECT_TRUE(named);
 }
 
 TEST_F(EntityTest, ShowWithoutDataIsLoggedAndLeavesTheObject) {

@@ -3,10 +3,13 @@
 #include "framework/core/QVDictionaryData.h"
 
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -79,7 +82,77 @@ TEST_F(QVDictionaryDataTest, FirstRunReadStoresTheDefault) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->Value(), "0");
     EXPECT_EQ(store.Data().GetDictionary("Other"), nullptr) << "GetDictionary creates nothing";
-    EXPECT_TRUE(engine::Files::Exists(File())) << "the creation reached the disk";
+    EXPECT_FALSE(engine::Files::Exists(File())) << "a read writes nothing";
+    store.Data().SetValue("Vibrate", true);
+    Store reopened(File());
+    EXPECT_EQ(reopened.Data().mList.size(), 2u) << "the read default went to disk with the next change";
+    EXPECT_EQ(reopened.Data().GetDictionary("IsFirstPlay")->Value(), "0");
+}
+
+// Counts the atomic saves of the store file (each ends in a rename onto it).
+class SaveCounter {
+public:
+    explicit SaveCounter(const fs::path& file) : name_(file.filename().string()) {
+        fd_ = ::inotify_init1(IN_NONBLOCK);
+        if (fd_ >= 0) ::inotify_add_watch(fd_, file.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~SaveCounter() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool Ready() const { return fd_ >= 0; }
+    // Saves since the last call.
+    int Take() {
+        int saves = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const bool ours = event->len > 0 && name_ == event->name;
+                if (ours && (event->mask & (IN_MOVED_TO | IN_CLOSE_WRITE)) != 0) ++saves;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return saves;
+    }
+
+private:
+    std::string name_;
+    int fd_ = -1;
+};
+
+TEST_F(QVDictionaryDataTest, OneSavePerChangeAndNoneForReads) {
+    Store store(File());
+    QVDictionaryData& data = store.Data();
+    SaveCounter saves(File());
+    ASSERT_TRUE(saves.Ready());
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        int expected;
+    };
+    const Step steps[] = {
+        {"read of a missing key", [&] { data.GetInt("Missing", 4); }, 0},
+        {"read of a present key", [&] { data.GetInt("Missing", 9); }, 0},
+        {"new key", [&] { data.SetValue("New", 1); }, 1},
+        {"changed value", [&] { data.SetValue("New", 2); }, 1},
+        {"same value", [&] { data.SetValue("New", 2); }, 0},
+        {"added to a missing key", [&] { data.SetValue("Counter", 3, true); }, 1},
+        {"list",
+         [&] {
+             data.SetList("List", {"a", "b"});
+         },
+         1},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        EXPECT_EQ(saves.Take(), step.expected) << step.what;
+    }
+    Store reopened(File());
+    EXPECT_EQ(reopened.Data().GetValue("New", ""), "2");
+    EXPECT_EQ(reopened.Data().GetValue("Counter", ""), "3");
+    EXPECT_EQ(reopened.Data().GetValue("Missing", ""), "4");
 }
 
 TEST_F(QVDictionaryDataTest, TypedTextForms) {

@@ -1,4 +1,5 @@
-// ScreenShot: the ".png" ending, the empty-path refusal and the prefab properties.
+// ScreenShot: the ".png" ending, the capture folder, the size bound, the empty-path refusal and the prefab
+// properties.
 #include "framework/ui/ScreenShot.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #include <filesystem>
 
+#include "engine/io/Paths.h"
 #include "engine/prefab/PrefabLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
@@ -21,43 +23,78 @@ using QV::ScreenShot;
 class ScreenShotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("qv-screenshot-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
+        data = fs::temp_directory_path() / ("qv-screenshot-" + std::to_string(::getpid()));
+        fs::remove_all(data);
+        engine::Paths::SetPersistentDataPath(data.string());
+        folder = data / "CacheImage";
         engine::Camera::CreateMain();
         h.Frame();
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        engine::Paths::SetPersistentDataPath("");
+        fs::remove_all(data);
+    }
+    std::size_t FilesUnder(const fs::path& root) const {
+        std::size_t n = 0;
+        if (!fs::exists(root)) return 0;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) n += entry.is_regular_file() ? 1 : 0;
+        return n;
+    }
 
     testsupport::Headless h;
+    fs::path data;
     fs::path folder;
     ScreenShot* shot = engine::GameObject::Create("Shot")->AddComponent<ScreenShot>();
 };
 
-TEST_F(ScreenShotTest, PathGetsThePngEndingOnceAndTheFileIsWrittenThere) {
+TEST_F(ScreenShotTest, PathGetsThePngEndingOnceAndTheFileIsWrittenInTheCaptureFolder) {
     struct Case {
         std::string path;
         std::string written;
     };
     for (const Case& c : {Case{"plain", "plain.png"}, Case{"already.png", "already.png"},
-                          Case{"image.jpg", "image.jpg.png"}}) {
-        shot->Path = (folder / c.path).string();
+                          Case{"image.jpg", "image.jpg.png"}, Case{"shots/a", "shots/a.png"}}) {
+        shot->Path = c.path;
         shot->Shot();
-        EXPECT_EQ(shot->Path, (folder / c.written).string());
+        EXPECT_EQ(shot->Path, c.written);
         EXPECT_TRUE(fs::is_regular_file(folder / c.written)) << c.written;
     }
     // Shooting again does not append a second ending.
+    shot->Path = "image.jpg.png";
     shot->Shot();
-    EXPECT_EQ(shot->Path, (folder / "image.jpg.png").string());
+    EXPECT_EQ(shot->Path, "image.jpg.png");
 }
 
-TEST_F(ScreenShotTest, SuperSizeMultipliesTheResolution) {
-    shot->Path = (folder / "big").string();
-    shot->SuperSize = 2;
-    shot->Shot();
-    engine::Texture2D back;
-    ASSERT_TRUE(back.LoadFile((folder / "big.png").string()));
-    EXPECT_EQ(back.Width(), 2560);
-    EXPECT_EQ(back.Height(), 1440);
+TEST_F(ScreenShotTest, PathsOutsideTheCaptureFolderAreRefused) {
+    const fs::path outside = data / "outside";
+    for (const std::string& path :
+         {outside.string(), std::string("../escape"), std::string("a/../../escape")}) {
+        testsupport::LogCapture log;
+        shot->Path = path;
+        shot->Shot();
+        EXPECT_EQ(log.errors.size(), 1u) << path;
+    }
+    EXPECT_EQ(FilesUnder(data), 0u);
+}
+
+TEST_F(ScreenShotTest, SuperSizeMultipliesTheResolutionWithinItsBound) {
+    struct Case {
+        std::int32_t superSize;
+        int width, height;
+        std::size_t warnings;
+    };
+    for (const Case& c :
+         {Case{2, 2560, 1440, 0}, Case{0, 1280, 720, 1}, Case{-5, 1280, 720, 1}, Case{1000, 3840, 2160, 1}}) {
+        testsupport::LogCapture log;
+        shot->Path = "big";
+        shot->SuperSize = c.superSize;
+        shot->Shot();
+        engine::Texture2D back;
+        ASSERT_TRUE(back.LoadFile((folder / "big.png").string())) << c.superSize;
+        EXPECT_EQ(back.Width(), c.width) << c.superSize;
+        EXPECT_EQ(back.Height(), c.height) << c.superSize;
+        EXPECT_EQ(log.warnings.size(), c.warnings) << c.superSize;
+    }
 }
 
 TEST_F(ScreenShotTest, EmptyPathIsLoggedAndWritesNothing) {
@@ -65,7 +102,7 @@ TEST_F(ScreenShotTest, EmptyPathIsLoggedAndWritesNothing) {
     shot->Shot();
     EXPECT_EQ(log.errors, std::vector<std::string>{"Path IsNullOrEmpty"});
     EXPECT_EQ(shot->Path, "");
-    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(FilesUnder(data), 0u);
 }
 
 TEST_F(ScreenShotTest, PrefabSetsPathAndSuperSize) {

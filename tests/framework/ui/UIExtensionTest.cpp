@@ -14,6 +14,7 @@
 #include "engine/ui/UiPrefabTypes.h"
 #include "framework/core/ChessPartyGameMgr_Russian.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/QVNotification.h"
 #include "framework/ui/UGuiForm.h"
 #include "framework/ui/UGuiGroupHelper.h"
 #include "tests/framework/core/CoreTestSupport.h"
@@ -191,6 +192,21 @@ TEST_F(UIExtensionTest, EveryAwaitedOpenCompletesOrFails) {
     EXPECT_NE(a.Result(), b.Result());
     EXPECT_TRUE(refused.IsCompleted() && !refused.IsFaulted());
     EXPECT_TRUE(missing.IsFaulted());
+}
+
+TEST_F(UIExtensionTest, AFormDestroyedWhileOpenLeavesTheUiChannel) {
+    const auto serial = UIExtension::OpenUIForm(*ui, 10001);
+    ASSERT_TRUE(serial);
+    h.Frames(3);
+    TestForm* form = Logic(*serial);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(events->Count(QV::UGuiFormBase::EID_UI_BASE), 1);
+    engine::GameObject::Destroy(&form->gameObject());  // gone without its close hook
+    h.Frame();
+    EXPECT_EQ(events->Count(QV::UGuiFormBase::EID_UI_BASE), 0);
+    // Used to reach the destroyed form (a use-after-free under the address sanitizer).
+    QV::QVNotification::Push(this, QV::UGuiFormBase::EID_UI_BASE, QV::UGuiFormBase::LANGUAGE);
+    h.Frames(2);
 }
 
 TEST_F(UIExtensionTest, MissingRowsAndClosesAreLogged) {

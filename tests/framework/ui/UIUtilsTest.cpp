@@ -117,6 +117,23 @@ TEST_F(UIUtilsTest, RendererKeepsItsDrawSizeUnlessNativeSizeIsAsked) {
     }
 }
 
+TEST_F(UIUtilsTest, MissingSpriteIsLoggedOnceAndNotCached) {
+    qvtest::LogCapture log;
+    engine::Image* waiting = MakeImage("waiting");
+    UIUtils::ReplaceImageAtlasInModules(waiting, "Common", "no_such_sprite", false);  // queued until the load
+    h.Frames(3);
+    engine::Image* direct = MakeImage("direct");
+    UIUtils::ReplaceImageAtlasInModules(direct, "Common", "no_such_sprite", false);  // atlas cached by now
+    auto* renderer = MakeRenderer("renderer");
+    UIUtils::ReplaceSpriteAtlasInModules(renderer, "Common", "no_such_sprite", false);
+    EXPECT_EQ(waiting->GetSprite(), nullptr);
+    EXPECT_EQ(direct->GetSprite(), nullptr);
+    EXPECT_EQ(renderer->GetSprite(), nullptr);
+    EXPECT_EQ(UIUtils::SpriteDict.count("Common/no_such_sprite"), 0u) << "a miss is not cached";
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.HasError("no_such_sprite"));
+}
+
 TEST_F(UIUtilsTest, FailedAtlasLoadShowsTargetsAgainAndALaterRequestLoadsAgain) {
     qvtest::LogCapture log;
     auto previous = engine::Sprite::CreatePlaceholder("previous");

@@ -1,0 +1,354 @@
+// The frame's draw list for a set of scenes, item for item against recorded references, over several frames
+// (the first builds everything, the later ones run whatever the render walk keeps between frames); and each
+// kind of change shows in the very next frame's list.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/MeshEffects.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/DrawListDump.h"
+#include "tests/support/Headless.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> Lines() {
+    return testsupport::DumpDrawList(RenderSystem::Current().CurrentDrawList());
+}
+
+// World sprites: plain, sorting groups nested in objects, layers and orders, tiled and sliced, flips, a line.
+void BuildWorld() {
+    Camera::CreateMain();
+    const SpriteShape shapes[] = {SpriteShape::Rect, SpriteShape::Circle, SpriteShape::RoundRect,
+                                  SpriteShape::Triangle};
+    for (int i = 0; i < 12; ++i) {
+        GameObject* go = GameObject::Create("Sprite" + std::to_string(i));
+        go->transform().SetPosition({static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 1.0f,
+                                     static_cast<float>(i % 3) * 0.5f});
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->SetSprite(Sprite::CreateShape("shape" + std::to_string(i % 4), {40, 40}, shapes[i % 4],
+                                          Color(0.2f + 0.05f * static_cast<float>(i), 0.5f, 0.7f, 1.0f)));
+        sr->SetSortingOrder(i % 3);
+        sr->SetSortingLayerID(i % 5 == 0 ? 1 : 0);
+        sr->SetFlipX(i % 4 == 1);
+    }
+    for (int g = 0; g < 2; ++g) {
+        GameObject* root = GameObject::Create("Group" + std::to_string(g));
+        auto* group = root->AddComponent<SortingGroup>();
+        group->SetSortingOrder(1 - g);
+        for (int i = 0; i < 3; ++i) {
+            GameObject* child = GameObject::Create("Part" + std::to_string(i), &root->transform());
+            child->transform().SetLocalPosition(
+                {0.3f * static_cast<float>(i), 0.2f * static_cast<float>(g), 0});
+            auto* sr = child->AddComponent<SpriteRenderer>();
+            sr->SetSprite(Sprite::CreateShape("part", {30, 30}, SpriteShape::Circle, Color::green(), "p"));
+            sr->SetSortingOrder(5 - i);
+        }
+        GameObject* deep = GameObject::Create("Deep", &root->transform().Find("Part1")->transform());
+        deep->AddComponent<SpriteRenderer>()->SetSprite(Sprite::CreatePlaceholder("deep", {20, 20}));
+    }
+    auto texture = std::make_shared<Texture2D>(30, 30);
+    GameObject* tiled = GameObject::Create("Tiled");
+    auto* tsr = tiled->AddComponent<SpriteRenderer>();
+    tsr->SetSprite(Sprite::Create(texture, {0, 0, 30, 30}, {0.5f, 0.5f}, 100.0f, {10, 10, 10, 10}));
+    tsr->SetDrawMode(SpriteDrawMode::Tiled);
+    tsr->SetSize({1.0f, 0.6f});
+    GameObject* sliced = GameObject::Create("Sliced");
+    sliced->transform().SetPosition({2, 2, 0});
+    auto* ssr = sliced->AddComponent<SpriteRenderer>();
+    ssr->SetSprite(Sprite::Create(texture, {0, 0, 30, 30}, {0.5f, 0.5f}, 100.0f, {10, 10, 10, 10}));
+    ssr->SetDrawMode(SpriteDrawMode::Sliced);
+    ssr->SetSize({0.8f, 0.5f});
+    GameObject* lineGo = GameObject::Create("Line");
+    auto* line = lineGo->AddComponent<LineRenderer>();
+    line->SetPositions({{-2, -2, 0}, {0, 1, 0}, {2, -1, 0}});
+    line->SetStartWidth(0.1f);
+    line->SetEndWidth(0.05f);
+    line->SetStartColor(Color::red());
+    line->SetEndColor(Color::blue());
+}
+
+// UI: texts (line and glyph mode, wrapping, alignments), images, a rect mask with crossing children, a nested
+// override-sorting canvas, canvas groups, shadow, outline and flip effects, and an overlay canvas.
+struct UiScene {
+    Canvas* main = nullptr;
+    Text* title = nullptr;
+    Text* glyphs = nullptr;
+    Image* icon = nullptr;
+    RectTransform* panel = nullptr;
+    RectTransform* content = nullptr;
+    Canvas* nested = nullptr;
+};
+
+UiScene BuildUi() {
+    UiScene s;
+    s.main = uitest::MakeCanvas("Main");
+    Transform* root = &s.main->transform();
+    uitest::MakeImage("Back", root, {0, 0}, {1200, 680})->SetColor({0.1f, 0.1f, 0.2f, 1});
+    s.title = uitest::MakeRect("Title", root, {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-40, 60})
+                  ->gameObject()
+                  .AddComponent<Text>();
+    s.title->SetText("Party board\nRound 3 of 10");
+    s.title->SetFontSize(24);
+    s.title->SetAlignment(TextAnchor::UpperCenter);
+    s.title->gameObject().AddComponent<Shadow>();
+    auto* wrapped = uitest::MakeRect("Wrapped", root, {0, 0}, {0, 0}, {0, 0}, {20, 20}, {150, 120})
+                        ->gameObject()
+                        .AddComponent<Text>();
+    wrapped->SetText("A long line of words that has to wrap inside a narrow box, averyveryverylongword too");
+    wrapped->SetAlignment(TextAnchor::LowerRight);
+    wrapped->gameObject().AddComponent<Outline>()->SetEffectDistance({2, 2});
+    s.glyphs = uitest::MakeRect("Glyphs", root, {1, 0}, {1, 0}, {1, 0}, {-20, 20}, {200, 40})
+                   ->gameObject()
+                   .AddComponent<Text>();
+    s.glyphs->SetGlyphMesh(true);
+    s.glyphs->SetText("Glyph text\nhere");
+    s.glyphs->SetAlignment(TextAnchor::MiddleCenter);
+    s.glyphs->gameObject().AddComponent<MeshFlip>();
+
+    s.panel = uitest::MakeRect("Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 300});
+    s.panel->gameObject().AddComponent<Image>()->SetColor({0.3f, 0.3f, 0.3f, 0.9f});
+    s.panel->gameObject().AddComponent<RectMask2D>();
+    s.panel->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.8f);
+    s.content = uitest::MakeRect("Content", s.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, 40}, {0, 500});
+    auto sprite = Sprite::CreateShape("icon", {32, 32}, SpriteShape::RoundRect, Color::white(), "ic");
+    for (int i = 0; i < 8; ++i) {
+        RectTransform* row = uitest::MakeRect("Row" + std::to_string(i), s.content, {0, 1}, {1, 1}, {0.5f, 1},
+                                              {0, -60.0f * static_cast<float>(i)}, {-20, 50});
+        row->gameObject().AddComponent<Image>()->SetColor({0.2f, 0.4f, 0.6f, 1});
+        Image* icon = uitest::MakeImage("Icon", row, {-150, 0}, {40, 40});
+        icon->SetSprite(sprite);
+        if (i == 0) s.icon = icon;
+        auto* label = uitest::MakeRect("Label", row, {0.2f, 0}, {1, 1}, {0, 0.5f}, {}, {})
+                          ->gameObject()
+                          .AddComponent<Text>();
+        label->SetText("Player " + std::to_string(i + 1));
+        label->SetAlignment(TextAnchor::MiddleLeft);
+    }
+    RectTransform* inner = uitest::MakeRect("Inner", s.panel, {0, 0}, {0, 0}, {0, 0}, {300, 200}, {200, 200});
+    inner->gameObject().AddComponent<RectMask2D>();
+    uitest::MakeImage("Clipped", inner, {0, 0}, {300, 50});
+
+    RectTransform* popup =
+        uitest::MakeRect("Popup", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, -100}, {240, 160});
+    s.nested = popup->gameObject().AddComponent<Canvas>();
+    s.nested->SetOverrideSorting(true);
+    s.nested->SetSortingOrder(3);
+    popup->gameObject().AddComponent<Image>()->SetColor({0.9f, 0.8f, 0.2f, 1});
+    auto* group = popup->gameObject().AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    auto* popupText = uitest::MakeRect("Text", popup, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-10, -10})
+                          ->gameObject()
+                          .AddComponent<Text>();
+    popupText->SetText("Popup");
+    popupText->SetAlignment(TextAnchor::LowerLeft);
+    RectTransform* plain = uitest::MakeRect("Plain", popup, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {60, 60});
+    plain->gameObject().AddComponent<Canvas>();  // nested, not sorting on its own
+    plain->gameObject().AddComponent<Image>()->SetColor(Color::red());
+
+    Canvas* overlay = uitest::MakeCanvas("Overlay", true, -2);
+    uitest::MakeImage("Corner", &overlay->transform(), {-600, 320}, {40, 40});
+    auto* fps = uitest::MakeRect("Fps", &overlay->transform(), {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {120, 30})
+                    ->gameObject()
+                    .AddComponent<Text>();
+    fps->SetText("60 fps");
+    return s;
+}
+
+TEST(DrawListReferenceTest, WorldScene) {
+    testsupport::Headless h;
+    BuildWorld();
+    for (int frame = 0; frame < 3; ++frame) {
+        h.Frame();
+        SCOPED_TRACE(frame);
+        testsupport::ExpectDrawListMatches(Lines(), "world");
+    }
+}
+
+TEST(DrawListReferenceTest, UiScene) {
+    testsupport::Headless h;
+    BuildUi();
+    for (int frame = 0; frame < 3; ++frame) {
+        h.Frame();
+        SCOPED_TRACE(frame);
+        testsupport::ExpectDrawListMatches(Lines(), "ui");
+    }
+}
+
+TEST(DrawListReferenceTest, UiOverWorld) {
+    testsupport::Headless h;
+    BuildWorld();
+    UiScene s = BuildUi();
+    h.Frame();
+    testsupport::ExpectDrawListMatches(Lines(), "ui_over_world");
+    // Scrolled and moved back: the same list as before the move.
+    s.content->SetAnchoredPosition({0, 140});
+    h.Frame();
+    testsupport::ExpectDrawListMatches(Lines(), "ui_over_world_scrolled");
+    s.content->SetAnchoredPosition({0, 40});
+    h.Frame();
+    testsupport::ExpectDrawListMatches(Lines(), "ui_over_world");
+}
+
+// --- each change shows in the next frame
+// --------------------------------------------------------------------
+
+const DrawItem* Find(std::string_view source) {
+    return RenderSystem::Current().CurrentDrawList().FindBySource(source);
+}
+int IndexOf(std::string_view source) {
+    return RenderSystem::Current().CurrentDrawList().IndexOfSource(source);
+}
+
+TEST(DrawListChangeTest, UiChangesShowInTheNextFrame) {
+    testsupport::Headless h;
+    UiScene s = BuildUi();
+    h.Frame();
+    h.Frame();
+    const std::vector<std::string> before = Lines();
+
+    // Text.
+    s.title->SetText("Final round");
+    h.Frame();
+    ASSERT_NE(Find("Main/Title"), nullptr);
+    bool found = false;
+    for (const DrawItem& d : RenderSystem::Current().CurrentDrawList().items)
+        found |= d.text == "Final round";
+    EXPECT_TRUE(found);
+    s.title->SetText("Party board\nRound 3 of 10");
+    h.Frame();
+    EXPECT_EQ(Lines(), before);
+
+    // Colour.
+    s.icon->SetColor(Color::red());
+    h.Frame();
+    EXPECT_EQ(Find("Main/Panel/Content/Row0/Icon")->color, Color(1, 0, 0, 0.8f));
+    s.icon->SetColor(Color::white());
+
+    // Size: the icon's quad follows its rect.
+    const std::array<Vector2, 4> quad = Find("Main/Panel/Content/Row0/Icon")->quad;
+    s.icon->GetRectTransform()->SetSizeDelta({80, 80});
+    h.Frame();
+    EXPECT_GT(
+        Find("Main/Panel/Content/Row0/Icon")->quad[1].x - Find("Main/Panel/Content/Row0/Icon")->quad[0].x,
+        (quad[1].x - quad[0].x) * 1.5f);
+    s.icon->GetRectTransform()->SetSizeDelta({40, 40});
+
+    // Font size.
+    s.glyphs->SetFontSize(30);
+    h.Frame();
+    EXPECT_NE(Lines(), before);
+    s.glyphs->SetFontSize(14);
+    h.Frame();
+    EXPECT_EQ(Lines(), before);
+
+    // Sprite.
+    s.icon->SetSprite(Sprite::CreateShape("star", {32, 32}, SpriteShape::Triangle, Color::white()));
+    h.Frame();
+    EXPECT_EQ(Find("Main/Panel/Content/Row0/Icon")->sprite, "star");
+
+    // Parent: the icon leaves the masked panel for the canvas root.
+    s.icon->transform().SetParent(&s.main->transform(), false);
+    h.Frame();
+    ASSERT_NE(Find("Main/Icon"), nullptr);
+    EXPECT_EQ(Find("Main/Panel/Content/Row0/Icon"), nullptr);
+    EXPECT_FALSE(Find("Main/Icon")->clipped);
+
+    // Active state.
+    s.panel->gameObject().SetActive(false);
+    h.Frame();
+    EXPECT_LT(IndexOf("Main/Panel"), 0);
+    EXPECT_LT(IndexOf("Main/Panel/Content/Row1/Label"), 0);
+    s.panel->gameObject().SetActive(true);
+    h.Frame();
+    EXPECT_GE(IndexOf("Main/Panel/Content/Row1/Label"), 0);
+    s.title->SetEnabled(false);
+    h.Frame();
+    EXPECT_LT(IndexOf("Main/Title"), 0);
+    s.title->SetEnabled(true);
+
+    // Sorting order: the popup drops under the main canvas's graphics.
+    h.Frame();
+    EXPECT_GT(IndexOf("Main/Popup"), IndexOf("Main/Glyphs"));
+    s.nested->SetSortingOrder(-1);
+    h.Frame();
+    EXPECT_LT(IndexOf("Main/Popup"), IndexOf("Main/Back"));
+}
+
+TEST(DrawListChangeTest, WorldChangesShowInTheNextFrame) {
+    testsupport::Headless h;
+    BuildWorld();
+    h.Frame();
+    h.Frame();
+    GameObject* sprite = GameObject::Find("Sprite3");
+    auto* sr = sprite->GetComponent<SpriteRenderer>();
+
+    sr->SetColor(Color::blue());
+    h.Frame();
+    EXPECT_EQ(Find("Sprite3")->color, Color::blue() * sr->GetSprite()->ShapeColor());
+
+    sr->SetSprite(Sprite::CreateShape("other", {80, 20}, SpriteShape::Rect, Color::white()), true);
+    h.Frame();
+    EXPECT_EQ(Find("Sprite3")->sprite, "other");
+
+    const std::array<Vector2, 4> quad = Find("Sprite3")->quad;
+    sprite->transform().SetLocalScale({2, 2, 1});
+    h.Frame();
+    EXPECT_GT(Find("Sprite3")->quad[1].x - Find("Sprite3")->quad[0].x, (quad[1].x - quad[0].x) * 1.5f);
+
+    // Parent: into a sorting group, then the group's order moves it.
+    GameObject* group0 = GameObject::Find("Group0");
+    sprite->transform().SetParent(&group0->transform(), true);
+    h.Frame();
+    EXPECT_EQ(Find("Group0/Sprite3")->key.group, group0->GetComponent<SortingGroup>()->InstanceId());
+    const int inGroup = IndexOf("Group0/Sprite3");
+    EXPECT_EQ(std::abs(inGroup - IndexOf("Group0/Part0")) < 6, true);
+    group0->GetComponent<SortingGroup>()->SetSortingOrder(50);
+    h.Frame();
+    EXPECT_EQ(Find("Group0/Sprite3")->key.order, 50);
+    EXPECT_GT(IndexOf("Group0/Sprite3"), IndexOf("Sprite11"));
+    // A disabled group no longer groups.
+    group0->GetComponent<SortingGroup>()->SetEnabled(false);
+    h.Frame();
+    EXPECT_EQ(Find("Group0/Sprite3")->key.group, 0);
+    group0->GetComponent<SortingGroup>()->SetEnabled(true);
+    // A group added above a renderer takes it in.
+    GameObject* part = GameObject::Find("Group1/Part0");
+    auto* added = part->AddComponent<SortingGroup>();
+    h.Frame();
+    EXPECT_EQ(Find("Group1/Part0")->key.group, added->InstanceId());
+    GameObject::Destroy(added);
+    h.Frame();
+    EXPECT_EQ(Find("Group1/Part0")->key.group,
+              GameObject::Find("Group1")->GetComponent<SortingGroup>()->InstanceId());
+
+    // Sorting order of the renderer itself.
+    sr->SetSortingOrder(-7);
+    h.Frame();
+    EXPECT_EQ(Find("Group0/Sprite3")->key.innerOrder, -7);
+
+    // Active state.
+    sprite->SetActive(false);
+    h.Frame();
+    EXPECT_LT(IndexOf("Group0/Sprite3"), 0);
+    sprite->SetActive(true);
+    h.Frame();
+    EXPECT_GE(IndexOf("Group0/Sprite3"), 0);
+}
+
+}  // namespace
