@@ -1,4 +1,5 @@
 // partygames: the executable, in a window or headless (a draw list only, or off-screen frames saved as PNG).
+// It runs the game's start-up to the home form; --demo runs the engine demo scene instead.
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -12,16 +13,20 @@
 #include <thread>
 
 #include "app/DemoScene.h"
-#include "engine/tween/Tweens.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/io/DeviceInfo.h"
+#include "engine/io/Paths.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/Tweens.h"
+#include "framework/core/QVLogHelper.h"
+#include "game/core/entry/GameStartup.h"
 
 namespace {
 
@@ -32,6 +37,10 @@ constexpr const char* kUsage =
     "  --screenshot FILE  render the frames off-screen and write the last one as PNG (default 120 frames)\n"
     "  --seed N           seed of the shared random source\n"
     "  --assets DIR       asset folder (default: the source tree's assets/)\n"
+    "  --data DIR         folder of the saved settings (default: the user's data folder)\n"
+    "  --server URL       game server address (default: none, the game runs offline)\n"
+    "  --native-debug     honour the platform side's debug-window and debug-log switches\n"
+    "  --demo             run the engine demo scene instead of the game\n"
     "  --help             this text\n";
 
 struct Options {
@@ -40,6 +49,10 @@ struct Options {
     std::string screenshot;
     std::optional<uint32_t> seed;
     std::string assets = QV_DEFAULT_ASSET_DIR;
+    std::string data;
+    std::string server;
+    bool nativeDebug = false;
+    bool demo = false;
     bool help = false;
 };
 
@@ -80,7 +93,8 @@ bool Parse(int argc, char** argv, Options& o) {
             uint32_t s = 0;
             if (!value(v)) return false;
             if (!ParseNumber(v, s)) {
-                std::fprintf(stderr, "partygames: --seed wants a whole number from 0 to 4294967295, not '%.*s'\n",
+                std::fprintf(stderr,
+                             "partygames: --seed wants a whole number from 0 to 4294967295, not '%.*s'\n",
                              static_cast<int>(v.size()), v.data());
                 return false;
             }
@@ -91,6 +105,16 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (arg == "--assets") {
             if (!value(v)) return false;
             o.assets = std::string(v);
+        } else if (arg == "--data") {
+            if (!value(v)) return false;
+            o.data = std::string(v);
+        } else if (arg == "--server") {
+            if (!value(v)) return false;
+            o.server = std::string(v);
+        } else if (arg == "--native-debug") {
+            o.nativeDebug = true;
+        } else if (arg == "--demo") {
+            o.demo = true;
         } else {
             std::fprintf(stderr, "partygames: unknown option '%s'\n", argv[i]);
             return false;
@@ -125,6 +149,25 @@ void RunWindow(engine::Application& app, engine::WindowBackend& window, std::opt
     }
 }
 
+// Counts what the run logged, and hands every line on to the framework's log helper.
+struct LogTally {
+    int errors = 0;
+    int warnings = 0;
+};
+
+LogTally& Tally() {
+    static LogTally tally;
+    return tally;
+}
+
+void HookLog() {
+    engine::Log::SetHook([](std::string_view message, std::string_view stack, engine::LogType type) {
+        if (type == engine::LogType::Error || type == engine::LogType::Exception) ++Tally().errors;
+        if (type == engine::LogType::Warning) ++Tally().warnings;
+        QV::QVLogHelper::HandleLog(message, stack, type);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,7 +190,25 @@ int main(int argc, char** argv) {
     const uint32_t seed = options.seed.value_or(
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::SetSeed(seed);
-    demo::DemoScene::Build(app, options.assets);
+    if (!options.data.empty()) {
+        std::filesystem::create_directories(options.data, ec);
+        engine::Paths::SetPersistentDataPath(options.data);
+    }
+    if (options.demo) {
+        demo::DemoScene::Build(app, options.assets);
+    } else {
+        HookLog();
+        QV::Main::StartupOptions startup;
+        startup.assetRoot = options.assets;
+        startup.serverUrl = options.server;
+        startup.hookEngineLog = false;
+        startup.allowNativeDebugSwitches = options.nativeDebug;
+        if (QV::Main::GameStartup::Boot(startup) == nullptr) {
+            std::fprintf(stderr, "partygames: the start-up could not be built from '%s'\n",
+                         options.assets.c_str());
+            return 1;
+        }
+    }
     engine::RenderSystem& render = app.GetSystem<engine::RenderSystem>();
 
     std::string mode;
@@ -158,7 +219,8 @@ int main(int argc, char** argv) {
         render.SetBackend(std::move(offscreen));
         RunHeadless(app, options.frames.value_or(120));
         if (!shot->SavePNG(options.screenshot)) return 1;
-        std::printf("partygames: wrote %s (%dx%d)\n", options.screenshot.c_str(), shot->Width(), shot->Height());
+        std::printf("partygames: wrote %s (%dx%d)\n", options.screenshot.c_str(), shot->Width(),
+                    shot->Height());
     } else {
         bool windowed = false;
         if (!options.headless) {
@@ -171,6 +233,8 @@ int main(int argc, char** argv) {
                     render.SetBackend(std::move(window));
                     mode = "window";
                     windowed = true;
+                    // A person at the window may be sent to a web page (a forced update, after asking).
+                    engine::DeviceInfo::SetLaunchesBrowser(true);
                     RunWindow(app, *w, options.frames);
                 } else {
                     std::puts("partygames: cannot open a window; running headless.");
@@ -183,10 +247,23 @@ int main(int argc, char** argv) {
             RunHeadless(app, options.frames.value_or(600));
         }
     }
-    std::printf("partygames: %s, %d frames, %d objects, %d spawned, %d patrol legs, %d tweens running, %zu drawn, "
-                "seed %u\n",
-                mode.c_str(), engine::Time::FrameCount(), demo::DemoScene::ObjectCount(app),
-                demo::DemoScene::SpawnedCount(), demo::DemoScene::PatrolLegs(), engine::Tweens::ActiveCount(),
-                render.CurrentDrawList().items.size(), seed);
+    if (!options.demo) {
+        if (QV::Main::GameStartup::HomeFormShown()) {
+            std::printf(
+                "partygames: %s, %d frames, home form shown at frame %d, %d errors, %d warnings, seed %u\n",
+                mode.c_str(), engine::Time::FrameCount(), QV::Main::GameStartup::HomeShownFrame(),
+                Tally().errors, Tally().warnings, seed);
+        } else {
+            std::printf("partygames: %s, %d frames, home form not shown, %d errors, %d warnings, seed %u\n",
+                        mode.c_str(), engine::Time::FrameCount(), Tally().errors, Tally().warnings, seed);
+        }
+        return 0;
+    }
+    std::printf(
+        "partygames: %s, %d frames, %d objects, %d spawned, %d patrol legs, %d tweens running, %zu drawn, "
+        "seed %u\n",
+        mode.c_str(), engine::Time::FrameCount(), demo::DemoScene::ObjectCount(app),
+        demo::DemoScene::SpawnedCount(), demo::DemoScene::PatrolLegs(), engine::Tweens::ActiveCount(),
+        render.CurrentDrawList().items.size(), seed);
     return 0;
 }

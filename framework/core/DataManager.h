@@ -11,6 +11,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "framework/core/PreferenceExtension.h"
 #include "framework/core/QVDebug.h"
+#include "engine/io/JsonText.h"
 
 namespace QV {
 
@@ -67,7 +68,7 @@ public:
 
 private:
     static void Load(const std::string& text) {
-        const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        const nlohmann::json parsed = engine::JsonText::Parse(text, "DataManager");
         try {
             if (!parsed.is_discarded()) {
                 auto loaded = std::make_unique<T>(parsed.get<T>());

@@ -174,7 +174,16 @@ void UIExtension::OnOpenUIFormFailure(const void*, appfw::GameEventArgs& e) {
     s_Waiters.erase(it);
 }
 
-void UIExtension::InitEvent(appfw::UIComponent&) {
+void UIExtension::OnOpenUIFormCancelled(int serialId) {
+    if (s_ThirdSerialId && *s_ThirdSerialId == serialId) FreeThird();
+    auto it = s_Waiters.find(serialId);
+    if (it == s_Waiters.end()) return;
+    it->second.SetError("The UI form was closed before it opened.");
+    s_Waiters.erase(it);
+}
+
+void UIExtension::InitEvent(appfw::UIComponent& ui) {
+    ui.SetLoadCancelledHook(&UIExtension::OnOpenUIFormCancelled);
     QVNotification::AddNotification(appfw::OpenUIFormSuccessEventArgs::EventId,
                                     appfw::EventHandler::Free<&UIExtension::OnOpenUIFormSuccess>());
     QVNotification::AddNotification(appfw::OpenUIFormFailureEventArgs::EventId,

@@ -80,13 +80,15 @@ public:
     // Frees the "Third" slot and drops a pending request for that asset.
     static void ShowNextForm(appfw::UIComponent& ui, std::string_view assetName);
     static void Init();
-    // Subscribes the open-result handlers (at most once).
+    // Subscribes the open-result handlers (at most once) and takes the UI component's cancelled loads.
     static void InitEvent(appfw::UIComponent& ui);
     // A form closed by any path (the form bases call it).
     static void OnFormClosed(const appfw::UIForm& form);
 
     static void OnOpenUIFormSuccess(const void* sender, appfw::GameEventArgs& e);
     static void OnOpenUIFormFailure(const void* sender, appfw::GameEventArgs& e);
+    // A load cancelled by a close before it opened: its waiter fails, a "Third" slot it held is free.
+    static void OnOpenUIFormCancelled(int serialId);
 
     // Timed value animations; the caller starts them on a behaviour.
     static engine::Routine FadeToAlpha(engine::Handle<engine::CanvasGroup> canvasGroup, float alpha, float duration);

@@ -194,6 +194,24 @@ TEST_F(UIExtensionTest, EveryAwaitedOpenCompletesOrFails) {
     EXPECT_TRUE(missing.IsFaulted());
 }
 
+TEST_F(UIExtensionTest, AnAwaitedOpenCancelledWhileLoadingFails) {
+    auto closed = UIExtension::AwaitOpenUIForm(*ui, 10001);
+    auto cleared = UIExtension::AwaitOpenUIForm(*ui, 10001);
+    auto kept = UIExtension::AwaitOpenUIForm(*ui, 10011);
+    const std::vector<int> loading = ui->GetAllLoadingUIFormSerialIds();
+    ASSERT_EQ(loading.size(), 3u);
+    ui->CloseUIForm(loading[0]);
+    EXPECT_TRUE(closed.IsFaulted());
+    EXPECT_FALSE(cleared.IsCompleted());
+    h.Frames(4);
+    EXPECT_TRUE(cleared.IsCompleted() && kept.IsCompleted());
+
+    auto pending = UIExtension::AwaitOpenUIForm(*ui, 10001);
+    ui->CloseAllLoadingUIForms();
+    EXPECT_TRUE(pending.IsFaulted());
+    EXPECT_EQ(pending.Error(), "The UI form was closed before it opened.");
+}
+
 TEST_F(UIExtensionTest, AFormDestroyedWhileOpenLeavesTheUiChannel) {
     const auto serial = UIExtension::OpenUIForm(*ui, 10001);
     ASSERT_TRUE(serial);
