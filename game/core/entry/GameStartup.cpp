@@ -30,6 +30,7 @@
 #include "framework/ui/UIGroupSetup.h"
 #include "framework/ui/UIToolkitPrefabTypes.h"
 #include "framework/ui/UIUtils.h"
+#include "game/core/award/AwardFlyAniManager_Russian.h"
 #include "game/core/entry/BuiltinDataComponent.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/entry/LocalizationJsonHelper.h"
@@ -129,6 +130,7 @@ engine::GameObject* GameStartup::Boot(const StartupOptions& options) {
     RegisterPauseTypes();
     RegisterHomeStandInForm();
     RegisterFrameTypes();
+    AwardFlyAniManager_Russian::RegisterForm();
     engine::SpriteAtlasLibrary::Current().SetRoot(assetRoot);
     PlatformComponent::AllowNativeDebugSwitches(PlatformComponent::NativeDebugSwitchesAllowed() ||
                                                 options.allowNativeDebugSwitches);
