@@ -13,12 +13,15 @@
 #include <thread>
 
 #include "app/DemoScene.h"
+#include "app/FormPreview.h"
+#include "engine/tween/Tweens.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/Paths.h"
+#include "engine/platform/FramePacing.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/OffscreenBackend.h"
@@ -37,6 +40,8 @@ constexpr const char* kUsage =
     "  --headless         run without a window (no display needed)\n"
     "  --frames N         stop after N frames (headless default 600)\n"
     "  --screenshot FILE  render the frames off-screen and write the last one as PNG (default 120 frames)\n"
+    "  --form ID          with --screenshot: open the form of that id off-screen and write it as PNG\n"
+    "  --prefab PATH      with --screenshot: open that prefab (under the asset folder) the same way\n"
     "  --seed N           seed of the shared random source\n"
     "  --assets DIR       asset folder (default: the source tree's assets/)\n"
     "  --data DIR         folder of the saved settings (default: the user's data folder)\n"
@@ -58,6 +63,8 @@ struct Options {
     std::string server;
     bool nativeDebug = false;
     bool demo = false;
+    int form = 0;
+    std::string prefab;
     bool help = false;
     std::optional<int> game;
     int mode = 1;
@@ -107,6 +114,18 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.seed = s;
+        } else if (arg == "--form") {
+            int id = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, id) || id <= 0) {
+                std::fprintf(stderr, "partygames: --form wants a form id (a positive whole number), not '%.*s'\n",
+                             static_cast<int>(v.size()), v.data());
+                return false;
+            }
+            o.form = id;
+        } else if (arg == "--prefab") {
+            if (!value(v)) return false;
+            o.prefab = std::string(v);
         } else if (arg == "--screenshot") {
             if (!value(v)) return false;
             o.screenshot = std::string(v);
@@ -143,6 +162,14 @@ bool Parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
+    if ((o.form != 0 || !o.prefab.empty()) && o.screenshot.empty()) {
+        std::fputs("partygames: --form and --prefab need --screenshot FILE\n", stderr);
+        return false;
+    }
+    if (o.form != 0 && !o.prefab.empty()) {
+        std::fputs("partygames: give --form or --prefab, not both\n", stderr);
+        return false;
+    }
     return true;
 }
 
@@ -158,7 +185,6 @@ void RunHeadless(engine::Application& app, int frames) {
 
 void RunWindow(engine::Application& app, engine::WindowBackend& window, std::optional<int> frames) {
     using Clock = std::chrono::steady_clock;
-    const auto frameLength = std::chrono::microseconds(1000000 / 60);
     auto last = Clock::now();
     for (int i = 0; !app.QuitRequested() && (!frames || i < *frames); ++i) {
         window.PumpEvents(app);
@@ -167,8 +193,9 @@ void RunWindow(engine::Application& app, engine::WindowBackend& window, std::opt
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
         last = now;
         app.Tick(dt);
-        const auto spent = Clock::now() - now;
-        if (spent < frameLength) std::this_thread::sleep_for(frameLength - spent);
+        // The game may change its target rate at any frame (the base component's frame rate).
+        const auto wait = engine::FramePacing::Remaining(Clock::now() - now, app.TargetFrameRate());
+        if (wait.count() > 0) std::this_thread::sleep_for(wait);
     }
 }
 
@@ -207,6 +234,17 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(options.assets, ec)) {
         std::fprintf(stderr, "partygames: asset folder '%s' not found\n", options.assets.c_str());
         return 2;
+    }
+
+    if (options.form != 0 || !options.prefab.empty()) {
+        if (options.seed) engine::Random::SetSeed(*options.seed);
+        app::PreviewRequest preview;
+        preview.formId = options.form;
+        preview.prefabPath = options.prefab;
+        preview.screenshot = options.screenshot;
+        preview.assets = options.assets;
+        if (options.frames) preview.frames = *options.frames;
+        return app::RunFormPreview(preview);
     }
 
     engine::Application app;

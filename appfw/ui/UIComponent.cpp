@@ -222,6 +222,7 @@ void UIComponent::OpenInstance(UIForm& form, int serialId, LoadingForm request, 
     form.paused_ = false;
     form.covered_ = false;
     form.open_ = true;
+    form.userData_ = request.userData;
     group.RunFirstFrame();  // the helper is set up before the group shows anything
     UIFormLogic* logic = form.Logic();
     if (isNew) logic->OnInit(request.userData);

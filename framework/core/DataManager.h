@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/io/PreferenceStore.h"
 #include "framework/core/PreferenceExtension.h"
 #include "framework/core/QVDebug.h"
@@ -49,6 +50,7 @@ public:
             const std::string text = PreferenceExtension::Store().GetString(m_Instance->name());
             if (!text.empty()) Load(text);
             DataManager::Instance().Add(m_Instance.get());
+            engine::ProcessReset::Register(&m_Instance, [] { Reset(); });
         }
         return *m_Instance;
     }

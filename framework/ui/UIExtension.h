@@ -14,6 +14,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/QVTask.h"
 #include "framework/core/UIFormId.h"
 #include "framework/ui/QVUIFormInfo.h"
@@ -57,6 +58,8 @@ public:
     static constexpr std::string_view SecondGroup = "Second";
     using Id = Main::UIFormId;
 
+    // The party phase as the game reports it; the game installs the query at start (empty: no party).
+    static void SetPartyPhaseQuery(std::function<Main::PartyProcess()> query);
     // With the party swap: the end form becomes the party result form during a party mini-match.
     static std::optional<int> OpenUIForm(appfw::UIComponent& ui, Id uiFormId, std::any userData = {});
     static std::optional<int> OpenUIForm(appfw::UIComponent& ui, int uiFormId, std::any userData = {});

@@ -115,7 +115,14 @@ TEST_F(UIExtensionTest, InitLocalizesAndSetsUpTheForm) {
 TEST_F(UIExtensionTest, PartySwapOnlyDuringMiniMatchAndOnlyThroughTheEnumOverload) {
     const std::string party = "Assets/GameMain/NResources/UI/PartyEndForm.prefab";
     const std::string end = "Assets/GameMain/NResources/UI/EndForm.prefab";
+    // The game installs the phase query; without one there is no party.
+    UIExtension::SetPartyPhaseQuery({});
     QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess = QV::Main::PartyProcess::MiniMatch;
+    UIExtension::OpenUIForm(*ui, Id::GameEndForm);
+    EXPECT_TRUE(ui->IsLoadingUIForm(end));
+    h.Frames(3);
+    ui->CloseAllLoadedUIForms();
+    UIExtension::SetPartyPhaseQuery([] { return QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess; });
     UIExtension::OpenUIForm(*ui, Id::GameEndForm);
     EXPECT_TRUE(ui->IsLoadingUIForm(party));
     UIExtension::OpenUIForm(*ui, 10011);
@@ -126,6 +133,7 @@ TEST_F(UIExtensionTest, PartySwapOnlyDuringMiniMatchAndOnlyThroughTheEnumOverloa
     UIExtension::OpenUIForm(*ui, Id::GameEndForm);
     EXPECT_TRUE(ui->IsLoadingUIForm(end));
     EXPECT_FALSE(ui->IsLoadingUIForm(party));
+    UIExtension::SetPartyPhaseQuery({});
 }
 
 TEST_F(UIExtensionTest, SecondInstanceIsRefusedUnlessTheRowAllowsIt) {
