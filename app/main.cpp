@@ -29,7 +29,9 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/QVLogHelper.h"
+#include "app/GameRegistrations.h"
 #include "game/core/entry/GameStartup.h"
+#include "game/core/frame/GameLauncher.h"
 
 namespace {
 
@@ -46,6 +48,9 @@ constexpr const char* kUsage =
     "  --server URL       game server address (default: none, the game runs offline)\n"
     "  --native-debug     honour the platform side's debug-window and debug-log switches\n"
     "  --demo             run the engine demo scene instead of the game\n"
+    "  --game TYPE        open the game of that type (1001-1029) once the start-up reaches the menu\n"
+    "  --mode N           its player mode (1 one person, 2, 3, 4 people, 20 two against two; default 1)\n"
+    "  --autoplay         every seat plays by itself; print the result when the end form opens\n"
     "  --help             this text\n";
 
 struct Options {
@@ -61,6 +66,9 @@ struct Options {
     int form = 0;
     std::string prefab;
     bool help = false;
+    std::optional<int> game;
+    int mode = 1;
+    bool autoplay = false;
 };
 
 template <class T>
@@ -134,6 +142,21 @@ bool Parse(int argc, char** argv, Options& o) {
             o.nativeDebug = true;
         } else if (arg == "--demo") {
             o.demo = true;
+        } else if (arg == "--game" || arg == "--mode") {
+            int n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n)) {
+                std::fprintf(stderr, "partygames: %.*s wants a whole number, not '%.*s'\n",
+                             static_cast<int>(arg.size()), arg.data(), static_cast<int>(v.size()), v.data());
+                return false;
+            }
+            if (arg == "--game") {
+                o.game = n;
+            } else {
+                o.mode = n;
+            }
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
         } else {
             std::fprintf(stderr, "partygames: unknown option '%s'\n", argv[i]);
             return false;
@@ -236,6 +259,7 @@ int main(int argc, char** argv) {
         demo::DemoScene::Build(app, options.assets);
     } else {
         HookLog();
+        QV::Main::RegisterGames();
         QV::Main::StartupOptions startup;
         startup.assetRoot = options.assets;
         startup.serverUrl = options.server;
@@ -246,6 +270,11 @@ int main(int argc, char** argv) {
                          options.assets.c_str());
             return 1;
         }
+    }
+    QV::Main::GameLauncher* launcher = nullptr;
+    if (options.game && !options.demo) {
+        launcher = QV::Main::GameLauncher::Attach(static_cast<QV::Main::QVGameType>(*options.game), options.mode,
+                                                  options.autoplay);
     }
     engine::RenderSystem& render = app.GetSystem<engine::RenderSystem>();
 
@@ -284,6 +313,10 @@ int main(int argc, char** argv) {
             render.SetBackend(std::make_unique<engine::HeadlessBackend>());
             RunHeadless(app, options.frames.value_or(600));
         }
+    }
+    if (launcher != nullptr && (options.autoplay || launcher->ExitCode())) {
+        launcher->FinishWithoutEnd(engine::Time::FrameCount());
+        return *launcher->ExitCode();
     }
     if (!options.demo) {
         if (QV::Main::GameStartup::HomeFormShown()) {

@@ -37,11 +37,13 @@
 #include "game/core/forms/HomeStandInForm_Russian.h"
 #include "game/core/forms/LoadingLayer.h"
 #include "game/core/forms/PauseForm_Russian.h"
+#include "game/core/frame/FrameRegistration.h"
 #include "game/core/platform/CommandHandler.h"
 #include "game/core/platform/PlatformComponent.h"
 #include "game/core/procedure/GameServices.h"
 #include "game/core/procedure/ProcedureCheckVersion.h"
 #include "game/core/procedure/ProcedureLaunch.h"
+#include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/procedure/ProcedurePreload.h"
 #include "game/core/procedure/ProcedureUpdateResource.h"
@@ -127,6 +129,7 @@ engine::GameObject* GameStartup::Boot(const StartupOptions& options) {
     RegisterUIToolkitPrefabTypes();
     RegisterPauseTypes();
     RegisterHomeStandInForm();
+    RegisterFrameTypes();
     AwardFlyAniManager_Russian::RegisterForm();
     engine::SpriteAtlasLibrary::Current().SetRoot(assetRoot);
     PlatformComponent::AllowNativeDebugSwitches(PlatformComponent::NativeDebugSwitchesAllowed() ||
@@ -186,6 +189,7 @@ engine::GameObject* GameStartup::Boot(const StartupOptions& options) {
         procedures->AddProcedure(std::make_unique<ProcedureUpdateResource>());
         procedures->AddProcedure(std::make_unique<ProcedurePreload>());
         procedures->AddProcedure(std::make_unique<ProcedureMenu>());
+        procedures->AddProcedure(std::make_unique<ProcedureMain>());
         procedures->SetEntryProcedure<ProcedureLaunch>();
     }
     root->AddComponent<StartupWatch>();

@@ -5,21 +5,10 @@
 #include <any>
 
 #include "appfw/event/GameEventArgs.h"
+// The two event kinds are the shared enums of the game vocabulary.
+#include "framework/core/QVEnums.h"
 
 namespace QV::Main {
-
-enum class UpdateResourceEventType : int {
-    UpdateBuildInfo = 0,
-    UpdateResourceFile = 1,
-    CheckResourceFile = 2,
-    UpdateResource = 3,
-    LoadResource = 4,
-    CloseForm = 5,
-    ShowVideo = 6,
-    BackLogin = 7,
-    LoadResourceFinish = 8,
-    CloseLoading = 9,
-};
 
 class UpdateResourceEventArgs final : public appfw::GameEventArgs {
 public:
@@ -31,24 +20,6 @@ public:
 
     std::any UserData;
     UpdateResourceEventType EventType = UpdateResourceEventType::UpdateBuildInfo;
-};
-
-enum class LoginEventType : int {
-    InitResourceEnd = 0,
-    LoginIn = 1,
-    LoginOut = 2,
-    InitGameEnd = 3,
-    ReLogin = 4,
-    ChooseArea = 5,
-    EntryGameEnd = 6,
-    HideLoading = 7,
-    ThirdPartyLogin = 8,
-    LoginSuc = 9,
-    LoginGetAllData = 10,
-    Reconnected = 11,
-    ChangeAccount = 12,
-    ChangeAccountSuccess = 13,
-    ShowHome = 14,
 };
 
 class LoginEventArgs final : public appfw::GameEventArgs {

@@ -1,0 +1,120 @@
+// The manager base: scores with their pushes, the started flag, start, stop, restart and the ending rules.
+#include "game/core/frame/ZQGameMgrInstance_Russian.h"
+
+#include <string>
+
+#include "appfw/entity/EntityComponent.h"
+#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/Constant.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/QVNotification.h"
+#include "framework/ui/UIExtension.h"
+#include "game/core/frame/FrameSound.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
+
+namespace QV::Main {
+
+void ZQGameMgrBase_Russian::SetBlueScore(int value) {
+    if (value != blueScore) {
+        QVNotification::Push(this, Constant::Notification::EID_PRO_GAME,
+                             Constant::Notification::PLAYER1ADDSCROE, value - blueScore);
+    }
+    blueScore = value;
+}
+
+void ZQGameMgrBase_Russian::SetRedScore(int value) {
+    if (value != redScore) {
+        QVNotification::Push(this, Constant::Notification::EID_PRO_GAME,
+                             Constant::Notification::PLAYER2ADDSCROE, value - redScore);
+    }
+    redScore = value;
+}
+
+void ZQGameMgrBase_Russian::SetHaveStartGame(bool value) {
+    if (value == haveStartGame) return;
+    haveStartGame = value;
+    if (value) {
+        InGame();
+    } else {
+        OverGame();
+    }
+}
+
+void ZQGameMgrBase_Russian::InGame() {
+    auto& state = GameRuningTimeData_Russian::Instance();
+    if (state.CurrentGameInfo != nullptr) bgmid = PlayFrameSound(state.CurrentGameInfo->BGMID);
+    state.IsGameRunning = true;
+}
+
+void ZQGameMgrBase_Russian::OverGame() {
+    StopFrameSound(bgmid);
+    GameRuningTimeData_Russian::Instance().IsGameRunning = false;
+}
+
+void ZQGameMgrBase_Russian::StartGame(QVPlayerType mode) {
+    gameMode = mode;
+    GameRuningTimeData_Russian::Instance().ClearPlayerRank();
+    humanPlayerNum = static_cast<int>(mode);
+    curPlayerNum = 4;
+    const auto& party = ChessPartyGameMgr_Russian::Instance();
+    if (party.InParty()) curPlayerNum = party.PlayerNum;
+    ResetScore();
+}
+
+void ZQGameMgrBase_Russian::ResetScore() {
+    blueScore = 0;
+    redScore = 0;
+}
+
+void ZQGameMgrBase_Russian::StopGame() {
+    if (GameRuningTimeData_Russian::Instance().IsInGame()) {
+        if (appfw::EntityComponent* entities = GameEntryBase::Entity()) {
+            entities->HideAllLoadingEntities();
+            entities->HideAllLoadedEntities();
+        }
+        SetHaveStartGame(false);
+    }
+    StopFrameSound(bgmid);
+}
+
+void ZQGameMgrBase_Russian::ResetGame() {
+    StopGame();
+    StartGame(gameMode);
+    StopFrameSound(bgmid);
+}
+
+RankContext ZQGameMgrBase_Russian::Context() {
+    const auto& party = ChessPartyGameMgr_Russian::Instance();
+    return RankContext{GameRuningTimeData_Russian::Instance().PlayerRank,
+                       party.InParty(),
+                       party.PlayWithBot,
+                       static_cast<int>(gameMode),
+                       curPlayerNum,
+                       [this](int seat) { return SeatInPlay(seat); }};
+}
+
+void ZQGameMgrBase_Russian::WinGame(int id) {
+    if (!haveStartGame) return;
+    RankContext ctx = Context();
+    GameRankRules::RecordWinner(ctx, id);
+    if (appfw::UIComponent* ui = GameEntryBase::UI()) {
+        UIExtension::OpenUIForm(*ui, UIFormId::GameEndForm, static_cast<PlayerId>(id + 1));
+    }
+    SetHaveStartGame(false);
+}
+
+void ZQGameMgrBase_Russian::PlayerFinGame() {
+    if (!haveStartGame) return;
+    const QVGameInfo* row = GameRuningTimeData_Russian::Instance().CurrentGameInfo;
+    RankContext ctx = Context();
+    const std::optional<int> winner =
+        GameRankRules::PlayerFinGameWinner(ctx, row != nullptr && row->MorePlayer);
+    if (winner) WinGame(*winner);
+}
+
+void ZQGameMgrBase_Russian::ScoreRank(std::span<const int> playerScores, int winID) {
+    RankContext ctx = Context();
+    GameRankRules::ScoreRank(ctx, playerScores, winID);
+}
+
+}  // namespace QV::Main

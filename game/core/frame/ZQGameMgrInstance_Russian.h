@@ -1,0 +1,78 @@
+// The manager singleton of a mini-game: player mode, seat counts, two team scores, the started flag that runs
+// the game's music, and the shared ending rules. A game's manager T derives ZQGameMgrInstance_Russian<T>.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "framework/core/QVEnums.h"
+#include "framework/core/QVInstance.h"
+#include "game/core/frame/GameRankRules.h"
+
+namespace QV::Main {
+
+class ZQGameMgrBase_Russian {
+public:
+    virtual ~ZQGameMgrBase_Russian() = default;
+
+    QVPlayerType GameMode() const { return gameMode; }
+    void SetGameMode(QVPlayerType mode) { gameMode = mode; }
+    int CurPlayerNum() const { return curPlayerNum; }
+    void SetCurPlayerNum(int value) { curPlayerNum = value; }
+    int HumanPlayerNum() const { return humanPlayerNum; }
+    void SetHumanPlayerNum(int value) { humanPlayerNum = value; }
+
+    int BlueScore() const { return blueScore; }
+    // A change pushes "PLAYER1ADDSCROE" on 10002 with the difference (queued).
+    void SetBlueScore(int value);
+    int RedScore() const { return redScore; }
+    void SetRedScore(int value);
+    bool HaveStartGame() const { return haveStartGame; }
+    // A change to true runs InGame, to false OverGame.
+    void SetHaveStartGame(bool value);
+
+    // Seats at or above the player mode are computer seats; two against two has none.
+    bool IsAI(int id) const { return GameRankRules::IsAI(id, static_cast<int>(gameMode)); }
+    // Whether the game's computer play drives the seat: its computer seats, and every seat under autoplay.
+    bool SeatDrivenByComputer(int id) const { return AutoplayAllSeats || IsAI(id); }
+    // Every seat plays by itself (the executable's --autoplay and the frame's tests); ranking still uses
+    // IsAI.
+    static inline bool AutoplayAllSeats = false;
+
+    virtual void InGame();
+    virtual void OverGame();
+    virtual void StartGame(QVPlayerType mode);
+    // The finish button: ranks the remaining seats in a party with bots and declares a winner.
+    virtual void PlayerFinGame();
+    // Zero-based winning seat: records it in a party, opens the end form with PlayerId seat + 1, stops.
+    virtual void WinGame(int id);
+    virtual void StopGame();
+    virtual void ResetScore();
+    virtual void ResetGame();
+    // Whether a seat still plays; games that eliminate seats answer it (default: every seat).
+    virtual bool SeatInPlay(int /*seat*/) const { return true; }
+
+    // Ranks the seats of a party mini-match by score; winID is the winner the game hands to WinGame.
+    void ScoreRank(std::span<const int> playerScores, int winID);
+    const std::optional<int>& BgmSerialId() const { return bgmid; }
+
+protected:
+    RankContext Context();
+
+    QVPlayerType gameMode = QVPlayerType::ROBOT;
+    int curPlayerNum = 4;
+    int humanPlayerNum = 0;
+    int blueScore = 0;
+    int redScore = 0;
+    bool haveStartGame = false;
+    std::optional<int> bgmid;
+};
+
+// QVInstance runs InitData once, when the manager is first used; nothing runs it again.
+template <class T>
+class ZQGameMgrInstance_Russian : public QVInstance<T>, public ZQGameMgrBase_Russian {
+protected:
+    ZQGameMgrInstance_Russian() = default;
+};
+
+}  // namespace QV::Main

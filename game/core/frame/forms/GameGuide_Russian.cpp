@@ -1,0 +1,140 @@
+// Guide form: the row of the game (and map), its pictures with a pop-in, its texts, and the start on close.
+#include "game/core/frame/forms/GameGuide_Russian.h"
+
+#include "appfw/datatable/DataTableComponent.h"
+#include "appfw/localization/LocalizationComponent.h"
+#include "engine/core/Random.h"
+#include "engine/tween/TransformTweens.h"
+#include "framework/core/Constant.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/QVDebug.h"
+#include "framework/core/QVNotification.h"
+#include "framework/core/QVZintraExtension.h"
+#include "framework/core/StringUtils.h"
+#include "framework/ui/UIUtils.h"
+#include "game/core/data/QVGameInfo.h"
+
+namespace QV::Main {
+
+namespace {
+std::vector<std::string> SplitBar(const std::string& text) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = text.find('|', start);
+        parts.push_back(text.substr(start, bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return parts;
+}
+
+const QVGuideInfo* FirstRow(bool byMap, int id) {
+    appfw::DataTableComponent* tables = GameEntryBase::DataTable();
+    auto* table = tables != nullptr ? tables->GetDataTable<QVGuideInfo>() : nullptr;
+    if (table == nullptr) return nullptr;
+    for (const QVGuideInfo* row : table->GetAllDataRows()) {
+        if ((byMap ? row->MapID : row->GameID) == id) return row;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void GameGuide_Russian::OnInit(const std::any& userData) {
+    KRXUGuiForm_Russian::OnInit(userData);
+    AddButtonListener("GuideClose", [this] { OnGuideCloseClick(); });
+    guideImgs.clear();
+    guideTxts.clear();
+    engine::Transform* holder = transform().Find("GuideImgHolder");
+    if (holder == nullptr) {
+        QVDebug::LogError("GameGuide_Russian: no child \"GuideImgHolder\"");
+        return;
+    }
+    for (size_t i = 0; i < holder->ChildCount(); ++i) {
+        engine::GameObject& child = holder->GetChild(i)->gameObject();
+        auto* image = child.GetComponent<engine::Image>();
+        if (image == nullptr) continue;
+        guideImgs.emplace_back(image);
+        guideTxts.emplace_back(child.GetComponentInChildren<engine::Text>(true));
+    }
+}
+
+void GameGuide_Russian::OnOpen(const std::any& userData) {
+    KRXUGuiForm_Russian::OnOpen(userData);
+    if (const auto* data = std::any_cast<GameData>(&userData)) {
+        gameData = *data;
+    } else {
+        QVDebug::LogError("GameGuide_Russian: opened without a GameData");
+        gameData = GameData{};
+    }
+    const int gameId = gameData.gameInfo != nullptr ? gameData.gameInfo->Id() : 0;
+    m_GuideInfo = FirstRow(false, gameId);
+    if (!ChackHaveGuide()) return;
+    if (m_GuideInfo->MapID != 0) {
+        m_GuideInfo = FirstRow(true, gameData.mapEntityID);
+        if (!ChackHaveGuide()) return;
+    }
+    ShowImage(SplitBar(m_GuideInfo->ImageName));
+    std::string text = m_GuideInfo->GuideText;
+    if (appfw::LocalizationComponent* localization = GameEntryBase::Localization()) {
+        if (localization->HasRawString(text)) text = localization->GetString(text);
+    }
+    ShowText(SplitBar(text));
+}
+
+void GameGuide_Russian::PushStart() {
+    QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::STARTGAME,
+                         static_cast<int>(gameData.playerType));
+}
+
+bool GameGuide_Russian::ChackHaveGuide() {
+    if (m_GuideInfo != nullptr) return true;
+    PushStart();
+    Close(true);
+    return false;
+}
+
+void GameGuide_Russian::ShowImage(const std::vector<std::string>& paths) {
+    for (size_t i = 0; i < guideImgs.size(); ++i) {
+        engine::Image* picture = guideImgs[i].Get();
+        if (picture == nullptr) continue;
+        if (i < paths.size()) {
+            ImgAni(*picture);
+            UIUtils::ReplaceImageAtlasInModules(picture, "GameGuide", paths[i], false);
+            QVZintraExtension::TrySetActive(&picture->gameObject(), true);
+        } else {
+            QVZintraExtension::TrySetActive(&picture->gameObject(), false);
+        }
+    }
+}
+
+void GameGuide_Russian::ShowText(const std::vector<std::string>& texts) {
+    for (size_t i = 0; i < guideTxts.size(); ++i) {
+        engine::Text* text = guideTxts[i].Get();
+        if (text == nullptr) continue;
+        if (i < texts.size()) {
+            text->SetText(texts[i]);
+            QVZintraExtension::TrySetActive(&text->gameObject(), true);
+        } else {
+            QVZintraExtension::TrySetActive(&text->gameObject(), false);
+        }
+    }
+}
+
+void GameGuide_Russian::ImgAni(engine::Image& picture) {
+    engine::Transform& t = picture.transform();
+    for (size_t i = 0; i < t.ChildCount(); ++i) {
+        engine::Transform* child = t.GetChild(i);
+        AniInterval = engine::Random::Range(0.5f, 1.0f);
+        child->SetLocalScale(engine::Vector3::zero());
+        engine::Tweens::DoScale(child, 1.0f, AniInterval).SetEase(engine::Ease::OutQuint);
+    }
+}
+
+void GameGuide_Russian::OnGuideCloseClick() {
+    Close(true);
+    PushStart();
+}
+
+}  // namespace QV::Main

@@ -1,0 +1,45 @@
+// The guide form (10050): a game's how-to-play pictures and texts, shown the first time it is played; the
+// game starts when it closes, or at once when the game (or its map) has no guide row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/QVGuideInfo.h"
+#include "framework/ui/UGuiForm.h"
+#include "game/core/services/ProfileRecords.h"
+
+namespace QV::Main {
+
+class GameGuide_Russian : public KRXUGuiForm_Russian {
+    ENGINE_COMPONENT(GameGuide_Russian)
+public:
+    GameGuide_Russian() = default;
+    GameGuide_Russian(const GameGuide_Russian& other) : KRXUGuiForm_Russian(other) {}
+
+    void ShowImage(const std::vector<std::string>& paths);
+    void ShowText(const std::vector<std::string>& texts);
+    void OnGuideCloseClick();
+    const QVGuideInfo* GuideInfo() const { return m_GuideInfo; }
+
+protected:
+    void OnInit(const std::any& userData) override;
+    void OnOpen(const std::any& userData) override;
+
+private:
+    // No row: starts the game and closes.
+    bool ChackHaveGuide();
+    void ImgAni(engine::Image& picture);
+    void PushStart();
+
+    const QVGuideInfo* m_GuideInfo = nullptr;
+    std::vector<engine::Handle<engine::Image>> guideImgs;
+    std::vector<engine::Handle<engine::Text>> guideTxts;
+    GameData gameData;
+    float AniInterval = 0.0f;
+};
+
+}  // namespace QV::Main

@@ -1,0 +1,64 @@
+#include "game/core/frame/GameRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using QV::Main::GameBase_Russian;
+using QV::Main::GameRegistry;
+using QV::Main::QVGameType;
+
+class RegisteredGame final : public GameBase_Russian {
+public:
+    QVGameType GameType() const override { return QVGameType::LUDO; }
+    bool MultiTouchActive() const override { return false; }
+    void Reset() override {}
+};
+
+class GameRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override { GameRegistry::Reset(); }
+    void TearDown() override { GameRegistry::Reset(); }
+};
+
+TEST_F(GameRegistryTest, HoldsAllTwentyNineGameTypesInRegistrationOrder) {
+    const auto entries = GameRegistry::Entries();
+    ASSERT_EQ(entries.size(), 29u);
+    EXPECT_EQ(entries.front().type, QVGameType::PINGPONG);
+    EXPECT_EQ(entries[1].type, QVGameType::SINGLERACE);
+    EXPECT_EQ(entries[14].type, QVGameType::BILLIARDS);
+    EXPECT_EQ(entries.back().type, QVGameType::RACINGCARS);
+    std::set<int> types;
+    for (const auto& e : entries) {
+        types.insert(static_cast<int>(e.type));
+        EXPECT_FALSE(e.glueName.empty());
+        const std::string area(e.area);
+        EXPECT_TRUE(area == "party" || area == "shooting" || area == "racing" || area == "arcade") << area;
+    }
+    EXPECT_EQ(types.size(), 29u);
+    EXPECT_EQ(*types.begin(), 1001);
+    EXPECT_EQ(*types.rbegin(), 1029);
+    EXPECT_EQ(GameRegistry::Find(QVGameType::TABLETENNIS), nullptr);
+}
+
+TEST_F(GameRegistryTest, UnbuiltGamesAreStandInsUntilRegistered) {
+    for (const auto& e : GameRegistry::Entries()) {
+        EXPECT_FALSE(GameRegistry::IsBuilt(e.type));
+        auto game = GameRegistry::Create(e.type);
+        ASSERT_NE(game, nullptr);
+        EXPECT_FALSE(game->IsBuilt());
+        EXPECT_EQ(game->GameType(), e.type);
+    }
+    EXPECT_TRUE(GameRegistry::Register(QVGameType::LUDO, [] { return std::make_unique<RegisteredGame>(); }));
+    EXPECT_TRUE(GameRegistry::IsBuilt(QVGameType::LUDO));
+    EXPECT_TRUE(GameRegistry::Create(QVGameType::LUDO)->IsBuilt());
+    // Outside the table: refused, and no glue object.
+    EXPECT_FALSE(
+        GameRegistry::Register(QVGameType::TABLETENNIS, [] { return std::make_unique<RegisteredGame>(); }));
+    EXPECT_EQ(GameRegistry::Create(QVGameType::TABLETENNIS), nullptr);
+    EXPECT_FALSE(GameRegistry::NotBuiltMessage().empty());
+}
+
+}  // namespace
