@@ -92,19 +92,23 @@ void GameBoot::InstallFrameworkQueries() {
     UIExtension::SetPartyPhaseQuery([] { return ChessPartyGameMgr_Russian::Instance().NowGameProcess; });
 }
 
+void GameBoot::InstallGameWiring(const std::string& assetRoot) {
+    RegisterUIToolkitPrefabTypes();
+    RegisterUILocalizationPrefabType();
+    ReadStyles(assetRoot);
+    engine::SpriteAtlasLibrary::Current().SetRoot(assetRoot);
+    PhysicsLayers::Register();
+    InstallFrameworkQueries();
+}
+
 engine::GameObject* GameBoot::Boot(const std::string& assetRoot) {
     engine::GameObject* root = appfw::FrameworkBuilder::Build({assetRoot, false});
     if (root == nullptr) {
         engine::Log::Error("GameBoot: the framework could not be built.");
         return nullptr;
     }
-    RegisterUIToolkitPrefabTypes();
-    RegisterUILocalizationPrefabType();
-    ReadStyles(assetRoot);
-    engine::SpriteAtlasLibrary::Current().SetRoot(assetRoot);
+    InstallGameWiring(assetRoot);
     FillRegistry();
-    PhysicsLayers::Register();
-    InstallFrameworkQueries();
     appfw::UIComponent& ui = *GameEntryBase::UI();
     UIExtension::Init();
     UIExtension::InitEvent(ui);

@@ -20,6 +20,9 @@ public:
     static engine::GameObject* Boot(const std::string& assetRoot);
     // The game's answers to the framework's queries (the party phase), installed by Boot.
     static void InstallFrameworkQueries();
+    // What every boot of the game needs over a built framework: the toolkit's prefab types, the style presets,
+    // the atlas root, the physics layers and the framework queries. Boot and the start-up both call it.
+    static void InstallGameWiring(const std::string& assetRoot);
 };
 
 }  // namespace QV::Main

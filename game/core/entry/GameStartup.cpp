@@ -30,6 +30,7 @@
 #include "framework/ui/UIGroupSetup.h"
 #include "framework/ui/UIToolkitPrefabTypes.h"
 #include "framework/ui/UIUtils.h"
+#include "game/core/GameBoot.h"
 #include "game/core/award/AwardFlyAniManager_Russian.h"
 #include "game/core/entry/BuiltinDataComponent.h"
 #include "game/core/entry/GameEntry.h"
@@ -126,12 +127,11 @@ engine::GameObject* GameStartup::Boot(const StartupOptions& options) {
     if (root == nullptr) return nullptr;
     // The loading layer and the form opener subscribe through the registry before the entry starts.
     GameEntry::InitBuiltinComponents();
-    RegisterUIToolkitPrefabTypes();
+    GameBoot::InstallGameWiring(assetRoot);
     RegisterPauseTypes();
     RegisterHomeStandInForm();
     RegisterFrameTypes();
     AwardFlyAniManager_Russian::RegisterForm();
-    engine::SpriteAtlasLibrary::Current().SetRoot(assetRoot);
     PlatformComponent::AllowNativeDebugSwitches(PlatformComponent::NativeDebugSwitchesAllowed() ||
                                                 options.allowNativeDebugSwitches);
 

@@ -6,6 +6,8 @@
 #include "appfw/localization/LocalizationComponent.h"
 #include "appfw/setting/SettingComponent.h"
 #include "engine/core/Application.h"
+#include "engine/scene/Layers.h"
+#include "framework/core/ChessPartyGameMgr_Russian.h"
 #include "framework/ui/QVUIFormInfo.h"
 #include "game/core/data/GameDataTables.h"
 #include "game/core/data/QVGameInfo.h"
@@ -48,6 +50,20 @@ TEST_F(StartupTest, OfflineRunGoesThroughEveryProcedureToTheHomeFormWithoutError
     EXPECT_FALSE(layer->ActiveSelf());
     EXPECT_GT(GameStartup::HomeShownFrame(), 0);
     EXPECT_TRUE(testsupport::LogCapture::AnyContains(Messages(), "start-up: home form shown at frame "));
+}
+
+// The start-up boots with the same game wiring as the tests' harness: the game's physics layers and the
+// party phase the form opener reads.
+TEST_F(StartupTest, BootNamesThePhysicsLayersAndInstallsThePartyQuery) {
+    ASSERT_NE(Boot(), nullptr);
+    ASSERT_TRUE(RunUntilHome());
+    EXPECT_GE(engine::Layers::NameToLayer("Table"), 0);
+    EXPECT_GE(engine::Layers::NameToLayer("ThroughWall"), 0);
+    ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::MiniMatch;
+    ASSERT_TRUE(UIExtension::OpenUIForm(*GameEntryBase::UI(), UIExtension::Id::GameEndForm));
+    EXPECT_TRUE(GameEntryBase::UI()->IsLoadingUIForm(
+        "Assets/GameMain/NResources/UI/GameChessParty/Prefabs/QVPartyGameEndForm.prefab"));
+    ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::None;
 }
 
 // A broken file ends in the dialog; the start-up waits there; a retry after the fix reaches the home form.
