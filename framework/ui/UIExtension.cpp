@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
@@ -106,7 +106,7 @@ const Main::QVUIFormInfo* UIExtension::GetUIFormInfo(int uiFormId) {
 std::optional<int> UIExtension::OpenUIForm(appfw::UIComponent& ui, Id uiFormId, std::any userData) {
     int id = static_cast<int>(uiFormId);
     if (uiFormId == Id::GameEndForm &&
-        Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess == Main::PartyProcess::MiniMatch) {
+        Main::PartyStateQuery::Get().NowGameProcess == Main::PartyProcess::MiniMatch) {
         id = static_cast<int>(Id::PartyGameEndForm);
     }
     return OpenUIForm(ui, id, std::move(userData));

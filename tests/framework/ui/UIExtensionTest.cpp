@@ -12,8 +12,8 @@
 #include "engine/prefab/LogicRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiPrefabTypes.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/QVNotification.h"
 #include "framework/ui/UGuiForm.h"
 #include "framework/ui/UGuiGroupHelper.h"
@@ -39,7 +39,7 @@ protected:
         QV::RegisterUILocalizationPrefabType();
         engine::LogicRegistry::Register<TestForm>("qv.test.TestForm");
         UIExtension::Init();
-        QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess = QV::Main::PartyProcess::None;
+        QV::Main::PartyStateQuery::Uninstall();
         builtin = engine::GameObject::Create("Builtin");
         builtin->AddComponent<appfw::BaseComponent>();
         events = builtin->AddComponent<appfw::EventComponent>();
@@ -115,14 +115,22 @@ TEST_F(UIExtensionTest, InitLocalizesAndSetsUpTheForm) {
 TEST_F(UIExtensionTest, PartySwapOnlyDuringMiniMatchAndOnlyThroughTheEnumOverload) {
     const std::string party = "Assets/GameMain/NResources/UI/PartyEndForm.prefab";
     const std::string end = "Assets/GameMain/NResources/UI/EndForm.prefab";
-    QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess = QV::Main::PartyProcess::MiniMatch;
+    QV::Main::PartyStateQuery::Install([] {
+        QV::Main::PartyStateView v;
+        v.NowGameProcess = QV::Main::PartyProcess::MiniMatch;
+        return v;
+    });
     UIExtension::OpenUIForm(*ui, Id::GameEndForm);
     EXPECT_TRUE(ui->IsLoadingUIForm(party));
     UIExtension::OpenUIForm(*ui, 10011);
     EXPECT_TRUE(ui->IsLoadingUIForm(end));
     h.Frames(3);
     ui->CloseAllLoadedUIForms();
-    QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess = QV::Main::PartyProcess::Chessing;
+    QV::Main::PartyStateQuery::Install([] {
+        QV::Main::PartyStateView v;
+        v.NowGameProcess = QV::Main::PartyProcess::Chessing;
+        return v;
+    });
     UIExtension::OpenUIForm(*ui, Id::GameEndForm);
     EXPECT_TRUE(ui->IsLoadingUIForm(end));
     EXPECT_FALSE(ui->IsLoadingUIForm(party));
