@@ -113,6 +113,15 @@ TEST_F(CardTest, SelfCardsTurtleAndHook) {
     EXPECT_NEAR(Pawn(3).NowPosition.y, corner.y, 1e-4);
 }
 
+TEST_F(CardTest, AHookFromAUserAtItsStartSpotPullsTheTargetToItsOwnStartSpot) {
+    Place(0, -1);
+    Mgr().UseItemCard(static_cast<int>(ItemCardType::Hook), 0, 3);
+    Run(0.5f);
+    EXPECT_EQ(Pawn(3).NowInMapIdx, -1);
+    EXPECT_EQ(Pawn(3).NowPosition, Mgr().StartSpot(3));
+    EXPECT_GT(TimeToEnd(), 0.0);
+}
+
 TEST_F(CardTest, HurricaneTakesAFifthFromOthersOnItsPathAndBreaksShields) {
     // User at square 0, targets along the bottom row: seats 1 and 2 on its path, seat 3 far off it.
     Place(0, 0);
