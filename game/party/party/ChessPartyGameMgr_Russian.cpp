@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "framework/core/PartyHandBack.h"
 
 namespace QV::Main {
 
@@ -38,6 +39,13 @@ void ChessPartyGameMgr_Russian::ResetState() {
     static_cast<ChessPartyGameState&>(*this) = ChessPartyGameState{};
     roadMarkers_.clear();
     PartyStateQuery::Install([this] { return View(); }, [this](PartyProcess p) { NowGameProcess = p; });
+    PartyHandBack::Install([this](const std::vector<int>& ranking) {
+        if (CurMode == ChassGameMode::PrizeCup) {
+            OnPCMiniGameOver(ranking);
+        } else {
+            OnEPMiniGameOver(ranking);
+        }
+    });
 }
 
 PartyStateView ChessPartyGameMgr_Russian::View() const {

@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "framework/core/PartyHandBack.h"
+
 #include "tests/game/party/party/PartyTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -241,6 +243,15 @@ TEST_F(TurnCycleTest, RankingsAreNormalisedBeforeUse) {
     EXPECT_EQ((*Mgr().AddScore)[1], 3);
     EXPECT_EQ((*Mgr().AddScore)[0], 2);
     EXPECT_EQ((*Mgr().AddScore)[3], 0);  // not in the party
+}
+
+TEST_F(TurnCycleTest, TheResultFormHandsTheRankingBackByMode) {
+    StartAtFirstTurn(ChassGameMode::PrizeCup);
+    Mgr().NowGameProcess = PartyProcess::MiniMatch;
+    PartyStateQuery::SetPhase(PartyProcess::Chessing);
+    EXPECT_TRUE(PartyHandBack::MiniGameOver({1, 0, 2, 3}));
+    EXPECT_EQ(Pawn(1).CurStarNum, 8);
+    EXPECT_EQ(Mgr().GetNowPlayerID(), 1);
 }
 
 TEST_F(TurnCycleTest, AWinIsShownOnce) {
