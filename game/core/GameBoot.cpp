@@ -29,7 +29,7 @@
 #include "engine/render/SpriteAtlasLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PhysicsLayers.h"
 #include "framework/ui/QVUIFormInfo.h"
@@ -89,7 +89,7 @@ void ReadStyles(const std::string& assetRoot) {
 }  // namespace
 
 void GameBoot::InstallFrameworkQueries() {
-    UIExtension::SetPartyPhaseQuery([] { return ChessPartyGameMgr_Russian::Instance().NowGameProcess; });
+    UIExtension::SetPartyPhaseQuery([] { return PartyStateQuery::Get().NowGameProcess; });
 }
 
 void GameBoot::InstallGameWiring(const std::string& assetRoot) {

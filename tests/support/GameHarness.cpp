@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/QVDictionaryData.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/QVTimeUtils.h"
@@ -68,6 +69,7 @@ void GameHarness::ResetProcessState() {
     QV::GameEntryBase::SetSpriteCacheHooks({});
     QV::UIExtension::Init();
     QV::UIExtension::SetPartyPhaseQuery({});
+    QV::Main::PartyStateQuery::Uninstall();
     QV::UIUtils::CleanCache();
     QV::QVDictionaryData::ResetInstance();
     QV::EntityExtensionBase::ResetSerialId();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "appfw/entity/EntityComponent.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
@@ -56,7 +56,7 @@ void ZQGameMgrBase_Russian::StartGame(QVPlayerType mode) {
     GameRuningTimeData_Russian::Instance().ClearPlayerRank();
     humanPlayerNum = static_cast<int>(mode);
     curPlayerNum = 4;
-    const auto& party = ChessPartyGameMgr_Russian::Instance();
+    const PartyStateView party = PartyStateQuery::Get();
     if (party.InParty()) curPlayerNum = party.PlayerNum;
     ResetScore();
 }
@@ -84,7 +84,7 @@ void ZQGameMgrBase_Russian::ResetGame() {
 }
 
 RankContext ZQGameMgrBase_Russian::Context() {
-    const auto& party = ChessPartyGameMgr_Russian::Instance();
+    const PartyStateView party = PartyStateQuery::Get();
     return RankContext{GameRuningTimeData_Russian::Instance().PlayerRank,
                        party.InParty(),
                        party.PlayWithBot,

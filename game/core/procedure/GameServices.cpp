@@ -4,7 +4,7 @@
 
 #include "appfw/datatable/DataTableComponent.h"
 #include "appfw/setting/SettingComponent.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/EntityData.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/JsonMapperHelper.h"
@@ -48,7 +48,7 @@ void GameServices::ApplyLaunchState(const LaunchState& state) {
              return row == nullptr || row->ShowBanner;
          },
          [] { return GameRuningTimeData_Russian::Instance().IsGameRunning; },
-         [] { return ChessPartyGameMgr_Russian::Instance().NowGameProcess == PartyProcess::MiniMatch; },
+         [] { return PartyStateQuery::Get().NowGameProcess == PartyProcess::MiniMatch; },
          [] { return GameRuningTimeData_Russian::Instance().ActiveVibrate; }});
 }
 

@@ -5,7 +5,7 @@
 
 #include "appfw/ui/UIComponent.h"
 #include "engine/tween/Tweens.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
@@ -39,7 +39,7 @@ void ProcedureMenu::OnEnter(ProcedureOwner& fsm) {
     QVNotification::AddNotification(Constant::Notification::EID_PRO_MENU, Handler());
     PlayFrameSound(SoundType::Custom_Background);
     m_GameStart = false;
-    if (!ChessPartyGameMgr_Russian::Instance().InParty()) {
+    if (!PartyStateQuery::InParty()) {
         if (engine::Camera* camera = GameEntryBase::MainCamera()) {
             camera->transform().SetPosition(Constant::DftCamPos);
         }

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/core/AssetUtility.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/Entity.h"
 #include "framework/core/EntityExtensionBase.h"
 #include "game/core/data/GameDataTables.h"
@@ -74,7 +74,7 @@ void EntityExtension::HideInGameEntites(appfw::EntityComponent& entities) {
 }
 
 void EntityExtension::HideAllLoadedEntitiesNew(appfw::EntityComponent& entities) {
-    if (ChessPartyGameMgr_Russian::Instance().InParty()) {
+    if (PartyStateQuery::InParty()) {
         HideInGameEntites(entities);
     } else {
         entities.HideAllLoadedEntities();

@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVDictionaryData.h"
@@ -139,7 +139,7 @@ const QVGameInfo* GameRuningTimeData_Russian::GetPartyRandomGame() {
 }
 
 void GameRuningTimeData_Russian::AddPlayerRank(int seat) {
-    if (ChessPartyGameMgr_Russian::Instance().NowGameProcess == PartyProcess::None) return;
+    if (!PartyStateQuery::InParty()) return;
     if (std::find(PlayerRank.begin(), PlayerRank.end(), seat) != PlayerRank.end()) return;
     PlayerRank.push_back(seat);
 }

@@ -12,7 +12,7 @@
 #include "engine/prefab/LogicRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiPrefabTypes.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
 #include "framework/ui/UGuiForm.h"
@@ -39,7 +39,7 @@ protected:
         QV::RegisterUILocalizationPrefabType();
         engine::LogicRegistry::Register<TestForm>("qv.test.TestForm");
         UIExtension::Init();
-        QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess = QV::Main::PartyProcess::None;
+        QV::Main::PartyStateQuery::Uninstall();
         builtin = engine::GameObject::Create("Builtin");
         builtin->AddComponent<appfw::BaseComponent>();
         events = builtin->AddComponent<appfw::EventComponent>();
@@ -117,19 +117,27 @@ TEST_F(UIExtensionTest, PartySwapOnlyDuringMiniMatchAndOnlyThroughTheEnumOverloa
     const std::string end = "Assets/GameMain/NResources/UI/EndForm.prefab";
     // The game installs the phase query; without one there is no party.
     UIExtension::SetPartyPhaseQuery({});
-    QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess = QV::Main::PartyProcess::MiniMatch;
+    QV::Main::PartyStateQuery::Install([] {
+        QV::Main::PartyStateView v;
+        v.NowGameProcess = QV::Main::PartyProcess::MiniMatch;
+        return v;
+    });
     UIExtension::OpenUIForm(*ui, Id::GameEndForm);
     EXPECT_TRUE(ui->IsLoadingUIForm(end));
     h.Frames(3);
     ui->CloseAllLoadedUIForms();
-    UIExtension::SetPartyPhaseQuery([] { return QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess; });
+    UIExtension::SetPartyPhaseQuery([] { return QV::Main::PartyStateQuery::Get().NowGameProcess; });
     UIExtension::OpenUIForm(*ui, Id::GameEndForm);
     EXPECT_TRUE(ui->IsLoadingUIForm(party));
     UIExtension::OpenUIForm(*ui, 10011);
     EXPECT_TRUE(ui->IsLoadingUIForm(end));
     h.Frames(3);
     ui->CloseAllLoadedUIForms();
-    QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess = QV::Main::PartyProcess::Chessing;
+    QV::Main::PartyStateQuery::Install([] {
+        QV::Main::PartyStateView v;
+        v.NowGameProcess = QV::Main::PartyProcess::Chessing;
+        return v;
+    });
     UIExtension::OpenUIForm(*ui, Id::GameEndForm);
     EXPECT_TRUE(ui->IsLoadingUIForm(end));
     EXPECT_FALSE(ui->IsLoadingUIForm(party));

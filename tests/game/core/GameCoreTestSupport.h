@@ -17,7 +17,7 @@
 #include "appfw/setting/SettingComponent.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/AssetUtility.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDictionaryData.h"
@@ -60,12 +60,12 @@ public:
         tables->SetAssetLoader(ProjectAssetLoader());
         GameEntryBase::SetDataTable(tables);
         GameDataTables::RegisterRowClasses(*tables);
-        ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::None;
+        QV::Main::PartyStateQuery::Uninstall();
         GameRuningTimeData_Russian::ResetInstance();
     }
     ~GameCoreScope() {
         GameRuningTimeData_Russian::ResetInstance();
-        ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::None;
+        QV::Main::PartyStateQuery::Uninstall();
         QVDictionaryData::ResetInstance();
         GameEntryBase::Init();
         if (ownsFolder_) fs::remove_all(folder_);

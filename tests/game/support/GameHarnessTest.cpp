@@ -19,7 +19,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
@@ -190,7 +190,11 @@ TEST_F(GameHarnessTest, RenderingCanStartSwitchedOff) {
 TEST_F(GameHarnessTest, OneResetPutsBackSingletonsSlotsSerialIdsAndLayers) {
     {
         GameHarness h;
-        QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess = QV::Main::PartyProcess::MiniMatch;
+        QV::Main::PartyStateQuery::Install([] {
+        QV::Main::PartyStateView v;
+        v.NowGameProcess = QV::Main::PartyProcess::MiniMatch;
+        return v;
+    });
         EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -1);
         EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -2);
         ASSERT_TRUE(QV::UIExtension::OpenUIForm(h.UI(), QV::UIExtension::Id::GameEndForm));
@@ -200,7 +204,7 @@ TEST_F(GameHarnessTest, OneResetPutsBackSingletonsSlotsSerialIdsAndLayers) {
     EXPECT_EQ(QV::GameEntryBase::UI(), nullptr);
     EXPECT_EQ(QV::GameEntryBase::UICamera(), nullptr);
     EXPECT_EQ(engine::Layers::NameToLayer("IceBall"), -1);
-    EXPECT_EQ(QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess, QV::Main::PartyProcess::None);
+    EXPECT_FALSE(QV::Main::PartyStateQuery::InParty());
     EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -1);
     GameHarness::ResetProcessState();
 

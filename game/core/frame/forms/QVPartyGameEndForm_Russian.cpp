@@ -8,7 +8,7 @@
 #include "appfw/ui/UIComponent.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
@@ -139,7 +139,7 @@ void QVPartyGameEndForm_Russian::OnOpen(const std::any& userData) {
     delayShowTwn.Kill();
     delayShowTwn = engine::Tweens::DelayedCall(
         1.5f, [this] { DelayShow(); }, true);
-    if (ChessPartyGameMgr_Russian::Instance().NowGameProcess == PartyProcess::MiniMatch) {
+    if (PartyStateQuery::Get().NowGameProcess == PartyProcess::MiniMatch) {
         winIDs = state.GetPlayerRank();
     }
     DelayExit();
@@ -171,7 +171,7 @@ void QVPartyGameEndForm_Russian::DelayExit() {
     exitTimer = engine::Timers::Register(
         static_cast<float>(closeTime), [this] { OnBtnExitClick(); },
         [this](float elapsed) { OnExitTimerUpdate(elapsed); });
-    ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::Chessing;
+    PartyStateQuery::SetPhase(PartyProcess::Chessing);
 }
 
 void QVPartyGameEndForm_Russian::OnExitTimerUpdate(float elapsed) {

@@ -27,7 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPrefabTypes.h"
 #include "framework/core/AssetUtility.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/Constant.h"
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/GameEntryBase.h"
@@ -113,7 +113,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     GameEntryBase::Init();
     GameRegistry::Reset();
     ZQGameMgrBase_Russian::AutoplayAllSeats = false;
-    ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::None;
+    PartyStateQuery::Uninstall();
     GameRuningTimeData_Russian::ResetInstance();
     QVDictionaryData::ResetInstance();
     UIExtension::Init();
@@ -212,7 +212,7 @@ GameFrameFixture::~GameFrameFixture() {
     ZQGameMgrBase_Russian::AutoplayAllSeats = false;
     GameRegistry::Reset();
     GameRuningTimeData_Russian::ResetInstance();
-    ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::None;
+    PartyStateQuery::Uninstall();
     QVDictionaryData::ResetInstance();
     UIExtension::Init();
     GameEntryBase::Init();

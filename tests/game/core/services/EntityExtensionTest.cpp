@@ -53,7 +53,7 @@ protected:
     void TearDown() override {
         appfw::EntityLogicRegistry::Unregister("QV.Main.ShopHatEntity_Russian");
         appfw::EntityLogicRegistry::Unregister("QV.Main.Probe");
-        ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::None;
+        PartyStateQuery::Uninstall();
     }
     int ShowIn(std::string_view group, EntityData& data) {
         return EntityExtension::ShowEntity(*entities, "QV.Main.Probe", group, 0, &data);
@@ -117,13 +117,17 @@ TEST_F(EntityServiceTest, HidingInAPartyKeepsThePartyAndShopEntities) {
     ShowIn("Party", party);
     scope.headless.Frames(2);
     ASSERT_TRUE(Shown(game.Id()) && Shown(effect.Id()) && Shown(shop.Id()) && Shown(party.Id()));
-    ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::MiniMatch;
+    PartyStateQuery::Install([] {
+        PartyStateView v;
+        v.NowGameProcess = PartyProcess::MiniMatch;
+        return v;
+    });
     EntityExtension::HideAllLoadedEntitiesNew(*entities);
     EXPECT_FALSE(Shown(game.Id()));
     EXPECT_FALSE(Shown(effect.Id()));
     EXPECT_TRUE(Shown(shop.Id()));
     EXPECT_TRUE(Shown(party.Id()));
-    ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::None;
+    PartyStateQuery::Uninstall();
     EntityExtension::HideAllLoadedEntitiesNew(*entities);
     EXPECT_FALSE(Shown(shop.Id()));
     EXPECT_FALSE(Shown(party.Id()));

@@ -136,7 +136,11 @@ TEST_F(RunTimeStateTest, NoTableDrawsNothing) {
 TEST_F(RunTimeStateTest, RankingIsRecordedOnlyInAPartyOnceAndReadWinnerFirst) {
     State().AddPlayerRank(2);
     EXPECT_TRUE(State().PlayerRank.empty());
-    ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::MiniMatch;
+    QV::Main::PartyStateQuery::Install([] {
+        QV::Main::PartyStateView v;
+        v.NowGameProcess = QV::Main::PartyProcess::MiniMatch;
+        return v;
+    });
     for (int seat : {2, 0, 2, 1, 3}) State().AddPlayerRank(seat);
     EXPECT_EQ(State().PlayerRank, (std::vector<int>{2, 0, 1, 3}));
     EXPECT_EQ(State().GetPlayerRank(), (std::vector<int>{3, 1, 0, 2}));

@@ -1,0 +1,40 @@
+// What the party does outside its own state: messages, forms, sounds, the mini-game hand-over and
+// analytics. The game installs a host that pushes notifications and opens forms; tests record the calls.
+#pragma once
+
+#include <string>
+
+#include "game/party/party/PartyTypes.h"
+
+namespace QV::Main {
+
+class IPartyHost {
+public:
+    virtual ~IPartyHost() = default;
+    // A message on the party channel.
+    virtual void Push(const PartyMessage& message) { (void)message; }
+    virtual void OpenForm(int formId, int intArg, const std::string& textArg) {
+        (void)formId;
+        (void)intArg;
+        (void)textArg;
+    }
+    virtual void CloseForm(int formId) { (void)formId; }
+    virtual void PlaySound(int soundId) { (void)soundId; }
+    virtual void StopMusic() {}
+    // The next game of the party bag (its game id), and its hand-over: "StartGame" with the game type, then
+    // with the player mode once the banner has run.
+    virtual int DrawPartyGame() { return 0; }
+    virtual void SwitchToMiniGame(int gameId) { (void)gameId; }
+    virtual void StartMiniGame(int gameId, int playerMode) {
+        (void)gameId;
+        (void)playerMode;
+    }
+    virtual void Analytics(const std::string& event, const std::string& value) {
+        (void)event;
+        (void)value;
+    }
+    // The prize box on the prize-cup board: "open" or "Standby".
+    virtual void PrizeBox(bool open) { (void)open; }
+};
+
+}  // namespace QV::Main
