@@ -19,9 +19,9 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/PartyProcess.h"
 #include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/QVNotification.h"
 #include "framework/ui/QVUIFormInfo.h"
 #include "framework/ui/UGuiForm.h"
@@ -191,14 +191,15 @@ TEST_F(GameHarnessTest, OneResetPutsBackSingletonsSlotsSerialIdsAndLayers) {
     {
         GameHarness h;
         QV::Main::PartyStateQuery::Install([] {
-        QV::Main::PartyStateView v;
-        v.NowGameProcess = QV::Main::PartyProcess::MiniMatch;
-        return v;
-    });
+            QV::Main::PartyStateView v;
+            v.NowGameProcess = QV::Main::PartyProcess::MiniMatch;
+            return v;
+        });
         EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -1);
         EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -2);
         ASSERT_TRUE(QV::UIExtension::OpenUIForm(h.UI(), QV::UIExtension::Id::GameEndForm));
-        EXPECT_TRUE(h.UI().IsLoadingUIForm("Assets/GameMain/NResources/UI/GameChessParty/Prefabs/QVPartyGameEndForm.prefab"))
+        EXPECT_TRUE(h.UI().IsLoadingUIForm(
+            "Assets/GameMain/NResources/UI/GameChessParty/Prefabs/QVPartyGameEndForm.prefab"))
             << "the game's party query is installed";
     }
     EXPECT_EQ(QV::GameEntryBase::UI(), nullptr);

@@ -7,7 +7,7 @@
 #include "appfw/setting/SettingComponent.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Layers.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/ui/QVUIFormInfo.h"
 #include "game/core/data/GameDataTables.h"
 #include "game/core/data/QVGameInfo.h"
@@ -59,11 +59,15 @@ TEST_F(StartupTest, BootNamesThePhysicsLayersAndInstallsThePartyQuery) {
     ASSERT_TRUE(RunUntilHome());
     EXPECT_GE(engine::Layers::NameToLayer("Table"), 0);
     EXPECT_GE(engine::Layers::NameToLayer("ThroughWall"), 0);
-    ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::MiniMatch;
+    PartyStateQuery::Install([] {
+        PartyStateView view;
+        view.NowGameProcess = PartyProcess::MiniMatch;
+        return view;
+    });
     ASSERT_TRUE(UIExtension::OpenUIForm(*GameEntryBase::UI(), UIExtension::Id::GameEndForm));
     EXPECT_TRUE(GameEntryBase::UI()->IsLoadingUIForm(
         "Assets/GameMain/NResources/UI/GameChessParty/Prefabs/QVPartyGameEndForm.prefab"));
-    ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::None;
+    PartyStateQuery::Uninstall();
 }
 
 // A broken file ends in the dialog; the start-up waits there; a retry after the fix reaches the home form.
