@@ -94,7 +94,8 @@ void TictactoeGameMgr_Russian::ShowBoard() {
         static_cast<int>(GameRuningTimeData_Russian::Instance().CurrentAILevel()));
     rules.Clear();
     appfw::EntityComponent* entities = GameEntryBase::Entity();
-    const QVMapsInfo* map = MapMgr_Russian::Instance().GetNowMap(kGameType);
+    MapMgr_Russian& maps = MapMgr_Russian::Instance();
+    const QVMapsInfo* map = maps.GameCanSelectMap(kGameType) ? maps.GetNowMap(kGameType) : nullptr;
     board =
         std::make_unique<TictacBoardEntityData_Russian>(map != nullptr ? map->EntityID : kDefaultBoardType);
     if (entities != nullptr) EntityExtension::ShowBoardEntity(*entities, board.get());
@@ -278,6 +279,21 @@ void TictactoeGameMgr_Russian::GameOver() {
         EntityExtension::HideAllLoadedEntitiesNew(*entities);
     }
     StopFrameSound(bgmSoundID);
+}
+
+std::uint64_t TictactoeGameMgr_Russian::HashState() const {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::int64_t v) {
+        h ^= static_cast<std::uint64_t>(v);
+        h *= 1099511628211ull;
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) mix(static_cast<int>(rules.At({r, c})));
+    for (std::int64_t v : {std::int64_t{currentIsRed}, std::int64_t{BlueScore}, std::int64_t{RedScore},
+                           std::int64_t{pieceCount}, std::int64_t{canInteraction},
+                           std::int64_t{Winner ? static_cast<int>(*Winner) : -1}})
+        mix(v);
+    return h;
 }
 
 }  // namespace QV::Main

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ public:
     const TictactoeRules& Rules() const { return rules; }
     bool ComputerMovePending() const { return computerMove.IsActive(); }
     bool Paused() const { return paused; }
+    // The rule state (marks, side, scores, counts, winner) for the determinism check.
+    std::uint64_t HashState() const;
 
     std::vector<TictacPieceEntityData_Russian*> UnselectedPieces;
     std::vector<TictacPieceEntityData_Russian*> SelectedPieces;

@@ -9,6 +9,7 @@
 #include "game/party/tictactoe/QVTictactoeGameForm_Russian.h"
 #include "game/party/tictactoe/TictacBoardEntity_Russian.h"
 #include "game/party/tictactoe/TictacPieceEntity_Russian.h"
+#include "game/party/tictactoe/TictactoeGameMgr_Russian.h"
 #include "game/party/tictactoe/TictactoeGame_Russian.h"
 
 namespace QV::Main {
@@ -17,7 +18,9 @@ void RegisterTictactoe() {
     engine::LogicRegistry::Register<QVTictactoeGameForm_Russian>("QVTictactoeGameForm_Russian");
     appfw::EntityLogicRegistry::Register<TictacBoardEntity_Russian>("QV.Main.TictacBoardEntity_Russian");
     appfw::EntityLogicRegistry::Register<TictacPieceEntity_Russian>("QV.Main.TictacPieceEntity_Russian");
-    GameRegistry::Register(QVGameType::TICTACTOE, [] { return std::make_unique<TictactoeGame_Russian>(); });
+    GameRegistry::Register(
+        QVGameType::TICTACTOE, [] { return std::make_unique<TictactoeGame_Russian>(); },
+        [] { return TictactoeGameMgr_Russian::Instance().HashState(); });
 }
 
 }  // namespace QV::Main
