@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlasLibrary.h"
 #include "framework/core/Constant.h"
 #include "game/core/data/QVEntityInfo.h"
 #include "game/core/data/QVMapsInfo.h"
@@ -34,6 +35,7 @@ class TictactoeScene : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::RegisterEngineTypes();
+        engine::SpriteAtlasLibrary::Current().SetRoot(QV_TEST_ASSET_DIR);
         RegisterTictactoe();
         ASSERT_TRUE(scope.LoadAssetTable<QVEntityInfo>());
         ASSERT_TRUE(scope.LoadAssetTable<QVMapsInfo>());
@@ -102,6 +104,7 @@ TEST_F(TictactoeScene, BoardAndCellsShowWithTheirChildrenAndTapsPlayThroughTheMa
     EXPECT_TRUE(mgr.pieces[2][2]->Entity()->ShowsCircle());
     TapCell(0, 0);
     EXPECT_TRUE(mgr.pieces[0][0]->Entity()->ShowsCross());
+    for (const std::string& e : logs.errors) ADD_FAILURE() << e;
     EXPECT_EQ(logs.Count(engine::LogType::Error), 0) << (logs.errors.empty() ? "" : logs.errors.front());
 }
 
