@@ -1,8 +1,12 @@
 // Registration of the built mini-games; a game's issue adds its Register call here.
 #include "app/GameRegistrations.h"
 
+#include "game/party/tictactoe/TictactoeRegistration.h"
+
 namespace QV::Main {
 
-void RegisterGames() {}
+void RegisterGames() {
+    RegisterTictactoe();
+}
 
 }  // namespace QV::Main

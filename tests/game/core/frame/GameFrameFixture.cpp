@@ -1,6 +1,8 @@
 // The frame's headless fixture.
 #include "tests/game/core/frame/GameFrameFixture.h"
 
+#include "game/party/tictactoe/TictactoeRegistration.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -85,6 +87,7 @@ constexpr const char* kFormRows =
     "\t10045\taward overlay\tUI\t\tQVAwardFlyingForm\tSecond\tfalse\tfalse\n"
     "\t10049\tgame list\tTestGame\tUI\tStandIn10049\tSecond\tfalse\tfalse\n"
     "\t10050\tguide\tUI\t\tQVGameGuideForm\tSecond\tfalse\tfalse\n"
+    "\t10023\ttic-tac-toe\tUI\tGameTictactoe\tQVTictactoeGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
     "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n";
@@ -124,6 +127,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     RegisterFrameTypes();
     AwardFlyAniManager_Russian::RegisterForm();
     testgame::RegisterTapDuel();
+    RegisterTictactoe();
     engine::SpriteAtlasLibrary::Current().SetRoot((folder_ / "assets").string());
     // Frames are not drawn until a PNG is asked for.
     engine::RenderSystem::Current().SetBackend(std::make_unique<engine::HeadlessBackend>());
@@ -140,9 +144,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     GameEntryBase::SetSound(root_->GetComponent<appfw::SoundComponent>());
     procedures_ = root_->GetComponent<appfw::ProcedureComponent>();
     GameEntryBase::SetProcedure(procedures_);
-    if (engine::Transform* entity = root_->transform().Find("Entity")) {
-        GameEntryBase::SetEntity(entity->gameObject().GetComponent<appfw::EntityComponent>());
-    }
+    GameEntryBase::SetEntity(appfw::GameFramework::Get<appfw::EntityComponent>());
     setting_ = std::make_unique<appfw::SettingComponent>(folder_ / "GameFrameworkSetting.dat");
     GameEntryBase::SetSetting(setting_.get());
 
@@ -158,8 +160,10 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
 
     tables->SetAssetLoader(ProjectAssetLoader());
     GameDataTables::RegisterRowClasses(*tables);
-    DataTableExtension::LoadDataTable(*tables, "GameInfo",
-                                      AssetUtility::GetDataTableAsset("GameInfo", QVLoadType::Text));
+    for (const char* table : {"GameInfo", "EntityInfo"}) {
+        DataTableExtension::LoadDataTable(*tables, table,
+                                          AssetUtility::GetDataTableAsset(table, QVLoadType::Text));
+    }
     tables->Update(0.0f, 0.0f);
     auto* forms = tables->CreateDataTable<QVUIFormInfo>();
     std::string error;

@@ -1,0 +1,299 @@
+// Tic-tac-toe match flow over the rules: shows, taps, side changes, draws, lines, the computer and the end.
+#include "game/party/tictactoe/TictactoeGameMgr_Russian.h"
+
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "framework/core/Constant.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/QVDebug.h"
+#include "framework/core/QVNotification.h"
+#include "framework/ui/UIExtension.h"
+#include "game/core/frame/FrameSound.h"
+#include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/services/EntityExtension.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/MapMgr_Russian.h"
+#include "game/core/services/ShopManager_Russian.h"
+#include "game/party/tictactoe/TictacBoardEntity_Russian.h"
+#include "game/party/tictactoe/TictacPieceEntity_Russian.h"
+
+namespace QV::Main {
+
+namespace {
+
+constexpr int kGameType = static_cast<int>(QVGameType::TICTACTOE);
+constexpr int kDefaultBoardType = 120001;
+constexpr int kSoundXDown = 37;
+constexpr int kSoundODown = 38;
+constexpr int kSoundWin = 381;
+constexpr int kMusic = 10003;
+
+void PushGame(std::string_view key) {
+    QVNotification::Push(&TictactoeGameMgr_Russian::Instance(), Constant::Notification::EID_PRO_GAME, key);
+}
+
+TictacPieceEntity_Russian* View(const TictacPieceEntityData_Russian* data) {
+    return data != nullptr ? data->Entity() : nullptr;
+}
+
+}  // namespace
+
+void TictactoeGameMgr_Russian::InitData() {
+    BlueScore = 0;
+    RedScore = 0;
+    pieceCount = 0;
+}
+
+bool TictactoeGameMgr_Russian::ComputerPlays(bool red) const {
+    if (ZQGameMgrBase_Russian::AutoplayAllSeats) return true;
+    return red && VsComputer();
+}
+
+void TictactoeGameMgr_Russian::KillMatchTweens() {
+    computerMove.Kill();
+    for (engine::Tween& t : matchTweens) t.Kill();
+    matchTweens.clear();
+    if (TictacBoardEntity_Russian* view = board ? board->Entity() : nullptr) view->StopLine();
+}
+
+void TictactoeGameMgr_Russian::Track(engine::Tween tween) {
+    std::erase_if(matchTweens, [](const engine::Tween& t) { return !t.IsActive(); });
+    if (paused) tween.Pause();
+    matchTweens.push_back(std::move(tween));
+}
+
+void TictactoeGameMgr_Russian::PauseMatch() {
+    paused = true;
+    computerMove.Pause();
+    for (engine::Tween& t : matchTweens) t.Pause();
+}
+
+void TictactoeGameMgr_Russian::ContinueMatch() {
+    paused = false;
+    computerMove.Play();
+    for (engine::Tween& t : matchTweens) t.Play();
+}
+
+void TictactoeGameMgr_Russian::StartGame(QVPlayerType mode) {
+    KillMatchTweens();
+    paused = false;
+    Winner.reset();
+    GameMode = mode;
+    InitData();
+    StopFrameSound(bgmSoundID);
+    bgmSoundID = PlayFrameSound(kMusic);
+    ShopManager_Russian& shop = ShopManager_Russian::Instance();
+    for (int seat = 0; seat < 2; ++seat) {
+        m_Pieces[seat] = shop.GetAssetPath(kGameType, seat, static_cast<int>(ItemType::Piece));
+    }
+}
+
+void TictactoeGameMgr_Russian::ShowBoard() {
+    difficultNum = TictactoeRules::DifficultNumFor(
+        static_cast<int>(GameRuningTimeData_Russian::Instance().CurrentAILevel()));
+    rules.Clear();
+    appfw::EntityComponent* entities = GameEntryBase::Entity();
+    MapMgr_Russian& maps = MapMgr_Russian::Instance();
+    const QVMapsInfo* map = maps.GameCanSelectMap(kGameType) ? maps.GetNowMap(kGameType) : nullptr;
+    board =
+        std::make_unique<TictacBoardEntityData_Russian>(map != nullptr ? map->EntityID : kDefaultBoardType);
+    if (entities != nullptr) EntityExtension::ShowBoardEntity(*entities, board.get());
+    canInteraction = true;
+    UnselectedPieces.clear();
+    SelectedPieces.clear();
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            auto data = std::make_unique<TictacPieceEntityData_Russian>();
+            const engine::Vector2 at = TictactoeRules::CellCentre({row, column});
+            createTempV3 = {at.x, at.y, 0.0f};
+            data->SetPosition(createTempV3);
+            data->PosIndex = {static_cast<float>(row), static_cast<float>(column)};
+            pieces[row][column] = std::move(data);
+            if (entities != nullptr) EntityExtension::ShowPieceEntity(*entities, pieces[row][column].get());
+        }
+    }
+    if (VsComputer()) UnselectedPieces = PiecesList();
+}
+
+std::vector<TictacPieceEntityData_Russian*> TictactoeGameMgr_Russian::PiecesList() const {
+    std::vector<TictacPieceEntityData_Russian*> list;
+    for (const auto& row : pieces)
+        for (const auto& p : row) list.push_back(p.get());
+    return list;
+}
+
+void TictactoeGameMgr_Russian::RandomStartPlayer() {
+    SetCurrentIsRed(engine::Random::Range(0, 2) == 0);
+}
+
+void TictactoeGameMgr_Russian::SetCurrentIsRed(bool red) {
+    currentIsRed = red;
+    isChangingPlayer = true;
+    PushGame(Constant::Notification::CHANGEPLAYERSTATE);
+    const engine::Color target = red ? engine::Color(250 / 255.0f, 145 / 255.0f, 137 / 255.0f)
+                                     : engine::Color(125 / 255.0f, 198 / 255.0f, 250 / 255.0f);
+    engine::Tween change;
+    if (engine::Camera* camera = GameEntryBase::MainCamera()) {
+        change = engine::Tweens::To(
+            camera, [camera] { return camera->BackgroundColor(); },
+            [camera](engine::Color c) { camera->SetBackgroundColor(c); }, target, kSideChangeTime);
+    } else {
+        change = engine::Tweens::DelayedCall(kSideChangeTime, [] {});
+    }
+    change.OnComplete([this] { isChangingPlayer = false; });
+    Track(std::move(change));
+    if (ComputerPlays(red) && pieceCount <= 8 && canInteraction) ScheduleComputerMove();
+}
+
+void TictactoeGameMgr_Russian::ScheduleComputerMove() {
+    // Unscaled, as the colour change runs beside it; bound to the match so pause holds it and a reset
+    // kills it.
+    computerMove.Kill();
+    computerMove = engine::Tweens::DelayedCall(
+        kComputerDelay, [this] { PutPiece(); }, true);
+    if (paused) computerMove.Pause();
+}
+
+void TictactoeGameMgr_Russian::CheckClickPos(engine::Vector2 boardPoint) {
+    if (ComputerPlays(currentIsRed)) return;
+    if (!canInteraction || isChangingPlayer || paused) return;
+    const std::optional<TictacCell> cell = TictactoeRules::CellAt(boardPoint);
+    if (!cell) return;
+    ClickTargetPiece(cell->row, cell->column);
+}
+
+void TictactoeGameMgr_Russian::ClickTargetPiece(int row, int column) {
+    if (row < 0 || row > 2 || column < 0 || column > 2) return;
+    TictacPieceEntityData_Russian* piece = pieces[row][column].get();
+    if (piece == nullptr || piece->IsSelected) return;
+    if (GameEntryBase::Entity() != nullptr && View(piece) == nullptr) return;
+    const bool red = currentIsRed;
+    if (!rules.Place({row, column}, red ? TictacMark::Red : TictacMark::Blue)) return;
+    piece->IsSelected = true;
+    piece->IsRed = red;
+    if (TictacPieceEntity_Russian* view = View(piece)) view->ShowMark(red);
+    PlayFrameSound(red ? kSoundXDown : kSoundODown);
+    if (VsComputer()) {
+        std::erase(UnselectedPieces, piece);
+        SelectedPieces.push_back(piece);
+    }
+    ++pieceCount;
+    if (const std::optional<TictacLine> line = rules.CheckFinishLine({row, column})) {
+        (line->red ? RedScore : BlueScore) += 1;
+        canInteraction = false;
+        PlayFrameSound(kSoundWin);
+        PushGame(Constant::Notification::UPDATESCORE);
+        DrawLine(*line);
+        return;
+    }
+    SetCurrentIsRed(!red);
+    if (pieceCount == 9) {
+        pieceCount = 0;
+        Track(engine::Tweens::DelayedCall(kDrawClearDelay, [this] { ResetAllPieceData(); }));
+    }
+}
+
+void TictactoeGameMgr_Russian::DrawLine(const TictacLine& line) {
+    auto done = [this] { CheckGameOver(BlueScore, RedScore); };
+    if (TictacBoardEntity_Russian* view = board ? board->Entity() : nullptr) {
+        view->SetLineState(line.position, line.rotation, line.length, done);
+        return;
+    }
+    // No board shown (rules run without a scene): the same 0.9 s before the end.
+    PushGame(Constant::Notification::DISABLEPAUSE);
+    Track(engine::Tweens::DelayedCall(TictacBoardEntity_Russian::kLineTime, done));
+}
+
+void TictactoeGameMgr_Russian::PutPiece() {
+    if (!canInteraction) return;
+    std::optional<TictacComputerMove> move = rules.ChooseComputerMove(difficultNum);
+    if (!move) return;
+    QVDebug::Log(std::string(move->reason));
+    ClickTargetPiece(move->cell.row, move->cell.column);
+}
+
+void TictactoeGameMgr_Russian::ResetAllPieceData() {
+    canInteraction = false;
+    Track(engine::Tweens::DelayedCall(kClearBlockTime, [this] { canInteraction = true; }));
+    rules.Clear();
+    for (TictacPieceEntityData_Russian* piece : PiecesList()) {
+        if (piece == nullptr) continue;
+        piece->IsSelected = false;
+        piece->IsRed = false;
+        if (TictacPieceEntity_Russian* view = View(piece)) view->ClearMark(kClearBlockTime);
+    }
+    if ((VsComputer() || ZQGameMgrBase_Russian::AutoplayAllSeats) && BlueScore == 0 && RedScore == 0) {
+        if (VsComputer()) {
+            UnselectedPieces = PiecesList();
+            SelectedPieces.clear();
+        }
+        if (ComputerPlays(currentIsRed)) {
+            computerMove.Kill();
+            computerMove = engine::Tweens::DelayedCall(
+                kComputerDelay + kClearBlockTime, [this] { PutPiece(); }, true);
+            if (paused) computerMove.Pause();
+        }
+    }
+}
+
+void TictactoeGameMgr_Russian::CheckGameOver(int blue, int red) {
+    auto& state = GameRuningTimeData_Russian::Instance();
+    if (state.IsGameRunning) {
+        const std::optional<PlayerId> winner = blue > 0  ? std::optional(PlayerId::Player1)
+                                               : red > 0 ? std::optional(PlayerId::Player2)
+                                                         : std::nullopt;
+        if (winner) {
+            Winner = winner;
+            QVDebug::Log("Tictactoe: winner " + std::string(*winner == PlayerId::Player1 ? "blue" : "red"));
+            if (appfw::UIComponent* ui = GameEntryBase::UI()) {
+                UIExtension::OpenUIForm(*ui, UIFormId::GameEndForm, *winner);
+            }
+        }
+    }
+    state.IsGameRunning = false;
+}
+
+void TictactoeGameMgr_Russian::ResetGame() {
+    KillMatchTweens();
+    paused = false;
+    rules.Clear();
+    if (appfw::EntityComponent* entities = GameEntryBase::Entity()) {
+        EntityExtension::HideAllLoadedEntitiesNew(*entities);
+    }
+    const QVPlayerType mode = GameMode;
+    StartGame(mode);
+    ShowBoard();
+    if (VsComputer()) ResetAIGame();
+}
+
+void TictactoeGameMgr_Russian::ResetAIGame() {
+    SelectedPieces.clear();
+}
+
+void TictactoeGameMgr_Russian::GameOver() {
+    KillMatchTweens();
+    paused = false;
+    rules.Clear();
+    if (appfw::EntityComponent* entities = GameEntryBase::Entity()) {
+        EntityExtension::HideAllLoadedEntitiesNew(*entities);
+    }
+    StopFrameSound(bgmSoundID);
+}
+
+std::uint64_t TictactoeGameMgr_Russian::HashState() const {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::int64_t v) {
+        h ^= static_cast<std::uint64_t>(v);
+        h *= 1099511628211ull;
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) mix(static_cast<int>(rules.At({r, c})));
+    for (std::int64_t v : {std::int64_t{currentIsRed}, std::int64_t{BlueScore}, std::int64_t{RedScore},
+                           std::int64_t{pieceCount}, std::int64_t{canInteraction},
+                           std::int64_t{Winner ? static_cast<int>(*Winner) : -1}})
+        mix(v);
+    return h;
+}
+
+}  // namespace QV::Main
