@@ -1,5 +1,5 @@
-// Demo scene content. Sprite names come from assets/atlases/demo.json; "ghost" is deliberately missing from it
-// and shows the labelled placeholder.
+// Demo scene content: the shared atlases under assets/UI (seat figures, hats, coins, trophies, game icons) in
+// the world, and the widget screen assets/ui/DemoScreen.json over it.
 #include "app/DemoScene.h"
 
 #include <functional>
@@ -25,15 +25,37 @@ namespace {
 
 using namespace engine;
 
-constexpr const char* kAtlas = "atlases/demo.json";
+constexpr const char* kCommon = "UI/Common/Atlas/Common.spriteatlas";
+constexpr const char* kInGame = "UI/Common/Atlas/Common_InGame.spriteatlas";
+constexpr const char* kHats = "UI/Common/Atlas/Common_Hats.spriteatlas";
+constexpr const char* kHome = "UI/Home/Atlas/Home.spriteatlas";
+constexpr const char* kShopItem = "UI/ShopItem/Atlas/ShopItem.spriteatlas";
 
-SpriteRenderer* AddSprite(const char* name, const char* sprite, Vector3 position, int order, Transform* parent = nullptr) {
+SpriteRenderer* AddSprite(const char* name, const char* atlas, const std::string& sprite, Vector3 position,
+                          int order, Transform* parent = nullptr) {
     GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetPosition(position);
+    go->transform().SetLocalPosition(position);
     auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->SetSprite(SpriteAtlasLibrary::Current().GetSpriteOrPlaceholder(kAtlas, sprite));
+    sr->SetSprite(SpriteAtlasLibrary::Current().GetSpriteOrPlaceholder(atlas, sprite));
     sr->SetSortingOrder(order);
     return sr;
+}
+
+// A seat's figure standing with its feet at `feet`: legs, body, hands, head and a hat, bobbing on its own
+// beat.
+void AddFigure(const std::string& name, char seat, const std::string& hat, Vector3 feet, float beat) {
+    GameObject* root = GameObject::Create(name);
+    root->transform().SetPosition(feet);
+    Transform* t = &root->transform();
+    const std::string s(1, seat);
+    AddSprite("LegL", kInGame, "leg_" + s, {-0.3f, 0.18f, 0.0f}, 40, t);
+    AddSprite("LegR", kInGame, "leg_" + s, {0.3f, 0.18f, 0.0f}, 40, t)->SetFlipX(true);
+    AddSprite("Body", kInGame, "body_" + s, {0.0f, 0.78f, 0.0f}, 41, t);
+    AddSprite("HandL", kInGame, "hand_" + s, {-0.6f, 0.72f, 0.0f}, 42, t);
+    AddSprite("HandR", kInGame, "hand_" + s, {0.6f, 0.72f, 0.0f}, 42, t);
+    AddSprite("Head", kInGame, "head_" + s, {0.0f, 1.62f, 0.0f}, 43, t);
+    if (!hat.empty()) AddSprite("Hat", kHats, hat, {0.0f, 1.98f, 0.0f}, 44, t);
+    Tweens::DoScale(t, 1.06f, beat).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
 }  // namespace
@@ -71,7 +93,7 @@ void DemoSpawner::Update() {
         lastSpawn = cam->ScreenToWorldOnZ0(touch.position);
         ++spawned;
         const std::string name = "Spawned " + std::to_string(spawned);
-        AddSprite(name.c_str(), "flag", lastSpawn, 20, &transform());
+        AddSprite(name.c_str(), kCommon, "star", lastSpawn, 20, &transform());
         GameObject* burst = GameObject::Create(name + " sparks", &transform());
         burst->transform().SetPosition(lastSpawn);
         auto* ps = burst->AddComponent<ParticleSystem>();
@@ -113,60 +135,71 @@ Routine DemoPatrol::Walk() {
 void DemoScene::Build(Application&, const std::string& assetRoot) {
     SpriteAtlasLibrary::Current().SetRoot(assetRoot);
     Camera* cam = Camera::CreateMain();
-    cam->SetBackgroundColor(Color(0.11f, 0.14f, 0.22f, 1.0f));
+    cam->SetBackgroundColor(Color(0.5f, 0.75f, 1.0f, 1.0f));
 
-    SpriteRenderer* title = AddSprite("Title", "panel", {0.0f, 2.7f, 0.0f}, 0);
-    Tweens::DoScale(&title->transform(), 1.08f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    // The sky fills the view (10 units high at the default size): the 480x270 picture grown to 17.8 x 10.
+    SpriteRenderer* sky = AddSprite("Sky", kHome, "bg_home", {0.0f, 0.0f, 0.0f}, -100);
+    sky->transform().SetLocalScale({3.71f, 3.71f, 1.0f});
 
-    SpriteRenderer* ball = AddSprite("Ball", "ball", {-4.0f, 0.5f, 0.0f}, 10);
+    // The four seats, each in its colour and hat.
+    AddFigure("Blue", 'b', "hat_cap", {-2.85f, -4.3f, 0.0f}, 0.55f);
+    AddFigure("Red", 'r', "hat_party", {-0.95f, -4.3f, 0.0f}, 0.62f);
+    AddFigure("Green", 'g', "hat_tophat", {0.95f, -4.3f, 0.0f}, 0.5f);
+    AddFigure("Yellow", 'y', "hat_crown", {2.85f, -4.3f, 0.0f}, 0.58f);
+
+    SpriteRenderer* ball = AddSprite("Ball", kShopItem, "icon_ball_soccer", {-2.0f, 0.2f, 0.0f}, 10);
+    ball->transform().SetLocalScale({0.8f, 0.8f, 1.0f});
     auto* ballMove = ball->gameObject().AddComponent<DemoMover>();
-    ballMove->velocity = {3.2f, 1.7f, 0.0f};
-    ballMove->limit = {5.8f, 2.0f};
+    ballMove->velocity = {2.6f, 1.4f, 0.0f};
+    ballMove->limit = {3.4f, 0.9f};
+    ballMove->spinDegreesPerSecond = -120.0f;
     auto* trail = ball->gameObject().AddComponent<TrailRenderer>();
-    trail->SetTime(0.4f);
-    trail->SetStartWidth(0.3f);
-    trail->SetStartColor(Color(1.0f, 0.53f, 0.0f, 0.8f));
-    trail->SetEndColor(Color(1.0f, 0.53f, 0.0f, 0.0f));
+    trail->SetTime(0.35f);
+    trail->SetStartWidth(0.35f);
+    trail->SetStartColor(Color(1.0f, 1.0f, 1.0f, 0.7f));
+    trail->SetEndColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
     trail->SetSortingOrder(5);
 
-    SpriteRenderer* crate = AddSprite("Crate", "crate", {2.5f, -1.0f, 0.0f}, 10);
-    auto* crateMove = crate->gameObject().AddComponent<DemoMover>();
-    crateMove->velocity = {-1.2f, 0.0f, 0.0f};
-    crateMove->spinDegreesPerSecond = 45.0f;
+    SpriteRenderer* gift = AddSprite("Gift", kCommon, "gift", {2.5f, -0.2f, 0.0f}, 10);
+    gift->transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+    auto* giftMove = gift->gameObject().AddComponent<DemoMover>();
+    giftMove->velocity = {-1.0f, 0.0f, 0.0f};
+    giftMove->limit = {3.3f, 1.0f};
+    giftMove->spinDegreesPerSecond = 40.0f;
 
-    SpriteRenderer* flag = AddSprite("Flag", "flag", {-2.0f, -2.6f, 0.0f}, 10);
-    auto* patrol = flag->gameObject().AddComponent<DemoPatrol>();
-    patrol->a = {-2.0f, -2.6f, 0.0f};
-    patrol->b = {1.5f, -2.6f, 0.0f};
-    SpriteRenderer* ghost = AddSprite("Ghost", "ghost", {4.5f, 1.4f, 0.0f}, 10);
-    ghost->gameObject().AddComponent<DemoMover>()->velocity = {0.0f, -0.8f, 0.0f};
+    SpriteRenderer* walker = AddSprite("Walker", kCommon, "coin_stack", {-2.6f, -0.45f, 0.0f}, 10);
+    walker->transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+    auto* patrol = walker->gameObject().AddComponent<DemoPatrol>();
+    patrol->a = {-2.6f, -0.45f, 0.0f};
+    patrol->b = {2.6f, -0.45f, 0.0f};
 
     GameObject* tether = GameObject::Create("Tether");
     auto* line = tether->AddComponent<LineRenderer>();
-    line->SetWidth(0.05f);
-    line->SetColor(Color(1.0f, 1.0f, 1.0f, 0.5f));
+    line->SetWidth(0.04f);
+    line->SetColor(Color(1.0f, 1.0f, 1.0f, 0.45f));
     line->SetSortingOrder(1);
     auto* link = tether->AddComponent<DemoTether>();
     link->from = "Ball";
-    link->to = "Crate";
+    link->to = "Gift";
 
     GameObject* fountain = GameObject::Create("Fountain");
-    fountain->transform().SetPosition({-5.5f, -3.0f, 0.0f});
+    fountain->transform().SetPosition({0.0f, -4.9f, 0.0f});
     auto* sparks = fountain->AddComponent<ParticleSystem>();
-    sparks->SetStartLifetime(1.2f);
-    sparks->SetStartSpeed(1.5f);
-    sparks->SetStartSize(0.12f);
-    sparks->SetEmissionRate(20.0f);
-    sparks->SetStartColor(Color(0.55f, 0.85f, 1.0f, 1.0f));
+    sparks->SetStartLifetime(1.4f);
+    sparks->SetStartSpeed(1.6f);
+    sparks->SetStartSize(0.1f);
+    sparks->SetEmissionRate(18.0f);
+    sparks->SetStartColor(Color(1.0f, 0.92f, 0.55f, 1.0f));
     sparks->SetSortingOrder(30);
 
     GameObject::Create("Spawner")->AddComponent<DemoSpawner>();
 
-    // The widget demo screen over the world, drawn by the UI camera its canvas names; the engine's widgets and the
-    // form toolkit's components are known to prefabs by name.
+    // The widget demo screen over the world, drawn by the UI camera its canvas names; the engine's widgets
+    // and the form toolkit's components are known to prefabs by name.
     QV::RegisterUIToolkitPrefabTypes();
     Camera::CreateUI();
-    if (auto screen = PrefabLibrary(assetRoot).Load("ui/DemoScreen")) screen->Instantiate()->SetName("DemoScreen");
+    if (auto screen = PrefabLibrary(assetRoot).Load("ui/DemoScreen"))
+        screen->Instantiate()->SetName("DemoScreen");
 }
 
 int DemoScene::ObjectCount(Application& app) {
@@ -180,7 +213,7 @@ int DemoScene::ObjectCount(Application& app) {
 }
 
 int DemoScene::PatrolLegs() {
-    GameObject* go = GameObject::Find("Flag");
+    GameObject* go = GameObject::Find("Walker");
     auto* patrol = go ? go->GetComponent<DemoPatrol>() : nullptr;
     return patrol ? patrol->legs : 0;
 }

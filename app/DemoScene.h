@@ -34,13 +34,13 @@ public:
     void LateUpdate() override;
 };
 
-// Spawns a flag with a burst of sparks where a touch begins (through the main camera onto z = 0); also
+// Spawns a star with a burst of sparks where a touch begins (through the main camera onto z = 0); also
 // scripts one touch at frame kScriptedFrame so headless runs spawn too.
 class DemoSpawner final : public engine::Behaviour {
     ENGINE_COMPONENT(DemoSpawner)
 public:
     static constexpr int kScriptedFrame = 30;
-    static constexpr engine::Vector2 kScriptedPixel{960.0f, 200.0f};
+    static constexpr engine::Vector2 kScriptedPixel{640.0f, 330.0f};
     int spawned = 0;
     engine::Vector3 lastSpawn;
     void Update() override;

@@ -1,4 +1,5 @@
 // partygames: the executable, in a window or headless (a draw list only, or off-screen frames saved as PNG).
+// It runs the game's start-up to the home form; --demo runs the engine demo scene instead.
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -12,16 +13,25 @@
 #include <thread>
 
 #include "app/DemoScene.h"
-#include "engine/tween/Tweens.h"
+#include "app/FormPreview.h"
+#include "app/GameRegistrations.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/io/DeviceInfo.h"
+#include "engine/io/Paths.h"
+#include "engine/platform/FramePacing.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/Tweens.h"
+#include "framework/core/QVLogHelper.h"
+#include "game/core/entry/GameStartup.h"
+#include "game/core/frame/GameLauncher.h"
+#include "game/shell/ShellRegistration.h"
 
 namespace {
 
@@ -30,8 +40,17 @@ constexpr const char* kUsage =
     "  --headless         run without a window (no display needed)\n"
     "  --frames N         stop after N frames (headless default 600)\n"
     "  --screenshot FILE  render the frames off-screen and write the last one as PNG (default 120 frames)\n"
+    "  --form ID          with --screenshot: open the form of that id off-screen and write it as PNG\n"
+    "  --prefab PATH      with --screenshot: open that prefab (under the asset folder) the same way\n"
     "  --seed N           seed of the shared random source\n"
     "  --assets DIR       asset folder (default: the source tree's assets/)\n"
+    "  --data DIR         folder of the saved settings (default: the user's data folder)\n"
+    "  --server URL       game server address (default: none, the game runs offline)\n"
+    "  --native-debug     honour the platform side's debug-window and debug-log switches\n"
+    "  --demo             run the engine demo scene instead of the game\n"
+    "  --game TYPE        open the game of that type (1001-1029) once the start-up reaches the menu\n"
+    "  --mode N           its player mode (1 one person, 2, 3, 4 people, 20 two against two; default 1)\n"
+    "  --autoplay         every seat plays by itself; print the result when the end form opens\n"
     "  --help             this text\n";
 
 struct Options {
@@ -40,7 +59,16 @@ struct Options {
     std::string screenshot;
     std::optional<uint32_t> seed;
     std::string assets = QV_DEFAULT_ASSET_DIR;
+    std::string data;
+    std::string server;
+    bool nativeDebug = false;
+    bool demo = false;
+    int form = 0;
+    std::string prefab;
     bool help = false;
+    std::optional<int> game;
+    int mode = 1;
+    bool autoplay = false;
 };
 
 template <class T>
@@ -80,21 +108,68 @@ bool Parse(int argc, char** argv, Options& o) {
             uint32_t s = 0;
             if (!value(v)) return false;
             if (!ParseNumber(v, s)) {
-                std::fprintf(stderr, "partygames: --seed wants a whole number from 0 to 4294967295, not '%.*s'\n",
+                std::fprintf(stderr,
+                             "partygames: --seed wants a whole number from 0 to 4294967295, not '%.*s'\n",
                              static_cast<int>(v.size()), v.data());
                 return false;
             }
             o.seed = s;
+        } else if (arg == "--form") {
+            int id = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, id) || id <= 0) {
+                std::fprintf(stderr,
+                             "partygames: --form wants a form id (a positive whole number), not '%.*s'\n",
+                             static_cast<int>(v.size()), v.data());
+                return false;
+            }
+            o.form = id;
+        } else if (arg == "--prefab") {
+            if (!value(v)) return false;
+            o.prefab = std::string(v);
         } else if (arg == "--screenshot") {
             if (!value(v)) return false;
             o.screenshot = std::string(v);
         } else if (arg == "--assets") {
             if (!value(v)) return false;
             o.assets = std::string(v);
+        } else if (arg == "--data") {
+            if (!value(v)) return false;
+            o.data = std::string(v);
+        } else if (arg == "--server") {
+            if (!value(v)) return false;
+            o.server = std::string(v);
+        } else if (arg == "--native-debug") {
+            o.nativeDebug = true;
+        } else if (arg == "--demo") {
+            o.demo = true;
+        } else if (arg == "--game" || arg == "--mode") {
+            int n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n)) {
+                std::fprintf(stderr, "partygames: %.*s wants a whole number, not '%.*s'\n",
+                             static_cast<int>(arg.size()), arg.data(), static_cast<int>(v.size()), v.data());
+                return false;
+            }
+            if (arg == "--game") {
+                o.game = n;
+            } else {
+                o.mode = n;
+            }
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
         } else {
             std::fprintf(stderr, "partygames: unknown option '%s'\n", argv[i]);
             return false;
         }
+    }
+    if ((o.form != 0 || !o.prefab.empty()) && o.screenshot.empty()) {
+        std::fputs("partygames: --form and --prefab need --screenshot FILE\n", stderr);
+        return false;
+    }
+    if (o.form != 0 && !o.prefab.empty()) {
+        std::fputs("partygames: give --form or --prefab, not both\n", stderr);
+        return false;
     }
     return true;
 }
@@ -111,7 +186,6 @@ void RunHeadless(engine::Application& app, int frames) {
 
 void RunWindow(engine::Application& app, engine::WindowBackend& window, std::optional<int> frames) {
     using Clock = std::chrono::steady_clock;
-    const auto frameLength = std::chrono::microseconds(1000000 / 60);
     auto last = Clock::now();
     for (int i = 0; !app.QuitRequested() && (!frames || i < *frames); ++i) {
         window.PumpEvents(app);
@@ -120,9 +194,29 @@ void RunWindow(engine::Application& app, engine::WindowBackend& window, std::opt
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
         last = now;
         app.Tick(dt);
-        const auto spent = Clock::now() - now;
-        if (spent < frameLength) std::this_thread::sleep_for(frameLength - spent);
+        // The game may change its target rate at any frame (the base component's frame rate).
+        const auto wait = engine::FramePacing::Remaining(Clock::now() - now, app.TargetFrameRate());
+        if (wait.count() > 0) std::this_thread::sleep_for(wait);
     }
+}
+
+// Counts what the run logged, and hands every line on to the framework's log helper.
+struct LogTally {
+    int errors = 0;
+    int warnings = 0;
+};
+
+LogTally& Tally() {
+    static LogTally tally;
+    return tally;
+}
+
+void HookLog() {
+    engine::Log::SetHook([](std::string_view message, std::string_view stack, engine::LogType type) {
+        if (type == engine::LogType::Error || type == engine::LogType::Exception) ++Tally().errors;
+        if (type == engine::LogType::Warning) ++Tally().warnings;
+        QV::QVLogHelper::HandleLog(message, stack, type);
+    });
 }
 
 }  // namespace
@@ -137,17 +231,53 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    QV::Main::RegisterShellTypes();
     std::error_code ec;
     if (!std::filesystem::is_directory(options.assets, ec)) {
         std::fprintf(stderr, "partygames: asset folder '%s' not found\n", options.assets.c_str());
         return 2;
     }
 
+    if (options.form != 0 || !options.prefab.empty()) {
+        if (options.seed) engine::Random::SetSeed(*options.seed);
+        app::PreviewRequest preview;
+        preview.formId = options.form;
+        preview.prefabPath = options.prefab;
+        preview.screenshot = options.screenshot;
+        preview.assets = options.assets;
+        if (options.frames) preview.frames = *options.frames;
+        return app::RunFormPreview(preview);
+    }
+
     engine::Application app;
     const uint32_t seed = options.seed.value_or(
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::SetSeed(seed);
-    demo::DemoScene::Build(app, options.assets);
+    if (!options.data.empty()) {
+        std::filesystem::create_directories(options.data, ec);
+        engine::Paths::SetPersistentDataPath(options.data);
+    }
+    if (options.demo) {
+        demo::DemoScene::Build(app, options.assets);
+    } else {
+        HookLog();
+        QV::Main::RegisterGames();
+        QV::Main::StartupOptions startup;
+        startup.assetRoot = options.assets;
+        startup.serverUrl = options.server;
+        startup.hookEngineLog = false;
+        startup.allowNativeDebugSwitches = options.nativeDebug;
+        if (QV::Main::GameStartup::Boot(startup) == nullptr) {
+            std::fprintf(stderr, "partygames: the start-up could not be built from '%s'\n",
+                         options.assets.c_str());
+            return 1;
+        }
+    }
+    QV::Main::GameLauncher* launcher = nullptr;
+    if (options.game && !options.demo) {
+        launcher = QV::Main::GameLauncher::Attach(static_cast<QV::Main::QVGameType>(*options.game),
+                                                  options.mode, options.autoplay);
+    }
     engine::RenderSystem& render = app.GetSystem<engine::RenderSystem>();
 
     std::string mode;
@@ -158,7 +288,8 @@ int main(int argc, char** argv) {
         render.SetBackend(std::move(offscreen));
         RunHeadless(app, options.frames.value_or(120));
         if (!shot->SavePNG(options.screenshot)) return 1;
-        std::printf("partygames: wrote %s (%dx%d)\n", options.screenshot.c_str(), shot->Width(), shot->Height());
+        std::printf("partygames: wrote %s (%dx%d)\n", options.screenshot.c_str(), shot->Width(),
+                    shot->Height());
     } else {
         bool windowed = false;
         if (!options.headless) {
@@ -171,6 +302,8 @@ int main(int argc, char** argv) {
                     render.SetBackend(std::move(window));
                     mode = "window";
                     windowed = true;
+                    // A person at the window may be sent to a web page (a forced update, after asking).
+                    engine::DeviceInfo::SetLaunchesBrowser(true);
                     RunWindow(app, *w, options.frames);
                 } else {
                     std::puts("partygames: cannot open a window; running headless.");
@@ -183,10 +316,27 @@ int main(int argc, char** argv) {
             RunHeadless(app, options.frames.value_or(600));
         }
     }
-    std::printf("partygames: %s, %d frames, %d objects, %d spawned, %d patrol legs, %d tweens running, %zu drawn, "
-                "seed %u\n",
-                mode.c_str(), engine::Time::FrameCount(), demo::DemoScene::ObjectCount(app),
-                demo::DemoScene::SpawnedCount(), demo::DemoScene::PatrolLegs(), engine::Tweens::ActiveCount(),
-                render.CurrentDrawList().items.size(), seed);
+    if (launcher != nullptr && (options.autoplay || launcher->ExitCode())) {
+        launcher->FinishWithoutEnd(engine::Time::FrameCount());
+        return *launcher->ExitCode();
+    }
+    if (!options.demo) {
+        if (QV::Main::GameStartup::HomeFormShown()) {
+            std::printf(
+                "partygames: %s, %d frames, home form shown at frame %d, %d errors, %d warnings, seed %u\n",
+                mode.c_str(), engine::Time::FrameCount(), QV::Main::GameStartup::HomeShownFrame(),
+                Tally().errors, Tally().warnings, seed);
+        } else {
+            std::printf("partygames: %s, %d frames, home form not shown, %d errors, %d warnings, seed %u\n",
+                        mode.c_str(), engine::Time::FrameCount(), Tally().errors, Tally().warnings, seed);
+        }
+        return 0;
+    }
+    std::printf(
+        "partygames: %s, %d frames, %d objects, %d spawned, %d patrol legs, %d tweens running, %zu drawn, "
+        "seed %u\n",
+        mode.c_str(), engine::Time::FrameCount(), demo::DemoScene::ObjectCount(app),
+        demo::DemoScene::SpawnedCount(), demo::DemoScene::PatrolLegs(), engine::Tweens::ActiveCount(),
+        render.CurrentDrawList().items.size(), seed);
     return 0;
 }

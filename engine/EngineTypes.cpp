@@ -69,16 +69,8 @@ SpriteAtlasLibrary& Atlases() {
 
 // "atlases/demo/ball" → sprite "ball" of "atlases/demo.json"; a bare name (no atlas) is a placeholder.
 std::shared_ptr<Sprite> ResolveSprite(std::string_view reference) {
-    if (reference.empty()) return nullptr;
-    const size_t slash = reference.rfind('/');
-    if (slash == std::string_view::npos || slash == 0 || slash + 1 == reference.size()) {
-        return Sprite::CreatePlaceholder(std::string(reference));
-    }
-    std::string atlas(reference.substr(0, slash));
-    const size_t atlasFile = atlas.rfind('/');
-    if (atlas.find('.', atlasFile == std::string::npos ? 0 : atlasFile + 1) == std::string::npos)
-        atlas += ".json";
-    return Atlases().GetSpriteOrPlaceholder(atlas, reference.substr(slash + 1));
+    Atlases();
+    return SpriteAtlasLibrary::Resolve(reference);
 }
 
 // A JSON number as a finite float.
@@ -160,7 +152,13 @@ void ReadSkeleton(SkeletonPlayer& s, const PropertyReader& p) {
 void RegisterRenderers() {
     ComponentRegistry::Register<SpriteRenderer>(
         "SpriteRenderer", [](SpriteRenderer& c, const PropertyReader& p) {
-            if (p.Has("sprite")) c.SetSprite(ResolveSprite(p.String("sprite")));
+            // The one atlas form: "atlas" and "sprite"; a lone "atlas/sprite" text is still read.
+            if (p.Has("atlas")) {
+                if (!p.Has("sprite")) p.Error("atlas", "given without a sprite");
+                else c.SetSprite(SpriteAtlasLibrary::Resolve(p.String("atlas"), p.String("sprite")));
+            } else if (p.Has("sprite")) {
+                c.SetSprite(ResolveSprite(p.String("sprite")));
+            }
             c.SetColor(p.Color("color", c.GetColor()));
             c.SetFlipX(p.Bool("flipX", c.FlipX()));
             c.SetFlipY(p.Bool("flipY", c.FlipY()));

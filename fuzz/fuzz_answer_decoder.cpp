@@ -16,8 +16,7 @@ namespace {
 // The base reading of every command the handler knows, on the answer's "mData".
 class Reader : public QV::CommandDelegate {};
 
-void ReadAnswer(const std::string& answer) {
-    const QV::NetAnswer::Reading reading = QV::NetAnswer::Read(answer);
+void ReadAnswer(const QV::NetAnswer::Reading& reading) {
     if (!reading.parsed || reading.isArray) return;
     (void)reading.Key();
     Reader reader;
@@ -42,14 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // As a body from the wire.
     std::string answer;
     std::string error;
-    if (QV::NetAnswer::DecodeBody(bytes, answer, error)) ReadAnswer(answer);
+    QV::NetAnswer::Reading reading;
+    if (QV::NetAnswer::DecodeBody(bytes, answer, reading, error)) ReadAnswer(reading);
 
     // As the JSON inside a well-formed body, so the wrapping and JSON paths see every input.
     const std::string body = QV::NetAnswer::CompressString(text);
     const std::span<const std::uint8_t> wire(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
-    if (QV::NetAnswer::DecodeBody(wire, answer, error)) ReadAnswer(answer);
+    if (QV::NetAnswer::DecodeBody(wire, answer, reading, error)) ReadAnswer(reading);
 
     // As an answer text handed to the command service directly.
-    ReadAnswer(QV::NetAnswer::Wrap(std::string(text)));
+    ReadAnswer(QV::NetAnswer::Read(QV::NetAnswer::Wrap(std::string(text))));
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "appfw/setting/SettingComponent.h"
 #include "engine/core/Log.h"
+#include "engine/io/JsonText.h"
 #include "framework/core/JsonMapperHelper.h"
 #include "framework/core/ObjectConvert.h"
 #include "framework/core/QVValue.h"
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)QV::Main::JsonMapperHelper::ToObject<Profile>(text);
     (void)QV::Main::JsonMapperHelper::ToObject<QV::QVStringValue>(text);
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = engine::JsonText::Parse(text, "fuzz");
     if (!parsed.is_discarded()) {
         const QV::QVObject loose = QV::QVObject::FromJson(parsed);
         (void)QV::ObjectConvert::toInt(loose, 0);

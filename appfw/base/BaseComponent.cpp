@@ -42,6 +42,22 @@ void BaseComponent::ResetNormalGameSpeed() {
 
 const char* BaseComponent::FrameworkVersion() { return kFrameworkVersion; }
 
+void BaseComponent::ShutdownOnDestroy() {
+    if (shutDownByDestroy_) return;
+    shutDownByDestroy_ = true;
+    if (!GameFramework::Modules().empty()) GameFramework::Shutdown(ShutdownType::None);
+}
+
+void BaseComponent::OnDisable() {
+    if (gameObject().IsDestroyPending()) ShutdownOnDestroy();
+    FrameworkComponent::OnDisable();
+}
+
+void BaseComponent::OnDestroy() {
+    ShutdownOnDestroy();
+    FrameworkComponent::OnDestroy();
+}
+
 void BaseComponent::Update() { UpdateModules(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); }
 
 void BaseComponent::UpdateModules(float elapse, float realElapse) {

@@ -14,6 +14,11 @@ public:
     int ExecutionOrder() const override { return -10000; }
     void Awake() override;
     void Update() override;
+    // Destroying the framework's root shuts the framework down first, as Shutdown(None) does: every open form
+    // closes with isShutdown and every shown entity hides with isShutdown, while every module and object is
+    // still there (the root's first component is disabled before the rest of the tree is marked).
+    void OnDisable() override;
+    void OnDestroy() override;
 
     int FrameRate() const { return frameRate_; }
     void SetFrameRate(int fps);
@@ -37,6 +42,9 @@ public:
     static void UpdateModules(float elapse, float realElapse);
 
 private:
+    void ShutdownOnDestroy();
+
+    bool shutDownByDestroy_ = false;
     int frameRate_ = 60;
     float gameSpeed_ = 1.0f;
     float gameSpeedBeforePause_ = 1.0f;

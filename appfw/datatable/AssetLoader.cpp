@@ -2,6 +2,7 @@
 #include "appfw/datatable/AssetLoader.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/Paths.h"
 
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,11 @@ AssetLoader MakeFolderAssetLoader(std::filesystem::path root) {
         const auto path = ResolveUnderRoot(root, assetName);
         if (!path) {
             engine::Log::Error("Asset name '" + assetName + "' is not a path inside the asset folder.");
+            return std::nullopt;
+        }
+        // The text stays inside; a link inside the folder could still lead out of it.
+        if (!engine::Paths::ResolvesInside(root, *path)) {
+            engine::Log::Error("Asset '" + assetName + "' leads out of the asset folder through a link; refused.");
             return std::nullopt;
         }
         std::error_code ec;

@@ -9,8 +9,9 @@ namespace {
 // The largest tick count a date can hold (9999-12-31 23:59:59.9999999).
 constexpr std::int64_t kMaxTicks = 3155378975999999999LL;
 
-// Structural UTF-8 check: no stray continuation bytes, overlong forms, surrogates or values past U+10FFFF.
-bool IsValidUtf8(const std::uint8_t* s, std::size_t n) {
+}  // namespace
+
+bool BinaryReader::IsValidUtf8(const std::uint8_t* s, std::size_t n) {
     std::size_t i = 0;
     while (i < n) {
         const std::uint8_t c = s[i];
@@ -42,8 +43,6 @@ bool IsValidUtf8(const std::uint8_t* s, std::size_t n) {
     }
     return true;
 }
-
-}  // namespace
 
 BinaryReader::BinaryReader(const std::uint8_t* data, std::size_t size)
     : data_(data), size_(data == nullptr ? 0 : size) {}

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace appfw {
 
@@ -18,6 +19,13 @@ namespace appfw {
 class BinaryReader {
 public:
     BinaryReader(const std::uint8_t* data, std::size_t size);
+
+    // Structural UTF-8 check shared by every text the tables and dictionaries read: no stray continuation bytes,
+    // overlong forms, surrogates or values past U+10FFFF.
+    static bool IsValidUtf8(const std::uint8_t* s, std::size_t n);
+    static bool IsValidUtf8(std::string_view text) {
+        return IsValidUtf8(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    }
 
     bool Ok() const { return error_.empty(); }
     bool Failed() const { return !error_.empty(); }

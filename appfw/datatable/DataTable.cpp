@@ -40,6 +40,10 @@ bool DataTableBase::ParseData(std::string_view text, const std::any& userData, s
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (IsBlank(line) || line.front() == '#') continue;
+        if (!BinaryReader::IsValidUtf8(line)) {
+            error = "Invalid UTF-8 in the data row at line " + std::to_string(lineNumber);
+            return false;
+        }
         rows.push_back({line, lineNumber});
     }
     return AddBatch(rows, userData, error);

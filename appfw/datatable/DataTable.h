@@ -1,6 +1,7 @@
 // A data table: rows of one row type, keyed by id, kept in file order.
 #pragma once
 
+#include "appfw/datatable/BinaryReader.h"
 #include "appfw/datatable/DataRowBase.h"
 
 #include <any>
@@ -90,6 +91,7 @@ public:
 
     // Parses one text line into a new row; false (logged) when it does not parse or its id is taken.
     bool AddDataRow(std::string_view dataRowString, const std::any& userData) {
+        if (!BinaryReader::IsValidUtf8(dataRowString)) return Reject("Invalid UTF-8 in a data row");
         auto row = std::make_unique<TRow>();
         if (!row->ParseDataRow(dataRowString, userData)) return Reject("Can not parse data row");
         return Commit(std::move(row));

@@ -4,7 +4,12 @@
 
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "appfw/base/GameFramework.h"
@@ -63,8 +68,31 @@ DownloadComponent::DownloadComponent(fs::path root, int agentCount) {
 DownloadComponent::~DownloadComponent() {
     for (Agent& agent : agents_) {
         if (agent.request) client_.Cancel(agent.request);
-        agent.file.close();
+        Close(agent);
     }
+}
+
+int DownloadComponent::OpenPartial(const fs::path& temp, bool truncate) {
+    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC | (truncate ? O_TRUNC : 0);
+    int fd = ::open(temp.c_str(), flags, 0644);
+    if (fd < 0 && errno == ELOOP) {
+        // A link planted where the partial file goes would make the download write wherever it points.
+        engine::Log::Warning("Download file '" + temp.generic_string() + "' is a link; removed, starting over.");
+        ::unlink(temp.c_str());
+        fd = ::open(temp.c_str(), flags | O_EXCL, 0644);
+    }
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void DownloadComponent::Close(Agent& agent) {
+    if (agent.fd >= 0) ::close(agent.fd);
+    agent.fd = -1;
 }
 
 fs::path DownloadComponent::Resolve(const std::string& path) const {
@@ -105,7 +133,7 @@ void DownloadComponent::Update(float realElapse) {
         agent.idleTime += realElapse;
         if (timeout_ > 0.0f && agent.idleTime >= timeout_) {
             client_.Cancel(agent.request);
-            agent.file.close();
+            Close(agent);
             Fail(agent, "Download timed out.");
         }
     }
@@ -152,15 +180,15 @@ void DownloadComponent::Start(std::size_t agentIndex, Task task) {
         Fail(agent, "Can not create the download folder: " + ec.message());
         return;
     }
-    if (fs::is_regular_file(temp, ec)) agent.startLength = fs::file_size(temp, ec);
-    if (ec) agent.startLength = 0;
-    agent.currentLength = agent.startLength;
-    agent.reportedLength = agent.startLength;
-    agent.file.open(temp, std::ios::binary | std::ios::app);
-    if (!agent.file.is_open()) {
+    agent.fd = OpenPartial(temp, false);
+    if (agent.fd < 0) {
         Fail(agent, "Can not open the download file for writing.");
         return;
     }
+    struct stat info {};
+    agent.startLength = ::fstat(agent.fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    agent.currentLength = agent.startLength;
+    agent.reportedLength = agent.startLength;
 
     engine::HttpHeaders headers;
     if (agent.startLength > 0) headers.emplace_back("Range", "bytes=" + std::to_string(agent.startLength) + "-");
@@ -176,13 +204,19 @@ void DownloadComponent::Start(std::size_t agentIndex, Task task) {
 bool DownloadComponent::Write(Agent& agent, const std::uint8_t* data, std::size_t size) {
     // A server that ignores the range sends the whole file again: start the partial file over.
     if (agent.startLength > 0 && !agent.restarted && agent.request->StatusCode() == kStatusOk) {
-        agent.file.close();
-        agent.file.open(TempPath(agent.task.target), std::ios::binary | std::ios::trunc);
+        Close(agent);
+        agent.fd = OpenPartial(TempPath(agent.task.target), true);
         agent.restarted = true;
         agent.currentLength = 0;
     }
-    agent.file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!agent.file) return false;
+    if (agent.fd < 0) return false;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(agent.fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
     agent.currentLength += size;
     windowBytes_ += size;
     return true;
@@ -193,7 +227,7 @@ void DownloadComponent::Finish(std::size_t agentIndex) {
     if (!agent.working) return;
     const engine::HttpRequest& request = *agent.request;
     ReportProgress(agent);
-    agent.file.close();
+    Close(agent);
     const fs::path temp = TempPath(agent.task.target);
     std::error_code ec;
     if (request.HasError()) {
@@ -203,7 +237,8 @@ void DownloadComponent::Finish(std::size_t agentIndex) {
         return;
     }
     if (agent.startLength > 0 && !agent.restarted && request.StatusCode() == kStatusOk) {
-        std::ofstream(temp, std::ios::binary | std::ios::trunc).close();  // a full answer with no body
+        const int fd = OpenPartial(temp, true);  // a full answer with no body
+        if (fd >= 0) ::close(fd);
         agent.currentLength = 0;
     }
     fs::rename(temp, agent.task.target, ec);
@@ -223,13 +258,14 @@ void DownloadComponent::ReportProgress(Agent& agent) {
 void DownloadComponent::Succeed(Agent& agent) {
     Task task = std::move(agent.task);
     const std::uint64_t length = agent.currentLength;
+    Close(agent);
     agent = Agent{};
     if (OnSuccess) OnSuccess(task.serialId, task.path, task.uri, length, task.userData);
 }
 
 void DownloadComponent::Fail(Agent& agent, const std::string& errorMessage) {
     Task task = std::move(agent.task);
-    agent.file.close();
+    Close(agent);
     // Keep a partial file for resuming, but not an empty one.
     std::error_code ec;
     const fs::path temp = task.target.empty() ? fs::path() : TempPath(task.target);

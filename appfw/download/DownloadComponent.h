@@ -7,7 +7,6 @@
 #include <any>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,7 +74,7 @@ private:
         bool working = false;
         Task task;
         std::shared_ptr<engine::HttpRequest> request;
-        std::ofstream file;
+        int fd = -1;  // the partial file, opened without following links
         std::uint64_t startLength = 0;
         std::uint64_t currentLength = 0;
         std::uint64_t reportedLength = 0;
@@ -90,6 +89,9 @@ private:
     void Succeed(Agent& agent);
     void Fail(Agent& agent, const std::string& errorMessage);
     void ReportProgress(Agent& agent);
+    // Opens "<target>.download" for appending (or afresh); a link there is removed, never followed.
+    static int OpenPartial(const std::filesystem::path& temp, bool truncate);
+    static void Close(Agent& agent);
 
     engine::HttpClient client_;
     std::filesystem::path root_;

@@ -3,6 +3,7 @@
 
 #include "appfw/localization/LocalizationComponent.h"
 #include "engine/core/Log.h"
+#include "engine/io/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,6 +50,10 @@ bool JsonLocalizationHelper::ParseData(LocalizationComponent& localization, std:
         return true;
     };
 
+    if (engine::JsonText::TooDeep(dictionaryString)) {
+        return ParseFailed("dictionary data nests deeper than " + std::to_string(engine::JsonText::kMaxDepth) +
+                           " levels");
+    }
     Json root;
     try {
         root = Json::parse(dictionaryString.begin(), dictionaryString.end(), callback);

@@ -1,6 +1,7 @@
 // XML dictionaries through pugixml.
 #include "appfw/localization/XmlLocalizationHelper.h"
 
+#include "appfw/datatable/BinaryReader.h"
 #include "appfw/localization/LocalizationComponent.h"
 #include "engine/core/Log.h"
 
@@ -12,6 +13,11 @@ namespace appfw {
 
 bool XmlLocalizationHelper::ParseData(LocalizationComponent& localization, std::string_view dictionaryString,
                                       const std::any& /*userData*/) {
+    // pugixml passes any bytes through; the JSON and byte forms refuse text that is not UTF-8, and so does this.
+    if (!BinaryReader::IsValidUtf8(dictionaryString)) {
+        engine::Log::Error("Can not parse dictionary data with exception 'the text is not valid UTF-8'.");
+        return false;
+    }
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(dictionaryString.data(), dictionaryString.size());
     const pugi::xml_node root = document.child("Dictionaries");

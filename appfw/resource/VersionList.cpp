@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Paths.h"
+#include "engine/io/JsonText.h"
 
 namespace appfw {
 
@@ -129,7 +130,7 @@ bool ReadEntry(const nlohmann::json& entry, ResourceInfo& info, std::string& err
 }  // namespace
 
 std::optional<VersionList> VersionList::Parse(std::string_view text, std::string& error) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json root = engine::JsonText::Parse(text, "VersionList");
     if (root.is_discarded() || !root.is_object()) {
         error = "not a JSON object";
         return std::nullopt;

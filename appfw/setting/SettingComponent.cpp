@@ -42,10 +42,16 @@ bool SettingComponent::Load() {
         // A hand-edited file may hold bare numbers or objects; their JSON text is what a string setting holds.
         settings_[name] = value.is_string() ? value.get<std::string>() : value.dump();
     }
-    return result != engine::JsonLoadResult::Corrupt;
+    unread_ = result == engine::JsonLoadResult::Unreadable;
+    return result == engine::JsonLoadResult::Loaded || result == engine::JsonLoadResult::Missing;
 }
 
 bool SettingComponent::Save() {
+    if (unread_) {
+        engine::Log::Error(std::string(kOwner) + ": not saved: '" + file_.generic_string() +
+                           "' has not been read yet, and saving would write over it");
+        return false;
+    }
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [name, text] : settings_) object[name] = text;
     return engine::JsonFile::SaveObject(file_, kOwner, object);

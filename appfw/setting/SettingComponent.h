@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "engine/io/JsonText.h"
 
 namespace appfw {
 
@@ -27,9 +28,10 @@ public:
     // Binds to `file` and loads it.
     explicit SettingComponent(std::filesystem::path file);
 
-    // Replaces memory with the file; a corrupt file is logged, kept aside as ".corrupt" and read as empty.
+    // Replaces memory with the file; a corrupt file is logged, kept aside as ".corrupt" and read as empty; one
+    // that cannot be opened is logged and left alone, and saves wait for a load that reads it.
     bool Load();
-    // Writes the file atomically.
+    // Writes the file atomically; refused (false, logged) while the file exists but could not be read.
     bool Save();
     const std::filesystem::path& FilePath() const { return file_; }
 
@@ -67,12 +69,17 @@ private:
 
     std::filesystem::path file_;
     std::map<std::string, std::string, std::less<>> settings_;
+    bool unread_ = false;  // the file is there but could not be read: no save may replace it
 };
 
 template <typename T, typename Json>
 T SettingComponent::GetObject(std::string_view name) const {
     const std::string* text = FindText(name);
     if (text == nullptr) return T{};
+    if (engine::JsonText::TooDeep(*text)) {
+        ReportObjectError(name, "nests too deeply", true);
+        return T{};
+    }
     Json parsed = Json::parse(*text, nullptr, false);
     if (parsed.is_discarded()) {
         ReportObjectError(name, "is not valid JSON", true);

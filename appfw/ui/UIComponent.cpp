@@ -38,8 +38,14 @@ UIComponent::~UIComponent() {
 }
 
 void UIComponent::OnDestroy() {
-    loading_.clear();
+    CloseAllLoadingUIForms();
     FrameworkComponent::OnDestroy();
+}
+
+void UIComponent::CancelLoads(std::vector<int> serialIds) {
+    if (!onLoadCancelled_) return;
+    const LoadCancelledHook hook = onLoadCancelled_;  // the hook may replace itself
+    for (int serialId : serialIds) hook(serialId);
 }
 
 engine::GameObject* UIComponent::InstanceRoot() {
@@ -216,6 +222,7 @@ void UIComponent::OpenInstance(UIForm& form, int serialId, LoadingForm request, 
     form.paused_ = false;
     form.covered_ = false;
     form.open_ = true;
+    form.userData_ = request.userData;
     group.RunFirstFrame();  // the helper is set up before the group shows anything
     UIFormLogic* logic = form.Logic();
     if (isNew) logic->OnInit(request.userData);
@@ -232,7 +239,10 @@ void UIComponent::OpenInstance(UIForm& form, int serialId, LoadingForm request, 
 }
 
 void UIComponent::CloseUIForm(int serialId, std::any userData) {
-    if (loading_.erase(serialId) != 0) return;
+    if (loading_.erase(serialId) != 0) {
+        CancelLoads({serialId});
+        return;
+    }
     UIForm* form = GetUIForm(serialId);
     if (!form) {
         engine::Log::Error("Can not find UI form '" + std::to_string(serialId) + "'.");
@@ -276,7 +286,9 @@ void UIComponent::CloseAllLoadedUIForms(std::any userData) {
 }
 
 void UIComponent::CloseAllLoadingUIForms() {
+    std::vector<int> cancelled = GetAllLoadingUIFormSerialIds();
     loading_.clear();
+    CancelLoads(std::move(cancelled));
 }
 
 void UIComponent::RefocusUIForm(UIForm* uiForm, std::any userData) {

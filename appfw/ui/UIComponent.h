@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,6 +64,10 @@ public:
     void CloseUIForm(UIForm* uiForm, std::any userData = {});
     void CloseAllLoadedUIForms(std::any userData = {});
     void CloseAllLoadingUIForms();
+    // Told the serial id of every load cancelled (by a close, CloseAllLoadingUIForms, shutdown or the module
+    // going), which no open event answers; awaiting openers fail their waiters here.
+    using LoadCancelledHook = std::function<void(int serialId)>;
+    void SetLoadCancelledHook(LoadCancelledHook hook) { onLoadCancelled_ = std::move(hook); }
     // Moves an open form to the top of its group, re-sorts, then OnRefocus(userData).
     void RefocusUIForm(UIForm* uiForm, std::any userData = {});
 
@@ -99,12 +104,14 @@ private:
                          std::string& error, bool& isNew);
     void OpenInstance(UIForm& form, int serialId, LoadingForm request, bool isNew);
     void CloseForm(UIForm& form, bool isShutdown, const std::any& userData);
+    void CancelLoads(std::vector<int> serialIds);
     bool Owns(const UIForm* form) const;
 
     std::vector<std::unique_ptr<UIGroup>> groups_;
     std::vector<std::unique_ptr<UIForm>> instances_;                 // every instance made this session
     std::map<std::string, std::vector<UIForm*>, std::less<>> pool_;  // closed instances, newest last
     std::map<int, LoadingForm> loading_;
+    LoadCancelledHook onLoadCancelled_;
     int serial_ = 0;
     engine::Handle<engine::GameObject> instanceRoot_;
 };

@@ -2,6 +2,7 @@
 // logic.
 #pragma once
 
+#include <any>
 #include <string>
 
 #include "appfw/ui/UIFormLogic.h"
@@ -30,6 +31,8 @@ public:
     bool IsOpen() const { return open_; }
     bool Paused() const { return paused_; }
     bool Covered() const { return covered_; }
+    // The user data of the current (or last) open.
+    const std::any& UserData() const { return userData_; }
 
 private:
     friend class UIComponent;
@@ -44,6 +47,7 @@ private:
     bool open_ = false;
     bool paused_ = false;
     bool covered_ = false;
+    std::any userData_;
     engine::Handle<engine::GameObject> object_;
     engine::Handle<UIFormLogic> logic_;
 };

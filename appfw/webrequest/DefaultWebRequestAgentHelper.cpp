@@ -41,7 +41,9 @@ void DefaultWebRequestAgentHelper::Request(const std::string& uri, const std::an
         return;
     }
     Reset();
-    Track(client_.Get(uri));
+    engine::HttpOptions options;
+    options.maxBodyBytes = kMaxGetAnswerBytes;
+    Track(client_.Get(uri, {}, 0.0f, options));
 }
 
 void DefaultWebRequestAgentHelper::Request(const std::string& uri, std::span<const std::uint8_t> postData,
@@ -51,8 +53,11 @@ void DefaultWebRequestAgentHelper::Request(const std::string& uri, std::span<con
         return;
     }
     Reset();
+    engine::HttpOptions options;
+    options.maxBodyBytes = kMaxPostAnswerBytes;
+    options.followRedirects = false;
     Track(client_.Post(uri, engine::FormEscape::Escape(postData), engine::HttpClient::kFormContentType,
-                       HeadersFromUserData(userData)));
+                       HeadersFromUserData(userData), 0.0f, options));
 }
 
 void DefaultWebRequestAgentHelper::Track(std::shared_ptr<engine::HttpRequest> request) {

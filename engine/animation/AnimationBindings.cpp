@@ -6,7 +6,12 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteAtlasLibrary.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -29,20 +34,59 @@ void AddAxes(PropertyMap& map, std::string_view prefix, Get get, Set set) {
     }
 }
 
+void AddTransformAxes(PropertyMap& t) {
+    AddAxes(
+        t, "position.", [](Transform& x) { return x.LocalPosition(); },
+        [](Transform& x, const Vector3& v) { x.SetLocalPosition(v); });
+    AddAxes(
+        t, "euler.", [](Transform& x) { return x.LocalEulerAngles(); },
+        [](Transform& x, const Vector3& v) { x.SetLocalEulerAngles(v); });
+    AddAxes(
+        t, "scale.", [](Transform& x) { return x.LocalScale(); },
+        [](Transform& x, const Vector3& v) { x.SetLocalScale(v); });
+    t["rotation.z"] = t["euler.z"];
+}
+
+// color.r/g/b/a of a graphic type (Image, Text).
+template <class G>
+void AddGraphicColour(PropertyMap& map) {
+    const std::pair<const char*, float Color::*> channels[] = {
+        {"color.r", &Color::r}, {"color.g", &Color::g}, {"color.b", &Color::b}, {"color.a", &Color::a}};
+    for (const auto& [name, channel] : channels) {
+        map[name] = [channel](Component& c, const AnimatedValue& v) {
+            auto& graphic = static_cast<G&>(c);
+            Color value = graphic.GetColor();
+            value.*channel = v.number;
+            graphic.SetColor(value);
+        };
+    }
+}
+
 Registry& Bindings() {
     static Registry registry = [] {
         Registry r;
-        PropertyMap& t = r["Transform"];
-        AddAxes(
-            t, "position.", [](Transform& x) { return x.LocalPosition(); },
-            [](Transform& x, const Vector3& v) { x.SetLocalPosition(v); });
-        AddAxes(
-            t, "euler.", [](Transform& x) { return x.LocalEulerAngles(); },
-            [](Transform& x, const Vector3& v) { x.SetLocalEulerAngles(v); });
-        AddAxes(
-            t, "scale.", [](Transform& x) { return x.LocalScale(); },
-            [](Transform& x, const Vector3& v) { x.SetLocalScale(v); });
-        t["rotation.z"] = t["euler.z"];
+        AddTransformAxes(r["Transform"]);
+        // A UI object's transform is its rect transform: the same axes, plus the anchored position.
+        PropertyMap& rect = r["RectTransform"];
+        AddTransformAxes(rect);
+        rect["anchoredPosition.x"] = [](Component& c, const AnimatedValue& v) {
+            static_cast<RectTransform&>(c).SetAnchoredPositionX(v.number);
+        };
+        rect["anchoredPosition.y"] = [](Component& c, const AnimatedValue& v) {
+            static_cast<RectTransform&>(c).SetAnchoredPositionY(v.number);
+        };
+        PropertyMap& image = r["Image"];
+        AddGraphicColour<Image>(image);
+        image["sprite"] = [](Component& c, const AnimatedValue& v) {
+            static_cast<Image&>(c).SetSprite(SpriteAtlasLibrary::Resolve(v.text));
+        };
+        image["fillAmount"] = [](Component& c, const AnimatedValue& v) {
+            static_cast<Image&>(c).SetFillAmount(v.number);
+        };
+        AddGraphicColour<Text>(r["Text"]);
+        r["CanvasGroup"]["alpha"] = [](Component& c, const AnimatedValue& v) {
+            static_cast<CanvasGroup&>(c).SetAlpha(v.number);
+        };
         return r;
     }();
     return registry;

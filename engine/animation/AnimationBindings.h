@@ -25,7 +25,9 @@ using AnimationSetter = std::function<void(Component& component, const AnimatedV
 class AnimationBindings {
 public:
     // Makes `property` animatable on components whose TypeName() is componentTypeName; a second call replaces
-    // it. Transform's position/rotation/euler/scale bindings are built in.
+    // it. Built in: Transform and RectTransform position/euler/rotation.z/scale (and RectTransform
+    // anchoredPosition.x/y), Image and Text color.r/g/b/a, Image sprite ("atlas/sprite") and fillAmount,
+    // CanvasGroup alpha.
     static void Register(std::string componentTypeName, std::string property, AnimationSetter setter);
     static bool IsRegistered(std::string_view componentTypeName, std::string_view property);
     // Logs a warning the first time a (clip, path, property) cannot be bound; later calls stay quiet.

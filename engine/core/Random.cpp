@@ -1,8 +1,7 @@
-// xoshiro128** generator state, bounded draws and the scripted value queue.
+// xoshiro128** generator, bounded draws, the scripted value queue, and the two process-wide streams.
 #include "engine/core/Random.h"
 
 #include <cmath>
-#include <deque>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -15,8 +14,8 @@ namespace {
 constexpr std::uint32_t Rotl(std::uint32_t v, int k) { return (v << k) | (v >> (32 - k)); }
 
 // splitmix32 spreads one seed word over the four state words.
-constexpr Random::State SeedState(std::uint32_t seed) {
-    Random::State st{};
+constexpr RandomStream::State SeedState(std::uint32_t seed) {
+    RandomStream::State st{};
     std::uint32_t x = seed;
     for (std::uint32_t& word : st.s) {
         std::uint32_t z = (x += 0x9E3779B9u);
@@ -28,16 +27,34 @@ constexpr Random::State SeedState(std::uint32_t seed) {
     return st;
 }
 
-constinit Random::State g_state = SeedState(0);
+constexpr float kTwoPi = 2.0f * Mathf::PI;
+
+}  // namespace
 
 // Function-local so draws made during other files' static initialisation are safe.
-std::deque<float>& Scripted() {
-    static std::deque<float> queue;
-    return queue;
+RandomStream& Random::Shared() {
+    static RandomStream shared(0);
+    return shared;
 }
 
-std::uint32_t NextRaw() {
-    std::uint32_t* s = g_state.s;
+RandomStream& Random::Cosmetic() {
+    static RandomStream cosmetic(kCosmeticSeed);
+    return cosmetic;
+}
+
+void RandomStream::SetSeed(std::uint32_t seed) { state_ = SeedState(seed); }
+
+void RandomStream::SetState(const State& state) {
+    if ((state.s[0] | state.s[1] | state.s[2] | state.s[3]) == 0) {
+        Log::Error("Random: all-zero state rejected, reseeding with 0");
+        state_ = SeedState(0);
+        return;
+    }
+    state_ = state;
+}
+
+std::uint32_t RandomStream::NextRaw() {
+    std::uint32_t* s = state_.s;
     const std::uint32_t result = Rotl(s[1] * 5u, 7) * 9u;
     const std::uint32_t t = s[1] << 9;
     s[2] ^= s[0];
@@ -49,45 +66,27 @@ std::uint32_t NextRaw() {
     return result;
 }
 
-bool PopScripted(float& u) {
-    std::deque<float>& queue = Scripted();
-    if (queue.empty()) return false;
-    u = queue.front();
-    queue.pop_front();
+bool RandomStream::PopScripted(float& u) {
+    if (scripted_.empty()) return false;
+    u = scripted_.front();
+    scripted_.pop_front();
     return true;
 }
 
-constexpr float kTwoPi = 2.0f * Mathf::PI;
-
-}  // namespace
-
-void Random::SetSeed(std::uint32_t seed) { g_state = SeedState(seed); }
-
-Random::State Random::GetState() { return g_state; }
-
-void Random::SetState(const State& state) {
-    if ((state.s[0] | state.s[1] | state.s[2] | state.s[3]) == 0) {
-        Log::Error("Random: all-zero state rejected, reseeding with 0");
-        g_state = SeedState(0);
-        return;
-    }
-    g_state = state;
-}
-
-std::uint32_t Random::NextUInt() {
+std::uint32_t RandomStream::NextUInt() {
     float u;
     if (PopScripted(u)) return static_cast<std::uint32_t>(std::llround(double(u) * 4294967295.0));
     return NextRaw();
 }
 
-float Random::Value() {
+float RandomStream::Value() {
     float u;
     if (PopScripted(u)) return u;
     // 24 bits fill a float's mantissa exactly; dividing by 2^24 - 1 reaches both 0 and 1.
     return static_cast<float>(NextRaw() >> 8) / 16777215.0f;
 }
 
-int Random::Range(int min, int max) {
+int RandomStream::Range(int min, int max) {
     float u;
     const bool scripted = PopScripted(u);
     if (max <= min) {
@@ -115,24 +114,24 @@ int Random::Range(int min, int max) {
     return static_cast<int>(static_cast<std::int64_t>(min) + offset);
 }
 
-float Random::Range(float min, float max) {
+float RandomStream::Range(float min, float max) {
     const float v = min + (max - min) * Value();
     // Rounding may step just past an end; keep both ends inclusive and never beyond.
     return Mathf::Clamp(v, Mathf::Min(min, max), Mathf::Max(min, max));
 }
 
-Vector2 Random::InsideUnitCircle() {
+Vector2 RandomStream::InsideUnitCircle() {
     const float angle = Value() * kTwoPi;
     const float radius = std::sqrt(Value());
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-Vector2 Random::OnUnitCircle() {
+Vector2 RandomStream::OnUnitCircle() {
     const float angle = Value() * kTwoPi;
     return {std::cos(angle), std::sin(angle)};
 }
 
-Vector3 Random::InsideUnitSphere() {
+Vector3 RandomStream::InsideUnitSphere() {
     const float z = Value() * 2.0f - 1.0f;
     const float angle = Value() * kTwoPi;
     const float radius = std::cbrt(Value());
@@ -140,7 +139,7 @@ Vector3 Random::InsideUnitSphere() {
     return {radius * ring * std::cos(angle), radius * ring * std::sin(angle), radius * z};
 }
 
-Quaternion Random::Rotation() {
+Quaternion RandomStream::Rotation() {
     const float u1 = Value();
     const float a1 = Value() * kTwoPi;
     const float a2 = Value() * kTwoPi;
@@ -148,7 +147,7 @@ Quaternion Random::Rotation() {
     return Quaternion{s1 * std::sin(a1), s1 * std::cos(a1), s2 * std::sin(a2), s2 * std::cos(a2)}.Normalized();
 }
 
-void Random::PushScripted(float u) {
+void RandomStream::PushScripted(float u) {
     if (std::isnan(u)) {
         Log::Error("Random: scripted NaN replaced by 0");
         u = 0.0f;
@@ -156,11 +155,8 @@ void Random::PushScripted(float u) {
         Log::Warning("Random: scripted value " + std::to_string(u) + " clamped to [0,1]");
         u = Mathf::Clamp01(u);
     }
-    Scripted().push_back(u);
+    scripted_.push_back(u);
 }
 
-void Random::ClearScripted() { Scripted().clear(); }
-
-int Random::ScriptedCount() { return static_cast<int>(Scripted().size()); }
 
 }  // namespace engine

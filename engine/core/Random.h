@@ -1,7 +1,9 @@
-// The one shared seedable random source (xoshiro128**), with a scripted queue for tests.
+// Seedable random streams (xoshiro128**) with scripted queues for tests: the shared source, the cosmetic
+// stream for effects, and streams a game owns for its rules.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -11,40 +13,77 @@ namespace engine {
 
 // Every draw below takes one value u in [0,1]: the next scripted value if any is queued, else the generator.
 // Each call consumes a fixed number of u values (noted per call), so scripted tests stay in step.
-class Random {
+class RandomStream {
 public:
     struct State {
         std::uint32_t s[4];
         bool operator==(const State&) const = default;
     };
 
-    static void SetSeed(std::uint32_t seed);
-    static State GetState();
+    explicit RandomStream(std::uint32_t seed = 0) { SetSeed(seed); }
+
+    void SetSeed(std::uint32_t seed);
+    State GetState() const { return state_; }
     // An all-zero state is invalid for the generator: logs an error and reseeds with 0.
-    static void SetState(const State& state);
+    void SetState(const State& state);
 
     // Raw 32-bit output (one u; a scripted u maps to round(u * 0xFFFFFFFF)).
-    static std::uint32_t NextUInt();
+    std::uint32_t NextUInt();
     // [0,1], both ends inclusive (one u).
-    static float Value();
+    float Value();
     // [min,max) without bias; min when max <= min (still one u).
     // A scripted u maps to min + floor(u * (max - min)), clamped to max - 1.
-    static int Range(int min, int max);
+    int Range(int min, int max);
     // min + (max - min) * u, both ends inclusive (one u).
-    static float Range(float min, float max);
+    float Range(float min, float max);
     // Uniform over the disc of radius 1 (two u: angle, then radius).
-    static Vector2 InsideUnitCircle();
+    Vector2 InsideUnitCircle();
     // Uniform direction on the unit circle (one u: angle, counter-clockwise from +x).
-    static Vector2 OnUnitCircle();
+    Vector2 OnUnitCircle();
     // Uniform over the ball of radius 1 (three u: height, angle, radius).
-    static Vector3 InsideUnitSphere();
+    Vector3 InsideUnitSphere();
     // Uniform random rotation (three u).
-    static Quaternion Rotation();
+    Quaternion Rotation();
 
     // Queues u (clamped to [0,1]) for the next draws, before the generator resumes.
-    static void PushScripted(float u);
-    static void ClearScripted();
-    static int ScriptedCount();
+    void PushScripted(float u);
+    void ClearScripted() { scripted_.clear(); }
+    int ScriptedCount() const { return static_cast<int>(scripted_.size()); }
+
+private:
+    std::uint32_t NextRaw();
+    bool PopScripted(float& u);
+
+    State state_{};
+    std::deque<float> scripted_;
+};
+
+// The shared source (framework draws, and tests' PushScripted) behind static calls, and the cosmetic stream.
+// A game's rules draw from a RandomStream the game owns and seeds; shakes, lightning and other effects draw
+// from Cosmetic(), so a visual change never changes a match.
+class Random {
+public:
+    using State = RandomStream::State;
+    static constexpr std::uint32_t kCosmeticSeed = 0x5EEDC0DEu;
+
+    static RandomStream& Shared();
+    // Effects only; seeded apart from the shared source (SetSeed leaves it alone).
+    static RandomStream& Cosmetic();
+
+    static void SetSeed(std::uint32_t seed) { Shared().SetSeed(seed); }
+    static State GetState() { return Shared().GetState(); }
+    static void SetState(const State& state) { Shared().SetState(state); }
+    static std::uint32_t NextUInt() { return Shared().NextUInt(); }
+    static float Value() { return Shared().Value(); }
+    static int Range(int min, int max) { return Shared().Range(min, max); }
+    static float Range(float min, float max) { return Shared().Range(min, max); }
+    static Vector2 InsideUnitCircle() { return Shared().InsideUnitCircle(); }
+    static Vector2 OnUnitCircle() { return Shared().OnUnitCircle(); }
+    static Vector3 InsideUnitSphere() { return Shared().InsideUnitSphere(); }
+    static Quaternion Rotation() { return Shared().Rotation(); }
+    static void PushScripted(float u) { Shared().PushScripted(u); }
+    static void ClearScripted() { Shared().ClearScripted(); }
+    static int ScriptedCount() { return Shared().ScriptedCount(); }
 };
 
 }  // namespace engine

@@ -8,15 +8,18 @@
 namespace engine {
 
 void Input::PushDown(int fingerId, Vector2 position) {
-    queue_.push_back({InputEvent::Kind::Down, fingerId, position});
+    queue_.push_back({InputEvent::Kind::Down, fingerId, position, {}});
 }
 void Input::PushMove(int fingerId, Vector2 position) {
-    queue_.push_back({InputEvent::Kind::Move, fingerId, position});
+    queue_.push_back({InputEvent::Kind::Move, fingerId, position, {}});
 }
-void Input::PushUp(int fingerId, Vector2 position) { queue_.push_back({InputEvent::Kind::Up, fingerId, position}); }
-void Input::PushCancel(int fingerId) { queue_.push_back({InputEvent::Kind::Cancel, fingerId, {}}); }
-void Input::PushKeyDown(int key) { queue_.push_back({InputEvent::Kind::KeyDown, key, {}}); }
-void Input::PushKeyUp(int key) { queue_.push_back({InputEvent::Kind::KeyUp, key, {}}); }
+void Input::PushUp(int fingerId, Vector2 position) { queue_.push_back({InputEvent::Kind::Up, fingerId, position, {}}); }
+void Input::PushCancel(int fingerId) { queue_.push_back({InputEvent::Kind::Cancel, fingerId, {}, {}}); }
+void Input::PushKeyDown(int key) { queue_.push_back({InputEvent::Kind::KeyDown, key, {}, {}}); }
+void Input::PushKeyUp(int key) { queue_.push_back({InputEvent::Kind::KeyUp, key, {}, {}}); }
+void Input::PushText(std::string_view utf8) {
+    if (!utf8.empty()) queue_.push_back({InputEvent::Kind::Text, 0, {}, std::string(utf8)});
+}
 
 Input::Finger* Input::FindFinger(int id) {
     for (Finger& f : fingers_) {
@@ -44,6 +47,7 @@ void Input::BeginFrame() {
     }
     keysDown_.clear();
     keysUp_.clear();
+    text_.clear();
     anyDown_ = false;
 
     for (const InputEvent& e : queue_) {
@@ -87,6 +91,9 @@ void Input::BeginFrame() {
                 break;
             case InputEvent::Kind::KeyUp:
                 if (std::erase(keysHeld_, e.id) > 0) keysUp_.push_back(e.id);
+                break;
+            case InputEvent::Kind::Text:
+                text_ += e.text;
                 break;
         }
     }

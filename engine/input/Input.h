@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -21,10 +23,11 @@ struct Touch {
 
 // One frame's raw events, as recorded for replay and tests.
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp };
+    enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text };
     Kind kind = Kind::Down;
-    int id = 0;  // finger id, or key code
+    int id = 0;  // finger id, or key code (engine/input/KeyCode.h)
     Vector2 position;
+    std::string text;  // typed UTF-8 text (Text)
 };
 
 class Input {
@@ -36,6 +39,8 @@ public:
     void PushCancel(int fingerId);
     void PushKeyDown(int key);
     void PushKeyUp(int key);
+    // Typed UTF-8 text (the system's text input, or a test), delivered to the focused input field.
+    void PushText(std::string_view utf8);
 
     // Turns the queued events into this frame's touches (the frame's input phase).
     void BeginFrame();
@@ -59,6 +64,8 @@ public:
     bool GetKey(int key) const;
     bool GetKeyDown(int key) const;
     bool GetKeyUp(int key) const;
+    // The text typed this frame, in order (empty when none).
+    const std::string& InputString() const { return text_; }
     // Any key, button or touch went down this frame.
     bool AnyKeyDown() const { return anyDown_; }
 
@@ -87,6 +94,7 @@ private:
     std::vector<int> keysHeld_;
     std::vector<int> keysDown_;
     std::vector<int> keysUp_;
+    std::string text_;
     std::function<void(int, const std::vector<InputEvent>&)> recorder_;
     Vector2 lastPointer_;
     int frame_ = 0;

@@ -2,10 +2,12 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 #include <utility>
 
@@ -69,13 +71,15 @@ bool WriteWithFlags(const fs::path& file, std::span<const std::uint8_t> bytes, i
     return ok;
 }
 
+// "." + name + ".tmp": what every temporary of the file starts with, followed by "<pid>_<counter>".
+std::string TempPrefix(const fs::path& file) { return "." + file.filename().string() + ".tmp"; }
+
 // A name no other writer of this process picks; O_EXCL guards against leftovers of earlier runs.
 fs::path TempSibling(const fs::path& file) {
     static unsigned counter = 0;
     ++counter;
-    std::string name = file.filename().string();
-    name.insert(name.begin(), '.');
-    name.append(".tmp").append(std::to_string(::getpid())).append("_").append(std::to_string(counter));
+    std::string name = TempPrefix(file);
+    name.append(std::to_string(::getpid())).append("_").append(std::to_string(counter));
     return file.parent_path() / name;
 }
 
@@ -238,6 +242,33 @@ std::optional<std::string> Files::MoveAside(const Path& file) {
     }
     LogFailure("move aside", file, "too many kept copies");
     return std::nullopt;
+}
+
+int Files::RemoveStaleTemporaries(const Path& file) {
+    if (file.filename().empty()) return 0;
+    const std::string prefix = TempPrefix(file);
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        // "<pid>_<counter>": a writer that still runs may be between its write and its rename.
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t underscore = rest.find('_');
+        if (underscore == 0 || underscore == std::string::npos) continue;
+        if (!std::all_of(rest.begin(), rest.end(), [](char c) { return (c >= '0' && c <= '9') || c == '_'; })) continue;
+        const long pid = std::strtol(rest.substr(0, underscore).c_str(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
+        std::error_code removeError;
+        if (it->symlink_status(removeError).type() != fs::file_type::regular) continue;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0) {
+        Log::Warning("Files: removed " + std::to_string(removed) + " temporary file(s) of '" + file.generic_string() +
+                     "' left by an interrupted save");
+    }
+    return removed;
 }
 
 bool Files::DirectoryExists(const Path& folder) {

@@ -39,6 +39,9 @@ public:
     // Renames a damaged file to "<file>.corrupt" (".corrupt.1", ... when taken) so nothing is overwritten;
     // returns the new name.
     static std::optional<std::string> MoveAside(const Path& file);
+    // Removes the temporary files that atomic writes of `file` left behind when their process died mid-write
+    // (those of live processes stay); returns how many went.
+    static int RemoveStaleTemporaries(const Path& file);
 
     static bool DirectoryExists(const Path& folder);
     // Creates the folder and its missing parents.

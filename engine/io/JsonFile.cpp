@@ -5,19 +5,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 
 namespace engine {
 
 JsonLoadResult JsonFile::LoadObject(const std::filesystem::path& file, std::string_view owner, nlohmann::json& out) {
     out = nlohmann::json::object();
+    Files::RemoveStaleTemporaries(file);
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return JsonLoadResult::Missing;
 
     std::string problem;
     if (auto text = Files::ReadAllText(file)) {
-        nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+        nlohmann::json parsed = JsonText::Parse(*text, owner, &problem);
         if (parsed.is_discarded()) {
-            problem = "is not valid JSON";
         } else if (!parsed.is_object()) {
             problem = "does not hold a JSON object";
         } else {
@@ -25,7 +26,10 @@ JsonLoadResult JsonFile::LoadObject(const std::filesystem::path& file, std::stri
             return JsonLoadResult::Loaded;
         }
     } else {
-        problem = "cannot be read";
+        // An intact file that cannot be opened now (permissions, descriptors) is not damaged: it stays.
+        Log::Error(std::string(owner) + ": '" + file.generic_string() +
+                   "' cannot be read; starting empty and leaving the file as it is");
+        return JsonLoadResult::Unreadable;
     }
     std::string message = std::string(owner) + ": '" + file.generic_string() + "' " + problem + "; starting empty";
     if (auto kept = Files::MoveAside(file)) message += ", kept as '" + *kept + "'";

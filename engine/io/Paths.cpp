@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -114,7 +115,27 @@ std::optional<std::string> Paths::ResolveUnder(std::string_view root, std::strin
         if (!result.empty() && result.back() != '/') result += '/';
         result += part;
     }
+    if (!parts->empty() && !ResolvesInside(root.empty() ? std::string_view(".") : root, result)) {
+        Log::Error("Paths: '" + std::string(relative) + "' leads out of '" + std::string(root) + "' through a link");
+        return std::nullopt;
+    }
     return result;
+}
+
+bool Paths::ResolvesInside(const std::filesystem::path& root, const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(fs::absolute(root, ec), ec);
+    if (ec) return false;
+    const fs::path target = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) return false;
+    auto b = base.begin();
+    auto t = target.begin();
+    for (; b != base.end(); ++b, ++t) {
+        if (b->empty() && std::next(b) == base.end()) break;  // a trailing separator
+        if (t == target.end() || *b != *t) return false;
+    }
+    return true;
 }
 
 std::optional<std::string> Paths::MapDevicePath(std::string_view devicePath) {

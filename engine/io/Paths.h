@@ -1,6 +1,7 @@
 // Where the game reads assets and keeps its data on the desktop, and the mapping of device storage paths.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,8 +38,11 @@ public:
     // out of it with "..", is refused (logged) and yields nullopt.
     static std::optional<std::string> MapDevicePath(std::string_view devicePath);
 
-    // Joins a relative path under root; absolute paths and escapes through ".." yield nullopt.
+    // Joins a relative path under root; absolute paths, escapes through ".." and paths that symbolic links take
+    // out of root (checked on the resolved path, logged) yield nullopt.
     static std::optional<std::string> ResolveUnder(std::string_view root, std::string_view relative);
+    // True when path, with its existing links followed, is root or lies below it (root resolved the same way).
+    static bool ResolvesInside(const std::filesystem::path& root, const std::filesystem::path& path);
 };
 
 }  // namespace engine

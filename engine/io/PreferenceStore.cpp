@@ -90,8 +90,19 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 
 void PreferenceStore::DeleteAll() { values_ = nlohmann::json::object(); }
 
-bool PreferenceStore::Save() { return JsonFile::SaveObject(file_, kOwner, values_); }
+bool PreferenceStore::Save() {
+    if (unread_) {
+        Log::Error(std::string(kOwner) + ": not saved: '" + file_.generic_string() +
+                   "' has not been read yet, and saving would write over it");
+        return false;
+    }
+    return JsonFile::SaveObject(file_, kOwner, values_);
+}
 
-bool PreferenceStore::Load() { return JsonFile::LoadObject(file_, kOwner, values_) != JsonLoadResult::Corrupt; }
+bool PreferenceStore::Load() {
+    const JsonLoadResult result = JsonFile::LoadObject(file_, kOwner, values_);
+    unread_ = result == JsonLoadResult::Unreadable;
+    return result == JsonLoadResult::Loaded || result == JsonLoadResult::Missing;
+}
 
 }  // namespace engine

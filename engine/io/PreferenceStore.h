@@ -34,9 +34,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the file atomically.
+    // Writes the file atomically; refused (false, logged) while the file exists but could not be read.
     bool Save();
-    // Replaces memory with the file; a corrupt file is logged, kept aside as ".corrupt" and read as empty.
+    // Replaces memory with the file; a corrupt file is logged, kept aside as ".corrupt" and read as empty; one
+    // that cannot be opened is logged and left alone, and saves wait for a load that reads it.
     bool Load();
     const std::filesystem::path& FilePath() const { return file_; }
 
@@ -45,6 +46,7 @@ private:
 
     std::filesystem::path file_;
     nlohmann::json values_ = nlohmann::json::object();
+    bool unread_ = false;
 };
 
 }  // namespace engine

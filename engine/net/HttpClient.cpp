@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace engine {
@@ -60,22 +61,30 @@ HttpClient::~HttpClient() {
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, const HttpHeaders& headers,
-                                             float timeoutSeconds) {
-    return Start(url, headers, timeoutSeconds, nullptr, {});
+                                             float timeoutSeconds, const HttpOptions& options) {
+    return Start(url, headers, timeoutSeconds, nullptr, {}, options);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, std::span<const std::uint8_t> body,
                                               const std::string& contentType, const HttpHeaders& headers,
-                                              float timeoutSeconds) {
-    return Start(url, headers, timeoutSeconds, &body, contentType);
+                                              float timeoutSeconds, const HttpOptions& options) {
+    return Start(url, headers, timeoutSeconds, &body, contentType, options);
+}
+
+const char* HttpClient::RedirectProtocols(const std::string& url) {
+    const bool https = url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
+                           return std::tolower(static_cast<unsigned char>(a)) == b;
+                       });
+    return https ? "https" : "http,https";
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const HttpHeaders& headers,
                                                float timeoutSeconds, const std::span<const std::uint8_t>* body,
-                                               const std::string& contentType) {
+                                               const std::string& contentType, const HttpOptions& options) {
     auto request = std::make_shared<HttpRequest>();
     request->id_ = nextId_++;
     request->url_ = url;
+    request->options_ = options;
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
 
@@ -101,8 +110,8 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const Htt
     if (CURL* easy = transfer->easy) {
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url));
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, options.followRedirects ? 1L : 0L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
@@ -139,6 +148,10 @@ std::size_t HttpClient::OnWrite(char* data, std::size_t size, std::size_t count,
     request.received_ += bytes;
     const auto* begin = reinterpret_cast<const std::uint8_t*>(data);
     if (request.onData_) return request.onData_(request, begin, bytes) ? bytes : 0;
+    if (request.response_.size() + bytes > request.options_.maxBodyBytes) {
+        request.overLimit_ = true;
+        return 0;  // aborts the transfer
+    }
     request.response_.insert(request.response_.end(), begin, begin + bytes);
     return bytes;
 }
@@ -178,9 +191,17 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
         long status = 0;
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         request.statusCode_ = status;
-        if (status >= 400) {
+        if (request.overLimit_) {
+            request.hasError_ = true;
+            request.errorText_ = "Answer body larger than " + std::to_string(request.options_.maxBodyBytes) + " bytes.";
+            request.response_.clear();
+            request.response_.shrink_to_fit();
+        } else if (status >= 400) {
             request.hasError_ = true;
             request.errorText_ = "HTTP error " + std::to_string(status);
+        } else if (status >= 300 && status < 400 && !request.options_.followRedirects) {
+            request.hasError_ = true;
+            request.errorText_ = "HTTP redirect " + std::to_string(status) + " not followed.";
         } else if (curlCode != CURLE_OK) {
             request.hasError_ = true;
             request.errorText_ = transfer.errorBuffer[0] != '\0'

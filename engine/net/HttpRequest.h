@@ -12,6 +12,15 @@ namespace engine {
 // Request headers in sending order.
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+// Per-request limits of a transfer.
+struct HttpOptions {
+    // Largest body kept in memory; a longer answer fails the request. Bytes handed to a data hook are not counted.
+    std::uint64_t maxBodyBytes = 64ull << 20;
+    // Follow at most five redirects (http or https; from an https address only to https). Off: a 3xx answer is
+    // an error.
+    bool followRedirects = true;
+};
+
 class HttpRequest {
 public:
     // Runs once, inside HttpClient::Poll, when the request finishes (success or error); never after Cancel.
@@ -46,6 +55,8 @@ private:
     std::string errorText_;
     std::vector<std::uint8_t> response_;
     std::uint64_t received_ = 0;
+    HttpOptions options_;
+    bool overLimit_ = false;
     CompleteHook onComplete_;
     DataHook onData_;
 };

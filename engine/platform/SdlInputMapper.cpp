@@ -2,14 +2,32 @@
 // touch never arrives twice.
 #include "engine/platform/SdlInputMapper.h"
 
-#include "engine/ui/widgets/InputField.h"
 
 #include <SDL.h>
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
+
+int SdlInputMapper::ToKeyCode(int sdlKey) {
+    switch (sdlKey) {
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        default:
+            // SDL's printable keys are their ASCII character, as ours are; anything else is not ours.
+            return sdlKey >= KeyCode::Space && sdlKey < KeyCode::Delete ? sdlKey : KeyCode::None;
+    }
+}
 
 void SdlInputMapper::SetLayout(Rect viewport, int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
     viewport_ = viewport;
@@ -96,15 +114,19 @@ bool SdlInputMapper::Handle(const SDL_Event& e, Application& app) {
             return true;
         }
         case SDL_TEXTINPUT:
-            InputField::ReceiveText(e.text.text);
+            input.PushText(e.text.text);
             return true;
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
             if (e.key.repeat) return true;
-            input.PushKeyDown(static_cast<int>(e.key.keysym.sym));
+            const int key = ToKeyCode(e.key.keysym.sym);
+            if (key != KeyCode::None) input.PushKeyDown(key);
             return true;
-        case SDL_KEYUP:
-            input.PushKeyUp(static_cast<int>(e.key.keysym.sym));
+        }
+        case SDL_KEYUP: {
+            const int key = ToKeyCode(e.key.keysym.sym);
+            if (key != KeyCode::None) input.PushKeyUp(key);
             return true;
+        }
         default:
             return false;
     }

@@ -1,5 +1,6 @@
-// Maps SDL events onto the engine: mouse as finger 0, each SDL finger as its own finger, keys, pause on focus
-// loss or minimise, quit on close. Window pixels are mapped through the letterbox onto screen pixels (y up).
+// Maps SDL events onto the engine: mouse as finger 0, each SDL finger as its own finger, keys as our key codes,
+// typed text as Input text events, pause on focus loss or minimise, quit on close. Window pixels are mapped
+// through the letterbox onto screen pixels (y up).
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,8 @@ public:
     Vector2 WindowToScreen(Vector2 windowPixel) const;
     // Applies one event; returns false when the event is not ours to handle.
     bool Handle(const SDL_Event& event, Application& app);
+    // Our key code (engine/input/KeyCode.h) for an SDL key, or KeyCode::None for a key we do not use.
+    static int ToKeyCode(int sdlKey);
     // Fingers currently down (mouse included).
     int ActivePointers() const { return static_cast<int>(fingers_.size()) + (mouseDown_ ? 1 : 0); }
 

@@ -3,6 +3,10 @@
 
 #include "engine/scene/Layers.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -10,6 +14,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Invariant.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/prefab/PrefabLibrary.h"
 #include "engine/prefab/ComponentRegistry.h"
 #include "engine/prefab/LogicRegistry.h"
 #include "engine/prefab/PropertyReader.h"
@@ -32,9 +40,76 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+constexpr std::string_view kPrefabKey = "prefab";
+constexpr std::string_view kStyleKey = "style";
+constexpr int kMaxPlacements = 16;  // prefabs placed inside placed prefabs, deeper is a broken set of files
+
+using PrefabSource = std::function<std::optional<std::string>(std::string_view)>;
+
+PrefabSource& Source() {
+    static PrefabSource source;
+    return source;
+}
+
+std::map<std::string, json, std::less<>>& Styles() {
+    static std::map<std::string, json, std::less<>> styles;
+    return styles;
+}
+
+std::optional<std::string> ReadPlaced(std::string_view assetPath) {
+    if (Source()) return Source()(assetPath);
+    const std::string relative = PrefabLibrary::NormalizePath(assetPath);
+    if (relative.empty()) return std::nullopt;
+    // NormalizePath adds ".json" to a path without it; placed prefabs are named with their own extension.
+    const std::string& asked = assetPath.find('.') != std::string_view::npos ? std::string(assetPath) : relative;
+    return Files::ReadAllText(std::filesystem::path(Paths::AssetRoot()) / asked);
+}
+
+// `over` on top of `base`: objects merge key by key, other values replace; components merge by type,
+// children by name.
+void Merge(json& base, const json& over) {
+    for (auto it = over.begin(); it != over.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == kPrefabKey || key == kStyleKey) continue;
+        if ((key == "components" || key == "children") && it->is_array() && base.contains(key) &&
+            base[key].is_array()) {
+            json& list = base[key];
+            const char* id = key == "components" ? "type" : "name";
+            std::vector<bool> merged(list.size(), false);
+            for (const json& item : *it) {
+                size_t match = list.size();
+                if (item.is_object() && item.contains(id)) {
+                    for (size_t i = 0; i < list.size(); ++i) {
+                        if (!merged[i] && list[i].is_object() && list[i].contains(id) && list[i][id] == item[id]) {
+                            match = i;
+                            break;
+                        }
+                    }
+                }
+                if (match < list.size() && item.is_object()) {
+                    Merge(list[match], item);
+                    merged[match] = true;
+                } else {
+                    list.push_back(item);
+                    merged.push_back(true);
+                }
+            }
+            continue;
+        }
+        // An object (a transform, a nested property block) merges key by key; anything else replaces.
+        if (it->is_object() && base.contains(key) && base[key].is_object()) {
+            Merge(base[key], *it);
+            continue;
+        }
+        base[key] = *it;
+    }
+}
+
 std::string Indexed(std::string_view key, size_t index) {
     return std::string(key) + "[" + FormatInt(static_cast<std::int64_t>(index)) + "]";
 }
+
+bool Parse(std::string_view text, json& out, std::vector<std::string>& problems);
 
 class TreeBuilder {
 public:
@@ -50,6 +125,16 @@ public:
         if (depth > kMaxDepth) {
             Error(parentPath, slot + ": objects nested too deeply");
             return nullptr;
+        }
+        if (node.contains(kPrefabKey) || node.contains(kStyleKey)) {
+            // The prefabs this node places stay on the stack while its subtree builds, so a child placing
+            // one of them again is caught as a cycle.
+            const size_t outer = placing_.size();
+            json expanded;
+            GameObject* go = nullptr;
+            if (Expand(node, parentPath, slot, expanded)) go = Node(expanded, parent, parentPath, slot, depth);
+            placing_.resize(outer);
+            return go;
         }
         std::string name = "GameObject";
         std::string path;
@@ -126,6 +211,60 @@ public:
 
 private:
     void Error(const std::string& path, std::string message) { errors_.Add(file_, path, std::move(message)); }
+
+    // The node with its placed prefab and style applied under its own keys (no "prefab" or "style" left at
+    // its top). Each prefab placed is pushed on placing_ (the caller pops), to catch one that places itself.
+    bool Expand(const json& node, const std::string& parentPath, const std::string& slot, json& out) {
+        auto nameIt = node.find("name");
+        const std::string name = nameIt != node.end() && nameIt->is_string() ? nameIt->get<std::string>() : slot;
+        const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
+        out = json::object();
+        if (auto it = node.find(kPrefabKey); it != node.end()) {
+            if (!it->is_string() || it->get_ref<const std::string&>().empty()) {
+                Error(where, "prefab: expected an asset path");
+                return false;
+            }
+            const std::string& asset = it->get_ref<const std::string&>();
+            if (std::find(placing_.begin(), placing_.end(), asset) != placing_.end() ||
+                placing_.size() >= kMaxPlacements) {
+                Error(where, "prefab: " + Quoted(asset) + " places itself");
+                return false;
+            }
+            const std::optional<std::string> text = ReadPlaced(asset);
+            if (!text) {
+                Error(where, "prefab: no prefab at " + Quoted(asset));
+                return false;
+            }
+            json placed;
+            std::vector<std::string> problems;
+            if (!Parse(*text, placed, problems) || !placed.is_object()) {
+                for (std::string& p : problems) Error(where, asset + ": " + p);
+                if (problems.empty()) Error(where, asset + ": the root must be an object");
+                return false;
+            }
+            placing_.push_back(asset);
+            if (placed.contains(kPrefabKey) || placed.contains(kStyleKey)) {
+                json inner;
+                if (!Expand(placed, parentPath, slot, inner)) return false;
+                placed = std::move(inner);
+            }
+            out = std::move(placed);
+        }
+        if (auto it = node.find(kStyleKey); it != node.end()) {
+            if (!it->is_string()) {
+                Error(where, "style: expected a style name");
+                return false;
+            }
+            auto style = Styles().find(it->get_ref<const std::string&>());
+            if (style == Styles().end()) {
+                Error(where, "style: unknown style " + Quoted(it->get_ref<const std::string&>()));
+                return false;
+            }
+            Merge(out, style->second);
+        }
+        Merge(out, node);
+        return true;
+    }
 
     void ApplyLayer(GameObject& go, const json& value, const std::string& path) {
         int layer = -1;
@@ -216,6 +355,7 @@ private:
 
     PrefabErrors& errors_;
     std::string file_;
+    std::vector<std::string> placing_;  // prefabs being placed, outermost first
 };
 
 // Parses, reporting duplicate keys (the library would keep only the last one silently).
@@ -249,6 +389,34 @@ bool Parse(std::string_view text, json& out, std::vector<std::string>& problems)
 }
 
 }  // namespace
+
+void PrefabLoader::SetPrefabSource(std::function<std::optional<std::string>(std::string_view)> source) {
+    Source() = std::move(source);
+}
+
+bool PrefabLoader::AddStyles(std::string_view jsonText, std::string_view fileLabel) {
+    json document;
+    std::vector<std::string> problems;
+    if (!Parse(jsonText, document, problems) || !document.is_object()) {
+        std::string message = "Styles " + Quoted(fileLabel) + ": expected an object of named presets";
+        for (const std::string& p : problems) message += "; " + p;
+        Log::Error(message);
+        return false;
+    }
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        if (!it->is_object() || it->contains(kPrefabKey) || it->contains(kStyleKey)) {
+            Log::Error("Styles " + Quoted(fileLabel) + ": preset " + Quoted(it.key()) +
+                       " must be an object of node keys without \"prefab\" or \"style\"");
+            return false;
+        }
+    }
+    for (auto it = document.begin(); it != document.end(); ++it) Styles()[it.key()] = *it;
+    return true;
+}
+
+bool PrefabLoader::HasStyle(std::string_view name) { return Styles().find(name) != Styles().end(); }
+
+void PrefabLoader::ClearStyles() { Styles().clear(); }
 
 void PrefabLoader::SetLayerLookup(std::function<int(std::string_view)> lookup) {
     LayerLookup() = std::move(lookup);

@@ -67,6 +67,7 @@ struct DrawItem {
     std::string sprite;            // sprite name
     std::string label;             // text drawn over a described or placeholder sprite
     std::string text;              // text items
+    std::string font;              // text items: the font the text names (the back end falls back from it)
     SpriteShape shape = SpriteShape::Placeholder;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vector2 tiles{1.0f, 1.0f};  // repeats across the quad (tiled mode)

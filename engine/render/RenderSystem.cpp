@@ -112,6 +112,10 @@ void RenderSystem::RunPhase(FramePhase phase) {
 void RenderSystem::RenderNow() {
     Simulate();
     UpdateVisibility();
+    if (!drawing_) {
+        list_.items.clear();
+        return;
+    }
     Build();
     if (backend_) backend_->Present(list_);
 }

@@ -45,6 +45,10 @@ public:
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend* Backend() const { return backend_.get(); }
 
+    // Off: the render phase still simulates and tests visibility, but builds no list and presents nothing.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool Drawing() const { return drawing_; }
+
     // This frame's list (rebuilt in every render phase).
     const DrawList& CurrentDrawList() const { return list_; }
     // Runs the render phase now (benchmarks and tools).
@@ -79,6 +83,7 @@ private:
     bool building_ = false;
     int iterating_ = 0;
     bool dirty_ = false;
+    bool drawing_ = true;
 };
 
 }  // namespace engine

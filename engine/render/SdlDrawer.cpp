@@ -213,9 +213,9 @@ void SdlDrawer::DrawItem(const engine::DrawItem& item) {
                 // The quad is the glyph grown by the outline: the glyph itself is the inner part.
                 const float outline = Mathf::Clamp(item.outlineShare, 0.0f, 0.45f) * height;
                 DrawText(item.text, item.Center(), height - 2.0f * outline, color,
-                         Mathf::Max(1, static_cast<int>(outline + 0.5f)), item.outlineColor);
+                         Mathf::Max(1, static_cast<int>(outline + 0.5f)), item.outlineColor, item.font);
             } else {
-                DrawText(item.text, item.Center(), height, color);
+                DrawText(item.text, item.Center(), height, color, 0, Color::clear(), item.font);
             }
             return;
         }
@@ -446,24 +446,26 @@ void SdlDrawer::DrawLine(const engine::DrawItem& item) {
 }
 
 void SdlDrawer::DrawText(const std::string& text, Vector2 centre, float heightPx, Color color, int outlinePx,
-                          Color outlineColor) {
+                          Color outlineColor, const std::string& font) {
     if (text.empty()) return;
     // Whole-pixel sizes: coarser steps made rows of one font size flip between two sizes on float noise.
     const int size = Mathf::Clamp(static_cast<int>(heightPx + 0.5f), 8, 96);
     if (outlinePx > 0) {
         // The stroked copy is the glyph grown by the outline, centred on the same point, so the fill covers
         // its middle and the outline shows around it.
-        CopyText(TextTexture(text, size, outlinePx), centre, Color(outlineColor.r, outlineColor.g, outlineColor.b,
+        CopyText(TextTexture(text, size, outlinePx, font), centre, Color(outlineColor.r, outlineColor.g, outlineColor.b,
                                                                    outlineColor.a * color.a));
     }
-    CopyText(TextTexture(text, size, 0), centre, color);
+    CopyText(TextTexture(text, size, 0, font), centre, color);
 }
 
-SdlDrawer::CachedText& SdlDrawer::TextTexture(const std::string& text, int size, int outlinePx) {
-    const std::string key = std::to_string(size) + '\x1f' + std::to_string(outlinePx) + '\x1f' + text;
+SdlDrawer::CachedText& SdlDrawer::TextTexture(const std::string& text, int size, int outlinePx,
+                                              const std::string& fontName) {
+    const std::string key =
+        std::to_string(size) + '\x1f' + std::to_string(outlinePx) + '\x1f' + fontName + '\x1f' + text;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        TTF_Font* font = fonts_.ForText(text, size);
+        TTF_Font* font = fonts_.ForText(fontName, text, size);
         CachedText entry;
         if (font) {
             // Fonts are shared per size: the outline is set for this render only.

@@ -52,9 +52,10 @@ private:
     void DrawFlowLight(const engine::DrawItem& item);
     void DrawLine(const engine::DrawItem& item);
     // With outlinePx > 0 the text is drawn over a copy stroked by that many pixels in the outline colour.
+    // fontName: the font the text names (FontCache falls back from it for glyphs it lacks).
     void DrawText(const std::string& text, Vector2 centre, float heightPx, Color color, int outlinePx = 0,
-                  Color outlineColor = Color::clear());
-    CachedText& TextTexture(const std::string& text, int size, int outlinePx);
+                  Color outlineColor = Color::clear(), const std::string& fontName = {});
+    CachedText& TextTexture(const std::string& text, int size, int outlinePx, const std::string& fontName);
     void CopyText(CachedText& entry, Vector2 centre, Color color);
     void Submit(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture);
     SDL_Texture* TextureOf(const Texture2D& texture);

@@ -1,6 +1,8 @@
 // Asset paths are relative to the root and may not climb out of it.
 #include "engine/render/SpriteAtlasLibrary.h"
 
+#include "engine/io/Paths.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +23,25 @@ bool SafeAssetPath(std::string_view path) {
 }
 
 }  // namespace
+
+std::shared_ptr<Sprite> SpriteAtlasLibrary::Resolve(std::string_view atlas, std::string_view sprite) {
+    if (sprite.empty()) return nullptr;
+    if (atlas.empty()) return Sprite::CreatePlaceholder(std::string(sprite));
+    std::string path(atlas);
+    const size_t file = path.rfind('/');
+    if (path.find('.', file == std::string::npos ? 0 : file + 1) == std::string::npos) path += ".json";
+    SpriteAtlasLibrary& library = Current();
+    if (library.Root().empty()) library.SetRoot(Paths::AssetRoot());
+    return library.GetSpriteOrPlaceholder(path, sprite);
+}
+
+std::shared_ptr<Sprite> SpriteAtlasLibrary::Resolve(std::string_view reference) {
+    const size_t slash = reference.rfind('/');
+    if (slash == std::string_view::npos || slash == 0 || slash + 1 == reference.size()) {
+        return Resolve(std::string_view{}, reference);
+    }
+    return Resolve(reference.substr(0, slash), reference.substr(slash + 1));
+}
 
 SpriteAtlasLibrary& SpriteAtlasLibrary::Current() {
     if (Application* app = Application::Current()) return app->GetSystem<SpriteAtlasLibrary>();

@@ -36,6 +36,14 @@ public:
     std::shared_ptr<Sprite> GetSpriteOrPlaceholder(std::string_view assetPath, std::string_view spriteName);
     void Unload(std::string_view assetPath);
 
+    // The one form of an atlas reference: the atlas name (".json" added when it has no extension) and the
+    // sprite name, from the current library (its root defaults to the asset root). An empty atlas gives a
+    // placeholder of that sprite name; an empty sprite gives null.
+    static std::shared_ptr<Sprite> Resolve(std::string_view atlas, std::string_view sprite);
+    // The same reference in one text, "atlas/sprite", split at the last slash (clip curves); a bare name is a
+    // placeholder.
+    static std::shared_ptr<Sprite> Resolve(std::string_view reference);
+
     // Late-bound atlas requests: listeners receive (tag, callback) and answer through the callback.
     Action<const std::string&, const AtlasCallback&> atlasRequested;
     // Asks the listeners for an atlas; false when nobody listens (the request stays unanswered).

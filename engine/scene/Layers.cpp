@@ -51,7 +51,12 @@ uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
     uint32_t mask = 0;
     for (std::string_view name : names) {
         const int layer = NameToLayer(name);
-        if (layer >= 0) mask |= 1u << layer;
+        if (layer >= 0) {
+            mask |= 1u << layer;
+        } else {
+            // A misspelt or unregistered name would make masked queries silently hit nothing.
+            Log::Error("Layers::GetMask: unknown layer name '" + std::string(name) + "'.");
+        }
     }
     return mask;
 }

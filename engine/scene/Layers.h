@@ -19,7 +19,7 @@ public:
     // Name of a layer; empty for an unnamed or out-of-range layer.
     static std::string LayerToName(int layer);
     static void SetLayerName(int layer, std::string name);
-    // Mask with the bits of every named layer that exists.
+    // Mask with the bits of every named layer; an unknown name adds no bit and is a logged error.
     static uint32_t GetMask(std::initializer_list<std::string_view> names);
     // Back to the built-in names (Default, TransparentFX, Ignore Raycast, Water, UI).
     static void ResetNames();

@@ -188,12 +188,12 @@ class ShakePlugin final : public TweenPlugin {
         rest_ = t_->LocalPosition();
         const int segments = std::max(2, Mathf::RoundToInt(static_cast<float>(vibrato_) * duration_));
         offsets_.assign(static_cast<size_t>(segments), Vector3::zero());
-        float angle = Random::Range(0.0f, 360.0f);
+        float angle = Random::Cosmetic().Range(0.0f, 360.0f);
         for (int i = 0; i + 1 < segments; ++i) {
             if (i > 0) {
                 angle = mode_ == ShakeRandomnessMode::Full
-                            ? Random::Range(0.0f, 360.0f)
-                            : angle + 180.0f + Random::Range(-randomness_, randomness_);
+                            ? Random::Cosmetic().Range(0.0f, 360.0f)
+                            : angle + 180.0f + Random::Cosmetic().Range(-randomness_, randomness_);
             }
             const float length = fadeOut_ ? 1.0f - static_cast<float>(i) / segments : 1.0f;
             const float r = angle * Mathf::Deg2Rad;

@@ -115,6 +115,26 @@ bool CanvasSystem::MaskClip(const Batch& batch, size_t index, const Camera* came
     return masked;
 }
 
+const CanvasSystem::NodeClip& CanvasSystem::ClipOf(int node, const Camera* camera) {
+    static const NodeClip none{true, false, {}, {}};
+    if (node < 0) return none;
+    NodeClip& clip = clips_[static_cast<size_t>(node)];
+    if (clip.known) return clip;
+    const FilterNode& f = filters_[static_cast<size_t>(node)];
+    const NodeClip above = ClipOf(f.parent, camera);
+    NodeClip own = above;
+    if (f.mask) {
+        Vector2 lo, hi;
+        f.mask->ScreenBounds(camera, lo, hi);
+        own.min = above.masked ? Vector2::Max(above.min, lo) : lo;
+        own.max = above.masked ? Vector2::Min(above.max, hi) : hi;
+        own.masked = true;
+    }
+    own.known = true;
+    clip = own;
+    return clip;
+}
+
 CanvasGroup::State CanvasSystem::GroupState(const Batch& batch, size_t index) const {
     CanvasGroup::State state;
     for (int i = index < batch.groupOf.size() ? batch.groupOf[index] : -1; i >= 0;
@@ -225,6 +245,8 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
         if (!order[i]->TargetTexture()) lastScreenRank = static_cast<int>(i);
     }
     VertexHelper& mesh = mesh_;
+    // Each mask's screen box once per collection, not once per graphic under it.
+    clips_.assign(filters_.size(), NodeClip{});
     for (size_t b = 0; b < batches.size(); ++b) {
         const Batch& batch = batches[b];
         const Camera* cam = batch.canvas->RootCanvas().EventCamera();
@@ -238,8 +260,9 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
             const Transform& t = g->transform();
             const float groupAlpha = GroupState(batch, gi).alpha;
             const std::shared_ptr<const std::string>& path = t.SharedPath();
-            Vector2 clipMin, clipMax;
-            const bool clipped = MaskClip(batch, gi, cam, clipMin, clipMax);
+            const NodeClip& clip = ClipOf(gi < batch.filterOf.size() ? batch.filterOf[gi] : -1, cam);
+            const bool clipped = clip.masked;
+            const Vector2 clipMin = clip.min, clipMax = clip.max;
             for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
                 DrawItem item = g->ItemTemplate(mesh.vertices[q].tag);
                 for (size_t k = 0; k < 4; ++k) {

@@ -74,6 +74,14 @@ private:
     std::vector<Batch> batches_;
     std::vector<GroupNode> groups_;
     std::vector<FilterNode> filters_;
+    // Per filter node, during one collection: the screen box its masks and those above it leave visible.
+    struct NodeClip {
+        bool known = false;
+        bool masked = false;
+        Vector2 min, max;
+    };
+    const NodeClip& ClipOf(int node, const Camera* camera);
+    std::vector<NodeClip> clips_;
     uint64_t structureStamp_ = 0;
     VertexHelper mesh_;  // reused by every graphic's mesh build
 };

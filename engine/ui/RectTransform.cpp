@@ -8,6 +8,25 @@
 #include "engine/ui/CanvasSystem.h"
 
 namespace engine {
+namespace {
+
+uint64_t g_layoutEpoch = 1;
+
+}  // namespace
+
+void RectTransform::MarkLayoutChanged() {
+    ++g_layoutEpoch;
+}
+
+RectTransform::RectTransform() {
+    // A rect transform where a plain one was changes its children's parent rects.
+    MarkLayoutChanged();
+    CanvasSystem::MarkStructureChanged();
+}
+
+RectTransform::~RectTransform() {
+    MarkLayoutChanged();
+}
 
 RectTransform::RectTransform(const RectTransform& other)
     : Transform(other),
@@ -17,7 +36,9 @@ RectTransform::RectTransform(const RectTransform& other)
       anchoredPosition_(other.anchoredPosition_),
       sizeDelta_(other.sizeDelta_),
       writtenLocal_(other.writtenLocal_),
-      lastParentRect_(other.lastParentRect_) {}
+      lastParentRect_(other.lastParentRect_) {
+    MarkLayoutChanged();
+}
 
 RectTransform& RectTransform::Of(GameObject& go) {
     return *go.ReplaceTransform<RectTransform>();
@@ -39,9 +60,12 @@ Rect RectTransform::GetRect() const {
 }
 
 Rect RectTransform::ComputeRect() const {
+    if (rectEpoch_ == g_layoutEpoch) return rect_;
     const Rect parent = ParentRect();
     const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-Vector2::Scale(pivot_, size), size};
+    rect_ = {-Vector2::Scale(pivot_, size), size};
+    rectEpoch_ = g_layoutEpoch;
+    return rect_;
 }
 
 void RectTransform::ApplyPosition() {
@@ -63,6 +87,7 @@ void RectTransform::RelayoutChildren() {
 }
 
 void RectTransform::Relayout() {
+    MarkLayoutChanged();
     ApplyPosition();
     RelayoutChildren();
     onRectChanged.Invoke();
@@ -70,7 +95,17 @@ void RectTransform::Relayout() {
 
 void RectTransform::OnHierarchyChanged() {
     if (writing_) return;
-    CanvasSystem::MarkStructureChanged();
+    // A move keeps the canvas walk; a new parent or place among the siblings does not (and may change the
+    // parent rect).
+    const Transform* parentNow = Parent();
+    const bool placed = parentNow == lastParent_ &&
+                        (!parentNow || (lastSibling_ < parentNow->ChildCount() && parentNow->GetChild(lastSibling_) == this));
+    if (!placed) {
+        lastParent_ = parentNow;
+        lastSibling_ = parentNow ? static_cast<size_t>(GetSiblingIndex()) : 0;
+        MarkLayoutChanged();
+        CanvasSystem::MarkStructureChanged();
+    }
     const Rect parent = ParentRect();
     const Vector3 local = LocalPosition();
     if (local.x != writtenLocal_.x || local.y != writtenLocal_.y) {

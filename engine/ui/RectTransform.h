@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Action.h"
 #include "engine/math/Rect.h"
@@ -14,8 +15,9 @@ namespace engine {
 class RectTransform final : public Transform {
     ENGINE_COMPONENT(RectTransform)
 public:
-    RectTransform() = default;
+    RectTransform();
     RectTransform(const RectTransform& other);
+    ~RectTransform() override;
 
     // The object's rect transform, replacing a plain transform when needed.
     static RectTransform& Of(GameObject& go);
@@ -64,6 +66,8 @@ public:
     void SyncRootCanvas() const;
     // GetRect without the screen check (for code that already synced).
     Rect ComputeRect() const;
+    // Drops every cached rect (a rect's size, anchors, pivot or parent changed).
+    static void MarkLayoutChanged();
 
 protected:
     void OnHierarchyChanged() override;
@@ -82,6 +86,12 @@ private:
     Vector2 writtenLocal_{0.0f, 0.0f};  // the local xy this class last wrote; anything else was set by code
     Rect lastParentRect_;
     bool writing_ = false;
+    // ComputeRect's last answer, good while no rect anywhere changed size, anchors, pivot or parent.
+    mutable Rect rect_;
+    mutable uint64_t rectEpoch_ = 0;
+    // Where the transform sat when last seen: a move that keeps both changes no canvas structure.
+    const Transform* lastParent_ = nullptr;
+    size_t lastSibling_ = 0;
 };
 
 }  // namespace engine

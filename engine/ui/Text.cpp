@@ -223,7 +223,7 @@ float Text::CharacterAdvance(char32_t codepoint) const {
 float Text::LineWidth(const std::string& line) const {
     if (line.empty()) return 0.0f;
     if (g_useFontMetrics) {
-        if (TTF_Font* font = Fonts().ForText(line, fontSize_)) {
+        if (TTF_Font* font = Fonts().ForText(font_.empty() ? MainFontName() : font_, line, fontSize_)) {
             int w = 0, h = 0;
             if (TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) return static_cast<float>(w);
         }
@@ -393,6 +393,7 @@ DrawItem Text::ItemTemplate(int tag) const {
     item.kind = DrawKind::Text;
     item.shape = SpriteShape::Placeholder;
     if (tag >= 0 && static_cast<size_t>(tag) < lines_.size()) item.text = lines_[static_cast<size_t>(tag)];
+    item.font = font_.empty() ? MainFontName() : font_;
     const Material& material = *GetMaterial();
     if (material.Shader() == Material::kOutline) {
         // The outline effect grew the glyph box by the width on every side: tell the back end how much of

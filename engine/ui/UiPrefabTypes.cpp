@@ -39,9 +39,7 @@ std::shared_ptr<Sprite> ReadSprite(const PropertyReader& p, const std::shared_pt
     }
     const std::string name = p.String("sprite");
     const std::string atlas = p.String("atlas");
-    if (name.empty()) return nullptr;
-    if (atlas.empty()) return Sprite::CreatePlaceholder(name);
-    return SpriteAtlasLibrary::Current().GetSpriteOrPlaceholder(atlas, name);
+    return SpriteAtlasLibrary::Resolve(atlas, name);
 }
 
 void ReadEffect(Shadow& s, const PropertyReader& p) {

@@ -1,8 +1,11 @@
-// The outstanding task of each kind and the event handlers that complete them.
+// The waiters of each kind and the event handlers that complete them.
 #include "framework/core/AwaitableExtension.h"
 
+#include <functional>
+#include <map>
 #include <utility>
 
+#include "appfw/base/GameFramework.h"
 #include "appfw/download/DownloadComponent.h"
 #include "appfw/event/DownloadEventArgs.h"
 #include "appfw/event/LoadSceneEventArgs.h"
@@ -13,25 +16,42 @@
 namespace QV {
 namespace {
 
-struct SceneWait {
-    QVTask<bool> task;
-    std::string assetName;
+// The waiters of each kind, by scene asset name or serial id.
+struct Waiters {
+    std::map<std::string, std::vector<QVTask<bool>>, std::less<>> scenes;
+    std::map<int, QVTask<std::vector<std::uint8_t>>> webRequests;
+    std::map<int, QVTask<bool>> downloads;
 };
-struct SerialWait {
-    int serialId = 0;
-};
+Waiters& Pending() {
+    static Waiters waiters;
+    return waiters;
+}
 
-SceneWait& Scene() {
-    static SceneWait wait;
-    return wait;
+// The event component that reports the answers, with the completion handlers on it; null when there is none.
+appfw::EventComponent* CompletionEvents() {
+    appfw::EventComponent* events = appfw::GameFramework::Get<appfw::EventComponent>();
+    if (events != nullptr) AwaitableExtension::SubscribeHandlers(*events);
+    return events;
 }
-std::pair<QVTask<std::vector<std::uint8_t>>, SerialWait>& Web() {
-    static std::pair<QVTask<std::vector<std::uint8_t>>, SerialWait> wait;
-    return wait;
+
+constexpr const char* kNoEvents = "No event component reports the answer.";
+
+template <class Task>
+void Complete(std::map<int, Task>& waiters, int serialId, const std::function<void(const Task&)>& finish) {
+    const auto it = waiters.find(serialId);
+    if (it == waiters.end()) return;
+    const Task task = it->second;
+    waiters.erase(it);
+    finish(task);
 }
-std::pair<QVTask<bool>, SerialWait>& Download() {
-    static std::pair<QVTask<bool>, SerialWait> wait;
-    return wait;
+
+void CompleteScene(const std::string& assetName, const std::function<void(const QVTask<bool>&)>& finish) {
+    auto& scenes = Pending().scenes;
+    const auto it = scenes.find(assetName);
+    if (it == scenes.end()) return;
+    const std::vector<QVTask<bool>> tasks = std::move(it->second);
+    scenes.erase(it);
+    for (const QVTask<bool>& task : tasks) finish(task);
 }
 
 void LoadNext(appfw::ResourceComponent& resources, std::shared_ptr<std::vector<std::string>> names,
@@ -75,36 +95,52 @@ const std::pair<int, appfw::EventHandler>* Handlers(std::size_t& count) {
 
 QVTask<std::vector<appfw::LoadedAsset>> AwaitableExtension::AwaitLoadAssets(
     appfw::ResourceComponent& resources, std::vector<std::string> assetNames) {
-    static QVTask<std::vector<appfw::LoadedAsset>> current;
-    current = QVTask<std::vector<appfw::LoadedAsset>>();
+    const QVTask<std::vector<appfw::LoadedAsset>> task;
     LoadNext(resources, std::make_shared<std::vector<std::string>>(std::move(assetNames)),
-             std::make_shared<std::vector<appfw::LoadedAsset>>(), current);
-    return current;
+             std::make_shared<std::vector<appfw::LoadedAsset>>(), task);
+    return task;
 }
 
 QVTask<bool> AwaitableExtension::AwaitLoadScene(appfw::SceneComponent& scenes,
                                                 const std::string& sceneAssetName) {
-    Scene() = SceneWait{QVTask<bool>(), sceneAssetName};
-    const QVTask<bool> task = Scene().task;
-    scenes.LoadScene(sceneAssetName);
+    const QVTask<bool> task;
+    if (CompletionEvents() == nullptr) {
+        task.SetError(kNoEvents);
+        return task;
+    }
+    if (sceneAssetName.empty() || scenes.SceneIsLoaded(sceneAssetName)) {
+        // The scene component refuses these without an event.
+        task.SetError("Scene asset '" + sceneAssetName + "' is invalid or already loaded.");
+        return task;
+    }
+    const bool joining = scenes.SceneIsLoading(sceneAssetName);
+    Pending().scenes[sceneAssetName].push_back(task);
+    if (!joining) scenes.LoadScene(sceneAssetName);
     return task;
 }
 
 QVTask<std::vector<std::uint8_t>> AwaitableExtension::AwaitAddWebRequest(appfw::WebRequestComponent& requests,
                                                                          const std::string& uri,
                                                                          std::vector<std::uint8_t> postData) {
-    Web().first = QVTask<std::vector<std::uint8_t>>();
-    const auto task = Web().first;
-    Web().second.serialId =
+    const QVTask<std::vector<std::uint8_t>> task;
+    if (CompletionEvents() == nullptr) {
+        task.SetError(kNoEvents);
+        return task;
+    }
+    const int serialId =
         postData.empty() ? requests.AddWebRequest(uri) : requests.AddWebRequest(uri, std::move(postData));
+    Pending().webRequests[serialId] = task;
     return task;
 }
 
 QVTask<bool> AwaitableExtension::AwaitAddDownload(appfw::DownloadComponent& downloads,
                                                   const std::string& path, const std::string& uri) {
-    Download().first = QVTask<bool>();
-    const auto task = Download().first;
-    Download().second.serialId = downloads.AddDownload(path, uri);
+    const QVTask<bool> task;
+    if (CompletionEvents() == nullptr) {
+        task.SetError(kNoEvents);
+        return task;
+    }
+    Pending().downloads[downloads.AddDownload(path, uri)] = task;
     return task;
 }
 
@@ -127,31 +163,44 @@ void AwaitableExtension::UnsubscribeHandlers(appfw::EventComponent& events) {
 }
 
 void AwaitableExtension::OnLoadSceneSuccess(const void*, appfw::GameEventArgs& e) {
-    const auto* args = dynamic_cast<const appfw::LoadSceneSuccessEventArgs*>(&e);
-    if (args != nullptr && args->sceneAssetName == Scene().assetName) Scene().task.SetResult(true);
+    if (const auto* args = dynamic_cast<const appfw::LoadSceneSuccessEventArgs*>(&e)) {
+        CompleteScene(args->sceneAssetName, [](const QVTask<bool>& task) { task.SetResult(true); });
+    }
 }
 void AwaitableExtension::OnLoadSceneFailure(const void*, appfw::GameEventArgs& e) {
-    const auto* args = dynamic_cast<const appfw::LoadSceneFailureEventArgs*>(&e);
-    if (args != nullptr && args->sceneAssetName == Scene().assetName)
-        Scene().task.SetError(args->errorMessage);
+    if (const auto* args = dynamic_cast<const appfw::LoadSceneFailureEventArgs*>(&e)) {
+        const std::string error = args->errorMessage;
+        CompleteScene(args->sceneAssetName, [&error](const QVTask<bool>& task) { task.SetError(error); });
+    }
 }
 void AwaitableExtension::OnWebRequestSuccess(const void*, appfw::GameEventArgs& e) {
-    const auto* args = dynamic_cast<const appfw::WebRequestSuccessEventArgs*>(&e);
-    if (args != nullptr && args->serialId == Web().second.serialId)
-        Web().first.SetResult(args->webResponseBytes);
+    if (const auto* args = dynamic_cast<const appfw::WebRequestSuccessEventArgs*>(&e)) {
+        const std::vector<std::uint8_t>& bytes = args->webResponseBytes;
+        Complete<QVTask<std::vector<std::uint8_t>>>(
+            Pending().webRequests, args->serialId,
+            [&bytes](const QVTask<std::vector<std::uint8_t>>& task) { task.SetResult(bytes); });
+    }
 }
 void AwaitableExtension::OnWebRequestFailure(const void*, appfw::GameEventArgs& e) {
-    const auto* args = dynamic_cast<const appfw::WebRequestFailureEventArgs*>(&e);
-    if (args != nullptr && args->serialId == Web().second.serialId) Web().first.SetError(args->errorMessage);
+    if (const auto* args = dynamic_cast<const appfw::WebRequestFailureEventArgs*>(&e)) {
+        const std::string error = args->errorMessage;
+        Complete<QVTask<std::vector<std::uint8_t>>>(
+            Pending().webRequests, args->serialId,
+            [&error](const QVTask<std::vector<std::uint8_t>>& task) { task.SetError(error); });
+    }
 }
 void AwaitableExtension::OnDownloadSuccess(const void*, appfw::GameEventArgs& e) {
-    const auto* args = dynamic_cast<const appfw::DownloadSuccessEventArgs*>(&e);
-    if (args != nullptr && args->serialId == Download().second.serialId) Download().first.SetResult(true);
+    if (const auto* args = dynamic_cast<const appfw::DownloadSuccessEventArgs*>(&e)) {
+        Complete<QVTask<bool>>(Pending().downloads, args->serialId,
+                               [](const QVTask<bool>& task) { task.SetResult(true); });
+    }
 }
 void AwaitableExtension::OnDownloadFailure(const void*, appfw::GameEventArgs& e) {
-    const auto* args = dynamic_cast<const appfw::DownloadFailureEventArgs*>(&e);
-    if (args != nullptr && args->serialId == Download().second.serialId)
-        Download().first.SetError(args->errorMessage);
+    if (const auto* args = dynamic_cast<const appfw::DownloadFailureEventArgs*>(&e)) {
+        const std::string error = args->errorMessage;
+        Complete<QVTask<bool>>(Pending().downloads, args->serialId,
+                               [&error](const QVTask<bool>& task) { task.SetError(error); });
+    }
 }
 
 }  // namespace QV

@@ -18,17 +18,17 @@ class DownloadComponent;
 
 namespace QV {
 
-// Each kind keeps one outstanding task: a second call of a kind before the first completes replaces it, and
-// the first never completes. Scene, web-request and download tasks complete through the handlers below,
-// which the caller subscribes to the event component (SubscribeHandlers) before awaiting.
+// Every call has its own task, and every task completes or fails: concurrent calls of a kind each get their
+// own answer. Scene, web-request and download tasks complete through the handlers below on the framework's
+// event component; each await subscribes them there (at most once) and fails at once when there is no event
+// component to report the answer. A scene load that the scene component would refuse (empty name, already
+// loaded) fails at once; one already loading is joined and completes with it.
 class AwaitableExtension {
 public:
     template <class T>
     static QVTask<std::shared_ptr<T>> AwaitLoadAsset(appfw::ResourceComponent& resources,
                                                      const std::string& assetName) {
-        static QVTask<std::shared_ptr<T>> current;
-        current = QVTask<std::shared_ptr<T>>();
-        const QVTask<std::shared_ptr<T>> task = current;
+        const QVTask<std::shared_ptr<T>> task;
         appfw::LoadAssetCallbacks callbacks;
         callbacks.success = [task](const std::string&, const appfw::LoadedAsset& asset, float,
                                    const std::any&) { task.SetResult(asset.As<T>()); };

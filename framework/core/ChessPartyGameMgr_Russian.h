@@ -2,21 +2,10 @@
 // mode and its seats. Until a party runs every field reads as "no party".
 #pragma once
 
+#include "framework/core/PartyProcess.h"
 #include "framework/core/Singleton.h"
 
 namespace QV::Main {
-
-// The party's phase; MiniMatch stays from the start of a party mini-game until the next turn on the board.
-enum class PartyProcess : int {
-    None = 0,
-    SetOrder = 1,
-    P1stItemUsing = 2,
-    Chessing = 3,
-    ItemUsing = 4,
-    ItemShopping = 5,
-    MiniMatch = 6,
-    GameWin = 7,
-};
 
 enum class ChassGameMode : int { EndPoint = 1, PrizeCup = 2 };
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include "engine/io/JsonText.h"
 
 namespace QV {
 
@@ -54,7 +55,7 @@ public:
     // from_json allows. Malformed text is logged and yields a default T.
     template <class T>
     static T FromJson(std::string_view json) {
-        const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+        const nlohmann::json parsed = engine::JsonText::Parse(json, "ClassFactory");
         if (parsed.is_discarded()) {
             ReportJson(json, "is not valid JSON");
             return T{};

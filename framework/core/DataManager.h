@@ -8,9 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/io/PreferenceStore.h"
 #include "framework/core/PreferenceExtension.h"
 #include "framework/core/QVDebug.h"
+#include "engine/io/JsonText.h"
 
 namespace QV {
 
@@ -48,6 +50,7 @@ public:
             const std::string text = PreferenceExtension::Store().GetString(m_Instance->name());
             if (!text.empty()) Load(text);
             DataManager::Instance().Add(m_Instance.get());
+            engine::ProcessReset::Register(&m_Instance, [] { Reset(); });
         }
         return *m_Instance;
     }
@@ -67,7 +70,7 @@ public:
 
 private:
     static void Load(const std::string& text) {
-        const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        const nlohmann::json parsed = engine::JsonText::Parse(text, "DataManager");
         try {
             if (!parsed.is_discarded()) {
                 auto loaded = std::make_unique<T>(parsed.get<T>());

@@ -95,9 +95,16 @@ DataRowBytes::DataRowBytes(std::string_view table, const std::uint8_t* bytes, st
     : table_(table), reader_(bytes + start, length) {}
 
 bool DataRowBytes::Finish() const {
-    if (reader_.Ok()) return true;
-    engine::Log::Error("Data table '" + table_ + "': a byte row is cut short: " + reader_.Error());
-    return false;
+    if (!reader_.Ok()) {
+        engine::Log::Error("Data table '" + table_ + "': a byte row is cut short: " + reader_.Error());
+        return false;
+    }
+    if (!reader_.AtEnd()) {
+        engine::Log::Error("Data table '" + table_ + "': a byte row holds " + std::to_string(reader_.Remaining()) +
+                           " bytes past its fields");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace QV::Main

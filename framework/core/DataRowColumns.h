@@ -52,7 +52,8 @@ public:
     DataRowBytes(std::string_view table, const std::uint8_t* bytes, std::size_t start, std::size_t length);
 
     appfw::BinaryReader& Reader() { return reader_; }
-    // True when every read stayed inside the row; otherwise logs what ran past its end.
+    // True when the reads stayed inside the row and used all of it; otherwise logs what ran past its end or
+    // what was left over.
     bool Finish() const;
 
 private:

@@ -12,10 +12,12 @@ namespace QV {
 
 class Entity;
 
-// Ids the system makes up count down from 0 (-1, -2, ...), one counter for the whole process, never reset.
+// Ids the system makes up count down from 0 (-1, -2, ...), one counter for the whole process; only a test's
+// process reset puts it back.
 class EntityExtensionBase {
 public:
     static int GenerateSerialId() { return --s_SerialId; }
+    static void ResetSerialId() { s_SerialId = 0; }
     static int GenerateSerialId(appfw::EntityComponent&) { return GenerateSerialId(); }
 
     // The entity's logic as a QV::Entity, or null.

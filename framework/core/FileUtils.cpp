@@ -25,12 +25,12 @@ std::optional<std::string> Under(std::string_view root, std::string_view relativ
     return resolved;
 }
 
-// True when path lies inside root once both are made absolute and normal.
+// True when path lies below root once links are followed (a linked folder inside root may point anywhere).
 bool Inside(const fs::path& root, const fs::path& path) {
-    const fs::path base = fs::absolute(root).lexically_normal();
-    const fs::path target = fs::absolute(path).lexically_normal();
-    const auto mismatch = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
-    return mismatch.first == base.end() && target != base;
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(fs::absolute(root, ec), ec);
+    const fs::path target = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    return !ec && engine::Paths::ResolvesInside(base, target) && target != base;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonText.h"
 
 namespace QV::Main {
 
@@ -27,7 +28,7 @@ public:
     // for text that is not JSON or does not fit T.
     template <class T>
     static std::optional<T> ToObject(std::string_view json) {
-        const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+        const nlohmann::json parsed = engine::JsonText::Parse(json, "JsonMapperHelper");
         if (parsed.is_discarded()) {
             engine::Log::Error("JsonMapperHelper.ToObject: the text is not JSON");
             return std::nullopt;

@@ -1,9 +1,11 @@
 // Process-wide singleton base with a set-up hook: Service : QVInstance<Service>.
 #pragma once
 
+#include "engine/core/ProcessReset.h"
+
 namespace QV {
 
-// Created on the first Instance() read and never destroyed. A service may hide its constructor and
+// Created on the first Instance() read and kept until engine::ProcessReset::RunAll (tests) deletes it. A service may hide its constructor and
 // befriend QVInstance<Service>. Main thread only.
 template <class T>
 class QVInstance {
@@ -12,6 +14,10 @@ public:
     static T& Instance() {
         if (m_instance == nullptr) {
             m_instance = new T();
+            engine::ProcessReset::Register(&m_instance, [] {
+                delete m_instance;
+                m_instance = nullptr;
+            });
             static_cast<QVInstance&>(*m_instance).InitData();
         }
         return *m_instance;

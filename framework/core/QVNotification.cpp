@@ -2,6 +2,7 @@
 #include "framework/core/QVNotification.h"
 
 #include <string>
+#include <utility>
 
 #include "appfw/event/EventComponent.h"
 #include "framework/core/GameEntryBase.h"
@@ -18,7 +19,14 @@ appfw::EventComponent* Events(std::string_view what) {
     return events;
 }
 
+QVNotification::Observer& TheObserver() {
+    static QVNotification::Observer observer;
+    return observer;
+}
+
 }  // namespace
+
+void QVNotification::SetObserver(Observer observer) { TheObserver() = std::move(observer); }
 
 void QVNotification::AddNotification(int eventId, const appfw::EventHandler& handler) {
     appfw::EventComponent* events = Events("AddNotification");
@@ -31,11 +39,13 @@ void QVNotification::RemoveNotification(int eventId, const appfw::EventHandler& 
 }
 
 void QVNotification::Push(const void* sender, int eventId, std::string_view key, std::any userData) {
+    if (TheObserver()) TheObserver()(eventId, key, userData);
     appfw::EventComponent* events = Events("Push");
     if (events != nullptr) events->Fire(sender, QVEventArgs::Create(eventId, key, std::move(userData)));
 }
 
 void QVNotification::PushNow(const void* sender, int eventId, std::string_view key, std::any userData) {
+    if (TheObserver()) TheObserver()(eventId, key, userData);
     appfw::EventComponent* events = Events("PushNow");
     if (events != nullptr) events->FireNow(sender, QVEventArgs::Create(eventId, key, std::move(userData)));
 }

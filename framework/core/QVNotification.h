@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <string_view>
 
 #include "appfw/event/EventHandler.h"
@@ -26,6 +27,10 @@ public:
     static void Push(const void* sender, int eventId, std::string_view key, std::any userData = {});
     // Immediate: every handler of the channel has run when this returns.
     static void PushNow(const void* sender, int eventId, std::string_view key, std::any userData = {});
+
+    // Sees every push (channel, message, value) as it is made, queued or not; empty to stop (tests).
+    using Observer = std::function<void(int eventId, std::string_view key, const std::any& userData)>;
+    static void SetObserver(Observer observer);
 };
 
 }  // namespace QV

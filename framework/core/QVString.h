@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/QVStringExt.h"
 #include "framework/core/TextConvert.h"
+#include "engine/io/JsonText.h"
 
 namespace QV {
 
@@ -78,7 +79,7 @@ public:
     // A T read from JSON text; text that does not parse or fit gives a default T and a logged error.
     template <class T>
     static T ToObject(std::string_view json) {
-        const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+        const nlohmann::json parsed = engine::JsonText::Parse(json, "QVString");
         if (!parsed.is_discarded()) {
             try {
                 return parsed.get<T>();

@@ -1,5 +1,8 @@
-// JSON forms of the value records: missing or mistyped members keep their defaults.
+// JSON forms of the value records: missing or mistyped members keep their defaults; a number that does not fit
+// its member throws json::out_of_range (the readers log the record as unreadable).
 #include "framework/core/QVValue.h"
+
+#include "engine/io/JsonText.h"
 
 namespace QV {
 namespace {
@@ -12,7 +15,9 @@ void ReadMember(const nlohmann::json& j, const char* key, T& out) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (it->is_string()) out = it->template get<std::string>();
     } else {
-        if (it->is_number()) out = it->template get<T>();
+        if (it->is_number() && !engine::JsonText::ToNumber(*it, out)) {
+            throw nlohmann::json::out_of_range::create(406, std::string("member ") + key + " is out of range", &*it);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "appfw/setting/SettingComponent.h"
 #include "framework/core/GameEntryBase.h"
+#include "engine/io/JsonText.h"
 
 namespace QV {
 
@@ -24,7 +25,7 @@ public:
         }
         if (!setting->HasSetting(name)) return T{};
         const std::string text = setting->GetString(name);
-        const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        const nlohmann::json parsed = engine::JsonText::Parse(text, "SettingObjectStore");
         if (parsed.is_discarded()) {
             KeepUnreadable(*setting, name, text, "is not valid JSON");
             return T{};

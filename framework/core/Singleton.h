@@ -1,15 +1,23 @@
 // Process-wide singleton base without hooks: Manager : Singleton<Manager>.
 #pragma once
 
+#include "engine/core/ProcessReset.h"
+
 namespace QV {
 
-// Created on the first Instance() read and never destroyed; a class may hide its constructor and befriend
-// Singleton<Class>. Main thread only.
+// Created on the first Instance() read and kept until engine::ProcessReset::RunAll (tests) deletes it; a class
+// may hide its constructor and befriend Singleton<Class>. Main thread only.
 template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        if (instance == nullptr) instance = new T();
+        if (instance == nullptr) {
+            instance = new T();
+            engine::ProcessReset::Register(&instance, [] {
+                delete instance;
+                instance = nullptr;
+            });
+        }
         return *instance;
     }
 

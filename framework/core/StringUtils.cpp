@@ -395,7 +395,8 @@ std::string StringUtils::DecompressString(std::string_view text) {
     return plain;
 }
 
-bool StringUtils::TryDecompressString(std::string_view text, std::string& plain, std::string& error) {
+bool StringUtils::TryDecompressString(std::string_view text, std::string& plain, std::string& error,
+                                      std::size_t maxBytes) {
     std::vector<std::uint8_t> packed;
     if (!appfw::Base64::Decode(text, packed)) {
         error = "the text is not Base64";
@@ -403,7 +404,7 @@ bool StringUtils::TryDecompressString(std::string_view text, std::string& plain,
     }
     std::vector<std::uint8_t> bytes;
     std::string reason;
-    if (!appfw::Gzip::Decompress(packed, bytes, &reason)) {
+    if (!appfw::Gzip::Decompress(packed, bytes, &reason, maxBytes)) {
         error = "the data is not a gzip stream (" + reason + ")";
         return false;
     }

@@ -91,8 +91,10 @@ public:
     // Base64 of the gzip compression of the text, and back (empty and a logged error on bad input).
     static std::string CompressString(std::string_view text);
     static std::string DecompressString(std::string_view text);
-    // The same undoing without logging: false and the reason when the text is not Base64 or not gzip data.
-    static bool TryDecompressString(std::string_view text, std::string& plain, std::string& error);
+    // The same undoing without logging: false and the reason when the text is not Base64, not gzip data or
+    // inflates to more than maxBytes.
+    static bool TryDecompressString(std::string_view text, std::string& plain, std::string& error,
+                                    std::size_t maxBytes = 64u << 20);
 
 private:
     static constexpr std::string_view kKeyValError = "StringUtils.GetArray.keyValue.count is error";

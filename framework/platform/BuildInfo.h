@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/JsonRecord.h"
+
 #include "engine/core/Application.h"
 
 namespace QV {
@@ -48,7 +50,7 @@ public:
     std::string mEND_OF_JSON;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BuildInfo, mGameVersion, mInternalGameVersion, mNewVersion,
+QV_DEFINE_JSON_RECORD(BuildInfo, mGameVersion, mInternalGameVersion, mNewVersion,
                                                 mResourceVersionName, mCheckVersionUrl, mCheckVersionIosUrl,
                                                 mCheckVersionAndroidUrl, mStandaloneAppUrl, mIosAppUrl, mStronger,
                                                 mShenhe, mAndroidAppUrl, mEND_OF_JSON)

@@ -6,6 +6,7 @@
 #include "appfw/base/GameFramework.h"
 #include "appfw/webrequest/WebRequestComponent.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
 #include "framework/platform/CommandDelegate.h"
@@ -63,7 +64,12 @@ void CommandService::AddExecuteCommand(std::shared_ptr<NetData> netData) {
 void CommandService::AddExecuteCommand(std::string data) {
     if (data.empty()) return;
     EnsureTick();
-    mCommands.push_back(std::move(data));
+    mCommands.push_back(NetAnswer::Read(data));
+}
+
+void CommandService::AddExecuteCommand(NetAnswer::Reading answer) {
+    EnsureTick();
+    mCommands.push_back(std::move(answer));
 }
 
 std::string CommandService::GetKey(const NetData& httpData) {
@@ -102,14 +108,32 @@ void CommandService::RemoveRecord(const std::shared_ptr<NetData>& record) {
 }
 
 std::shared_ptr<NetData> CommandService::GetNetDateFromList(std::string_view rootData) {
-    const NetAnswer::Reading reading = NetAnswer::Read(rootData);
-    if (!reading.parsed || reading.isArray || reading.command.empty()) return nullptr;
+    return Match(NetAnswer::Read(rootData));
+}
+
+std::shared_ptr<NetData> CommandService::Match(const NetAnswer::Reading& reading) {
+    if (!reading.parsed) {
+        engine::Log::Warning("CommandService: an answer that is not a command answer was dropped.");
+        return nullptr;
+    }
+    if (reading.isArray) {
+        engine::Log::Warning("CommandService: a list answer was dropped (never dispatched).");
+        return nullptr;
+    }
+    if (reading.command.empty()) {
+        engine::Log::Warning("CommandService: an answer naming no command was dropped.");
+        return nullptr;
+    }
     const auto it = Find(reading.Key());
-    if (it == mCommandList.end()) return nullptr;
+    if (it == mCommandList.end()) {
+        engine::Log::Warning("CommandService: the answer " + reading.Key() + " names no pending request; dropped.");
+        return nullptr;
+    }
     std::shared_ptr<NetData> record = it->second;
     record->ErrorCode = reading.errorCode;
     if (record->ErrorCode != 0) return record;
     if (CommandDelegate::Delegate != nullptr) {
+        // A handler that cannot read the answer sets the error code, and the request fails.
         CommandDelegate::Delegate->ExecuteCommand(*record, reading.data);
     } else {
         QVDebug::Log("CommandDelegate.Delegate is null");
@@ -123,12 +147,12 @@ bool CommandService::CheckIsArray(std::string_view data) {
 }
 
 void CommandService::ExecuteCommand() {
-    // Callbacks may send new requests; answers they cause arrive in later frames, so index-based walking is
-    // safe even if the list grows.
-    for (std::size_t i = 0; i < mCommands.size(); ++i) {
-        const std::string text = mCommands[i];
-        if (text.empty()) continue;
-        const std::shared_ptr<NetData> record = GetNetDateFromList(text);
+    // Answers queued while the drain runs (a callback that sends again while offline fails at once) wait for the
+    // next tick, so a callback that always sends again cannot hold the frame.
+    std::vector<NetAnswer::Reading> drained;
+    drained.swap(mCommands);
+    for (const NetAnswer::Reading& answer : drained) {
+        const std::shared_ptr<NetData> record = Match(answer);
         if (!record) continue;
         // Out of the table before any callback, so a callback may send the same request again.
         RemoveRecord(record);
@@ -140,7 +164,6 @@ void CommandService::ExecuteCommand() {
             CallBack(*record, CallBackStatus::CALL_SUCCESS, record->ResponseData);
         }
     }
-    mCommands.clear();
     CommandCheckAll();
 }
 
@@ -152,6 +175,8 @@ void CommandService::CommandCheckAll() {
         if (record->RequestStatus == ERequestStatus::RS_NONE) continue;
         if (static_cast<float>(now - record->Time) > limit) {
             record->ErrorCode = NetAnswer::kTransportError;
+            engine::Log::Warning("CommandService: request " + record->Command + " got no answer within " +
+                                 std::to_string(static_cast<int>(limit / 1000.0f)) + " s; it failed.");
             mRemoveList.push_back(record);
             break;
         }

@@ -11,6 +11,7 @@
 
 #include "engine/timer/Timer.h"
 #include "framework/core/QVInstance.h"
+#include "framework/platform/NetAnswer.h"
 #include "framework/platform/NetData.h"
 
 namespace QV {
@@ -30,8 +31,10 @@ public:
     // The send step: queued records are ignored, duplicates dropped, the rest go to the transport or the
     // socket hook.
     void AddExecuteCommand(std::shared_ptr<NetData> netData);
-    // An answer text from the transport; empty ones are ignored.
+    // An answer text from the transport; empty ones are ignored. It is read at once, so the tick parses nothing.
     void AddExecuteCommand(std::string data);
+    // An answer the transport has already read.
+    void AddExecuteCommand(NetAnswer::Reading answer);
 
     // The command, or "{command}_{index}" unless the index is 0 or the command is "time".
     static std::string GetKey(const NetData& httpData);
@@ -59,8 +62,9 @@ private:
     std::vector<std::pair<std::string, std::shared_ptr<NetData>>>::iterator Find(std::string_view key);
     // Removes the entry only when it still holds this record.
     void RemoveRecord(const std::shared_ptr<NetData>& record);
+    std::shared_ptr<NetData> Match(const NetAnswer::Reading& answer);
 
-    std::vector<std::string> mCommands;
+    std::vector<NetAnswer::Reading> mCommands;
     // Pending requests by key, in the order they were entered (the sweep's order).
     std::vector<std::pair<std::string, std::shared_ptr<NetData>>> mCommandList;
     std::vector<std::shared_ptr<NetData>> mRemoveList;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonText.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/StringUtils.h"
 
@@ -48,8 +49,9 @@ std::string MadeUpAnswer(std::string_view command, std::string_view timestamp, s
 
 std::string NetAnswer::CompressString(std::string_view text) { return StringUtils::CompressString(text); }
 
-bool NetAnswer::DecompressString(std::string_view base64, std::string& text, std::string& error) {
-    if (StringUtils::TryDecompressString(base64, text, error)) return true;
+bool NetAnswer::DecompressString(std::string_view base64, std::string& text, std::string& error,
+                                 std::size_t maxBytes) {
+    if (StringUtils::TryDecompressString(base64, text, error, maxBytes)) return true;
     error = "the answer: " + error;
     return false;
 }
@@ -61,7 +63,9 @@ std::string NetAnswer::Wrap(std::string text) {
     return "{\"responseMsg\":" + text + "}";
 }
 
-bool NetAnswer::DecodeBody(std::span<const std::uint8_t> body, std::string& answer, std::string& error) {
+bool NetAnswer::DecodeBody(std::span<const std::uint8_t> body, std::string& answer, Reading& reading,
+                           std::string& error) {
+    reading = Reading();
     if (body.empty()) {
         error = "the answer is empty";
         return false;
@@ -75,9 +79,22 @@ bool NetAnswer::DecodeBody(std::span<const std::uint8_t> body, std::string& answ
         error = "the answer nests too deeply";
         return false;
     }
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
         error = "the answer is not a JSON object";
+        return false;
+    }
+    reading = ReadParsed(root);
+    if (!reading.parsed) {
+        error = "its \"responseMsg\" is neither an object nor a list";
+        return false;
+    }
+    if (reading.isArray) {
+        error = "its \"responseMsg\" is a list, which is never dispatched";
+        return false;
+    }
+    if (reading.command.empty()) {
+        error = "it names no command";
         return false;
     }
     answer = std::move(text);
@@ -93,9 +110,12 @@ std::string NetAnswer::OutsideSuccessAnswer(std::string_view command, std::strin
 }
 
 NetAnswer::Reading NetAnswer::Read(std::string_view text) {
+    if (TooDeep(text)) return Reading();
+    return ReadParsed(nlohmann::json::parse(text, nullptr, false));
+}
+
+NetAnswer::Reading NetAnswer::ReadParsed(const nlohmann::json& root) {
     Reading reading;
-    if (TooDeep(text)) return reading;
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return reading;
     const auto message = root.find(kResponseMsg);
     if (message == root.end()) return reading;
@@ -122,28 +142,6 @@ NetAnswer::Reading NetAnswer::Read(std::string_view text) {
     return reading;
 }
 
-bool NetAnswer::TooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
+bool NetAnswer::TooDeep(std::string_view text) { return engine::JsonText::TooDeep(text, kMaxDepth); }
 
 }  // namespace QV

@@ -2,10 +2,13 @@
 // transport makes up, and the reading of an answer's routing members.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace QV {
 
@@ -15,19 +18,19 @@ public:
     static constexpr std::int32_t kTransportError = -404;
     // Deeper answers are refused before parsing (the JSON reader and writer recurse).
     static constexpr int kMaxDepth = 256;
+    // Largest inflated answer text: command answers are small records, so a bigger one is a bomb or a fault.
+    static constexpr std::size_t kMaxAnswerBytes = 4u << 20;
 
     // The string utilities' gzip text form (StringUtils), under the protocol's names.
     static std::string CompressString(std::string_view text);
-    // Base64, then gunzip; false with a reason when either step fails.
-    static bool DecompressString(std::string_view base64, std::string& text, std::string& error);
+    // Base64, then gunzip (at most maxBytes inflated); false with a reason when either step fails.
+    static bool DecompressString(std::string_view base64, std::string& text, std::string& error,
+                                 std::size_t maxBytes = kMaxAnswerBytes);
     // "requestMsg=" + CompressString(envelope).
     static std::string RequestBody(std::string_view envelope);
 
     // An answer text without "responseMsg" anywhere goes inside {"responseMsg": ... }.
     static std::string Wrap(std::string text);
-    // A whole HTTP answer body as the command service reads it: decompressed, wrapped and checked to be a JSON
-    // object; false with a reason otherwise.
-    static bool DecodeBody(std::span<const std::uint8_t> body, std::string& answer, std::string& error);
 
     // The -404 answer of a failed request, and the success answer of an outside-address request.
     static std::string FailureAnswer(std::string_view command, std::string_view timestamp);
@@ -51,8 +54,16 @@ public:
     // Never throws; a non-integer "mError" reads as kTransportError (logged).
     static Reading Read(std::string_view text);
 
+    // A whole HTTP answer body, read once: decompressed, wrapped, parsed and checked to be one command answer
+    // (a "responseMsg" object naming a command); false with a reason otherwise. `answer` gets the text.
+    static bool DecodeBody(std::span<const std::uint8_t> body, std::string& answer, Reading& reading,
+                           std::string& error);
+
     // True when brackets nest deeper than kMaxDepth outside strings.
     static bool TooDeep(std::string_view text);
+
+private:
+    static Reading ReadParsed(const nlohmann::json& root);
 };
 
 }  // namespace QV

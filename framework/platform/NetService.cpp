@@ -12,6 +12,7 @@
 #include "appfw/event/WebRequestEventArgs.h"
 #include "appfw/referencepool/ReferencePool.h"
 #include "appfw/webrequest/WebRequestComponent.h"
+#include "engine/core/Log.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVDebug.h"
@@ -241,14 +242,21 @@ void NetService::OnWebRequestSuccess(const void*, appfw::GameEventArgs& e) {
     }
     std::string answer;
     std::string error;
-    if (!NetAnswer::DecodeBody(args->webResponseBytes, answer, error)) {
+    NetAnswer::Reading reading;
+    if (NetAnswer::DecodeBody(args->webResponseBytes, answer, reading, error)) {
+        NetAnswer::Reading expected;
+        expected.command = route.command;
+        expected.timestamp = route.timestamp;
+        if (reading.Key() != expected.Key()) error = "it answers " + reading.Key() + " instead";
+    }
+    if (!error.empty()) {
         // Failed at once rather than left for the sweep's time-out.
         QVDebug::Error("Answer to " + route.command + " cannot be read: " + error + ".");
         CommandService::Instance().AddExecuteCommand(NetAnswer::FailureAnswer(route.command, route.timestamp));
         return;
     }
     if (NetLogOn()) QVDebug::Log("responseJson：" + Summary(answer));
-    CommandService::Instance().AddExecuteCommand(std::move(answer));
+    CommandService::Instance().AddExecuteCommand(std::move(reading));
 }
 
 void NetService::OnWebRequestFailure(const void*, appfw::GameEventArgs& e) {
@@ -269,7 +277,7 @@ void NetService::OnWebRequestFailure(const void*, appfw::GameEventArgs& e) {
         return;
     }
     CommandService::Instance().AddExecuteCommand(NetAnswer::FailureAnswer(route.command, route.timestamp));
-    QVDebug::Log("请求失败" + args->errorMessage);
+    engine::Log::Warning("请求失败 " + route.command + ": " + args->errorMessage);
 }
 
 }  // namespace QV

@@ -9,7 +9,7 @@
 
 #include "appfw/event/GameEventArgs.h"
 #include "framework/core/QVInstance.h"
-#include "framework/platform/CustomWebRequest.h"
+#include "framework/core/CustomWebRequest.h"
 #include "framework/platform/NetData.h"
 
 namespace QV {

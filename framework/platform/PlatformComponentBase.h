@@ -52,7 +52,7 @@ public:
     // The implementation, made by InitPlatform on first use.
     PlatformInterface& Platform();
     // The platform side's answers by entry-point name; false (logged) for a name that is no entry point.
-    bool OnNativeMessage(std::string_view method, std::string_view text);
+    virtual bool OnNativeMessage(std::string_view method, std::string_view text);
 
     // A subclass may change mClassName here.
     virtual void ChangingClassName() {}

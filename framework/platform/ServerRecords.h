@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/JsonRecord.h"
+
 #include "framework/core/QVModelBase.h"
 #include "framework/platform/CallBackStatus.h"
 #include "framework/platform/NetLoginData.h"
@@ -55,11 +57,11 @@ struct UploadScoreData {
     std::int32_t mType = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QVCondition, mId, mValue)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QVMail, mId, mType, mContent, mTitle, mReward, mDate, mReceive)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QVRankingData, mId, mOrder, mIcon, mName, mScore, mCrossId)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NoticeData, mId, mContent, mReward, mDate, mIsReceive, mSignature)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UploadScoreData, mScore, mCrossId, mType)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NetLoginData, mState, openid, name, iconurl, mNickName, mUid, mType)
+QV_DEFINE_JSON_RECORD(QVCondition, mId, mValue)
+QV_DEFINE_JSON_RECORD(QVMail, mId, mType, mContent, mTitle, mReward, mDate, mReceive)
+QV_DEFINE_JSON_RECORD(QVRankingData, mId, mOrder, mIcon, mName, mScore, mCrossId)
+QV_DEFINE_JSON_RECORD(NoticeData, mId, mContent, mReward, mDate, mIsReceive, mSignature)
+QV_DEFINE_JSON_RECORD(UploadScoreData, mScore, mCrossId, mType)
+QV_DEFINE_JSON_RECORD(NetLoginData, mState, openid, name, iconurl, mNickName, mUid, mType)
 
 }  // namespace QV

@@ -3,11 +3,12 @@
 
 #include "framework/core/QVDebug.h"
 #include "framework/platform/WebUtility.h"
+#include "engine/io/JsonText.h"
 
 namespace QV {
 
 std::optional<VersionInfo> VersionInfo::Parse(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = engine::JsonText::Parse(text, "VersionInfo");
     if (!json.is_object()) {
         QVDebug::Error("The version document is not a JSON object.");
         return std::nullopt;

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/JsonRecord.h"
+
 namespace QV {
 
 struct VersionInfo {
@@ -28,7 +30,7 @@ struct VersionInfo {
     std::string UpdateUrl() const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(VersionInfo, ForceGameUpdate, LatestGameVersion, InternalGameVersion,
+QV_DEFINE_JSON_RECORD(VersionInfo, ForceGameUpdate, LatestGameVersion, InternalGameVersion,
                                                 InternalResourceVersion, GameUpdateUrl, GameUpdateTestUrl,
                                                 VersionListLength, VersionListHashCode, VersionListZipLength,
                                                 VersionListZipHashCode)

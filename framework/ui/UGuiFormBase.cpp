@@ -52,6 +52,9 @@ UGuiFormBase::UGuiFormBase(const UGuiFormBase& other)
     : appfw::UIFormLogic(other), IsBangsHeight(other.IsBangsHeight), mBangsHeight(other.mBangsHeight) {}
 
 void UGuiFormBase::SetNotchQuery(std::function<bool()> query) { NotchQuery() = std::move(query); }
+bool UGuiFormBase::ScreenHasNotch() {
+    return NotchQuery() ? NotchQuery()() : false;
+}
 
 int UGuiFormBase::Depth() const {
     const engine::Canvas* canvas = m_CachedCanvas.Get();
@@ -141,7 +144,7 @@ void UGuiFormBase::InitForm() {
 
 void UGuiFormBase::OpeniPhoneX(engine::RectTransform& rectTransform) {
     if (!IsPortrait()) return;
-    IsIphoneXDevice = NotchQuery() ? NotchQuery()() : false;
+    IsIphoneXDevice = ScreenHasNotch();
     if (IsIphoneXDevice) rectTransform.SetOffsetMax({0.0f, -mBangsHeight});
 }
 

@@ -40,6 +40,8 @@ public:
 
     // Whether the screen has a notch; the platform facade installs its answer (none: no notch).
     static void SetNotchQuery(std::function<bool()> query);
+    // The installed query's answer; false without one.
+    static bool ScreenHasNotch();
 
     // The own canvas's sorting order.
     int Depth() const;

@@ -10,7 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
@@ -60,7 +59,16 @@ engine::Routine Tween(float duration, float start, float target, Apply apply) {
     }
     apply(target);
 }
+std::function<Main::PartyProcess()>& PartyPhaseQuery() {
+    static std::function<Main::PartyProcess()> query = [] { return Main::PartyProcess::None; };
+    return query;
+}
+
 }  // namespace
+
+void UIExtension::SetPartyPhaseQuery(std::function<Main::PartyProcess()> query) {
+    PartyPhaseQuery() = query ? std::move(query) : [] { return Main::PartyProcess::None; };
+}
 
 bool UIExtensionBase::HasUIForm(appfw::UIComponent& ui, const QVUIFormInfoBase& info, std::string_view group) {
     const std::string path = info.AssetPath();
@@ -106,7 +114,7 @@ const Main::QVUIFormInfo* UIExtension::GetUIFormInfo(int uiFormId) {
 std::optional<int> UIExtension::OpenUIForm(appfw::UIComponent& ui, Id uiFormId, std::any userData) {
     int id = static_cast<int>(uiFormId);
     if (uiFormId == Id::GameEndForm &&
-        Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess == Main::PartyProcess::MiniMatch) {
+        PartyPhaseQuery()() == Main::PartyProcess::MiniMatch) {
         id = static_cast<int>(Id::PartyGameEndForm);
     }
     return OpenUIForm(ui, id, std::move(userData));
@@ -174,7 +182,16 @@ void UIExtension::OnOpenUIFormFailure(const void*, appfw::GameEventArgs& e) {
     s_Waiters.erase(it);
 }
 
-void UIExtension::InitEvent(appfw::UIComponent&) {
+void UIExtension::OnOpenUIFormCancelled(int serialId) {
+    if (s_ThirdSerialId && *s_ThirdSerialId == serialId) FreeThird();
+    auto it = s_Waiters.find(serialId);
+    if (it == s_Waiters.end()) return;
+    it->second.SetError("The UI form was closed before it opened.");
+    s_Waiters.erase(it);
+}
+
+void UIExtension::InitEvent(appfw::UIComponent& ui) {
+    ui.SetLoadCancelledHook(&UIExtension::OnOpenUIFormCancelled);
     QVNotification::AddNotification(appfw::OpenUIFormSuccessEventArgs::EventId,
                                     appfw::EventHandler::Free<&UIExtension::OnOpenUIFormSuccess>());
     QVNotification::AddNotification(appfw::OpenUIFormFailureEventArgs::EventId,

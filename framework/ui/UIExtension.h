@@ -14,6 +14,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/QVTask.h"
 #include "framework/core/UIFormId.h"
 #include "framework/ui/QVUIFormInfo.h"
@@ -57,6 +58,8 @@ public:
     static constexpr std::string_view SecondGroup = "Second";
     using Id = Main::UIFormId;
 
+    // The party phase as the game reports it; the game installs the query at start (empty: no party).
+    static void SetPartyPhaseQuery(std::function<Main::PartyProcess()> query);
     // With the party swap: the end form becomes the party result form during a party mini-match.
     static std::optional<int> OpenUIForm(appfw::UIComponent& ui, Id uiFormId, std::any userData = {});
     static std::optional<int> OpenUIForm(appfw::UIComponent& ui, int uiFormId, std::any userData = {});
@@ -80,13 +83,15 @@ public:
     // Frees the "Third" slot and drops a pending request for that asset.
     static void ShowNextForm(appfw::UIComponent& ui, std::string_view assetName);
     static void Init();
-    // Subscribes the open-result handlers (at most once).
+    // Subscribes the open-result handlers (at most once) and takes the UI component's cancelled loads.
     static void InitEvent(appfw::UIComponent& ui);
     // A form closed by any path (the form bases call it).
     static void OnFormClosed(const appfw::UIForm& form);
 
     static void OnOpenUIFormSuccess(const void* sender, appfw::GameEventArgs& e);
     static void OnOpenUIFormFailure(const void* sender, appfw::GameEventArgs& e);
+    // A load cancelled by a close before it opened: its waiter fails, a "Third" slot it held is free.
+    static void OnOpenUIFormCancelled(int serialId);
 
     // Timed value animations; the caller starts them on a behaviour.
     static engine::Routine FadeToAlpha(engine::Handle<engine::CanvasGroup> canvasGroup, float alpha, float duration);

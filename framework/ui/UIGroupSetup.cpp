@@ -9,6 +9,7 @@
 #include "appfw/ui/UIComponent.h"
 #include "framework/core/QVDebug.h"
 #include "framework/ui/UGuiGroupHelper.h"
+#include "engine/io/JsonText.h"
 
 namespace QV {
 
@@ -24,7 +25,7 @@ int UIGroupSetup::AddGroupsFromFile(appfw::UIComponent& ui, const std::string& p
 }
 
 int UIGroupSetup::AddGroupsFromText(appfw::UIComponent& ui, const std::string& text, const std::string& origin) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json doc = engine::JsonText::Parse(text, "UIGroupSetup");
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("groups") || !doc["groups"].is_array()) {
         QVDebug::Error("UI groups file '" + origin + "' is not {\"groups\": [...]}; no UI group added.");
         return 0;

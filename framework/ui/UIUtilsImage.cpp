@@ -27,7 +27,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/Utf8.h"
-#include "framework/platform/CustomWebRequest.h"
+#include "framework/core/CustomWebRequest.h"
 #include "framework/ui/UIUtils.h"
 
 namespace QV {

@@ -44,8 +44,8 @@ void UVChainLightning::CollectLinePos(engine::Vector3 from, engine::Vector3 to, 
         return;
     }
     engine::Vector3 mid = (from + to) * 0.5f;
-    mid.x += jitter * (engine::Random::Value() - 0.5f);
-    mid.y += jitter * (engine::Random::Value() - 0.5f);
+    mid.x += jitter * (engine::Random::Cosmetic().Value() - 0.5f);
+    mid.y += jitter * (engine::Random::Cosmetic().Value() - 0.5f);
     mid.z = from.z;
     CollectLinePos(from, mid, jitter * 0.5f, depth + 1);
     CollectLinePos(mid, to, jitter * 0.5f, depth + 1);

@@ -12,6 +12,7 @@
 #include "framework/ui/UIUtils.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/forms/FormChildren.h"
+#include "game/core/procedure/UpdateResourceEventArgs.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/SignManager_Russian.h"
 #include "game/shell/ShellOpen.h"
@@ -75,9 +76,10 @@ void HomeForm_Russian::OnOpen(const std::any& userData) {
     GameRuningTimeData_Russian::Instance().HaveOpenHomeForm = true;
     if (!IsFrameMusicPlaying()) PlayFrameSound(SoundType::Custom_Background);
     ChooseBackground();
+    FireUpdateResourceEvent(this, UpdateResourceEventType::CloseLoading);
     QVNotification::AddNotification(Constant::Notification::EID_PRO_MAIN, Handler());
     StartIntro();
-    if (isFirstOpen && SignManager_Russian::Instance().CanDoSign()) {
+    if (isFirstOpen && SignManager_Russian::Instance().CanDoSign() && Shell::Available(UIFormId::Sign)) {
         Shell::Open(UIFormId::Sign);
         isFirstOpen = false;
     }

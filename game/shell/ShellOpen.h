@@ -14,6 +14,8 @@ namespace QV::Main::Shell {
 // Opens the form by id through the UI component; false when there is no UI component or it refused.
 bool Open(UIFormId id, std::any userData = {});
 void CloseById(UIFormId id);
+// Whether the form's prefab is in the package (the screens of later work are not yet).
+bool Available(UIFormId id);
 // The platform preference store (integers, default 0).
 inline engine::PreferenceStore& Prefs() {
     return PreferenceExtension::Store();

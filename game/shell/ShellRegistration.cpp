@@ -3,6 +3,7 @@
 
 #include "engine/prefab/ComponentRegistry.h"
 #include "engine/prefab/LogicRegistry.h"
+#include "game/core/frame/FrameRegistration.h"
 #include "game/shell/GameSelectForm_Russian.h"
 #include "game/shell/HomeForm_Russian.h"
 #include "game/shell/SelectPlayer_Russian.h"
@@ -11,6 +12,7 @@
 namespace QV::Main {
 
 void RegisterShellTypes() {
+    RegisterFrameTypes();
     engine::LogicRegistry::Register<HomeForm_Russian>("HomeForm_Russian");
     engine::LogicRegistry::Register<GameSelectForm_Russian>("GameSelectForm_Russian");
     engine::LogicRegistry::Register<SelectPlayer_Russian>("SelectPlayer_Russian");

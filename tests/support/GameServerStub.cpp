@@ -106,6 +106,12 @@ void GameServerStub::SetTimestampOverride(const std::string& command, std::strin
     timestamps_[command] = std::move(timestamp);
 }
 
+void GameServerStub::SetRawAnswer(const std::string& command, std::string text) {
+    std::lock_guard lock(mutex_);
+    raw_[command] = std::move(text);
+    rules_[command] = Rule{Mode::Raw, 0};
+}
+
 void GameServerStub::SetVersionDocument(std::string text) {
     std::lock_guard lock(mutex_);
     versionDocument_ = std::move(text);
@@ -175,6 +181,7 @@ void GameServerStub::OnCommand(const httplib::Request& request, httplib::Respons
     if (const auto it = timestamps_.find(command); it != timestamps_.end()) timestamp = it->second;
     const Rule rule = rules_.count(command) ? rules_[command] : Rule{};
     nlohmann::ordered_json data = data_.count(command) ? data_[command] : DefaultData(command);
+    const std::string raw = raw_.count(command) ? raw_[command] : std::string();
     received_.push_back(std::move(received));
 
     if (rule.mode == Mode::Hold) {
@@ -215,6 +222,9 @@ void GameServerStub::OnCommand(const httplib::Request& request, httplib::Respons
             break;
         case Mode::Empty:
             response.status = 200;
+            break;
+        case Mode::Raw:
+            response.set_content(EncodeAnswer(raw), "text/plain");
             break;
         case Mode::Hold:
             break;

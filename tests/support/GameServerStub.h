@@ -28,6 +28,7 @@ public:
         NotGzip,      // Base64 of plain bytes
         NotJson,      // Base64(gzip(text that is not JSON))
         Empty,        // a 200 answer without a body
+        Raw,          // Base64(gzip(the text given to SetRawAnswer))
     };
 
     // A command as the server decoded it.
@@ -57,6 +58,8 @@ public:
     void SetData(const std::string& command, nlohmann::ordered_json data);
     // Echo a different request index (or none) in answers of this command.
     void SetTimestampOverride(const std::string& command, std::string timestamp);
+    // Answers the command with Base64(gzip(text)), whatever it holds.
+    void SetRawAnswer(const std::string& command, std::string text);
     void SetVersionDocument(std::string text);
     void SetResource(const std::string& name, std::string bytes);
     // Ends every held answer.
@@ -88,6 +91,7 @@ private:
     std::map<std::string, Rule> rules_;
     std::map<std::string, nlohmann::ordered_json> data_;
     std::map<std::string, std::string> timestamps_;
+    std::map<std::string, std::string> raw_;
     std::string versionDocument_;
     std::map<std::string, std::string> resources_;
     std::vector<Received> received_;

@@ -3,7 +3,8 @@
 
 Reads the sprites table, fetches the icon packages it names (npm pack, checked against the table's sha256),
 rasterises every layer of every sprite with rsvg-convert, applies tint and transform, packs each atlas into
-PNG pages and writes the atlas JSON (the engine's SpriteAtlas format) beside them under assets/.
+PNG pages and writes the atlas JSON (the engine's SpriteAtlas format) beside them, under each asset root the
+table names (assets/<root>/<Module>/Atlas/<Atlas>.spriteatlas).
 The same table gives the same bytes: packing order is fixed and PNGs carry no time or text chunks.
 """
 import argparse
@@ -226,6 +227,7 @@ def main():
     ppu = table.get("pixelsPerUnit", 100)
     page_size = table.get("pageSize", 1024)
     pad = table.get("padding", 2)
+    roots = table.get("roots", [""])
 
     by_atlas = {}
     for entry in table["sprites"]:
@@ -242,13 +244,8 @@ def main():
             fail(f"atlas {atlas}: a sprite name is used twice")
         images = [(e["name"], builder.sprite(e)) for e in entries]
         spots, sizes = pack(images, page_size, pad)
-        out_dir = os.path.join(args.assets, os.path.dirname(stem))
-        os.makedirs(out_dir, exist_ok=True)
-        base = os.path.basename(stem)
-        for old in glob.glob(os.path.join(out_dir, base + "_*.png")):
-            if re.fullmatch(re.escape(base) + r"_\d+\.png", os.path.basename(old)):
-                os.remove(old)
         pages = [Image.new("RGBA", s, (0, 0, 0, 0)) for s in sizes]
+        base = os.path.basename(stem)
         records = []
         for entry, (name, img), (page, x, y) in zip(entries, images, spots):
             pages[page].paste(img, (x, y))
@@ -259,12 +256,18 @@ def main():
             if "border" in entry:
                 rec["border"] = entry["border"]
             records.append(rec)
-        for i, page in enumerate(pages):
-            save_png(page, os.path.join(out_dir, f"{base}_{i}.png"))
         lines = ",\n".join("    " + json.dumps(r, separators=(", ", ": ")) for r in records)
         doc = f'{{\n  "name": "{atlas}",\n  "pixelsPerUnit": {ppu},\n  "sprites": [\n{lines}\n  ]\n}}\n'
-        with open(os.path.join(args.assets, stem + ".spriteatlas"), "w", encoding="utf-8") as f:
-            f.write(doc)
+        for root in roots:
+            out_dir = os.path.join(args.assets, root, os.path.dirname(stem))
+            os.makedirs(out_dir, exist_ok=True)
+            for old in glob.glob(os.path.join(out_dir, base + "_*.png")):
+                if re.fullmatch(re.escape(base) + r"_\d+\.png", os.path.basename(old)):
+                    os.remove(old)
+            for i, page in enumerate(pages):
+                save_png(page, os.path.join(out_dir, f"{base}_{i}.png"))
+            with open(os.path.join(out_dir, base + ".spriteatlas"), "w", encoding="utf-8") as f:
+                f.write(doc)
         print(f"{atlas}: {len(records)} sprites on {len(pages)} page(s) {sizes}")
 
 

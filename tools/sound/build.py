@@ -16,6 +16,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import wave
 
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 RATE = 44100
@@ -207,6 +208,19 @@ def render(mid, tmp, name):
     return raw
 
 
+def check_loop(wav, name):
+    """Fails when the jump from the last sample to the first is a click: larger than all but the largest
+    1% of steps between neighbouring samples inside the track."""
+    with wave.open(wav, "rb") as w:
+        frames = w.readframes(w.getnframes())
+    samples = struct.unpack("<%dh" % (len(frames) // 2), frames)
+    steps = sorted(abs(samples[i + 1] - samples[i]) for i in range(len(samples) - 1))
+    inner = steps[int(len(steps) * 0.99)]
+    join = abs(samples[0] - samples[-1])
+    if join > inner:
+        sys.exit(f"sound: {name}: the loop joins with a jump of {join}, above the track's usual {inner}")
+
+
 def music(entry, tmp, out):
     name = os.path.splitext(os.path.basename(out))[0]
     mid, loop = jingle(entry) if entry.get("form") == "jingle" else compose(entry)
@@ -227,6 +241,7 @@ def music(entry, tmp, out):
         folded = os.path.join(tmp, name + "_folded.wav")
         sox("-m", "-v", "1", head, "-v", "1", tail, folded, "trim", "0s", f"{samples}s")
         sox(folded, final, "gain", "-n", "-1.5")
+        check_loop(final, name)
     encode(final, out, entry.get("quality", 0), entry.get("rate", 32000))
 
 

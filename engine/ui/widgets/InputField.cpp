@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
@@ -46,13 +47,6 @@ InputField::InputField(const InputField& other)
 
 void InputField::SetTextInputHook(std::function<void(bool)> hook) {
     Hook() = hook ? std::move(hook) : std::function<void(bool)>(SdlTextInput);
-}
-
-bool InputField::ReceiveText(std::string_view utf8) {
-    InputField* field = Focused().Get();
-    if (!field || !field->focused_) return false;
-    field->Append(utf8);
-    return true;
 }
 
 void InputField::SetText(std::string text) {
@@ -140,14 +134,15 @@ void InputField::Update() {
             }
         }
     }
-    if (input.GetKeyDown(SDLK_BACKSPACE)) Backspace();
-    if (input.GetKeyDown(SDLK_RETURN) || input.GetKeyDown(SDLK_KP_ENTER)) {
+    if (!input.InputString().empty()) Append(input.InputString());
+    if (input.GetKeyDown(KeyCode::Backspace)) Backspace();
+    if (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::KeypadEnter)) {
         const std::string submitted = text_;
         DeactivateInputField();
         onSubmit.Invoke(submitted);
         return;
     }
-    if (input.GetKeyDown(SDLK_ESCAPE)) DeactivateInputField();
+    if (input.GetKeyDown(KeyCode::Escape)) DeactivateInputField();
 }
 
 void InputField::OnEnable() {

@@ -1,5 +1,5 @@
-// A one-line text entry: a click focuses it and opens the system's text input; typed text, backspace and
-// return edit and submit it.
+// A one-line text entry: a click focuses it and opens the system's text input; the frame's typed text
+// (Input::InputString), backspace and return edit and submit it.
 #pragma once
 
 #include <functional>
@@ -45,8 +45,6 @@ public:
     // Return while focused: runs with the text, then the field loses focus.
     Action<const std::string&> onSubmit;
 
-    // Typed UTF-8 text for the focused field (the window back end's text events); false when none is focused.
-    static bool ReceiveText(std::string_view utf8);
     // Starts (true) or stops (false) the system's text input; the default drives SDL when its video runs.
     static void SetTextInputHook(std::function<void(bool start)> hook);
 

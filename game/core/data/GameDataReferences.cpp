@@ -22,8 +22,8 @@ public:
     void Expect(bool holds, std::string_view table, int row, int column, std::string_view field,
                 const std::string& missing) {
         if (holds) return;
-        problems.push_back(std::string(table) + " row " + std::to_string(row) + " column " + std::to_string(column) +
-                           " (" + std::string(field) + "): " + missing);
+        problems.push_back(std::string(table) + " row " + std::to_string(row) + " column " +
+                           std::to_string(column) + " (" + std::string(field) + "): " + missing);
     }
     std::vector<std::string> problems;
 };
@@ -68,13 +68,15 @@ std::vector<std::string> GameDataReferences::Check() {
     }
     for (const QVMapsInfo* row : GameDataTables::Rows<QVMapsInfo>()) {
         c.Expect(Has<QVGameInfo>(row->GameID), "MapsInfo", row->Id(), 5, "GameID", game(row->GameID));
-        c.Expect(Has<QVEntityInfo>(row->EntityID), "MapsInfo", row->Id(), 6, "EntityID", entity(row->EntityID));
+        c.Expect(Has<QVEntityInfo>(row->EntityID), "MapsInfo", row->Id(), 6, "EntityID",
+                 entity(row->EntityID));
     }
     for (const QVShopInfo* row : GameDataTables::Rows<QVShopInfo>()) {
         c.Expect(Has<QVGameInfo>(row->GameType), "ShopInfo", row->Id(), 19, "GameType", game(row->GameType));
         c.Expect(Has<QVEntityInfo>(row->ShopEntityID), "ShopInfo", row->Id(), 20, "ShopEntityID",
                  entity(row->ShopEntityID));
-        c.Expect(Has<QVEntityInfo>(row->EntityID), "ShopInfo", row->Id(), 21, "EntityID", entity(row->EntityID));
+        c.Expect(Has<QVEntityInfo>(row->EntityID), "ShopInfo", row->Id(), 21, "EntityID",
+                 entity(row->EntityID));
         if (row->SkinExtenIDs == "-1") continue;
         for (const std::string& part : SplitBars(row->SkinExtenIDs)) {
             bool found = false;
@@ -86,7 +88,8 @@ std::vector<std::string> GameDataReferences::Check() {
     }
     for (const QVSkinInfo* row : GameDataTables::Rows<QVSkinInfo>()) {
         c.Expect(Has<QVGameInfo>(row->GameType), "SkinInfo", row->Id(), 4, "GameType", game(row->GameType));
-        c.Expect(Has<QVEntityInfo>(row->EntityID), "SkinInfo", row->Id(), 10, "EntityID", entity(row->EntityID));
+        c.Expect(Has<QVEntityInfo>(row->EntityID), "SkinInfo", row->Id(), 10, "EntityID",
+                 entity(row->EntityID));
     }
     for (const QVSceneInfo* row : GameDataTables::Rows<QVSceneInfo>()) {
         c.Expect(Has<QVSoundInfo>(row->BackgroundMusicId), "SceneInfo", row->Id(), 4, "BackgroundMusicId",

@@ -25,7 +25,8 @@ namespace {
 
 template <class TRow>
 void Bind(appfw::DataTableComponent& component, std::string_view name) {
-    if (component.Registry().IsRegistered(std::string(DataTableExtension::DataRowClassPrefixName) + std::string(name))) {
+    if (component.Registry().IsRegistered(std::string(DataTableExtension::DataRowClassPrefixName) +
+                                          std::string(name))) {
         return;
     }
     DataTableExtension::RegisterRowClass<TRow>(component, name);

@@ -6,6 +6,7 @@
 #include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/frame/forms/QVChooseAIDifficult_Russian.h"
 #include "game/core/frame/forms/QVCountDown_Russian.h"
+#include "game/core/frame/forms/QVPartyGameEndForm_Russian.h"
 #include "game/core/pieces/JoyStickFLW_Russian.h"
 #include "game/core/pieces/controls/AniControls_Russian.h"
 
@@ -36,6 +37,8 @@ void RegisterFrameTypes() {
     engine::LogicRegistry::Register<QVCountDown_Russian>("QVCountDown_Russian");
     engine::LogicRegistry::Register<GameGuide_Russian>("GameGuide_Russian");
     engine::LogicRegistry::Register<QVChooseAIDifficult_Russian>("QVChooseAIDifficult_Russian");
+    engine::LogicRegistry::Register<QVEndForm_Russian>("QVEndForm_Russian");
+    engine::LogicRegistry::Register<QVPartyGameEndForm_Russian>("QVPartyGameEndForm_Russian");
 
     using engine::ComponentRegistry;
     using engine::PropertyReader;

@@ -3,7 +3,8 @@
 
 namespace QV::Main {
 
-// Logic names: QVCountDown_Russian, GameGuide_Russian and QVChooseAIDifficult_Russian; prefab types:
+// Logic names: QVCountDown_Russian, GameGuide_Russian, QVChooseAIDifficult_Russian, QVEndForm_Russian and
+// QVPartyGameEndForm_Russian; prefab types:
 // AniButton_Russian, AniToggle_Russian, AniSlider_Russian, EventSlider_Russian, EventButton_Russian and
 // JoyStickFLW_Russian.
 void RegisterFrameTypes();

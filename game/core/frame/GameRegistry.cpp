@@ -52,6 +52,11 @@ std::map<QVGameType, GameRegistry::Factory>& Factories() {
     return factories;
 }
 
+std::map<QVGameType, GameRegistry::StateHash>& Hashes() {
+    static std::map<QVGameType, GameRegistry::StateHash> hashes;
+    return hashes;
+}
+
 }  // namespace
 
 std::span<const GameRegistryEntry> GameRegistry::Entries() {
@@ -65,13 +70,19 @@ const GameRegistryEntry* GameRegistry::Find(QVGameType type) {
     return nullptr;
 }
 
-bool GameRegistry::Register(QVGameType type, Factory factory) {
+bool GameRegistry::Register(QVGameType type, Factory factory, StateHash stateHash) {
     if (Find(type) == nullptr || !factory) {
         QVDebug::LogError("Game registry: no entry for game type " + std::to_string(static_cast<int>(type)));
         return false;
     }
     Factories()[type] = std::move(factory);
+    if (stateHash) Hashes()[type] = std::move(stateHash);
     return true;
+}
+
+std::uint64_t GameRegistry::HashState(QVGameType type) {
+    auto it = Hashes().find(type);
+    return it != Hashes().end() && it->second ? it->second() : 0;
 }
 
 bool GameRegistry::IsBuilt(QVGameType type) {

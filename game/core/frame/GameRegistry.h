@@ -2,6 +2,7 @@
 // folder is not built yet stays "not built" until its registration gives the glue object's factory.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -24,12 +25,16 @@ struct GameRegistryEntry {
 class GameRegistry {
 public:
     using Factory = std::function<std::unique_ptr<GameBase_Russian>()>;
+    // A hash of the game's rule state (manager scores, seats, entities) for the shared determinism check.
+    using StateHash = std::function<std::uint64_t()>;
 
     // The 29 entries in registration order.
     static std::span<const GameRegistryEntry> Entries();
     static const GameRegistryEntry* Find(QVGameType type);
     // Replaces the entry's "not built" stand-in; a type outside the table is refused (logged).
-    static bool Register(QVGameType type, Factory factory);
+    static bool Register(QVGameType type, Factory factory, StateHash stateHash = {});
+    // The registered state hash; 0 for a game that gives none.
+    static std::uint64_t HashState(QVGameType type);
     static bool IsBuilt(QVGameType type);
     // A new glue object: the registered one, a "not built" stand-in, or null for a type outside the table.
     static std::unique_ptr<GameBase_Russian> Create(QVGameType type);

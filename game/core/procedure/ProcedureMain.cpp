@@ -74,6 +74,11 @@ void ProcedureMain::OnUpdate(ProcedureOwner& fsm, float elapse, float realElapse
 
 void ProcedureMain::OnLeave(ProcedureOwner& fsm, bool isShutdown) {
     ProcedureBase::OnLeave(fsm, isShutdown);
+    // At shutdown the framework's modules may already be gone: the game is not shut down through them.
+    if (isShutdown) {
+        m_CurrentGame = nullptr;
+        return;
+    }
     if (m_CurrentGame != nullptr) {
         m_CurrentGame->Shutdown();
         m_CurrentGame = nullptr;

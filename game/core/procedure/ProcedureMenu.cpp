@@ -14,6 +14,7 @@
 #include "framework/ui/UIExtension.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/GameRegistry.h"
+#include "game/core/procedure/OpenFormOnce.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 
@@ -33,6 +34,8 @@ void ProcedureMenu::OnDestroy(ProcedureOwner& fsm) {
 
 void ProcedureMenu::OnEnter(ProcedureOwner& fsm) {
     ProcedureBase::OnEnter(fsm);
+    // The coin-award overlay stays open for the whole run; it is asked for once.
+    OpenFormOnce(UIFormId::AwardFlyingForm, {});
     QVNotification::AddNotification(Constant::Notification::EID_PRO_MENU, Handler());
     PlayFrameSound(SoundType::Custom_Background);
     m_GameStart = false;
@@ -49,8 +52,7 @@ void ProcedureMenu::OnEnter(ProcedureOwner& fsm) {
         return;
     }
     if (canOpenHomeForm) {
-        if (ui != nullptr)
-            UIExtension::OpenUIForm(*ui, UIFormId::HomeForm, static_cast<ProcedureMenu*>(this));
+        OpenFormOnce(UIFormId::HomeForm, std::any(static_cast<ProcedureMenu*>(this)));
     } else {
         canOpenHomeForm = true;
     }
@@ -87,6 +89,8 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float elapse, float realElapse
 
 void ProcedureMenu::OnLeave(ProcedureOwner& fsm, bool isShutdown) {
     ProcedureBase::OnLeave(fsm, isShutdown);
+    // At shutdown the framework's modules may already be gone: nothing to close or unsubscribe.
+    if (isShutdown) return;
     QVNotification::RemoveNotification(Constant::Notification::EID_PRO_MENU, Handler());
     appfw::UIComponent* ui = GameEntryBase::UI();
     if (GameRuningTimeData_Russian::Instance().HaveOpenHomeForm) {

@@ -1,4 +1,5 @@
-// Forward declarations of every entity data type the typed show operations take; each is defined with its game.
+// Forward declarations of every entity data type the typed show operations take; each is defined with its
+// game.
 #pragma once
 
 namespace QV::Main {

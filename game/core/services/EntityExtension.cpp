@@ -18,14 +18,17 @@
 namespace QV::Main {
 namespace {
 
-#define QV_ENTITY_SHOW_ENTRY(Operation, DataType, LogicType, Group) \
-    EntityExtension::ShowOperation{#Operation, #DataType, "QV.Main." #LogicType, Constant::EntityGroupKey::Group},
+#define QV_ENTITY_SHOW_ENTRY(Operation, DataType, LogicType, Group)              \
+    EntityExtension::ShowOperation{#Operation, #DataType, "QV.Main." #LogicType, \
+                                   Constant::EntityGroupKey::Group},
 constexpr EntityExtension::ShowOperation kOperations[] = {QV_ENTITY_SHOW_OPERATIONS(QV_ENTITY_SHOW_ENTRY)};
 #undef QV_ENTITY_SHOW_ENTRY
 
 }  // namespace
 
-std::span<const EntityExtension::ShowOperation> EntityExtension::Operations() { return kOperations; }
+std::span<const EntityExtension::ShowOperation> EntityExtension::Operations() {
+    return kOperations;
+}
 
 int EntityExtension::ShowEntity(appfw::EntityComponent& entities, std::string_view logicType,
                                 std::string_view group, int priority, EntityData* data) {
@@ -35,11 +38,12 @@ int EntityExtension::ShowEntity(appfw::EntityComponent& entities, std::string_vi
     }
     const QVEntityInfo* row = GameDataTables::Row<QVEntityInfo>(data->TypeId());
     if (row == nullptr) {
-        engine::Log::Warning("Can not load entity id '" + std::to_string(data->TypeId()) + "' from data table.");
+        engine::Log::Warning("Can not load entity id '" + std::to_string(data->TypeId()) +
+                             "' from data table.");
         return 0;
     }
-    entities.ShowEntity(data->Id(), logicType, AssetUtility::GetEntityAsset(row->AssetName, true), std::string(group),
-                        priority, data);
+    entities.ShowEntity(data->Id(), logicType, AssetUtility::GetEntityAsset(row->AssetName, true),
+                        std::string(group), priority, data);
     return data->Id();
 }
 
@@ -52,7 +56,8 @@ void EntityExtension::AttachEntity(appfw::EntityComponent& entities, Entity* chi
     EntityExtensionBase::AttachEntity(entities, child, ownerId, parentTransformPath, std::move(userData));
 }
 
-void EntityExtension::HideGroupEntites(appfw::EntityComponent& entities, const std::vector<std::string_view>& groups) {
+void EntityExtension::HideGroupEntites(appfw::EntityComponent& entities,
+                                       const std::vector<std::string_view>& groups) {
     for (std::string_view name : groups) {
         appfw::EntityGroup* group = entities.GetEntityGroup(name);
         if (group == nullptr) continue;
@@ -76,7 +81,8 @@ void EntityExtension::HideAllLoadedEntitiesNew(appfw::EntityComponent& entities)
     }
 }
 
-std::optional<int> EntityExtension::PlayerSoundRand(appfw::SoundComponent& sound, std::span<const SoundType> sounds) {
+std::optional<int> EntityExtension::PlayerSoundRand(appfw::SoundComponent& sound,
+                                                    std::span<const SoundType> sounds) {
     if (sounds.empty()) return std::nullopt;
     const int index = engine::Random::Range(0, static_cast<int>(sounds.size()));
     return SoundExtension::PlaySound(sound, sounds[static_cast<std::size_t>(index)]);

@@ -44,14 +44,14 @@ public:
 
     // Shows the data's entity with the entity table's asset of its type id; the data's id, or 0 (warned)
     // without data or without a table row.
-    static int ShowEntity(appfw::EntityComponent& entities, std::string_view logicType, std::string_view group,
-                          int priority, EntityData* data);
+    static int ShowEntity(appfw::EntityComponent& entities, std::string_view logicType,
+                          std::string_view group, int priority, EntityData* data);
 
-#define QV_ENTITY_SHOW_DECLARE(Operation, DataType, LogicType, Group)                               \
-    template <class D = DataType>                                                                   \
-    static int Operation(appfw::EntityComponent& entities, D* data) {                               \
-        static_assert(std::is_same_v<D, DataType>, #Operation " takes a " #DataType);               \
-        return ShowTyped(entities, "QV.Main." #LogicType, Constant::EntityGroupKey::Group, data);     \
+#define QV_ENTITY_SHOW_DECLARE(Operation, DataType, LogicType, Group)                             \
+    template <class D = DataType>                                                                 \
+    static int Operation(appfw::EntityComponent& entities, D* data) {                             \
+        static_assert(std::is_same_v<D, DataType>, #Operation " takes a " #DataType);             \
+        return ShowTyped(entities, "QV.Main." #LogicType, Constant::EntityGroupKey::Group, data); \
     }
     QV_ENTITY_SHOW_OPERATIONS(QV_ENTITY_SHOW_DECLARE)
 #undef QV_ENTITY_SHOW_DECLARE
@@ -60,12 +60,14 @@ public:
     static void AttachEntity(appfw::EntityComponent& entities, Entity* child, int ownerId,
                              std::string_view parentTransformPath = {}, std::any userData = {});
     // Hides every shown entity of each named group; unknown names are skipped.
-    static void HideGroupEntites(appfw::EntityComponent& entities, const std::vector<std::string_view>& groups);
+    static void HideGroupEntites(appfw::EntityComponent& entities,
+                                 const std::vector<std::string_view>& groups);
     static void HideInGameEntites(appfw::EntityComponent& entities);
     // During a party only "Game" and "Effect" go, so the party's own entities survive; otherwise all.
     static void HideAllLoadedEntitiesNew(appfw::EntityComponent& entities);
     // One entry at random; an empty list plays nothing. The serial id of the sound, if one was played.
-    static std::optional<int> PlayerSoundRand(appfw::SoundComponent& sound, std::span<const SoundType> sounds);
+    static std::optional<int> PlayerSoundRand(appfw::SoundComponent& sound,
+                                              std::span<const SoundType> sounds);
 
 private:
     template <class D>

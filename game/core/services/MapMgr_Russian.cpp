@@ -22,7 +22,9 @@ void MapMgr_Russian::Init() {
     }
 }
 
-void MapMgr_Russian::ResetState() { *this = MapMgr_Russian(); }
+void MapMgr_Russian::ResetState() {
+    *this = MapMgr_Russian();
+}
 
 bool MapMgr_Russian::GameCanSelectMap(int gameType) const {
     const auto it = mapsDic.find(static_cast<QVGameType>(gameType));

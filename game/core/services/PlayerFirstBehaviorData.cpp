@@ -11,7 +11,11 @@ PlayerFirstBehaviorData& Slot() {
 
 }  // namespace
 
-PlayerFirstBehaviorData& PlayerFirstBehaviorData::Instance() { return Slot(); }
-void PlayerFirstBehaviorData::ResetInstance() { Slot() = PlayerFirstBehaviorData(); }
+PlayerFirstBehaviorData& PlayerFirstBehaviorData::Instance() {
+    return Slot();
+}
+void PlayerFirstBehaviorData::ResetInstance() {
+    Slot() = PlayerFirstBehaviorData();
+}
 
 }  // namespace QV::Main

@@ -10,9 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/core/Entity.h"
+#include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/SettingObjectStore.h"
-#include "framework/core/EntityExtensionBase.h"
 #include "game/core/data/GameDataTables.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -52,7 +52,8 @@ void from_json(const nlohmann::json& json, StoredStates& stored) {
             if (good) seats[i] = static_cast<ItemState>(value[i].get<int>());
         }
         if (!good) {
-            engine::Log::Error("ShopItemStatesKey entry '" + id + "' is not four seat states; read as not owned");
+            engine::Log::Error("ShopItemStatesKey entry '" + id +
+                               "' is not four seat states; read as not owned");
             continue;
         }
         stored.states[id] = seats;
@@ -70,18 +71,26 @@ std::vector<std::string> SplitBars(const std::string& text) {
     }
 }
 
-bool ValidSeat(int seat) { return seat >= 0 && seat < ShopManager_Russian::SeatCount; }
+bool ValidSeat(int seat) {
+    return seat >= 0 && seat < ShopManager_Russian::SeatCount;
+}
 
 template <class Row>
-std::string SeatColumn(const Row* row, int seat, const std::string Row::*first, const std::string Row::*second,
-                       const std::string Row::*third, const std::string Row::*fourth) {
+std::string SeatColumn(const Row* row, int seat, const std::string Row::*first,
+                       const std::string Row::*second, const std::string Row::*third,
+                       const std::string Row::*fourth) {
     if (row == nullptr) return {};
     switch (seat) {
-        case 0: return row->*first;
-        case 1: return row->*second;
-        case 2: return row->*third;
-        case 3: return row->*fourth;
-        default: return {};
+        case 0:
+            return row->*first;
+        case 1:
+            return row->*second;
+        case 2:
+            return row->*third;
+        case 3:
+            return row->*fourth;
+        default:
+            return {};
     }
 }
 
@@ -103,7 +112,8 @@ void ShopManager_Russian::LoadInfoData() {
     for (const QVSkinInfo* skin : GameDataTables::Rows<QVSkinInfo>()) {
         // The table itself refuses a repeated id at load; this guards rows handed in any other way.
         if (!SkinItemDic.emplace(std::to_string(skin->Id()), skin).second) {
-            engine::Log::Error("SkinInfo id " + std::to_string(skin->Id()) + " appears twice; the first row is kept");
+            engine::Log::Error("SkinInfo id " + std::to_string(skin->Id()) +
+                               " appears twice; the first row is kept");
         }
     }
     ShopItemTypeDic.clear();
@@ -136,9 +146,9 @@ void ShopManager_Russian::SetItemState() {
     ShopItemStates = SettingObjectStore::Read<StoredStates>(SettingName).states;
     for (int game : GameIDList) {
         for (const QVShopInfo* row : ShopItemDic[game]) {
-            ShopItemStates.try_emplace(std::to_string(row->Id()),
-                                       SeatStates{ItemState::NotHave, ItemState::NotHave, ItemState::NotHave,
-                                                  ItemState::NotHave});
+            ShopItemStates.try_emplace(
+                std::to_string(row->Id()),
+                SeatStates{ItemState::NotHave, ItemState::NotHave, ItemState::NotHave, ItemState::NotHave});
         }
     }
     SaveData();
@@ -154,7 +164,8 @@ void ShopManager_Russian::InitLockSkinList() {
     for (const QVShopInfo* row : shopInfoData) {
         const auto it = ShopItemStates.find(std::to_string(row->Id()));
         if (it == ShopItemStates.end() || it->second[0] != ItemState::NotHave) continue;
-        if (std::find(LockSkinInfo.begin(), LockSkinInfo.end(), row) == LockSkinInfo.end()) LockSkinInfo.push_back(row);
+        if (std::find(LockSkinInfo.begin(), LockSkinInfo.end(), row) == LockSkinInfo.end())
+            LockSkinInfo.push_back(row);
     }
     LockSkinDic.clear();
     for (const QVShopInfo* row : LockSkinInfo) LockSkinDic[row->GameType].push_back(row);
@@ -207,7 +218,8 @@ ItemState ShopManager_Russian::GetState(int goodsId, int seat) const {
 bool ShopManager_Russian::BuyGoods(int goodsId, int seat) {
     SeatStates* states = StatesOf(goodsId);
     if (states == nullptr || !ValidSeat(seat) || FindGoods(goodsId) == nullptr) {
-        engine::Log::Error("BuyGoods: no goods " + std::to_string(goodsId) + " for seat " + std::to_string(seat));
+        engine::Log::Error("BuyGoods: no goods " + std::to_string(goodsId) + " for seat " +
+                           std::to_string(seat));
         return false;
     }
     (*states)[static_cast<std::size_t>(seat)] = ItemState::HaveButNotEquipped;
@@ -238,7 +250,8 @@ bool ShopManager_Russian::EquipGoods(int goodsId, int seat) {
 
 bool ShopManager_Russian::TakeOffGoods(int goodsId, int seat) {
     SeatStates* states = StatesOf(goodsId);
-    if (states == nullptr || !ValidSeat(seat) || (*states)[static_cast<std::size_t>(seat)] != ItemState::Equipped) {
+    if (states == nullptr || !ValidSeat(seat) ||
+        (*states)[static_cast<std::size_t>(seat)] != ItemState::Equipped) {
         engine::Log::Error("TakeOffGoods: seat " + std::to_string(seat) + " has not equipped goods " +
                            std::to_string(goodsId));
         return false;
@@ -288,8 +301,8 @@ const QVShopInfo* ShopManager_Russian::GetShopInfo(int playerID, int type, bool 
 const QVShopInfo* ShopManager_Russian::GetCurShopInfo() {
     const int seat = static_cast<int>(CurrentPlayer) - 1;
     if (!ValidSeat(seat)) {
-        engine::Log::Error("GetCurShopInfo: the current player " + std::to_string(static_cast<int>(CurrentPlayer)) +
-                           " is not a seat");
+        engine::Log::Error("GetCurShopInfo: the current player " +
+                           std::to_string(static_cast<int>(CurrentPlayer)) + " is not a seat");
         return nullptr;
     }
     return GetShopInfo(seat, static_cast<int>(itemType), false);
@@ -338,18 +351,18 @@ const QVShopInfo* ShopManager_Russian::GetHatinfo(int playerID, int playerNum) {
 }
 
 std::string ShopManager_Russian::GetShopAssetPath(const QVShopInfo* row, int seat) {
-    return SeatColumn(row, seat, &QVShopInfo::AssetPath, &QVShopInfo::Player2AssetPath, &QVShopInfo::Player3AssetPath,
-                      &QVShopInfo::Player4AssetPath);
+    return SeatColumn(row, seat, &QVShopInfo::AssetPath, &QVShopInfo::Player2AssetPath,
+                      &QVShopInfo::Player3AssetPath, &QVShopInfo::Player4AssetPath);
 }
 
 std::string ShopManager_Russian::GetSkinAssetPath(const QVSkinInfo* row, int seat) {
-    return SeatColumn(row, seat, &QVSkinInfo::AssetPath, &QVSkinInfo::Player2AssetPath, &QVSkinInfo::Player3AssetPath,
-                      &QVSkinInfo::Player4AssetPath);
+    return SeatColumn(row, seat, &QVSkinInfo::AssetPath, &QVSkinInfo::Player2AssetPath,
+                      &QVSkinInfo::Player3AssetPath, &QVSkinInfo::Player4AssetPath);
 }
 
 std::string ShopManager_Russian::GetShopIconPath(const QVShopInfo* row, int seat) {
-    return SeatColumn(row, seat, &QVShopInfo::IconPath, &QVShopInfo::IconPlayer2Path, &QVShopInfo::IconPlayer3Path,
-                      &QVShopInfo::IconPlayer4Path);
+    return SeatColumn(row, seat, &QVShopInfo::IconPath, &QVShopInfo::IconPlayer2Path,
+                      &QVShopInfo::IconPlayer3Path, &QVShopInfo::IconPlayer4Path);
 }
 
 std::string ShopManager_Russian::GetAssetPath2(const QVShopInfo* row, int seat, int gameType) const {
@@ -371,7 +384,9 @@ std::string ShopManager_Russian::GetHatIconPath(int playerID, int playerNum) {
     return GetShopIconPath(GetHatinfo(playerID, playerNum), playerID);
 }
 
-bool ShopManager_Russian::IsEquiSkin(int playerID, int type) const { return EquippedOf(playerID, type) != nullptr; }
+bool ShopManager_Russian::IsEquiSkin(int playerID, int type) const {
+    return EquippedOf(playerID, type) != nullptr;
+}
 
 bool ShopManager_Russian::CheckUnLockSkin(int gameId) const {
     const auto it = ShopItemDic.find(gameId);
@@ -427,7 +442,8 @@ int ShopManager_Russian::ShowShopModel(const QVShopInfo* data) {
             break;
         }
         case ItemType::StarShips: {
-            auto preview = std::make_unique<ShopStarShipEntityData_Russian>(StarShipPreviewEntity, at, seat, data);
+            auto preview =
+                std::make_unique<ShopStarShipEntityData_Russian>(StarShipPreviewEntity, at, seat, data);
             shown = EntityExtension::ShowShopStarShipEntity(*entities, preview.get());
             previewData_.push_back(std::move(preview));
             break;

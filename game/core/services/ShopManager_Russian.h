@@ -12,6 +12,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "framework/core/EntityData.h"
 #include "framework/core/QVEnums.h"
 #include "framework/core/QVInstance.h"
 #include "game/core/data/QVShopInfo.h"
@@ -20,7 +21,6 @@
 
 namespace QV {
 class Entity;
-class EntityData;
 }  // namespace QV
 
 namespace QV::Main {
@@ -103,8 +103,8 @@ public:
     // The shop screen's goods-type cells; held for them, never read here.
     std::vector<void*> AllGoodsTypeItems;
     static constexpr std::array<engine::Color32, 4> PlayerThemeColor{
-        engine::Color32{92, 200, 241, 255}, engine::Color32{255, 103, 94, 255}, engine::Color32{139, 213, 66, 255},
-        engine::Color32{255, 205, 64, 255}};
+        engine::Color32{92, 200, 241, 255}, engine::Color32{255, 103, 94, 255},
+        engine::Color32{139, 213, 66, 255}, engine::Color32{255, 205, 64, 255}};
     static constexpr engine::Vector3 tmpShopModelPos{500.0f, 500.0f, 0.0f};
 
     Listeners OnCurrentItemChange;

@@ -66,7 +66,8 @@ public:
 
 class ShopBallarmEntityData_Russian : public EntityData {
 public:
-    ShopBallarmEntityData_Russian(int typeId, engine::Vector3 position, int seat) : EntityData(typeId), PlayerID(seat) {
+    ShopBallarmEntityData_Russian(int typeId, engine::Vector3 position, int seat)
+        : EntityData(typeId), PlayerID(seat) {
         SetPosition(position);
     }
     QV::Entity* Entity = nullptr;

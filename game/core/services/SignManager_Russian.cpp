@@ -26,8 +26,8 @@ QVDateTime SystemLocalNow() {
     const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const auto parts = QVDateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                             local.tm_min, local.tm_sec);
+    const auto parts = QVDateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                             local.tm_hour, local.tm_min, local.tm_sec);
     return parts.value_or(QVDateTime{QVDateTime::UnixEpochTicks + millis * QVDateTime::TicksPerMillisecond});
 }
 
@@ -55,15 +55,23 @@ void from_json(const nlohmann::json& json, StoredMarks& stored) {
     }
 }
 
-appfw::SettingComponent* Store() { return GameEntryBase::Setting(); }
+appfw::SettingComponent* Store() {
+    return GameEntryBase::Setting();
+}
 
 }  // namespace
 
-void SignManager_Russian::SetLocalClock(std::function<QVDateTime()> clock) { Clock() = std::move(clock); }
+void SignManager_Russian::SetLocalClock(std::function<QVDateTime()> clock) {
+    Clock() = std::move(clock);
+}
 
-QVDateTime SignManager_Russian::LocalNow() { return Clock() ? Clock()() : SystemLocalNow(); }
+QVDateTime SignManager_Russian::LocalNow() {
+    return Clock() ? Clock()() : SystemLocalNow();
+}
 
-void SignManager_Russian::ResetState() { *this = SignManager_Russian(); }
+void SignManager_Russian::ResetState() {
+    *this = SignManager_Russian();
+}
 
 bool SignManager_Russian::Init() {
     ready = LoadSignInfo();
@@ -77,8 +85,8 @@ bool SignManager_Russian::Init() {
 bool SignManager_Russian::LoadSignInfo() {
     signInfo = GameDataTables::Rows<QVSignInfo>();
     if (signInfo.size() < static_cast<std::size_t>(CycleDays)) {
-        engine::Log::Error("SignInfo has " + std::to_string(signInfo.size()) + " rows; the sign-in calendar needs " +
-                           std::to_string(CycleDays));
+        engine::Log::Error("SignInfo has " + std::to_string(signInfo.size()) +
+                           " rows; the sign-in calendar needs " + std::to_string(CycleDays));
         signInfo.clear();
         return false;
     }
@@ -91,7 +99,8 @@ void SignManager_Russian::InitCurrentSignDay() {
     if (!store->HasSetting(CurrentSignDayKey)) store->SetInt(CurrentSignDayKey, 1);
     currentSignDay = store->GetInt(CurrentSignDayKey, 1);
     if (currentSignDay < 1 || currentSignDay > CycleDays) {
-        engine::Log::Error("currentSignDayKey " + std::to_string(currentSignDay) + " is not a day of the cycle; day 1");
+        engine::Log::Error("currentSignDayKey " + std::to_string(currentSignDay) +
+                           " is not a day of the cycle; day 1");
         currentSignDay = 1;
     }
 }

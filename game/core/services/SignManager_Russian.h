@@ -38,7 +38,8 @@ public:
     // The row of the day the next claim takes; null until a valid table is loaded.
     const QVSignInfo* GetCurrentSignInfo() const;
     bool GetIsSign(int day) const;
-    // Claims the current day (the caller pays the reward) and moves to the next, starting a new cycle after 5.
+    // Claims the current day (the caller pays the reward) and moves to the next, starting a new cycle
+    // after 5.
     void DoSign();
     // Stores the local time now as "yyyy-MM-dd HH:mm:ss".
     void SetLastSignTime();

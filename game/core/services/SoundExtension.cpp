@@ -82,8 +82,8 @@ std::optional<int> SoundExtension::PlayMusic(appfw::SoundComponent& sound, int m
     params.volumeInSoundGroup = row->Volume;
     params.spatialBlend = 0.0f;
     params.fadeInSeconds = FadeVolumeDuration;
-    sMusicSerialId =
-        sound.PlaySound(SoundAsset(row->AssetName), std::string(MusicGroupName), 20, params, std::move(userData));
+    sMusicSerialId = sound.PlaySound(SoundAsset(row->AssetName), std::string(MusicGroupName), 20, params,
+                                     std::move(userData));
     return sMusicSerialId;
 }
 
@@ -117,7 +117,8 @@ std::optional<int> SoundExtension::PlaySoundById(appfw::SoundComponent& sound, i
     params.loop = loop;
     params.volumeInSoundGroup = row->Volume;
     params.spatialBlend = 0.0f;
-    return sound.PlaySound(SoundAsset(row->AssetName), std::string(groupName), 30, params, std::move(userData));
+    return sound.PlaySound(SoundAsset(row->AssetName), std::string(groupName), 30, params,
+                           std::move(userData));
 }
 
 std::optional<int> SoundExtension::PlayUISound(appfw::SoundComponent& sound, int id, bool loop,
@@ -194,8 +195,8 @@ void SoundExtension::SetVolume(appfw::SoundComponent& sound, std::string_view gr
     }
 }
 
-void SoundExtension::PlaySoundById(appfw::SoundComponent& sound, int id, engine::AudioSource& source, bool play,
-                                   bool loop, std::any userData) {
+void SoundExtension::PlaySoundById(appfw::SoundComponent& sound, int id, engine::AudioSource& source,
+                                   bool play, bool loop, std::any userData) {
     const QVSoundInfo* row = GetSoundInfoById(id);
     engine::AudioMixerGroup* mixerGroup = sound.Mixer().FindGroup(SoundGroupName);
     source.SetOutputAudioMixerGroup(mixerGroup);
@@ -221,8 +222,8 @@ void SoundExtension::PlaySoundById(appfw::SoundComponent& sound, int id, engine:
     const std::string path = SoundAsset(assetName);
     engine::Handle<engine::AudioSource> target(&source);
     appfw::LoadAssetCallbacks callbacks;
-    callbacks.success = [assetName, params, play, target](const std::string&, const appfw::LoadedAsset& asset, float,
-                                                          const std::any&) {
+    callbacks.success = [assetName, params, play, target](const std::string&, const appfw::LoadedAsset& asset,
+                                                          float, const std::any&) {
         std::shared_ptr<const engine::AudioClip> clip = asset.As<engine::AudioClip>();
         if (clip == nullptr) {
             engine::Log::Error("Can not load  '" + assetName + "': the asset is not an audio clip.");
@@ -237,10 +238,10 @@ void SoundExtension::PlaySoundById(appfw::SoundComponent& sound, int id, engine:
         }
         if (engine::AudioSource* alive = target.Get()) ApplyClip(*alive, clip, params, play);
     };
-    callbacks.failure = [assetName, path](const std::string&, appfw::LoadResourceStatus, const std::string& message,
-                                          const std::any&) {
-        engine::Log::Error("Can not load  '" + assetName + "' from '" + path + "' with error message '" + message +
-                           "'.");
+    callbacks.failure = [assetName, path](const std::string&, appfw::LoadResourceStatus,
+                                          const std::string& message, const std::any&) {
+        engine::Log::Error("Can not load  '" + assetName + "' from '" + path + "' with error message '" +
+                           message + "'.");
     };
     resources->LoadAsset(path, appfw::AssetKind::AudioClip, 30, std::move(callbacks), std::move(userData));
 }

@@ -35,7 +35,9 @@ public:
     // Clips cached for audio sources; the cache is emptied when it would grow past this, and on scene change.
     static constexpr std::size_t ClipCacheLimit = 64;
 
-    static std::string SoundGroupMuted(std::string_view group) { return "Setting." + std::string(group) + "Muted"; }
+    static std::string SoundGroupMuted(std::string_view group) {
+        return "Setting." + std::string(group) + "Muted";
+    }
     static std::string SoundGroupVolume(std::string_view group) {
         return "Setting." + std::string(group) + "Volume";
     }

@@ -17,14 +17,21 @@ TimeStampManager& Slot() {
 
 }  // namespace
 
-TimeStampManager& TimeStampManager::Instance() { return Slot(); }
-void TimeStampManager::ResetInstance() { Slot() = TimeStampManager(); }
+TimeStampManager& TimeStampManager::Instance() {
+    return Slot();
+}
+void TimeStampManager::ResetInstance() {
+    Slot() = TimeStampManager();
+}
 
-float TimeStampManager::stampTime() { return engine::Time::TimeSinceStart(); }
+float TimeStampManager::stampTime() {
+    return engine::Time::TimeSinceStart();
+}
 
 void TimeStampManager::AddTimeStamp(std::string_view stampName) {
     const float now = stampTime();
-    QVDebug::Log("添加或更新时间戳 名称：" + std::string(stampName) + ", 开始记录的时间：" + std::to_string(now));
+    QVDebug::Log("添加或更新时间戳 名称：" + std::string(stampName) + ", 开始记录的时间：" +
+                 std::to_string(now));
     timeStampDic[std::string(stampName)] = now;
 }
 

@@ -17,7 +17,8 @@ public:
     void AddTimeStamp(std::string_view stampName);
     // Seconds since the stamp, truncated; 2147483647 and false (logged) for an unknown name.
     bool TryGetIntervalTime(std::string_view stampName, int& intervalTime) const;
-    // Seconds since the stamp rounded to 3 decimals (halves to even); 2147483648 and false for an unknown name.
+    // Seconds since the stamp rounded to 3 decimals (halves to even); 2147483648 and false for an unknown
+    // name.
     bool TryGetIntervalFloatTime(std::string_view stampName, float& intervalTime) const;
 
     std::map<std::string, float, std::less<>> timeStampDic;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
+#include <string>
+#include <vector>
+
 #include "appfw/base/BaseComponent.h"
 #include "appfw/base/GameFramework.h"
 #include "appfw/datatable/DataTableComponent.h"
@@ -10,6 +15,11 @@
 #include "appfw/resource/ResourceComponent.h"
 #include "appfw/sound/SoundComponent.h"
 #include "appfw/ui/UIComponent.h"
+#include "appfw/entity/EntityComponent.h"
+#include "appfw/entity/EntityLogic.h"
+#include "appfw/entity/EntityLogicRegistry.h"
+#include "appfw/ui/UIFormLogic.h"
+#include "engine/prefab/LogicRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "tests/appfw/datatable/TestRow.h"
 #include "tests/support/Headless.h"
@@ -44,6 +54,48 @@ TEST(FrameworkBuilderTest, EveryModuleIsFoundByTypeAndDataTablesLoadThroughTheRe
     h.Frames(3);
     EXPECT_EQ(loaded, 1);
     EXPECT_GT(table->Count(), 0);
+}
+
+// Records how it was closed or hidden, in a journal that outlives the object.
+std::vector<std::string> g_closes;
+
+class ShutdownForm : public appfw::UIFormLogic {
+    ENGINE_COMPONENT(ShutdownForm)
+protected:
+    void OnClose(bool isShutdown, const std::any&) override {
+        g_closes.push_back(std::string("form ") + (isShutdown ? "shutdown" : "close"));
+    }
+};
+
+class ShutdownEntity : public appfw::EntityLogic {
+    ENGINE_COMPONENT(ShutdownEntity)
+protected:
+    void OnHide(bool isShutdown, const std::any&) override {
+        g_closes.push_back(std::string("entity ") + (isShutdown ? "shutdown" : "hide"));
+    }
+};
+
+TEST(FrameworkBuilderTest, DestroyingTheRootClosesFormsAndHidesEntitiesAsShutdownDoes) {
+    g_closes.clear();
+    testsupport::Headless h;
+    engine::LogicRegistry::Register<ShutdownForm>("uiform.test.RecordingForm");
+    appfw::EntityLogicRegistry::Register<ShutdownEntity>("test.ShutdownEntity");
+    engine::GameObject* root = h.BootFramework(QV_TEST_DATA_DIR);
+    ASSERT_NE(root, nullptr);
+    auto* ui = appfw::GameFramework::Get<appfw::UIComponent>();
+    auto* entities = appfw::GameFramework::Get<appfw::EntityComponent>();
+    ASSERT_TRUE(ui->AddUIGroup("Main"));
+    const int form = ui->OpenUIForm("Assets/GameMain/NResources/uiform/UI/UIForms/RecordingForm.prefab", "Main");
+    entities->ShowEntity(7, "test.ShutdownEntity", "Assets/GameMain/NResources/entity/Entities/Ball.prefab", "Game");
+    h.Frames(3);
+    ASSERT_TRUE(ui->HasUIForm(form));
+    ASSERT_TRUE(entities->HasEntity(7));
+
+    engine::GameObject::Destroy(root);
+    h.Frame();
+    std::sort(g_closes.begin(), g_closes.end());
+    EXPECT_EQ(g_closes, (std::vector<std::string>{"entity shutdown", "form shutdown"}));
+    EXPECT_EQ(appfw::GameFramework::Get<appfw::UIComponent>(), nullptr) << "the modules are gone";
 }
 
 }  // namespace

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +33,24 @@ TEST_F(AssetLoaderTest, RefusesWhatIsNotAFileInsideTheRoot) {
                              "/etc/hostname", "sub/.."}) {
         EXPECT_FALSE(load(name).has_value()) << name;
     }
+}
+
+TEST_F(AssetLoaderTest, LinksOutOfTheRootAreNotFollowed) {
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("qv-assetloader-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base / "assets/Inner");
+    std::filesystem::create_directories(base / "secret");
+    { std::ofstream(base / "secret/key.txt") << "secret"; }
+    { std::ofstream(base / "assets/Inner/ok.txt") << "ok"; }
+    std::filesystem::create_symlink(base / "secret/key.txt", base / "assets/key.txt");
+    std::filesystem::create_directory_symlink(base / "secret", base / "assets/Out");
+    std::filesystem::create_directory_symlink(base / "assets/Inner", base / "assets/In");
+    const appfw::AssetLoader linked = appfw::MakeFolderAssetLoader(base / "assets");
+    EXPECT_FALSE(linked("key.txt").has_value());
+    EXPECT_FALSE(linked("Out/key.txt").has_value());
+    EXPECT_EQ(linked("In/ok.txt"), std::optional<std::string>("ok")) << "a link that stays inside is fine";
+    std::filesystem::remove_all(base);
 }
 
 }  // namespace

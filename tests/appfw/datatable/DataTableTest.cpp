@@ -79,6 +79,8 @@ TEST_F(DataTableTest, BadTextFilesAreRejectedWholeAndLeaveTheTableAsItWas) {
         {"id already in the table", "\t9\t\tz\t1\n\t1\t\ta\t1\n", "Duplicate data row id 1"},
         {"malformed id", "\t5\t\ta\t1\n\tfive\t\tb\t1\n", "line 2"},
         {"missing columns", "\t5\t\ta\t1\r\n\r\n\t6\tb\r\n", "line 3"},
+        {"invalid UTF-8 in a column", "\t5\t\ta\t1\n\t6\t\tb\xC3\x28\t1\n", "UTF-8 in the data row at line 2"},
+        {"a lone continuation byte", "\t5\t\t\x80\t1\n", "UTF-8"},
     };
     for (const Case& c : cases) {
         Table table;
@@ -104,6 +106,8 @@ TEST_F(DataTableTest, BadByteFilesAreRejectedWithoutReadingPastTheEnd) {
         {"string length past the row",
          ByteWriter().Row(ByteWriter().Varint(2).Raw({0x7F, 'a'}).Float(1.0f)).Text()},
         {"row too short for its fields", ByteWriter().Row(ByteWriter().Varint(2).String("b")).Text()},
+        {"row longer than its fields", ByteWriter().Row(ByteWriter().Varint(2).String("b").Float(1.0f).Raw({0})).Text()},
+        {"invalid UTF-8 in a string", ByteWriter().Row(ByteWriter().Varint(2).Raw({0x02, 0xC3, 0x28}).Float(1.0f)).Text()},
         {"duplicate id", ByteWriter().Row(good).Row(good).Text()},
     };
     for (const Case& c : cases) {
@@ -120,12 +124,14 @@ TEST_F(DataTableTest, SingleRowsAreAddedOrRefusedWithALoggedError) {
     EXPECT_TRUE(table.AddDataRow("\t3\t\tx\t1", {}));
     EXPECT_FALSE(table.AddDataRow("\t3\t\ty\t2", {}));  // duplicate
     EXPECT_FALSE(table.AddDataRow("garbage", {}));
+    EXPECT_FALSE(table.AddDataRow("\t7\t\t\xFF\t1", {}));  // not UTF-8
     const ByteWriter row = ByteWriter().Raw({0xEE}).Varint(4).String("b").Float(2.0f);
     EXPECT_TRUE(table.AddDataRow(row.bytes.data(), row.bytes.size(), 1, row.bytes.size() - 1, {}));
     EXPECT_FALSE(table.AddDataRow(row.bytes.data(), row.bytes.size(), 1, row.bytes.size(), {}));  // past end
     EXPECT_EQ(Ids(table), (std::vector<std::int32_t>{3, 4}));
-    ASSERT_EQ(log.errors.size(), 3u);
+    ASSERT_EQ(log.errors.size(), 4u);
     EXPECT_NE(log.errors[0].find("Duplicate data row id 3"), std::string::npos);
+    EXPECT_NE(log.errors[2].find("Invalid UTF-8"), std::string::npos) << log.errors[2];
 }
 
 TEST_F(DataTableTest, NamesIncludeTheRowType) {

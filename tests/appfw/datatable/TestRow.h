@@ -51,7 +51,7 @@ public:
         id_ = reader.Read7BitEncodedInt();
         assetName_ = reader.ReadString();
         weight_ = reader.ReadSingle();
-        return reader.Ok();
+        return reader.Ok() && reader.AtEnd();  // a row longer than its fields is malformed too
     }
 
 private:

@@ -189,6 +189,23 @@ TEST_F(DownloadComponentTest, ResumesAPartialFileWithARange) {
     EXPECT_EQ(server.Requests()[0].Header("Range"), "bytes=1000-");
 }
 
+TEST_F(DownloadComponentTest, APartialFileThatIsALinkIsReplacedNotFollowed) {
+    testsupport::LogCapture log;
+    const fs::path outside = root.parent_path() / (root.filename().string() + "-outside.bin");
+    WriteFile(outside, "precious");
+    fs::create_directories(root);
+    fs::create_symlink(outside, root / "part.bin.download");
+    component->AddDownload("part.bin", server.BaseUrl() + "/file.bin");
+    UpdateUntilEnded();
+    EXPECT_EQ(Last().kind, "success") << Last().message;
+    EXPECT_EQ(ReadFile(outside), "precious");
+    EXPECT_FALSE(fs::is_symlink(root / "part.bin"));
+    EXPECT_TRUE(ReadFile(root / "part.bin") == body);
+    EXPECT_EQ(server.Requests()[0].Header("Range"), "") << "nothing of the link's target was resumed";
+    EXPECT_TRUE(log.WarningContains("is a link"));
+    fs::remove(outside);
+}
+
 TEST_F(DownloadComponentTest, StartsOverWhenTheServerIgnoresTheRange) {
     WriteFile(root / "part.bin.download", "stale bytes");
     component->AddDownload("part.bin", server.BaseUrl() + "/whole.bin");

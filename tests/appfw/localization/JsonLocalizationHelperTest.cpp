@@ -47,6 +47,15 @@ TEST_F(JsonLocalizationHelperTest, RepeatedKeyStopsTheParseAndKeepsTheFirstValue
     EXPECT_EQ(log.errors[0], "Can not add raw string with key 'a' which may be invalid or duplicate.");
 }
 
+TEST_F(JsonLocalizationHelperTest, DeeplyNestedDataIsRefusedWithALoggedError) {
+    const std::string deep = std::string(3000, '[') + std::string(3000, ']');
+    EXPECT_FALSE(localization.ParseData(R"([{"Language":"English","a":)" + deep + "}]"));
+    EXPECT_FALSE(localization.ParseData(deep));
+    EXPECT_EQ(localization.Count(), 0u);
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[0].find("nests deeper"), std::string::npos) << log.errors[0];
+}
+
 TEST_F(JsonLocalizationHelperTest, RefusedKeys) {
     ASSERT_TRUE(localization.AddRawString("taken", "old"));
     EXPECT_FALSE(localization.ParseData(R"([{"Language":"English","taken":"new"}])"));

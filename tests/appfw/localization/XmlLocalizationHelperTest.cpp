@@ -62,4 +62,13 @@ TEST_F(XmlLocalizationHelperTest, MalformedDocumentsFail) {
     }
 }
 
+TEST_F(XmlLocalizationHelperTest, TextThatIsNotUtf8IsRefusedLikeTheOtherForms) {
+    const std::string bad = "<Dictionaries><Dictionary Language=\"English\"><String Key=\"a\" Value=\"\xC3\x28\"/>"
+                            "</Dictionary></Dictionaries>";
+    EXPECT_FALSE(localization.ParseData(bad));
+    EXPECT_FALSE(localization.HasRawString("a"));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("UTF-8"), std::string::npos) << log.errors[0];
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -274,6 +277,20 @@ TEST_F(ResourceComponentTest, AssetNamesMapUnderTheAssetRoot) {
     EXPECT_EQ(resource->AssetPath(kPrefix + "A/../B.txt"), "/data/assets/B.txt");
     EXPECT_EQ(resource->AssetPath(kPrefix + "A/../../B.txt"), std::nullopt);
     EXPECT_EQ(resource->AssetPath(kPrefix), std::nullopt);
+}
+
+TEST_F(ResourceComponentTest, AssetPathsThatLinksLeadOutOfTheRootAreRefused) {
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("qv-assetpath-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base / "assets");
+    std::filesystem::create_directories(base / "outside");
+    std::filesystem::create_directory_symlink(base / "outside", base / "assets/Out");
+    resource->SetAssetRoot((base / "assets").string());
+    EXPECT_EQ(resource->AssetPath(kPrefix + "Out/secret.txt"), std::nullopt);
+    EXPECT_EQ(resource->AssetPath(kPrefix + "In/a.txt"), (base / "assets/In/a.txt").string());
+    EXPECT_GE(logs.Count(engine::LogType::Error), 1);
+    std::filesystem::remove_all(base);
 }
 
 TEST_F(ResourceComponentTest, HasAssetLooksOnDisk) {

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,42 @@ TEST_F(SettingComponentTest, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
     ASSERT_TRUE(setting.Save());
     EXPECT_EQ(Files::ReadAllText(file + ".corrupt"), "{\"a\":\"1\"");
     EXPECT_EQ(SettingComponent(file).GetInt("a"), 2);
+}
+
+TEST_F(SettingComponentTest, DeeplyNestedFileOrObjectIsRefusedWithALoggedError) {
+    const std::string deep = std::string(3000, '[') + std::string(3000, ']');
+    ASSERT_TRUE(Files::WriteAllText(file, "{\"a\": " + deep + "}"));
+    SettingComponent setting(file);
+    EXPECT_EQ(setting.Count(), 0u);
+    EXPECT_TRUE(log.ErrorContains("deeper"));
+    EXPECT_TRUE(Files::Exists(file + ".corrupt"));
+
+    log.errors.clear();
+    setting.SetString("o", "{\"Gold\": " + deep + "}");
+    EXPECT_EQ(setting.GetObject<Profile>("o").Gold, 0);
+    EXPECT_TRUE(log.ErrorContains("nests too deeply"));
+}
+
+TEST_F(SettingComponentTest, AFileThatCannotBeOpenedIsKeptAndNotSavedOver) {
+    const std::string saved = R"({"Gold": "5"})";
+    ASSERT_TRUE(Files::WriteAllText(file, saved));
+    // The sanitizers' first dynamic type check of a component reads the process maps; done here, it needs no
+    // descriptor under the limit below.
+    { SettingComponent warm(dir / "warm.dat"); }
+    std::unique_ptr<SettingComponent> setting;
+    {
+        iotest::NoFreeDescriptors full;
+        setting = std::make_unique<SettingComponent>(file);
+    }
+    EXPECT_EQ(setting->Count(), 0u);
+    EXPECT_TRUE(log.ErrorContains("cannot be read"));
+    EXPECT_FALSE(Files::Exists(file + ".corrupt"));
+    setting->SetInt("Gold", 0);
+    EXPECT_FALSE(setting->Save());
+    EXPECT_EQ(Files::ReadAllText(file), saved);
+    ASSERT_TRUE(setting->Load());
+    EXPECT_EQ(setting->GetInt("Gold"), 5);
+    EXPECT_TRUE(setting->Save());
 }
 
 TEST_F(SettingComponentTest, HandEditedNonTextValuesReadAsTheirJson) {

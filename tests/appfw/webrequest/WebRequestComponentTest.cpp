@@ -252,6 +252,17 @@ protected:
             res.set_content("answer to " + std::to_string(req.body.size()), "text/plain");
         });
         server.Get("/gone", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        server.Post("/moved.action", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(server.BaseUrl() + "/hotter.action", 307);
+        });
+        server.Post("/bomb.action", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(appfw::DefaultWebRequestAgentHelper::kMaxPostAnswerBytes + 1, 'A'),
+                            "text/plain");
+        });
+        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(appfw::DefaultWebRequestAgentHelper::kMaxPostAnswerBytes + 1, 'A'),
+                            "text/plain");
+        });
         server.GetDelayed("/slow", 10s, "late");
         ASSERT_TRUE(server.Start());
         recorder.Attach(component);
@@ -288,6 +299,22 @@ TEST_F(WebRequestLoopbackTest, GetSendsNoEncodingHeaderAndOtherUserDataIsHarmles
     for (const Answer& answer : recorder.answers) EXPECT_TRUE(answer.success) << answer.text;
     for (const auto& seen : server.Requests()) EXPECT_EQ(seen.Header("lib-encoding"), "") << seen.path;
     EXPECT_EQ(recorder.answers.size(), 3u);
+}
+
+TEST_F(WebRequestLoopbackTest, CommandPostsFollowNoRedirectAndHaveASmallAnswerCap) {
+    component.AddWebRequest(server.BaseUrl() + "/moved.action", Bytes("requestMsg=ids"), std::any());
+    component.AddWebRequest(server.BaseUrl() + "/bomb.action", Bytes("requestMsg=x"), std::any());
+    component.AddWebRequest(server.BaseUrl() + "/big");
+    recorder.UpdateUntil(component, 3);
+    ASSERT_EQ(recorder.answers.size(), 3u);
+    for (const Answer& answer : recorder.answers) {
+        if (answer.uri.ends_with("/big")) {
+            EXPECT_TRUE(answer.success) << "a GET may be larger than a command answer";
+        } else {
+            EXPECT_FALSE(answer.success) << answer.uri;
+        }
+    }
+    for (const auto& seen : server.Requests()) EXPECT_NE(seen.path, "/hotter.action");
 }
 
 TEST_F(WebRequestLoopbackTest, ErrorsReachTheFailureHook) {

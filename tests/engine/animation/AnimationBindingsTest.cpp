@@ -3,7 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/GameObject.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
 #include "tests/support/Headless.h"
@@ -139,4 +149,72 @@ TEST(AnimationBindingsTest, DestroyedTargetIsSkippedNotTouched) {
     GameObject::Destroy(child);
     h.Frames(3);
     EXPECT_TRUE(anim->IsPlaying());
+}
+
+TEST(AnimationBindingsTest, UiPropertiesAreBuiltIn) {
+    const std::pair<const char*, std::vector<const char*>> table[] = {
+        {"RectTransform", {"position.x", "position.y", "rotation.z", "euler.z", "scale.x", "scale.y",
+                           "anchoredPosition.x", "anchoredPosition.y"}},
+        {"Image", {"color.r", "color.g", "color.b", "color.a", "sprite", "fillAmount"}},
+        {"Text", {"color.r", "color.g", "color.b", "color.a"}},
+        {"CanvasGroup", {"alpha"}},
+    };
+    for (const auto& [type, properties] : table) {
+        for (const char* p : properties) EXPECT_TRUE(AnimationBindings::IsRegistered(type, p)) << type << " " << p;
+    }
+}
+
+// A countdown-style pop: the clip moves, scales, turns and fades UI objects, fills and swaps an image.
+TEST(AnimationBindingsTest, ClipAnimatesRectTransformsGraphicsAndCanvasGroups) {
+    testsupport::Headless h;
+    GameObject* root = GameObject::Create("Pop");
+    auto& rootRect = engine::RectTransform::Of(*root);
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    GameObject* number = GameObject::Create("Number", &root->transform());
+    auto& numberRect = engine::RectTransform::Of(*number);
+    auto* text = number->AddComponent<engine::Text>();
+    GameObject* bar = GameObject::Create("Bar", &root->transform());
+    engine::RectTransform::Of(*bar);
+    auto* image = bar->AddComponent<engine::Image>();
+    auto* anim = root->AddComponent<engine::Animation>();
+    anim->AddClip(animtest::Clip(R"json({"name": "pop", "length": 1, "curves": [
+        {"path": "", "property": "anchoredPosition.y", "keys": [[0, 0], [1, 100]]},
+        {"path": "", "property": "alpha", "keys": [[0, 1], [1, 0]]},
+        {"path": "Number", "property": "scale.x", "keys": [[0, 1], [1, 3]]},
+        {"path": "Number", "property": "rotation.z", "keys": [[0, 0], [1, 90]]},
+        {"path": "Number", "property": "position.x", "keys": [[0, 0], [1, 40]]},
+        {"path": "Number", "property": "color.a", "keys": [[0, 0], [1, 1]]},
+        {"path": "Bar", "property": "fillAmount", "keys": [[0, 0], [1, 1]]},
+        {"path": "Bar", "property": "color.r", "keys": [[0, 1], [1, 0]]},
+        {"path": "Bar", "property": "sprite", "keys": [[0, "a"], [0.5, "ui/DemoAtlas/button"]]} ]})json"));
+    testsupport::LogCapture log;
+    anim->Play("pop");
+    h.Frames(1 + 30);  // t = 0.5
+    EXPECT_NEAR(rootRect.AnchoredPosition().y, 50.0f, 1e-3f);
+    EXPECT_NEAR(group->Alpha(), 0.5f, 1e-4f);
+    EXPECT_NEAR(numberRect.LocalScale().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(numberRect.LocalEulerAngles().z, 45.0f, 1e-3f);
+    EXPECT_NEAR(numberRect.LocalPosition().x, 20.0f, 1e-3f);
+    EXPECT_NEAR(text->GetColor().a, 0.5f, 1e-4f);
+    EXPECT_NEAR(image->FillAmount(), 0.5f, 1e-4f);
+    EXPECT_NEAR(image->GetColor().r, 0.5f, 1e-4f);
+    ASSERT_NE(image->GetSprite(), nullptr);
+    EXPECT_EQ(image->GetSprite()->Name(), "button");
+    EXPECT_TRUE(log.warnings.empty()) << "every curve binds";
+}
+
+// An animator state's clip on a UI object binds the same way.
+TEST(AnimationBindingsTest, AnimatorStatesFadeUiObjects) {
+    testsupport::Headless h;
+    GameObject* root = GameObject::Create("Panel");
+    engine::RectTransform::Of(*root);
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->SetController(engine::AnimatorController::FromJson(R"({"name": "panel", "defaultState": "Show",
+        "states": [{"name": "Show", "clip": {"length": 1, "curves": [
+            {"property": "alpha", "keys": [[0, 0], [1, 1]]},
+            {"property": "anchoredPosition.x", "keys": [[0, -200], [1, 0]]}]}}]})"));
+    h.Frames(1 + 30);
+    EXPECT_NEAR(group->Alpha(), 0.5f, 0.02f);
+    EXPECT_NEAR(engine::RectTransform::Of(*root).AnchoredPosition().x, -100.0f, 4.0f);
 }

@@ -58,6 +58,31 @@ TEST_F(RandomTest, SameSeedSameSequence) {
     EXPECT_LT(same, 2);
 }
 
+// A game's own stream and the cosmetic stream never move each other or the shared source.
+TEST_F(RandomTest, StreamsAreIndependentAndRepeatForTheirSeed) {
+    engine::RandomStream rules(7);
+    engine::RandomStream again(7);
+    const Random::State shared = Random::GetState();
+    const Random::State cosmetic = Random::Cosmetic().GetState();
+    std::vector<int> draws;
+    for (int i = 0; i < 32; ++i) {
+        draws.push_back(rules.Range(0, 100));
+        Random::Cosmetic().Value();  // an effect drawing between the rules' draws
+    }
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(again.Range(0, 100), draws[i]) << i;
+    EXPECT_EQ(Random::GetState(), shared);
+    EXPECT_NE(Random::Cosmetic().GetState(), cosmetic);
+
+    // Scripted values stay per stream.
+    rules.PushScripted(0.5f);
+    Random::PushScripted(0.25f);
+    EXPECT_EQ(rules.Range(0, 10), 5);
+    EXPECT_EQ(Random::Range(0, 8), 2);
+    EXPECT_EQ(rules.ScriptedCount(), 0);
+    EXPECT_EQ(Random::ScriptedCount(), 0);
+    Random::Cosmetic().SetSeed(Random::kCosmeticSeed);
+}
+
 TEST_F(RandomTest, StateSaveAndRestore) {
     Random::NextUInt();
     const Random::State saved = Random::GetState();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,55 @@ TEST_F(PreferenceStoreTest, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
     EXPECT_EQ(Files::ReadAllText(file + ".corrupt.1"), "[1, 2]");
     EXPECT_EQ(Files::ReadAllText(file + ".corrupt.3"), "");
     EXPECT_EQ(PreferenceStore(file).GetInt("a"), 2);
+}
+
+TEST_F(PreferenceStoreTest, DeeplyNestedFileIsRefusedAndTheSaveStaysSafe) {
+    const std::string deep = "{\"a\": " + std::string(3000, '[') + std::string(3000, ']') + "}";
+    ASSERT_TRUE(Files::WriteAllText(file, deep));
+    log.errors.clear();
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_TRUE(testsupport::LogCapture::AnyContains(log.errors, "deeper"));
+    EXPECT_EQ(Files::ReadAllText(file + ".corrupt"), deep);
+    store.SetInt("b", 1);
+    EXPECT_TRUE(store.Save());
+}
+
+TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedIsKeptAndNotSavedOver) {
+    const std::string saved = "{\"gold\": 5}";
+    ASSERT_TRUE(Files::WriteAllText(file, saved));
+    std::unique_ptr<PreferenceStore> store;
+    {
+        iotest::NoFreeDescriptors full;
+        store = std::make_unique<PreferenceStore>(file);
+    }
+    EXPECT_FALSE(store->HasKey("gold"));
+    EXPECT_TRUE(log.ErrorContains("cannot be read"));
+    EXPECT_FALSE(Files::Exists(file + ".corrupt"));
+    store->SetInt("silver", 1);
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(log.ErrorContains("not saved"));
+    EXPECT_EQ(Files::ReadAllText(file), saved);
+    // Once a load reads it, saving works again.
+    ASSERT_TRUE(store->Load());
+    EXPECT_EQ(store->GetInt("gold"), 5);
+    store->SetInt("silver", 1);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(PreferenceStore(file).GetInt("silver"), 1);
+}
+
+TEST_F(PreferenceStoreTest, TemporaryFilesOfSavesThatDiedAreRemovedAtStart) {
+    PreferenceStore(file).Save();
+    const std::string folder = dir / "prefs";
+    const std::string dead = folder + "/.preferences.json.tmp" + std::to_string(iotest::DeadProcessId()) + "_1";
+    const std::string live = folder + "/.preferences.json.tmp" + std::to_string(getpid()) + "_99";
+    const std::string other = folder + "/.other.json.tmp1_1";
+    for (const std::string& path : {dead, live, other}) ASSERT_TRUE(Files::WriteAllText(path, "{\"half"));
+    PreferenceStore store(file);
+    EXPECT_FALSE(Files::Exists(dead));
+    EXPECT_TRUE(Files::Exists(live)) << "a live writer's file stays";
+    EXPECT_TRUE(Files::Exists(other)) << "another file's temporaries stay";
+    EXPECT_TRUE(log.WarningContains("interrupted save"));
 }
 
 }  // namespace

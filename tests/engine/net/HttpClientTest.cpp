@@ -29,6 +29,12 @@ protected:
             res.set_content("nope", "text/plain");
         });
         server.GetDelayed("/slow", 10s, "late");
+        server.Get("/moved", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(server.BaseUrl() + "/hello");
+        });
+        server.Post("/moved", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(server.BaseUrl() + "/echo", 307);
+        });
         ASSERT_TRUE(server.Start());
     }
 
@@ -203,6 +209,44 @@ TEST_F(HttpClientTest, HookMayStartTheNextRequest) {
     PollUntilDone(second);
     EXPECT_FALSE(second->HasError());
     EXPECT_EQ(server.RequestCount(), 2u);
+}
+
+TEST_F(HttpClientTest, BufferedBodyIsCappedPerRequest) {
+    engine::HttpOptions small;
+    small.maxBodyBytes = 5;
+    auto capped = client.Get(server.BaseUrl() + "/hello", {}, 5.0f, small);
+    engine::HttpOptions exact;
+    exact.maxBodyBytes = 11;
+    auto fits = client.Get(server.BaseUrl() + "/hello", {}, 5.0f, exact);
+    PollUntilDone(capped);
+    PollUntilDone(fits);
+    EXPECT_TRUE(capped->HasError());
+    EXPECT_NE(capped->ErrorText().find("larger than 5 bytes"), std::string::npos) << capped->ErrorText();
+    EXPECT_TRUE(capped->ResponseBytes().empty());
+    EXPECT_FALSE(fits->HasError()) << fits->ErrorText();
+    EXPECT_EQ(Text(fits->ResponseBytes()), "hello bytes");
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyWhenAllowed) {
+    auto followed = client.Get(server.BaseUrl() + "/moved", {}, 5.0f);
+    engine::HttpOptions noRedirects;
+    noRedirects.followRedirects = false;
+    auto refused = client.Post(server.BaseUrl() + "/moved", Bytes("device ids"), engine::HttpClient::kFormContentType,
+                               {}, 5.0f, noRedirects);
+    PollUntilDone(followed);
+    PollUntilDone(refused);
+    EXPECT_FALSE(followed->HasError()) << followed->ErrorText();
+    EXPECT_EQ(Text(followed->ResponseBytes()), "hello bytes");
+    EXPECT_TRUE(refused->HasError());
+    EXPECT_EQ(refused->StatusCode(), 307);
+    EXPECT_NE(refused->ErrorText().find("redirect"), std::string::npos) << refused->ErrorText();
+    for (const auto& seen : server.Requests()) EXPECT_NE(seen.path, "/echo") << "the body followed the redirect";
+}
+
+TEST(HttpClientRedirectTest, HttpsNeverRedirectsDownToHttp) {
+    EXPECT_STREQ(engine::HttpClient::RedirectProtocols("https://example.org/a"), "https");
+    EXPECT_STREQ(engine::HttpClient::RedirectProtocols("HTTPS://example.org/a"), "https");
+    EXPECT_STREQ(engine::HttpClient::RedirectProtocols("http://example.org/a"), "http,https");
 }
 
 }  // namespace

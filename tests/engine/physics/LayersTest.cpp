@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
+
 namespace {
 
 using engine::Layers;
@@ -20,7 +22,10 @@ TEST(LayersTest, BuiltInNamesMasksAndRenames) {
     Layers::SetLayerName(8, "Player");
     EXPECT_EQ(Layers::NameToLayer("Player"), 8);
     EXPECT_EQ(Layers::LayerToName(8), "Player");
+    testsupport::LogCapture log;
     EXPECT_EQ(Layers::GetMask({"Player", "Water", "Missing"}), (1u << 8) | (1u << 4));
+    EXPECT_TRUE(log.ErrorContains("unknown layer name 'Missing'"));
+    EXPECT_EQ(log.errors.size(), 1u) << "known names log nothing";
     Layers::SetLayerName(40, "Nope");  // logged, ignored
     Layers::ResetNames();
     EXPECT_EQ(Layers::NameToLayer("Player"), -1);

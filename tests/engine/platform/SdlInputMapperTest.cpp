@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -126,6 +130,39 @@ TEST_F(SdlInputMapperTest, KeysIgnoreRepeats) {
     h.Frame();
     EXPECT_FALSE(Input::Current().GetKeyDown(SDLK_SPACE));
     EXPECT_TRUE(Input::Current().GetKey(SDLK_SPACE));
+}
+
+TEST_F(SdlInputMapperTest, KeysBecomeOurCodesAndTextGoesThroughInput) {
+    const struct {
+        SDL_Keycode sdl;
+        int ours;
+    } keys[] = {{SDLK_BACKSPACE, engine::KeyCode::Backspace}, {SDLK_RETURN, engine::KeyCode::Return},
+                {SDLK_KP_ENTER, engine::KeyCode::KeypadEnter}, {SDLK_ESCAPE, engine::KeyCode::Escape},
+                {SDLK_LEFT, engine::KeyCode::LeftArrow},       {SDLK_a, 'a'},
+                {SDLK_F5, engine::KeyCode::None}};
+    for (const auto& k : keys) EXPECT_EQ(engine::SdlInputMapper::ToKeyCode(k.sdl), k.ours) << k.sdl;
+
+    std::vector<engine::InputEvent> recorded;
+    Input::Current().SetRecorder([&](int, const std::vector<engine::InputEvent>& events) {
+        recorded.insert(recorded.end(), events.begin(), events.end());
+    });
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.sym = SDLK_KP_ENTER;
+    mapper.Handle(down, h.App());
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "h\xC3\xA9");
+    mapper.Handle(text, h.App());
+    h.Frame();
+    EXPECT_TRUE(Input::Current().GetKeyDown(engine::KeyCode::KeypadEnter));
+    EXPECT_EQ(Input::Current().InputString(), "h\xC3\xA9");
+    ASSERT_EQ(recorded.size(), 2u) << "text is recorded like touches and keys";
+    EXPECT_EQ(recorded[1].kind, engine::InputEvent::Kind::Text);
+    EXPECT_EQ(recorded[1].text, "h\xC3\xA9");
+    h.Frame();
+    EXPECT_EQ(Input::Current().InputString(), "") << "text lasts one frame";
+    Input::Current().SetRecorder(nullptr);
 }
 
 }  // namespace

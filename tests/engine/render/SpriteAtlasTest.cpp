@@ -76,6 +76,21 @@ TEST(SpriteAtlasTest, LibraryLoadsFromTheRootAndCaches) {
     EXPECT_EQ(lib.GetSpriteOrPlaceholder("atlases/demo.json", "ball"), demo->GetSprite("ball"));
 }
 
+// One form of atlas reference: atlas name and sprite name (with or without ".json"), or "atlas/sprite" in one text.
+TEST(SpriteAtlasTest, ReferencesResolveInOneFormFromTheLibrary) {
+    testsupport::Headless h;
+    auto& lib = SpriteAtlasLibrary::Current();
+    lib.SetRoot(h.AssetRoot());
+    const auto ball = lib.GetSpriteOrPlaceholder("atlases/demo.json", "ball");
+    ASSERT_FALSE(ball->IsPlaceholder());
+    EXPECT_EQ(SpriteAtlasLibrary::Resolve("atlases/demo", "ball"), ball);
+    EXPECT_EQ(SpriteAtlasLibrary::Resolve("atlases/demo.json", "ball"), ball);
+    EXPECT_EQ(SpriteAtlasLibrary::Resolve("atlases/demo/ball"), ball);
+    EXPECT_TRUE(SpriteAtlasLibrary::Resolve("", "star")->IsPlaceholder());
+    EXPECT_TRUE(SpriteAtlasLibrary::Resolve("star")->IsPlaceholder());
+    EXPECT_EQ(SpriteAtlasLibrary::Resolve("atlases/demo", ""), nullptr);
+}
+
 TEST(SpriteAtlasTest, AtlasRequestsReachListenersUntilUnsubscribed) {
     testsupport::Headless h;
     auto& lib = SpriteAtlasLibrary::Current();

@@ -225,9 +225,9 @@ TEST_F(TransformTweensTest, ShakeKilledWithCompletionRestsToo) {
     ExpectExact(t->LocalPosition(), rest);
 }
 
-TEST_F(TransformTweensTest, ShakeIsDeterministicForASeed) {
+TEST_F(TransformTweensTest, ShakeIsDeterministicForASeedOfTheCosmeticStream) {
     auto run = [this](uint32_t seed) {
-        engine::Random::SetSeed(seed);
+        engine::Random::Cosmetic().SetSeed(seed);
         t->SetLocalPosition(Vector3::zero());
         std::vector<float> xs;
         Tweens::DoShakePosition(t, 0.5f, 1.0f, 12, 45.0f, false, false, engine::ShakeRandomnessMode::Harmonic)
@@ -235,11 +235,13 @@ TEST_F(TransformTweensTest, ShakeIsDeterministicForASeed) {
         h.Seconds(0.6f);
         return xs;
     };
+    const engine::Random::State rules = engine::Random::GetState();
     const auto a = run(7);
     const auto b = run(7);
     const auto c = run(8);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
+    EXPECT_EQ(engine::Random::GetState(), rules) << "a shake never moves the rules' draws";
 }
 
 TEST_F(TransformTweensTest, ShakeSnappingWritesWholeUnits) {

@@ -145,6 +145,19 @@ TEST_F(TextGlyphTest, EveryCodepointHasAQuadTaggedWithItsIndex) {
     EXPECT_EQ(text->ItemTemplate(6).kind, DrawKind::Text);
 }
 
+TEST_F(TextGlyphTest, ItemsNameTheTextsFontOrTheMainFont) {
+    text->SetText("ab");
+    Mesh();
+    const std::string main = Text::MainFont();
+    EXPECT_EQ(text->ItemTemplate(0).font, main);
+    text->SetFont("Comfortaa");
+    EXPECT_EQ(text->ItemTemplate(1).font, "Comfortaa");
+    Text::SetMainFont("DejaVu Sans");
+    text->SetFont("");
+    EXPECT_EQ(text->ItemTemplate(0).font, "DejaVu Sans");
+    Text::SetMainFont(main);
+}
+
 TEST_F(TextGlyphTest, WrapsLikeTheLineMesh) {
     const char* texts[] = {"one two three four five six", "abcdefghijklmnopqrstuvwxyz", "a\n\nb",
                            "short", "x abcdefghijklmnopqrstuvwxyz y", "two  spaces here and there again"};

@@ -58,6 +58,19 @@ TEST_F(FileUtilsTest, EscapingPathsAreRefused) {
     EXPECT_GE(log.Count(engine::LogType::Error), 6);
 }
 
+TEST_F(FileUtilsTest, DeletesThroughALinkedFolderAreRefused) {
+    const fs::path outside = folder.parent_path() / (folder.filename().string() + "-victim");
+    fs::create_directories(outside / "Sub");
+    engine::Files::WriteAllText(outside / "Sub/keep.txt", "keep");
+    fs::create_directories(folder);
+    fs::create_directory_symlink(outside, folder / "Linked");
+    EXPECT_FALSE(FileUtils::DeleteDirectory("Linked/Sub", true));
+    EXPECT_FALSE(FileUtils::DeleteDirectory((folder / "Linked/Sub").string(), false));
+    EXPECT_TRUE(fs::exists(outside / "Sub/keep.txt"));
+    EXPECT_GE(log.Count(engine::LogType::Error), 2);
+    fs::remove_all(outside);
+}
+
 TEST_F(FileUtilsTest, DeleteAndPruneInsideTheDataFolder) {
     const std::string cache = FileUtils::GetReadWritePath("Cache/Deep");
     ASSERT_TRUE(FileUtils::CreateFile(cache + "/a.txt", "x"));

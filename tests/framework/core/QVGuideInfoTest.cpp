@@ -30,7 +30,14 @@ TEST(QVGuideInfoTest, TextAndByteRows) {
     EXPECT_EQ(fromBytes.ImageName, "xy");
     EXPECT_EQ(fromBytes.GuideText, "k");
 
+    // A byte row longer than its fields is refused, like one that is too short.
     qvtest::LogCapture log;
+    std::vector<std::uint8_t> longer = bytes;
+    longer.push_back(0);
+    QV::Main::QVGuideInfo fromLonger;
+    EXPECT_FALSE(fromLonger.ParseDataRow(longer.data(), 0, longer.size(), {}));
+    EXPECT_TRUE(log.HasError("1 bytes past its fields"));
+
     QV::Main::QVGuideInfo bad;
     EXPECT_FALSE(bad.ParseDataRow("\t3\tsumo\tseven\tSumo\t0\ta|b\tGuide.Sumo", {}));
 }

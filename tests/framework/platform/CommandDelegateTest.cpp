@@ -10,10 +10,11 @@ namespace {
 
 class BaseReader : public CommandDelegate {};
 
-std::any Read(const std::string& command, std::string_view data) {
+std::any Read(const std::string& command, std::string_view data, std::int32_t* errorCode = nullptr) {
     BaseReader reader;
     NetData record(command);
     reader.ExecuteCommand(record, data);
+    if (errorCode != nullptr) *errorCode = record.ErrorCode;
     return record.ResponseData;
 }
 
@@ -45,7 +46,7 @@ TEST(CommandDelegateTest, ValueAnswersReadTheirRecords) {
     EXPECT_FALSE(Read("checkMail", "").has_value()) << "an empty text changes nothing";
 }
 
-TEST(CommandDelegateTest, MalformedListsReadAsEmptyWithALoggedError) {
+TEST(CommandDelegateTest, MalformedListsReadAsEmptyAndFailTheCommandWithALoggedError) {
     const struct {
         const char* data;
         bool logged;
@@ -53,15 +54,26 @@ TEST(CommandDelegateTest, MalformedListsReadAsEmptyWithALoggedError) {
                  {R"({"mValue":null})", false},
                  {R"({"mValue":[{"mId":"not a number"}]})", true},
                  {R"({"mValue":{}})", true},
+                 {R"({"mValue":[{"mId":99999999999}]})", true},
+                 {R"({"mType":1e300,"mValue":[]})", true},
                  {"[1,2]", true},
                  {"{broken", true}};
     for (const auto& c : cases) {
         qvtest::LogCapture log;
-        const std::any read = Read("findCondition", c.data);
+        std::int32_t errorCode = 0;
+        const std::any read = Read("findCondition", c.data, &errorCode);
         const auto* list = std::any_cast<CommandDelegate::ConditionAnswer>(&read);
         ASSERT_NE(list, nullptr) << c.data;
         EXPECT_EQ(list->Count(), 0u) << c.data;
         EXPECT_EQ(log.Count(engine::LogType::Error) > 0, c.logged) << c.data;
+        EXPECT_EQ(errorCode != 0, c.logged) << c.data << ": a list that cannot be read is a failure";
+    }
+    for (const char* data : {R"({"mValue":1e300})", "[3]"}) {
+        std::int32_t errorCode = 0;
+        qvtest::LogCapture log;
+        Read("checkMail", data, &errorCode);
+        EXPECT_NE(errorCode, 0) << data;
+        EXPECT_GT(log.Count(engine::LogType::Error), 0u) << data;
     }
 }
 

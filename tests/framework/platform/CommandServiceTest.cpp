@@ -111,6 +111,7 @@ TEST_F(CommandServiceTest, ARefusedSynchronousRecordClearsAsynOnThePendingOne) {
 }
 
 TEST_F(CommandServiceTest, TimeOutFailsWith404AtMostOnePerTick) {
+    appfw::testing::LogCapture log;
     stub.SetMode("hotter", Mode::Hold);
     Send("hotter");
     Send("hotter");
@@ -128,6 +129,7 @@ TEST_F(CommandServiceTest, TimeOutFailsWith404AtMostOnePerTick) {
         EXPECT_EQ(answer.errorCode, NetAnswer::kTransportError);
     }
     EXPECT_EQ(handler.errors, (std::vector<std::string>{"hotter", "hotter"}));
+    EXPECT_TRUE(log.WarningContains("request hotter got no answer"));
 
     // The held answers now come back as failures for requests that are gone: dropped.
     stub.Release();
@@ -187,7 +189,81 @@ TEST_F(CommandServiceTest, UnreadableAnswersFailAtOnceWithALoggedError) {
     }
 }
 
+TEST_F(CommandServiceTest, OddAnswersFailTheWaitingRequestAtOnceWithAReason) {
+    // The clock stands still, so the sweep never runs: only an immediate failure ends these requests.
+    const std::string bomb = R"({"responseMsg":{"mCommand":"properties","mData":{"mValue":")" +
+                             std::string(NetAnswer::kMaxAnswerBytes, 'A') + R"("}}})";
+    const struct {
+        const char* name;
+        std::string raw;            // answered as it is; empty: the echo is changed instead
+        const char* reason;
+    } cases[] = {
+        {"inflates past the cap", bomb, "exceeds the size limit"},
+        {"names no command", R"({"responseMsg":{"mData":{}}})", "names no command"},
+        {"responseMsg is text", R"({"responseMsg":"busy"})", "neither an object nor a list"},
+        {"responseMsg is a list", R"({"responseMsg":[{"mCommand":"properties"}]})", "is a list"},
+        {"answers another command", R"({"responseMsg":{"mCommand":"hotter","mData":{}}})", "answers hotter"},
+        {"echoes another index", "", "instead"},
+    };
+    for (const auto& c : cases) {
+        appfw::testing::LogCapture log;
+        answers.clear();
+        if (c.raw.empty()) {
+            stub.SetMode("properties", Mode::Answer);
+            stub.SetTimestampOverride("properties", "999999");
+        } else {
+            stub.SetRawAnswer("properties", c.raw);
+        }
+        Send("properties");
+        ASSERT_TRUE(AnswersReach(1)) << c.name;
+        EXPECT_EQ(answers[0].status, CallBackStatus::CALL_FALIED) << c.name;
+        EXPECT_EQ(answers[0].errorCode, NetAnswer::kTransportError) << c.name;
+        EXPECT_TRUE(log.ErrorContains(c.reason)) << c.name;
+        EXPECT_EQ(CommandService::Instance().PendingCount(), 0u) << c.name;
+    }
+}
+
+TEST_F(CommandServiceTest, MalformedListsAndUnreadableRecordsAreFailures) {
+    const struct {
+        const char* command;
+        const char* data;
+    } cases[] = {
+        {"findCondition", R"({"mValue":[{"mId":"not a number"}]})"},
+        {"findCondition", R"({"mValue":[{"mId":1,"mValue":99999999999}]})"},
+        {"findNotice", R"({"mValue":"not a list"})"},
+        {"findMail", R"({"mValue":[{"mType":1e300}]})"},
+        {"checkMail", R"({"mValue":1e300})"},
+        {"time", R"({"mError":99999999999,"mValue":"x"})"},
+    };
+    for (const auto& c : cases) {
+        appfw::testing::LogCapture log;
+        answers.clear();
+        stub.SetData(c.command, nlohmann::ordered_json::parse(c.data));
+        Send(c.command);
+        ASSERT_TRUE(AnswersReach(1)) << c.command << " " << c.data;
+        EXPECT_EQ(answers[0].status, CallBackStatus::CALL_FALIED) << c.data;
+        EXPECT_GT(log.Count(engine::LogType::Error), 0) << c.data;
+    }
+}
+
+TEST_F(CommandServiceTest, ACallbackThatAlwaysSendsAgainOfflineWaitsATickPerTry) {
+    config->netConfigs.Remove("OnlineUrl");
+    NetService::Instance().SetServerUrl("");
+    appfw::testing::LogCapture log;
+    int calls = 0;
+    std::function<void(CallBackStatus, const std::any&)> again = [&](CallBackStatus, const std::any&) {
+        if (++calls < 1000) CommandService::Instance().AddExecuteCommand(NetData::Create("time", std::nullopt, again));
+    };
+    CommandService::Instance().AddExecuteCommand(NetData::Create("time", std::nullopt, again));
+    CommandService::Instance().ExecuteCommand();
+    EXPECT_EQ(calls, 1) << "the failure of the request sent again waits for the next tick";
+    EXPECT_EQ(CommandService::Instance().QueuedAnswerCount(), 1u);
+    CommandService::Instance().ExecuteCommand();
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(CommandServiceTest, TransportFailuresAnswer404) {
+    appfw::testing::LogCapture log;
     stub.SetMode("properties", Mode::Drop);
     stub.SetMode("hotter", Mode::HttpError);
     Send("properties");
@@ -199,6 +275,10 @@ TEST_F(CommandServiceTest, TransportFailuresAnswer404) {
     for (const auto& answer : answers) {
         EXPECT_EQ(answer.status, CallBackStatus::CALL_FALIED);
         EXPECT_EQ(answer.errorCode, NetAnswer::kTransportError);
+    }
+    // Warnings whatever the debug switch, naming the command.
+    for (const char* command : {"properties", "hotter", "findMail"}) {
+        EXPECT_TRUE(log.WarningContains(std::string("请求失败 ") + command)) << command;
     }
 }
 

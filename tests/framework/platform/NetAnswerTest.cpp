@@ -72,6 +72,11 @@ TEST(NetAnswerTest, DecodeBodyAcceptsOnlyBase64GzipJsonObjects) {
     const std::string notGzip = appfw::Base64::Encode(std::string_view("plain text"));
     const std::string notJson = NetAnswer::CompressString("<html>oops</html>");
     const std::string deep = NetAnswer::CompressString(std::string(5000, '['));
+    const std::string bomb = NetAnswer::CompressString(R"({"mCommand":"a","mData":{"mValue":")" +
+                                                       std::string(NetAnswer::kMaxAnswerBytes, ' ') + "\"}}");
+    const std::string noCommand = NetAnswer::CompressString(R"({"responseMsg":{"mData":{}}})");
+    const std::string list = NetAnswer::CompressString(R"({"responseMsg":[{"mCommand":"a"}]})");
+    const std::string text = NetAnswer::CompressString(R"({"responseMsg":"busy"})");
     struct Case {
         std::string body;
         bool ok;
@@ -84,13 +89,20 @@ TEST(NetAnswerTest, DecodeBodyAcceptsOnlyBase64GzipJsonObjects) {
         {notGzip, false, "gzip"},
         {notJson, false, "JSON"},
         {deep, false, "deep"},
+        {bomb, false, "size limit"},
+        {noCommand, false, "no command"},
+        {list, false, "list"},
+        {text, false, "neither"},
     };
     for (const Case& c : cases) {
         std::string answer;
         std::string error;
-        EXPECT_EQ(NetAnswer::DecodeBody(Bytes(c.body), answer, error), c.ok) << c.body;
+        NetAnswer::Reading reading;
+        EXPECT_EQ(NetAnswer::DecodeBody(Bytes(c.body), answer, reading, error), c.ok) << c.body.substr(0, 80);
         if (c.ok) {
             EXPECT_EQ(answer, R"({"responseMsg":{"mCommand":"a","mData":{}}})");
+            EXPECT_EQ(reading.command, "a");
+            EXPECT_EQ(reading.data, "{}");
         } else {
             EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/QVValue.h"
+
 #include "framework/core/ClassFactory.h"
 #include "tests/appfw/utility/LogCapture.h"
 
@@ -26,6 +28,41 @@ TEST(ServerRecordsTest, MistypedMembersGiveADefaultRecordAndALoggedError) {
     const auto condition = ClassFactory::FromJson<QVCondition>(R"({"mId":"not a number","mValue":3})");
     EXPECT_EQ(condition.mValue, 0);
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+}
+
+TEST(ServerRecordsTest, NumbersThatDoNotFitTheirMemberAreRefusedAndLogged) {
+    const struct {
+        const char* json;
+        bool fits;
+    } cases[] = {
+        {R"({"mId":2147483647,"mValue":-2147483648})", true},
+        {R"({"mId":12.0})", true},
+        {R"({"mId":99999999999})", false},
+        {R"({"mId":2147483648})", false},
+        {R"({"mValue":-2147483649})", false},
+        {R"({"mId":1e300})", false},
+        {R"({"mValue":-1e10})", false},
+        {R"({"mId":18446744073709551615})", false},
+    };
+    for (const auto& c : cases) {
+        appfw::testing::LogCapture log;
+        const nlohmann::json json = nlohmann::json::parse(c.json);
+        if (c.fits) {
+            EXPECT_NO_THROW(json.get<QVCondition>()) << c.json;
+        } else {
+            EXPECT_THROW(json.get<QVCondition>(), nlohmann::json::out_of_range) << c.json;
+            const auto read = ClassFactory::FromJson<QVCondition>(c.json);
+            EXPECT_EQ(read.mId, 0) << c.json;
+            EXPECT_EQ(read.mValue, 0) << c.json;
+            EXPECT_EQ(log.Count(engine::LogType::Error), 1) << c.json;
+        }
+    }
+    EXPECT_EQ(nlohmann::json::parse(R"({"mDate":99999999999})").get<NoticeData>().mDate, 99999999999);
+    EXPECT_THROW(nlohmann::json::parse(R"({"mDate":1e300})").get<NoticeData>(), nlohmann::json::out_of_range);
+    EXPECT_THROW(nlohmann::json::parse(R"({"mState":1e300})").get<NetLoginData>(), nlohmann::json::out_of_range);
+    EXPECT_THROW(nlohmann::json::parse(R"({"mValue":1e300})").get<QVIntValue>(), nlohmann::json::out_of_range);
+    EXPECT_THROW(nlohmann::json::parse(R"({"mValue":1e300})").get<QVFloatValue>(), nlohmann::json::out_of_range);
+    EXPECT_FLOAT_EQ(nlohmann::json::parse(R"({"mValue":2.5})").get<QVFloatValue>().Value(), 2.5f);
 }
 
 TEST(ServerRecordsTest, LoginRecordNamesItsMembers) {

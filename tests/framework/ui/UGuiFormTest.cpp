@@ -29,8 +29,7 @@
 #include "framework/ui/UGuiGroupHelper.h"
 #include "framework/ui/UIExtension.h"
 #include "tests/engine/ui/UiTestScene.h"
-#include "tests/framework/core/CoreTestSupport.h"
-#include "tests/support/Headless.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -75,47 +74,23 @@ engine::Button* DressButton(QV::UGuiFormBase& form, std::string_view path, engin
 class UGuiFormRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::RegisterUiPrefabTypes();
-        QV::RegisterUILocalizationPrefabType();
         engine::LogicRegistry::Register<RenderForm>("qv.test.TestForm");
-        UIExtension::Init();
-        engine::SpriteAtlasLibrary::Current().SetRoot(h.AssetRoot());
         auto backend = std::make_unique<engine::OffscreenBackend>();
         offscreen = backend.get();
         engine::RenderSystem::Current().SetBackend(std::move(backend));
-
-        root = h.BootFramework();
-        ASSERT_NE(root, nullptr);
-        ui = root->transform().Find("UI")->gameObject().GetComponent<appfw::UIComponent>();
-        auto* tables = root->GetComponent<appfw::DataTableComponent>();
-        auto* localization = root->GetComponent<appfw::LocalizationComponent>();
-        ASSERT_TRUE(ui && tables && localization);
-        QV::GameEntryBase::SetEvent(root->GetComponent<appfw::EventComponent>());
-        QV::GameEntryBase::SetResource(root->GetComponent<appfw::ResourceComponent>());
-        QV::GameEntryBase::SetDataTable(tables);
-        QV::GameEntryBase::SetLocalization(localization);
-        QV::GameEntryBase::SetUI(ui);
-        localization->AddRawString("Test.Title", "Party Games");
-        ASSERT_TRUE(ui->AddUIGroup("Second", 2, QV::UGuiGroupHelper::Factory()));
-        auto* table = tables->CreateDataTable<QV::Main::QVUIFormInfo>();
-        ASSERT_TRUE(table->AddDataRow("\t10001\t\tUI\t\tTestForm\tSecond\tfalse\tfalse", {}));
-        ui->GetUIGroup("Second")->Object()->GetComponent<engine::Canvas>()->SetWorldCamera(
-            engine::Camera::CreateUI());
+        ASSERT_NE(h.Root(), nullptr);
+        QV::GameEntryBase::Localization()->AddRawString("Test.Title", "Party Games");
     }
-    void TearDown() override { UIExtension::Init(); }
 
-    testsupport::Headless h;
-    QV::testing::RegistryScope registry;
+    testsupport::GameHarness h;
     engine::OffscreenBackend* offscreen = nullptr;
-    engine::GameObject* root = nullptr;
-    appfw::UIComponent* ui = nullptr;
 };
 
 TEST_F(UGuiFormRenderTest, TestFormDrawsItsButtonsAndTextsAndSavesAPng) {
-    const auto serial = UIExtension::OpenUIForm(*ui, 10001);
+    const auto serial = UIExtension::OpenUIForm(h.UI(), 10001);
     ASSERT_TRUE(serial);
     h.Frames(3);
-    appfw::UIForm* opened = ui->GetUIForm(*serial);
+    appfw::UIForm* opened = h.UI().GetUIForm(*serial);
     ASSERT_NE(opened, nullptr);
     auto* form = dynamic_cast<RenderForm*>(opened->Logic());
     ASSERT_NE(form, nullptr);
@@ -144,7 +119,7 @@ TEST_F(UGuiFormRenderTest, TestFormDrawsItsButtonsAndTextsAndSavesAPng) {
     label.GetComponent<engine::Text>()->SetColor(engine::Color::white());
     h.Frames(2);
 
-    const engine::DrawList& list = engine::RenderSystem::Current().CurrentDrawList();
+    const engine::DrawList& list = h.Draws();
     int buttonImages = 0;
     bool backText = false, playText = false, title = false;
     for (const engine::DrawItem& item : list.items) {

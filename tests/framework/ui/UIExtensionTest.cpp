@@ -115,7 +115,14 @@ TEST_F(UIExtensionTest, InitLocalizesAndSetsUpTheForm) {
 TEST_F(UIExtensionTest, PartySwapOnlyDuringMiniMatchAndOnlyThroughTheEnumOverload) {
     const std::string party = "Assets/GameMain/NResources/UI/PartyEndForm.prefab";
     const std::string end = "Assets/GameMain/NResources/UI/EndForm.prefab";
+    // The game installs the phase query; without one there is no party.
+    UIExtension::SetPartyPhaseQuery({});
     QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess = QV::Main::PartyProcess::MiniMatch;
+    UIExtension::OpenUIForm(*ui, Id::GameEndForm);
+    EXPECT_TRUE(ui->IsLoadingUIForm(end));
+    h.Frames(3);
+    ui->CloseAllLoadedUIForms();
+    UIExtension::SetPartyPhaseQuery([] { return QV::Main::ChessPartyGameMgr_Russian::Instance().NowGameProcess; });
     UIExtension::OpenUIForm(*ui, Id::GameEndForm);
     EXPECT_TRUE(ui->IsLoadingUIForm(party));
     UIExtension::OpenUIForm(*ui, 10011);
@@ -126,6 +133,7 @@ TEST_F(UIExtensionTest, PartySwapOnlyDuringMiniMatchAndOnlyThroughTheEnumOverloa
     UIExtension::OpenUIForm(*ui, Id::GameEndForm);
     EXPECT_TRUE(ui->IsLoadingUIForm(end));
     EXPECT_FALSE(ui->IsLoadingUIForm(party));
+    UIExtension::SetPartyPhaseQuery({});
 }
 
 TEST_F(UIExtensionTest, SecondInstanceIsRefusedUnlessTheRowAllowsIt) {
@@ -192,6 +200,24 @@ TEST_F(UIExtensionTest, EveryAwaitedOpenCompletesOrFails) {
     EXPECT_NE(a.Result(), b.Result());
     EXPECT_TRUE(refused.IsCompleted() && !refused.IsFaulted());
     EXPECT_TRUE(missing.IsFaulted());
+}
+
+TEST_F(UIExtensionTest, AnAwaitedOpenCancelledWhileLoadingFails) {
+    auto closed = UIExtension::AwaitOpenUIForm(*ui, 10001);
+    auto cleared = UIExtension::AwaitOpenUIForm(*ui, 10001);
+    auto kept = UIExtension::AwaitOpenUIForm(*ui, 10011);
+    const std::vector<int> loading = ui->GetAllLoadingUIFormSerialIds();
+    ASSERT_EQ(loading.size(), 3u);
+    ui->CloseUIForm(loading[0]);
+    EXPECT_TRUE(closed.IsFaulted());
+    EXPECT_FALSE(cleared.IsCompleted());
+    h.Frames(4);
+    EXPECT_TRUE(cleared.IsCompleted() && kept.IsCompleted());
+
+    auto pending = UIExtension::AwaitOpenUIForm(*ui, 10001);
+    ui->CloseAllLoadingUIForms();
+    EXPECT_TRUE(pending.IsFaulted());
+    EXPECT_EQ(pending.Error(), "The UI form was closed before it opened.");
 }
 
 TEST_F(UIExtensionTest, AFormDestroyedWhileOpenLeavesTheUiChannel) {

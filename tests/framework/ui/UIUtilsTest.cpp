@@ -202,3 +202,24 @@ TEST_F(UIUtilsTest, NativeSizeScalesByPixelsPerUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The committed shared atlases answer through both roots: the seat figure through the modules root, a flag
+// through the UI root, each a picture of its page.
+TEST_F(UIUtilsTest, SharedAtlasesLoadFromTheCommittedAssetsUnderBothRoots) {
+    resources->SetAssetRoot(QV_TEST_ASSET_DIR);
+    auto* head = MakeRenderer("head");
+    UIUtils::ReplaceSpriteAtlasInModules(head, "Common_InGame", "head_r", false);
+    engine::Image* flag = MakeImage("flag");
+    UIUtils::ReplaceImageInAtlas(flag, "Setting/flag_English", false);
+    h.Frames(3);
+    ASSERT_TRUE(head->GetSprite());
+    EXPECT_EQ(head->GetSprite()->Name(), "head_r");
+    EXPECT_TRUE(head->GetSprite()->Texture());
+    ASSERT_TRUE(flag->GetSprite());
+    EXPECT_EQ(flag->GetSprite()->Name(), "flag_English");
+    EXPECT_TRUE(flag->GetSprite()->Texture());
+}
+
+}  // namespace

@@ -33,7 +33,7 @@ protected:
         bolt->yOffset = 2.0f;
     }
     void TearDown() override {
-        Random::ClearScripted();
+        Random::Cosmetic().ClearScripted();
         Time::SetTimeScale(1.0f);
     }
 };
@@ -59,12 +59,14 @@ TEST_F(UVChainLightningTest, SplitsUntilTheDisplacementFallsBelowDetail) {
     }
 }
 
-TEST_F(UVChainLightningTest, EachSplitMovesItsMidpointByTheSharedRandomSource) {
+TEST_F(UVChainLightningTest, EachSplitMovesItsMidpointByTheCosmeticStreamOnly) {
     // First split: x by +half the displacement, y by -half; every later one stays on its segment.
-    Random::PushScripted(1.0f);
-    Random::PushScripted(0.0f);
-    for (int i = 0; i < 28; ++i) Random::PushScripted(0.5f);
+    Random::Cosmetic().PushScripted(1.0f);
+    Random::Cosmetic().PushScripted(0.0f);
+    for (int i = 0; i < 28; ++i) Random::Cosmetic().PushScripted(0.5f);
+    const Random::State rules = Random::GetState();
     h.Frame();
+    EXPECT_EQ(Random::GetState(), rules) << "a bolt never draws from the shared source";
     ASSERT_EQ(line->PositionCount(), 17);
     EXPECT_EQ(line->GetPosition(8), Vector3(15.5f, -5.5f, 1));
     EXPECT_EQ(line->GetPosition(4),

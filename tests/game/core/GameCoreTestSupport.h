@@ -76,8 +76,12 @@ public:
     // Loads the project's text table of that name; true when its rows arrived.
     template <class TRow>
     bool LoadAssetTable() {
-        DataTableExtension::LoadDataTable(*tables, TRow::TableName,
-                                          AssetUtility::GetDataTableAsset(TRow::TableName, QVLoadType::Text));
+        return LoadAssetTable<TRow>(TRow::TableName);
+    }
+    template <class TRow>
+    bool LoadAssetTable(std::string_view name) {
+        DataTableExtension::LoadDataTable(*tables, name,
+                                          AssetUtility::GetDataTableAsset(name, QVLoadType::Text));
         tables->Update(0.0f, 0.0f);
         return tables->GetDataTable<TRow>() != nullptr && tables->GetDataTable<TRow>()->Count() > 0;
     }

@@ -52,6 +52,7 @@ public:
         RegisterShellTypes();
         UIExtension::Init();
         GameEntryBase::Init();
+        GameEntryBase::SetMainCamera(nullptr);  // a camera of an earlier test is gone
         auto backend = std::make_unique<engine::OffscreenBackend>();
         offscreen = backend.get();
         engine::RenderSystem::Current().SetBackend(std::move(backend));
@@ -98,6 +99,7 @@ public:
         QVDictionaryData::ResetInstance();
         PreferenceExtension::SetStore(nullptr);
         GameEntryBase::Init();
+        GameEntryBase::SetMainCamera(nullptr);
         std::filesystem::remove_all(folder_);
     }
     ShellScope(const ShellScope&) = delete;

@@ -1,13 +1,13 @@
 // Input fields: focus by click, the text input hook, typing, backspace over UTF-8, submit, losing focus.
 #include "engine/ui/widgets/InputField.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/widgets/WidgetTestScene.h"
 #include "tests/support/Headless.h"
@@ -44,6 +44,11 @@ protected:
         return f;
     }
 
+    // Typed text arrives through Input like touches; returns the focused field's text after the frame.
+    void Type(std::string_view utf8) {
+        Input::Current().PushText(utf8);
+        h.Frame();
+    }
     void Key(int key) {
         Input::Current().PushKeyDown(key);
         h.Frame();
@@ -57,7 +62,8 @@ TEST_F(InputFieldTest, ClickFocusesTypingEditsAndReturnSubmits) {
     std::vector<std::string> changes, submits;
     f->onValueChanged.Add([&](const std::string& t) { changes.push_back(t); });
     f->onSubmit.Add([&](const std::string& t) { submits.push_back(t); });
-    EXPECT_FALSE(InputField::ReceiveText("x"));  // nobody focused
+    Type("x");  // nobody focused
+    EXPECT_EQ(f->GetText(), "");
 
     h.Tap(Px(0, 0));
     EXPECT_TRUE(f->IsFocused());
@@ -65,22 +71,22 @@ TEST_F(InputFieldTest, ClickFocusesTypingEditsAndReturnSubmits) {
     EXPECT_EQ(hook, (std::vector<bool>{true}));
     EXPECT_TRUE(f->Placeholder()->Enabled());
 
-    EXPECT_TRUE(InputField::ReceiveText("n"));
-    EXPECT_TRUE(InputField::ReceiveText("\xC3\xA9"));  // é, two bytes
+    Type("n");
+    Type("\xC3\xA9");  // é, two bytes
     EXPECT_EQ(f->GetText(), "n\xC3\xA9");
     EXPECT_EQ(f->TextComponent()->GetText(), "n\xC3\xA9");
     EXPECT_FALSE(f->Placeholder()->Enabled());
 
-    Key(SDLK_BACKSPACE);  // takes the whole character
+    Key(KeyCode::Backspace);  // takes the whole character
     EXPECT_EQ(f->GetText(), "n");
-    Key(SDLK_RETURN);
+    Key(KeyCode::Return);
     EXPECT_EQ(submits, (std::vector<std::string>{"n"}));
     EXPECT_FALSE(f->IsFocused());
     EXPECT_EQ(hook, (std::vector<bool>{true, false}));
     EXPECT_EQ(changes, (std::vector<std::string>{"n", "n\xC3\xA9", "n"}));
 
     // Unfocused, keys do nothing.
-    Key(SDLK_BACKSPACE);
+    Key(KeyCode::Backspace);
     EXPECT_EQ(f->GetText(), "n");
 }
 
@@ -94,7 +100,7 @@ TEST_F(InputFieldTest, FocusMovesAndIsLostByPressingElsewhere) {
     h.Tap(Px(0, -100));
     EXPECT_FALSE(a->IsFocused());
     EXPECT_TRUE(b->IsFocused());
-    InputField::ReceiveText("b");
+    Type("b");
     EXPECT_EQ(b->GetText(), "b");
     EXPECT_EQ(a->GetText(), "");
 
@@ -107,7 +113,8 @@ TEST_F(InputFieldTest, FocusMovesAndIsLostByPressingElsewhere) {
     EXPECT_TRUE(a->KeyboardOpen());
     a->gameObject().SetActive(false);
     EXPECT_FALSE(a->IsFocused());
-    EXPECT_FALSE(InputField::ReceiveText("z"));
+    Type("z");
+    EXPECT_EQ(a->GetText(), "");
     b->SetInteractable(false);
     b->ActivateInputField();
     EXPECT_FALSE(b->IsFocused());
@@ -126,7 +133,7 @@ TEST_F(InputFieldTest, SettingTextAndFlags) {
     f->SetHideMobileInput(true);
     EXPECT_TRUE(f->HideMobileInput());
     f->ActivateInputField();
-    Key(SDLK_ESCAPE);
+    Key(KeyCode::Escape);
     EXPECT_FALSE(f->IsFocused());
     EXPECT_EQ(f->GetText(), "quiet");
 }

@@ -43,7 +43,7 @@ using testing::GameCoreScope;
 namespace fs = std::filesystem;
 
 // Forms whose screens are built: their prefabs must exist. Each screen's issue adds its ids here.
-const std::set<int> kBuiltForms = {};
+const std::set<int> kBuiltForms = {static_cast<int>(UIFormId::AwardFlyingForm)};
 
 fs::path AssetFile(const std::string& assetPath) {
     std::string relative = assetPath;
@@ -55,9 +55,8 @@ class ShippedTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::set<std::string> failed;
-        scope.tables->SetLoadFailureHook([&failed](const std::string& asset, const std::string& error, const std::any&) {
-            failed.insert(asset + ": " + error);
-        });
+        scope.tables->SetLoadFailureHook([&failed](const std::string& asset, const std::string& error,
+                                                   const std::any&) { failed.insert(asset + ": " + error); });
         GameDataTables::LoadAll(*scope.tables, QVLoadType::Text);
         scope.tables->Update(0.0f, 0.0f);
         for (const std::string& failure : failed) ADD_FAILURE() << "table did not load: " << failure;
@@ -89,7 +88,8 @@ TEST_F(ShippedTablesTest, GameCatalogueHoldsTheTwentyNineGames) {
         ASSERT_NE(row, nullptr) << id;
         EXPECT_FALSE(row->GameName.empty()) << id;
         EXPECT_EQ(row->GameTitle, "GameTitle." + row->GameName) << id;
-        EXPECT_EQ(row->SelectMap, mapGames.count(id) == 1) << "GameInfo row " << id << " column 12 (SelectMap)";
+        EXPECT_EQ(row->SelectMap, mapGames.count(id) == 1)
+            << "GameInfo row " << id << " column 12 (SelectMap)";
         orders.insert(row->GameOrder);
     }
     EXPECT_EQ(orders.size(), 29u) << "every game has its own place in the list";
@@ -99,14 +99,16 @@ TEST_F(ShippedTablesTest, SoundsFormsAndFixedEntitiesAreAllThere) {
     for (const auto& [type, name] : EnumNames<SoundType>::Table()) {
         const QVSoundInfo* row = GameDataTables::Row<QVSoundInfo>(static_cast<int>(type));
         ASSERT_NE(row, nullptr) << "SoundInfo has no row " << static_cast<int>(type) << " (" << name << ")";
-        EXPECT_TRUE(row->Type == 1 || row->Type == 2) << "SoundInfo row " << static_cast<int>(type) << " column 5";
+        EXPECT_TRUE(row->Type == 1 || row->Type == 2)
+            << "SoundInfo row " << static_cast<int>(type) << " column 5";
     }
     EXPECT_EQ(GameDataTables::Rows<QVSoundInfo>().size(), 142u);
     std::size_t forms = 0;
     for (const auto& [id, name] : EnumNames<UIFormId>::Table()) {
         if (id == UIFormId::Undefined) continue;
         ++forms;
-        EXPECT_NE(GameDataTables::Row<QVUIFormInfo>(static_cast<int>(id)), nullptr) << "UIFormInfo lacks " << name;
+        EXPECT_NE(GameDataTables::Row<QVUIFormInfo>(static_cast<int>(id)), nullptr)
+            << "UIFormInfo lacks " << name;
     }
     EXPECT_EQ(GameDataTables::Rows<QVUIFormInfo>().size(), forms);
     for (int id : {122000, 123000, 260011, 380101, 280003, 280004, 280005, 280006}) {
@@ -122,7 +124,8 @@ TEST_F(ShippedTablesTest, RowRulesOfTheServices) {
     ASSERT_EQ(cards.size(), 8u);
     int weight = 0;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        EXPECT_EQ(cards[i]->CardType, static_cast<int>(i)) << "ChessItemCardInfo row " << cards[i]->Id() << " column 3";
+        EXPECT_EQ(cards[i]->CardType, static_cast<int>(i))
+            << "ChessItemCardInfo row " << cards[i]->Id() << " column 3";
         weight += cards[i]->Probability;
     }
     EXPECT_GT(weight, 0);
@@ -146,7 +149,8 @@ TEST_F(ShippedTablesTest, ABrokenReferenceNamesTableRowAndColumn) {
 TEST_F(ShippedTablesTest, FormPrefabsExistForEveryBuiltScreen) {
     std::vector<std::string> missing;
     for (const QVUIFormInfo* row : GameDataTables::Rows<QVUIFormInfo>()) {
-        const fs::path file = AssetFile(AssetUtility::GetUIFormAsset(row->AssetName, row->ModuleName, row->RootName));
+        const fs::path file =
+            AssetFile(AssetUtility::GetUIFormAsset(row->AssetName, row->ModuleName, row->RootName));
         if (fs::exists(file)) continue;
         if (kBuiltForms.count(row->Id()) != 0) {
             ADD_FAILURE() << "UIFormInfo row " << row->Id() << " column 5 (AssetName): no prefab " << file;
@@ -163,10 +167,11 @@ TEST_F(ShippedTablesTest, FormPrefabsExistForEveryBuiltScreen) {
 TEST_F(ShippedTablesTest, SoundFilesFollowTheNamingConvention) {
     std::vector<std::string> missing;
     for (const QVSoundInfo* row : GameDataTables::Rows<QVSoundInfo>()) {
-        const std::string expected = (row->Type == 1 ? "Music/" : "Effect/") + std::string(EnumName(
-                                         static_cast<SoundType>(row->Id())));
+        const std::string expected = (row->Type == 1 ? "Music/" : "Effect/") +
+                                     std::string(EnumName(static_cast<SoundType>(row->Id())));
         EXPECT_EQ(row->AssetName, expected) << "SoundInfo row " << row->Id() << " column 3 (AssetName)";
-        if (!fs::exists(AssetFile(SoundExtension::SoundAsset(row->AssetName)))) missing.push_back(row->AssetName);
+        if (!fs::exists(AssetFile(SoundExtension::SoundAsset(row->AssetName))))
+            missing.push_back(row->AssetName);
     }
     std::cout << "[ info ] " << missing.size() << " sound files not made yet\n";
 }
@@ -176,7 +181,8 @@ appfw::LocalizationComponent* Dictionary(appfw::Language language) {
     static engine::Handle<appfw::LocalizationComponent> kept;
     appfw::LocalizationComponent* localization = kept.Get();
     if (localization == nullptr) {
-        localization = engine::GameObject::Create("localization")->AddComponent<appfw::LocalizationComponent>();
+        localization =
+            engine::GameObject::Create("localization")->AddComponent<appfw::LocalizationComponent>();
         localization->SetHelper(std::make_unique<appfw::JsonLocalizationHelper>());
         kept = localization;
     }
@@ -190,11 +196,13 @@ appfw::LocalizationComponent* Dictionary(appfw::Language language) {
 }
 
 TEST_F(ShippedTablesTest, DictionariesHoldEveryKeyInBothLanguages) {
-    std::set<std::string> needed = {"UpdateResource.Tips", "Turntablenoweb.dec", "LUDO.Thanks", "SHOP.ADLOADING",
-                                    "SHOP.Car", "SHOP.Tank", "SHOP.Blade", "SHOP.Piece", "SHOP.Club", "SHOP.Hat",
-                                    "SHOP.AIRSHIP", "SHOP.Select", "SHOP.Haschosen", "SHOP.Free", "HOME.OPTIONA",
-                                    "HOME.OPTIONB", "HOME.OPTIONC", "HOME.OPTIOND", "HOME.Thanksfeedback"};
-    for (const QVSignInfo* day : GameDataTables::Rows<QVSignInfo>()) needed.insert("HOME.Day" + std::to_string(day->Id()));
+    std::set<std::string> needed = {
+        "UpdateResource.Tips", "Turntablenoweb.dec", "LUDO.Thanks",    "SHOP.ADLOADING",     "SHOP.Car",
+        "SHOP.Tank",           "SHOP.Blade",         "SHOP.Piece",     "SHOP.Club",          "SHOP.Hat",
+        "SHOP.AIRSHIP",        "SHOP.Select",        "SHOP.Haschosen", "SHOP.Free",          "HOME.OPTIONA",
+        "HOME.OPTIONB",        "HOME.OPTIONC",       "HOME.OPTIOND",   "HOME.Thanksfeedback"};
+    for (const QVSignInfo* day : GameDataTables::Rows<QVSignInfo>())
+        needed.insert("HOME.Day" + std::to_string(day->Id()));
     for (const QVGameInfo* row : GameDataTables::Rows<QVGameInfo>()) needed.insert(row->GameTitle);
     for (const QVGuideInfo* row : GameDataTables::Rows<QVGuideInfo>()) needed.insert(row->GuideText);
     for (const QVChessItemCardInfo* row : GameDataTables::Rows<QVChessItemCardInfo>()) {
@@ -202,11 +210,13 @@ TEST_F(ShippedTablesTest, DictionariesHoldEveryKeyInBothLanguages) {
         needed.insert(row->Instructions);
     }
     for (const QVBuyInfo* row : GameDataTables::Rows<QVBuyInfo>()) needed.insert(row->NameKey);
-    for (const QVDailyTaskInfo* row : GameDataTables::Rows<QVDailyTaskInfo>()) needed.insert(row->TaskDescribe);
+    for (const QVDailyTaskInfo* row : GameDataTables::Rows<QVDailyTaskInfo>())
+        needed.insert(row->TaskDescribe);
     for (appfw::Language language : {appfw::Language::English, appfw::Language::ChineseSimplified}) {
         const appfw::LocalizationComponent* dictionary = Dictionary(language);
         for (const std::string& key : needed) {
-            EXPECT_TRUE(dictionary->HasRawString(key)) << appfw::LanguageName(language) << " dictionary lacks \"" << key << "\"";
+            EXPECT_TRUE(dictionary->HasRawString(key))
+                << appfw::LanguageName(language) << " dictionary lacks \"" << key << "\"";
         }
     }
 }

@@ -1,0 +1,55 @@
+// The executable's direct start of a game: the result line and exit code of an autoplayed run.
+#include "game/core/frame/GameLauncher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/core/UIFormId.h"
+#include "tests/game/core/frame/GameFrameFixture.h"
+#include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
+
+namespace QV::Main::testing {
+namespace {
+
+using testgame::kTapDuelType;
+
+TEST(GameLauncherTest, AutoplayReportsTheWinnerSeatAndExitsZero) {
+    GameFrameFixture f;
+    auto* launcher = GameLauncher::Attach(kTapDuelType, 2, true);
+    ASSERT_TRUE(f.StepUntil([&] { return launcher->ExitCode().has_value(); }, 60 * 120));
+    EXPECT_EQ(*launcher->ExitCode(), GameLauncher::kExitEnded);
+    const std::string& line = *launcher->ResultLine();
+    const std::string head = "result: game 1023 mode 2 winner seat ";
+    ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+    EXPECT_TRUE(line[head.size()] == '0' || line[head.size()] == '1') << line;
+    const std::string tail = line.substr(head.size() + 1);
+    ASSERT_EQ(tail.rfind(" after ", 0), 0u) << line;
+    EXPECT_GT(std::stoi(tail.substr(7)), 0);
+    EXPECT_EQ(tail.substr(tail.size() - 7), " frames");
+    EXPECT_TRUE(f.IsOpen(static_cast<int>(UIFormId::GameEndForm)));
+}
+
+TEST(GameLauncherTest, AGameNotBuiltExitsFour) {
+    GameFrameFixture f;
+    auto* launcher = GameLauncher::Attach(QVGameType::TANK, 1, true);
+    f.Step(3);
+    ASSERT_TRUE(launcher->ExitCode().has_value());
+    EXPECT_EQ(*launcher->ExitCode(), GameLauncher::kExitNotBuilt);
+    EXPECT_EQ(*launcher->ResultLine(), "result: game 1004 not built");
+}
+
+TEST(GameLauncherTest, NoEndWithinTheFramesExitsThree) {
+    GameFrameFixture f;
+    // People's seats without autoplay never tap, so the match cannot end.
+    auto* launcher = GameLauncher::Attach(kTapDuelType, 2, false);
+    f.Step(600);
+    EXPECT_FALSE(launcher->ExitCode().has_value());
+    EXPECT_TRUE(f.IsOpen(testgame::kTapDuelFormId));
+    launcher->FinishWithoutEnd(600);
+    EXPECT_EQ(*launcher->ExitCode(), GameLauncher::kExitNoEnd);
+    EXPECT_EQ(*launcher->ResultLine(), "result: game 1023 mode 2 no end after 600 frames");
+}
+
+}  // namespace
+}  // namespace QV::Main::testing

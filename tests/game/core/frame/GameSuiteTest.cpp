@@ -1,0 +1,117 @@
+// The checks every built game shares, run over the registry for each player mode its catalogue row offers:
+// its forms bind every child they need, a computer-seat match reaches the end form, a minute of seeded random
+// touches logs no error, and the same seed and touches give the same state twice. Also: the fixture plays the
+// test game to its end at each AI level.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "framework/core/UIFormId.h"
+#include "game/core/frame/GameRegistry.h"
+#include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
+#include "tests/game/core/frame/GameFrameFixture.h"
+#include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
+#include "tests/support/LogCapture.h"
+
+namespace QV::Main::testing {
+namespace {
+
+constexpr int kEnd = static_cast<int>(UIFormId::GameEndForm);
+
+struct Case {
+    QVGameType type;
+    QVPlayerType mode;
+};
+
+// Every built game with the modes its row offers (ROBOT and PLAYER always; three and four people for
+// MorePlayer; two against two for HaveTwoVS).
+std::vector<Case> BuiltGames() {
+    GameFrameFixture f;
+    std::vector<Case> cases;
+    auto& state = GameRuningTimeData_Russian::Instance();
+    for (const GameRegistryEntry& e : GameRegistry::Entries()) {
+        if (!GameRegistry::IsBuilt(e.type)) continue;
+        auto row = state.GameInfoDic.find(static_cast<int>(e.type));
+        const QVGameInfo* info = row != state.GameInfoDic.end() ? row->second : nullptr;
+        cases.push_back({e.type, QVPlayerType::ROBOT});
+        cases.push_back({e.type, QVPlayerType::PLAYER});
+        if (info != nullptr && info->MorePlayer) {
+            cases.push_back({e.type, QVPlayerType::PLAYERTHREE});
+            cases.push_back({e.type, QVPlayerType::PLAYERFOUR});
+        }
+        if (info != nullptr && info->HaveTwoVS) cases.push_back({e.type, QVPlayerType::TWOPLAYERVS});
+    }
+    return cases;
+}
+
+std::string Name(const Case& c) {
+    return EnumText(c.type) + " mode " + std::to_string(static_cast<int>(c.mode));
+}
+
+// A minute of seeded random taps anywhere on the screen; the state hash at the end.
+std::uint64_t RandomTouches(const Case& c, uint32_t seed, int* errors) {
+    GameFrameFixture f(seed);
+    testsupport::LogCapture log;
+    EXPECT_TRUE(f.EnterGame(c.type, c.mode));
+    EXPECT_TRUE(f.SkipCountdown());
+    uint32_t touch = seed * 2654435761u + 1;
+    for (int frame = 0; frame < 60 * 60; frame += 2) {
+        touch = touch * 1664525u + 1013904223u;
+        const float x = static_cast<float>(touch % 1280u);
+        const float y = static_cast<float>((touch / 1280u) % 720u);
+        f.TapScreen({x, y}, static_cast<int>(touch % 2u));
+    }
+    *errors = static_cast<int>(log.errors.size());
+    for (const std::string& e : log.errors) ADD_FAILURE() << Name(c) << ": " << e;
+    return GameRegistry::HashState(c.type);
+}
+
+TEST(GameSuiteTest, EveryBuiltGamePassesTheSharedChecks) {
+    const std::vector<Case> cases = BuiltGames();
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c));
+        {
+            // Forms open with every child their code binds, and a computer-seat match reaches the end form.
+            GameFrameFixture f;
+            testsupport::LogCapture log;
+            ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+            ASSERT_TRUE(f.EnterGame(c.type, c.mode));
+            ASSERT_TRUE(f.PlayCountdown());
+            ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 180));
+            f.H().Seconds(3.0f);
+            EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
+        }
+        int errors = 0;
+        const std::uint64_t first = RandomTouches(c, 99, &errors);
+        EXPECT_EQ(errors, 0);
+        const std::uint64_t second = RandomTouches(c, 99, &errors);
+        EXPECT_EQ(first, second);
+    }
+}
+
+TEST(GameSuiteTest, ComputerSeatsPlayTheTestGameToItsEndAtEachLevel) {
+    std::vector<int> frames;
+    for (QVAILevel level : {QVAILevel::Easy, QVAILevel::Normal, QVAILevel::Hard}) {
+        SCOPED_TRACE(EnumText(level));
+        GameFrameFixture f;
+        GameRuningTimeData_Russian::Instance().SetCurrentAILevel(level);
+        ASSERT_TRUE(f.EnterGame(testgame::kTapDuelType, QVPlayerType::ROBOT));
+        ASSERT_TRUE(f.SkipCountdown());
+        // ROBOT: seat 0 is a person, so only the computer seat taps, and it wins.
+        ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 60));
+        auto& mgr = testgame::TapDuelGameMgr_Russian::Instance();
+        EXPECT_EQ(mgr.Score(1), testgame::kPointsToWin);
+        EXPECT_EQ(mgr.Score(0), 0);
+        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player2);
+        frames.push_back(mgr.TicksPlayed());
+    }
+    EXPECT_GT(frames[0], frames[1]);
+    EXPECT_GT(frames[1], frames[2]);
+}
+
+}  // namespace
+}  // namespace QV::Main::testing

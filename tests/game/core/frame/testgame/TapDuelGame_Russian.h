@@ -1,0 +1,70 @@
+// A small two-seat test game that runs the frame end to end: each seat taps its half of the screen, and the
+// first to five points wins. Computer seats tap at a pace set by the AI level. Not shipped.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "framework/core/QVEnums.h"
+#include "game/core/frame/GameBase_Russian.h"
+#include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/frame/forms/ZQBaseQVGameForm_Russian.h"
+
+namespace QV::Main::testgame {
+
+// The game type it registers under in tests, and its form id.
+inline constexpr QVGameType kTapDuelType = QVGameType::CATCHBALL;
+inline constexpr int kTapDuelFormId = 19001;
+inline constexpr int kPointsToWin = 5;
+
+// Rules and side effects: points, computer taps, the winner.
+class TapDuelGameMgr_Russian : public ZQGameMgrInstance_Russian<TapDuelGameMgr_Russian> {
+public:
+    void StartGame(QVPlayerType mode) override;
+    void StopGame() override;
+    // One point for the seat while the game runs; five points win.
+    void AddPoint(int seat);
+    // Computer seats tap every few frames by AI level (easy 40, normal 25, hard 15), with a seeded jitter.
+    void Tick();
+    int Score(int seat) const { return seat == 0 ? blueScore : redScore; }
+    static int FramesPerTap(QVAILevel level);
+    int TicksPlayed() const { return ticks_; }
+
+private:
+    friend class QVInstance<TapDuelGameMgr_Russian>;
+    TapDuelGameMgr_Russian() = default;
+
+    std::array<int, 2> nextTap_{};
+    int ticks_ = 0;
+};
+
+class TapDuelGame_Russian : public ZQGameBase_Russian {
+public:
+    QVGameType GameType() const override { return kTapDuelType; }
+    bool MultiTouchActive() const override { return true; }
+    std::string_view CameraBackgroundColor() const override { return "#3C086E"; }
+    void Reset() override;
+    void Shutdown() override;
+    void OnEventHandle(const void* sender, appfw::GameEventArgs& gameEventArgs) override;
+};
+
+// The game's form: two score texts, two seat halves and the finish button.
+class TapDuelGameForm_Russian : public ZQ2PlayerGameForm_Russian {
+    ENGINE_COMPONENT(TapDuelGameForm_Russian)
+public:
+    TapDuelGameForm_Russian() = default;
+    TapDuelGameForm_Russian(const TapDuelGameForm_Russian& other) : ZQ2PlayerGameForm_Russian(other) {}
+
+    void UpdateTextPlayerScore() override;
+    void InitLogic() override;
+    void PlayerFinGame() override;
+
+protected:
+    void OnInit(const std::any& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+};
+
+// Registers the glue object under kTapDuelType and the form logic.
+void RegisterTapDuel();
+
+}  // namespace QV::Main::testgame
