@@ -14,7 +14,7 @@
 
 #include "app/DemoScene.h"
 #include "app/FormPreview.h"
-#include "engine/tween/Tweens.h"
+#include "app/GameRegistrations.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,9 +29,9 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/QVLogHelper.h"
-#include "app/GameRegistrations.h"
 #include "game/core/entry/GameStartup.h"
 #include "game/core/frame/GameLauncher.h"
+#include "game/shell/ShellRegistration.h"
 
 namespace {
 
@@ -118,7 +118,8 @@ bool Parse(int argc, char** argv, Options& o) {
             int id = 0;
             if (!value(v)) return false;
             if (!ParseNumber(v, id) || id <= 0) {
-                std::fprintf(stderr, "partygames: --form wants a form id (a positive whole number), not '%.*s'\n",
+                std::fprintf(stderr,
+                             "partygames: --form wants a form id (a positive whole number), not '%.*s'\n",
                              static_cast<int>(v.size()), v.data());
                 return false;
             }
@@ -230,6 +231,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    QV::Main::RegisterShellTypes();
     std::error_code ec;
     if (!std::filesystem::is_directory(options.assets, ec)) {
         std::fprintf(stderr, "partygames: asset folder '%s' not found\n", options.assets.c_str());
@@ -273,8 +275,8 @@ int main(int argc, char** argv) {
     }
     QV::Main::GameLauncher* launcher = nullptr;
     if (options.game && !options.demo) {
-        launcher = QV::Main::GameLauncher::Attach(static_cast<QV::Main::QVGameType>(*options.game), options.mode,
-                                                  options.autoplay);
+        launcher = QV::Main::GameLauncher::Attach(static_cast<QV::Main::QVGameType>(*options.game),
+                                                  options.mode, options.autoplay);
     }
     engine::RenderSystem& render = app.GetSystem<engine::RenderSystem>();
 

@@ -61,6 +61,7 @@ void ScrollList::Awake() {
 }
 
 void ScrollList::Start() {
+    started_ = true;
     if (maxPerLine_ == 0) maxPerLine_ = 1;
     engine::ScrollRect* scroll = scrollRect_.Get();
     if (!scroll || !Content()) {
@@ -150,7 +151,8 @@ void ScrollList::SetItem(engine::GameObject* child) {
 void ScrollList::ReBuild() {
     engine::ScrollRect* scroll = scrollRect_.Get();
     RectTransform* content = Content();
-    if (!scroll || !content || !item_) return;
+    // Before Start neither the view nor the template is measured: Start builds with what was set by then.
+    if (!started_ || !scroll || !content || !item_) return;
     items_.clear();
     for (int i = 0; i < static_cast<int>(content->ChildCount()); ++i)
         content->GetChild(i)->gameObject().SetActive(false);

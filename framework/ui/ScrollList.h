@@ -127,6 +127,7 @@ private:
     std::string itemPath_;
     engine::Handle<engine::ScrollRect> scrollRect_;
     engine::Vector2 viewPort_;
+    bool started_ = false;
     engine::Handle<engine::RectTransform> content_;
     engine::Vector2 itemSize_;
     std::vector<engine::Handle<engine::Transform>> items_;

@@ -1,0 +1,25 @@
+// Shell registration.
+#include "game/shell/ShellRegistration.h"
+
+#include "engine/prefab/ComponentRegistry.h"
+#include "engine/prefab/LogicRegistry.h"
+#include "game/core/frame/FrameRegistration.h"
+#include "game/shell/GameSelectForm_Russian.h"
+#include "game/shell/HomeForm_Russian.h"
+#include "game/shell/SelectPlayer_Russian.h"
+#include "game/shell/SettingForm_Russian.h"
+
+namespace QV::Main {
+
+void RegisterShellTypes() {
+    RegisterFrameTypes();
+    engine::LogicRegistry::Register<HomeForm_Russian>("HomeForm_Russian");
+    engine::LogicRegistry::Register<GameSelectForm_Russian>("GameSelectForm_Russian");
+    engine::LogicRegistry::Register<SelectPlayer_Russian>("SelectPlayer_Russian");
+    engine::LogicRegistry::Register<QVBanner_Russian>("QVBanner_Russian");
+    engine::LogicRegistry::Register<SettingForm_Russian>("SettingForm_Russian");
+    engine::ComponentRegistry::Register<SelectGameItem_Russian>(
+        "SelectGameItem_Russian", [](SelectGameItem_Russian&, const engine::PropertyReader&) {});
+}
+
+}  // namespace QV::Main

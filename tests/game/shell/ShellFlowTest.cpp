@@ -1,0 +1,204 @@
+// The shell screens driven through their buttons: home to list to mode screen, one start per opening of the
+// mode screen, the guide once per game, the banner closing itself, the home intro keeping its layout, the
+// home background alternation, and the settings ring storing and saving the language.
+#include <gtest/gtest.h>
+
+#include "appfw/event/EventComponent.h"
+#include "framework/core/Constant.h"
+#include "framework/core/QVEventArgs.h"
+#include "framework/core/QVNotification.h"
+#include "game/shell/GameSelectForm_Russian.h"
+#include "game/shell/HomeForm_Russian.h"
+#include "game/shell/SelectPlayer_Russian.h"
+#include "game/shell/SettingForm_Russian.h"
+#include "tests/game/shell/ShellTestSupport.h"
+
+namespace QV::Main {
+namespace {
+
+using testing::ShellScope;
+
+// Counts the "StartGame" pushes of one channel.
+struct StartCounter {
+    explicit StartCounter(int channel) : channel_(channel) {
+        QVNotification::AddNotification(channel_, Handler());
+    }
+    ~StartCounter() { QVNotification::RemoveNotification(channel_, Handler()); }
+    appfw::EventHandler Handler() { return appfw::EventHandler::Member<&StartCounter::On>(this); }
+    void On(const void*, appfw::GameEventArgs& e) {
+        const QVEventArgs* args = QVEventArgs::From(e);
+        if (args != nullptr && args->EventType == Constant::Notification::STARTGAME) {
+            ++count;
+            last = args->UserData;
+        }
+    }
+    int channel_;
+    int count = 0;
+    std::any last;
+};
+
+TEST(ShellFlow, HomeToListToModeScreen) {
+    ShellScope scope("road");
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::HomeForm).has_value());
+    scope.h.Frames(3);
+    auto* home = scope.Form<HomeForm_Russian>(UIFormId::HomeForm);
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(GameRuningTimeData_Russian::Instance().HaveOpenHomeForm);
+    home->OnBtnGamesClick();
+    scope.h.Frames(3);
+    EXPECT_FALSE(scope.IsOpen(UIFormId::HomeForm));
+    EXPECT_FALSE(GameRuningTimeData_Russian::Instance().HaveOpenHomeForm);
+    auto* list = scope.Form<GameSelectForm_Russian>(UIFormId::GameSelectForm);
+    ASSERT_NE(list, nullptr);
+    // The first tile shows the first game of the fixed order; its button opens the mode screen for it.
+    engine::Transform* content = list->transform().Find("Center/Scroll View/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_GT(content->ChildCount(), 0u);
+    auto* tile = content->GetChild(0)->gameObject().GetComponent<SelectGameItem_Russian>();
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(tile->m_GameInfo, nullptr);
+    EXPECT_EQ(tile->m_GameInfo->Id(), 1029);
+    EXPECT_NE(tile->m_GameNameTxt, nullptr);
+    tile->OnClickStart();
+    scope.h.Frames(3);
+    EXPECT_FALSE(scope.IsOpen(UIFormId::GameSelectForm));
+    auto* mode = scope.Form<SelectPlayer_Russian>(UIFormId::SelectPlayerForm);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(static_cast<int>(GameRuningTimeData_Russian::Instance().CurrentGame()), 1029);
+    // Back returns to the list.
+    mode->OnBtnBackClick();
+    scope.h.Frames(3);
+    EXPECT_TRUE(scope.IsOpen(UIFormId::GameSelectForm));
+}
+
+TEST(ShellFlow, ModeButtonsFollowTheGameRow) {
+    ShellScope scope("modes");
+    struct Case {
+        int game;
+    };
+    for (int game : {1012, 1005, 1025}) {
+        SCOPED_TRACE(game);
+        const QVGameInfo* row = scope.Game(game);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::SelectPlayerForm, row).has_value());
+        scope.h.Frames(3);
+        auto* mode = scope.Form<SelectPlayer_Russian>(UIFormId::SelectPlayerForm);
+        ASSERT_NE(mode, nullptr);
+        EXPECT_TRUE(mode->m_BtnPlayer1->gameObject().ActiveSelf());
+        EXPECT_TRUE(mode->m_BtnPlayer2->gameObject().ActiveSelf());
+        EXPECT_EQ(mode->m_BtnPlayer3->gameObject().ActiveSelf(), row->MorePlayer);
+        EXPECT_EQ(mode->m_BtnPlayer4->gameObject().ActiveSelf(), row->MorePlayer);
+        EXPECT_EQ(mode->m_BtnTwoVS->gameObject().ActiveSelf(), row->HaveTwoVS);
+        EXPECT_EQ(mode->m_BtnToStarShips->gameObject().ActiveSelf(), game == 1025);
+        UIExtension::CloseUIForm(*scope.ui, static_cast<int>(UIFormId::SelectPlayerForm));
+        scope.h.Frames(2);
+    }
+}
+
+TEST(ShellFlow, ADoubleTapStartsTheGameOnceAndTheGuideShowsOncePerGame) {
+    ShellScope scope("start");
+    StartCounter menu(Constant::Notification::EID_PRO_MENU);
+    StartCounter game(Constant::Notification::EID_PRO_GAME);
+    // A game without a guide flag and without maps goes straight to the start.
+    const QVGameInfo* row = nullptr;
+    for (const QVGameInfo* r : GameRuningTimeData_Russian::Instance().GameInfos) {
+        if (!r->ShowGuide && !r->SelectMap) row = r;
+    }
+    const QVGameInfo* guided = nullptr;
+    for (const QVGameInfo* r : GameRuningTimeData_Russian::Instance().GameInfos) {
+        if (r->ShowGuide && !r->SelectMap) guided = r;
+    }
+    ASSERT_NE(guided, nullptr);
+    for (const QVGameInfo* r : {row, guided, guided}) {
+        if (r == nullptr) continue;
+        SCOPED_TRACE(r->GameName);
+        menu.count = game.count = 0;
+        ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::SelectPlayerForm, r).has_value());
+        scope.h.Frames(3);
+        auto* mode = scope.Form<SelectPlayer_Russian>(UIFormId::SelectPlayerForm);
+        ASSERT_NE(mode, nullptr);
+        mode->OnModeClick(QVPlayerType::PLAYER);
+        scope.h.Frames(6);                       // 0.1 s
+        mode->OnModeClick(QVPlayerType::ROBOT);  // second tap within 0.5 s
+        scope.h.Seconds(0.6f);
+        EXPECT_EQ(menu.count, 1);
+        EXPECT_EQ(GameRuningTimeData_Russian::Instance().CurrentPlayerType, QVPlayerType::PLAYER);
+        EXPECT_FALSE(scope.IsOpen(UIFormId::SelectPlayerForm));
+        const bool firstGuided = r == guided && scope.IsOpen(UIFormId::GameGuideForm);
+        if (r == guided && firstGuided) {
+            EXPECT_EQ(game.count, 0);
+            EXPECT_EQ(scope.prefs->GetInt(guided->GameName + "_ShowedGuide"), 1);
+            UIExtension::CloseUIForm(*scope.ui, static_cast<int>(UIFormId::GameGuideForm));
+            scope.h.Frames(2);
+        } else {
+            EXPECT_EQ(game.count, 1);
+            ASSERT_NE(std::any_cast<int>(&game.last), nullptr);
+            EXPECT_EQ(std::any_cast<int>(game.last), 2);
+        }
+    }
+    // The guided game showed its guide the first time only.
+    EXPECT_EQ(scope.prefs->GetInt(guided->GameName + "_ShowedGuide"), 1);
+}
+
+TEST(ShellFlow, BannerClosesItselfOnUnscaledTime) {
+    ShellScope scope("banner");
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::BannerForm).has_value());
+    scope.h.Frames(2);
+    EXPECT_TRUE(scope.IsOpen(UIFormId::BannerForm));
+    scope.h.Seconds(1.0f);
+    EXPECT_FALSE(scope.IsOpen(UIFormId::BannerForm));
+}
+
+TEST(ShellFlow, HomeBackgroundsAlternateAndAnInterruptedIntroKeepsTheLayout) {
+    ShellScope scope("intro");
+    HomeForm_Russian::idx = 0;
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::HomeForm).has_value());
+    scope.h.Seconds(1.0f);
+    auto* home = scope.Form<HomeForm_Russian>(UIFormId::HomeForm);
+    ASSERT_NE(home, nullptr);
+    const engine::Vector3 games = home->m_BtnGames->transform().LocalPosition();
+    const engine::Vector3 logo = home->m_ImgLogo->transform().LocalPosition();
+    for (int i = 0; i < 2; ++i) {
+        UIExtension::CloseUIForm(*scope.ui, static_cast<int>(UIFormId::HomeForm));
+        scope.h.Frames(2);
+        ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::HomeForm).has_value());
+        scope.h.Frames(3);  // closed again well within the intro
+    }
+    UIExtension::CloseUIForm(*scope.ui, static_cast<int>(UIFormId::HomeForm));
+    scope.h.Frames(2);
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::HomeForm).has_value());
+    scope.h.Seconds(1.0f);
+    home = scope.Form<HomeForm_Russian>(UIFormId::HomeForm);
+    ASSERT_NE(home, nullptr);
+    EXPECT_NEAR(home->m_BtnGames->transform().LocalPosition().x, games.x, 0.5f);
+    EXPECT_NEAR(home->m_ImgLogo->transform().LocalPosition().y, logo.y, 0.5f);
+    EXPECT_EQ(HomeForm_Russian::idx, 4);  // four openings: backgrounds 2, 3, 2, 3
+}
+
+TEST(ShellFlow, SettingsRingWrapsStoresAndSavesTheLanguage) {
+    ShellScope scope("settings");
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::SettingForm).has_value());
+    scope.h.Frames(3);
+    auto* settings = scope.Form<SettingForm_Russian>(UIFormId::SettingForm);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->nowLanIdx, 0);
+    settings->OnPreviousLanguage();
+    EXPECT_EQ(settings->nowLanIdx, 17);
+    EXPECT_EQ(settings->m_LanTxt->GetText(), "مصر");
+    // Stored and saved: a fresh store over the same file reads it.
+    appfw::SettingComponent reread(scope.setting->FilePath());
+    EXPECT_EQ(reread.GetInt("Setting.LanguageNew", -1), static_cast<int>(appfw::Language::Arabic));
+    settings->OnNextLanguage();
+    EXPECT_EQ(settings->nowLanIdx, 0);
+    settings->OnMusicChanged(0.25f);
+    EXPECT_FLOAT_EQ(scope.setting->GetFloat("Setting.MusicVolume", 1.0f), 0.25f);
+    EXPECT_FLOAT_EQ(scope.setting->GetFloat("Setting.SoundVolume", 1.0f), 1.0f);
+#ifndef NDEBUG
+    EXPECT_TRUE(settings->addGold->gameObject().ActiveSelf());
+#else
+    EXPECT_EQ(settings->addGold->gameObject().ActiveSelf(), SettingForm_Russian::DeveloperCoinsSwitch);
+#endif
+}
+
+}  // namespace
+}  // namespace QV::Main

@@ -1,0 +1,156 @@
+// Test scope of the shell screens: the framework booted over the project's assets with an off-screen back
+// end, the form table and the game catalogue loaded, the setting and preference stores on scratch files,
+// the frame's and the shell's logics registered; every service reset on entry and exit.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "appfw/datatable/DataTableComponent.h"
+#include "appfw/event/EventComponent.h"
+#include "appfw/localization/LocalizationComponent.h"
+#include "appfw/resource/ResourceComponent.h"
+#include "appfw/setting/SettingComponent.h"
+#include "appfw/sound/SoundComponent.h"
+#include "appfw/ui/UIComponent.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlasLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "framework/core/AssetUtility.h"
+#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/DataTableExtension.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/PreferenceExtension.h"
+#include "framework/core/QVDictionaryData.h"
+#include "framework/ui/UGuiGroupHelper.h"
+#include "framework/ui/UIExtension.h"
+#include "framework/ui/UIToolkitPrefabTypes.h"
+#include "game/core/data/GameDataTables.h"
+#include "game/core/data/QVGameInfo.h"
+#include "game/core/frame/FrameRegistration.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/MapMgr_Russian.h"
+#include "game/shell/ShellRegistration.h"
+#include "tests/game/core/GameCoreTestSupport.h"
+#include "tests/support/Headless.h"
+
+namespace QV::Main::testing {
+
+class ShellScope {
+public:
+    explicit ShellScope(const std::string& label) : folder_(ScratchFolder("shell-" + label)) {
+        RegisterUIToolkitPrefabTypes();
+        RegisterFrameTypes();
+        RegisterShellTypes();
+        UIExtension::Init();
+        GameEntryBase::Init();
+        GameEntryBase::SetMainCamera(nullptr);  // a camera of an earlier test is gone
+        auto backend = std::make_unique<engine::OffscreenBackend>();
+        offscreen = backend.get();
+        engine::RenderSystem::Current().SetBackend(std::move(backend));
+        root = h.BootFramework();
+        engine::SpriteAtlasLibrary::Current().SetRoot(QV_TEST_ASSET_DIR);
+        ui = root->transform().Find("UI")->gameObject().GetComponent<appfw::UIComponent>();
+        tables = root->GetComponent<appfw::DataTableComponent>();
+        localization = root->GetComponent<appfw::LocalizationComponent>();
+        setting = std::make_unique<appfw::SettingComponent>(folder_ / "GameFrameworkSetting.dat");
+        prefs = std::make_unique<engine::PreferenceStore>(folder_ / "preferences.json");
+        PreferenceExtension::SetStore(prefs.get());
+        GameEntryBase::SetEvent(root->GetComponent<appfw::EventComponent>());
+        GameEntryBase::SetResource(root->GetComponent<appfw::ResourceComponent>());
+        GameEntryBase::SetDataTable(tables);
+        GameEntryBase::SetLocalization(localization);
+        GameEntryBase::SetSetting(setting.get());
+        GameEntryBase::SetSound(root->GetComponent<appfw::SoundComponent>());
+        GameEntryBase::SetUI(ui);
+        QVDictionaryData::ResetInstance();
+        ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::None;
+        EXPECT_TRUE(ui->AddUIGroup("Second", 2, UGuiGroupHelper::Factory()));
+        EXPECT_TRUE(ui->AddUIGroup("Third", 3, UGuiGroupHelper::Factory()));
+        engine::Camera* camera = engine::Camera::CreateUI();
+        for (const char* group : {"Second", "Third"})
+            ui->GetUIGroup(group)->Object()->GetComponent<engine::Canvas>()->SetWorldCamera(camera);
+        GameDataTables::RegisterRowClasses(*tables);
+        for (const char* name : {"UIFormInfo", "GameInfo", "MapsInfo", "GuideInfo"}) {
+            DataTableExtension::LoadDataTable(*tables, name,
+                                              AssetUtility::GetDataTableAsset(name, QVLoadType::Text));
+        }
+        LoadEnglish();
+        h.Frames(2);
+        GameRuningTimeData_Russian::ResetInstance();
+        GameRuningTimeData_Russian::Instance().SetGameData();
+        MapMgr_Russian::Instance().ResetState();
+        MapMgr_Russian::Instance().Init();
+    }
+    ~ShellScope() {
+        if (ui != nullptr) ui->CloseAllLoadedUIForms();
+        UIExtension::Init();
+        GameRuningTimeData_Russian::ResetInstance();
+        MapMgr_Russian::Instance().ResetState();
+        ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::None;
+        QVDictionaryData::ResetInstance();
+        PreferenceExtension::SetStore(nullptr);
+        GameEntryBase::Init();
+        GameEntryBase::SetMainCamera(nullptr);
+        std::filesystem::remove_all(folder_);
+    }
+    ShellScope(const ShellScope&) = delete;
+    ShellScope& operator=(const ShellScope&) = delete;
+
+    // The project's English dictionary, straight into the localization component.
+    void LoadEnglish() {
+        std::ifstream in(std::filesystem::path(QV_TEST_ASSET_DIR) /
+                         "Localization/English/Dictionaries/Default.json");
+        const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        if (!doc.is_array()) return;
+        for (const auto& block : doc) {
+            if (!block.is_object()) continue;
+            for (const auto& [key, value] : block.items()) {
+                if (value.is_string()) localization->AddRawString(key, value.get<std::string>());
+            }
+        }
+    }
+
+    // The open form of that id, as its logic class; null when none is open.
+    template <class T>
+    T* Form(UIFormId id) {
+        return dynamic_cast<T*>(UIExtension::GetUIForm(*ui, static_cast<int>(id)));
+    }
+    bool IsOpen(UIFormId id) { return UIExtension::HasUIForm(*ui, static_cast<int>(id)); }
+    const QVGameInfo* Game(int id) {
+        const auto& dic = GameRuningTimeData_Russian::Instance().GameInfoDic;
+        const auto it = dic.find(id);
+        return it != dic.end() ? it->second : nullptr;
+    }
+    // Writes the current frame next to the test binary.
+    std::string SavePng(const std::string& name) {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        const std::filesystem::path png =
+            (ec ? std::filesystem::temp_directory_path() : exe.parent_path()) / (name + ".png");
+        EXPECT_TRUE(offscreen->SavePNG(png.string()));
+        return png.string();
+    }
+
+    testsupport::Headless h;
+    engine::OffscreenBackend* offscreen = nullptr;
+    engine::GameObject* root = nullptr;
+    appfw::UIComponent* ui = nullptr;
+    appfw::DataTableComponent* tables = nullptr;
+    appfw::LocalizationComponent* localization = nullptr;
+    std::unique_ptr<appfw::SettingComponent> setting;
+    std::unique_ptr<engine::PreferenceStore> prefs;
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace QV::Main::testing
