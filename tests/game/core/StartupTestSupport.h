@@ -28,6 +28,7 @@
 #include "game/core/entry/GameStartup.h"
 #include "game/core/forms/ConfirmForm_Russian.h"
 #include "game/core/procedure/StartupDialog.h"
+#include "game/shell/ShellRegistration.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogCapture.h"
 
@@ -93,6 +94,8 @@ protected:
         options.assetRoot = assets;
         options.serverUrl = std::move(serverUrl);
         options.hookEngineLog = false;
+        // The executable registers the shell's screens before the start-up, so the home form is the real one.
+        RegisterShellTypes();
         return GameStartup::Boot(options);
     }
 

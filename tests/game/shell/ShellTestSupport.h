@@ -25,7 +25,7 @@
 #include "engine/render/SpriteAtlasLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/AssetUtility.h"
-#include "framework/core/ChessPartyGameMgr_Russian.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PreferenceExtension.h"
@@ -72,7 +72,7 @@ public:
         GameEntryBase::SetSound(root->GetComponent<appfw::SoundComponent>());
         GameEntryBase::SetUI(ui);
         QVDictionaryData::ResetInstance();
-        ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::None;
+        PartyStateQuery::Uninstall();
         EXPECT_TRUE(ui->AddUIGroup("Second", 2, UGuiGroupHelper::Factory()));
         EXPECT_TRUE(ui->AddUIGroup("Third", 3, UGuiGroupHelper::Factory()));
         engine::Camera* camera = engine::Camera::CreateUI();
@@ -95,7 +95,7 @@ public:
         UIExtension::Init();
         GameRuningTimeData_Russian::ResetInstance();
         MapMgr_Russian::Instance().ResetState();
-        ChessPartyGameMgr_Russian::Instance().NowGameProcess = PartyProcess::None;
+        PartyStateQuery::Uninstall();
         QVDictionaryData::ResetInstance();
         PreferenceExtension::SetStore(nullptr);
         GameEntryBase::Init();
