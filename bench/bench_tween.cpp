@@ -1,43 +1,13 @@
 // Per-frame cost of 10,000 running tweens, and heap allocations per frame (global operator new is counted).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/BenchAlloc.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The replacements below pair malloc with free; GCC cannot see that through operator new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -68,12 +38,12 @@ static void BM_TenThousandTweensPerFrame(benchmark::State& state) {
         app.Tick(1.0f / 60.0f);  // every tween has started and allocated what it needs
 
     long long frames = 0;
-    const long long before = g_allocations.load();
+    const long long before = benchalloc::Count();
     for (auto _ : state) {
         app.Tick(1.0f / 60.0f);
         ++frames;
     }
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = benchalloc::Count() - before;
     state.counters["tweens"] = Tweens::PlayingCount();
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;
 }
