@@ -14,7 +14,7 @@
 
 #include "app/DemoScene.h"
 #include "app/FormPreview.h"
-#include "app/GameRegistrations.h"
+#include "game/games/GameRegistrations.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

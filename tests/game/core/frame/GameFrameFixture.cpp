@@ -1,7 +1,7 @@
 // The frame's headless fixture.
 #include "tests/game/core/frame/GameFrameFixture.h"
 
-#include "game/party/tictactoe/TictactoeRegistration.h"
+#include "game/games/GameRegistrations.h"
 
 #include <unistd.h>
 
@@ -127,7 +127,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     RegisterFrameTypes();
     AwardFlyAniManager_Russian::RegisterForm();
     testgame::RegisterTapDuel();
-    RegisterTictactoe();
+    RegisterGames();
     engine::SpriteAtlasLibrary::Current().SetRoot((folder_ / "assets").string());
     // Frames are not drawn until a PNG is asked for.
     engine::RenderSystem::Current().SetBackend(std::make_unique<engine::HeadlessBackend>());

@@ -1,5 +1,5 @@
 // Registration of the built mini-games; a game's issue adds its Register call here.
-#include "app/GameRegistrations.h"
+#include "game/games/GameRegistrations.h"
 
 #include "game/party/tictactoe/TictactoeRegistration.h"
 
