@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/core/Constant.h"
 #include "framework/core/UIFormId.h"
+#include "framework/ui/UIExtension.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -429,6 +430,8 @@ TEST_F(BilliardsGame, MidMatchFrameAsPng) {
     }
     ASSERT_TRUE(WaitForPerson(f));
     Form(f)->PowerSlider()->SetValue(0.4f);
+    // The fixture's stand-in home form stays open under the game; the picture shows the game alone.
+    UIExtension::CloseUIForm(f.UI(), static_cast<int>(UIFormId::HomeForm));
     f.Step(20);
     const std::string png = f.SavePng("billiards_midmatch");
     EXPECT_FALSE(png.empty());
