@@ -55,6 +55,7 @@
     X(ZephraFighters_Hurt1, 140) X(ZephraFighters_Hurt2, 141) X(ZephraFighters_Collect, 142) \
     X(Chass_Shop, 143) X(Chass_Shield_Open, 144) X(Chass_Shield_Close, 145) \
     X(Chass_Shield_Rocket, 146) X(Chass_Shield_Hurricane, 147) X(Game_Tictactoe_Win, 381) \
+    X(Game_Billiards_CueHit, 161) \
     X(Game_Fruitrob_Drop_2, 1151) X(Game_Fruitrob_Drop_3, 1152) X(Game_Fruitrob_Drop_4, 1153) \
     X(Game_Fruitrob_Drop_5, 1154) X(InGame_FightBGM, 10001) X(InGame_NervousBGM, 10002) \
     X(InGame_HappyBGM, 10003)

@@ -1,11 +1,13 @@
 // Registration of the built mini-games; a game's issue adds its Register call here.
 #include "game/games/GameRegistrations.h"
 
+#include "game/party/billiards/BilliardsRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
 
 namespace QV::Main {
 
 void RegisterGames() {
+    RegisterBilliards();
     RegisterTictactoe();
 }
 

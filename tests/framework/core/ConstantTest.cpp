@@ -60,7 +60,7 @@ TEST(ConstantTest, EnumNameTables) {
     EXPECT_EQ(static_cast<int>(QVPlayerType::TWOPLAYERVS), 20);
     EXPECT_EQ(static_cast<int>(UpdateResourceEventType::CloseLoading), 9);
 
-    EXPECT_EQ(QV::EnumNames<SoundType>::Table().size(), 142u);
+    EXPECT_EQ(QV::EnumNames<SoundType>::Table().size(), 143u);
     EXPECT_EQ(static_cast<int>(SoundType::Game_Tictactoe_Win), 381);
     EXPECT_EQ(static_cast<int>(SoundType::Game_Fruitrob_Drop_5), 1154);
     EXPECT_EQ(QV::EnumText(static_cast<SoundType>(73)), "73");  // a gap in the sound ids
@@ -70,7 +70,7 @@ TEST(ConstantTest, EnumNameTables) {
 
     std::set<int> sounds;
     for (const auto& [value, name] : QV::EnumNames<SoundType>::Table()) sounds.insert(static_cast<int>(value));
-    EXPECT_EQ(sounds.size(), 142u);  // no id is given twice
+    EXPECT_EQ(sounds.size(), 143u);  // no id is given twice
 }
 
 }  // namespace

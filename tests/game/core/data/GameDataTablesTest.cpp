@@ -102,7 +102,7 @@ TEST_F(ShippedTablesTest, SoundsFormsAndFixedEntitiesAreAllThere) {
         EXPECT_TRUE(row->Type == 1 || row->Type == 2)
             << "SoundInfo row " << static_cast<int>(type) << " column 5";
     }
-    EXPECT_EQ(GameDataTables::Rows<QVSoundInfo>().size(), 142u);
+    EXPECT_EQ(GameDataTables::Rows<QVSoundInfo>().size(), 143u);
     std::size_t forms = 0;
     for (const auto& [id, name] : EnumNames<UIFormId>::Table()) {
         if (id == UIFormId::Undefined) continue;

@@ -47,6 +47,7 @@
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/frame/forms/QVCountDown_Russian.h"
+#include "game/core/forms/PauseForm_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -79,6 +80,7 @@ constexpr const char* kFormRows =
     "\t10003\tmessage\tTestGame\tUI\tStandIn10003\tThird\tfalse\tfalse\n"
     "\t10006\tplayer mode\tTestGame\tUI\tStandIn10006\tSecond\tfalse\tfalse\n"
     "\t10010\tcountdown\tUI\t\tQVCountDownForm\tSecond\tfalse\tfalse\n"
+    "\t10015\tpause\tUI\t\tQVPauseForm\tSecond\tfalse\ttrue\n"
     "\t10011\tend\tUI\t\tQVEndForm\tSecond\tfalse\tfalse\n"
     "\t10017\tbanner\tTestGame\tUI\tStandIn10017\tSecond\ttrue\tfalse\n"
     "\t10026\tai level\tUI\t\tQVChooseAIDifficultForm\tSecond\tfalse\tfalse\n"
@@ -87,6 +89,7 @@ constexpr const char* kFormRows =
     "\t10045\taward overlay\tUI\t\tQVAwardFlyingForm\tSecond\tfalse\tfalse\n"
     "\t10049\tgame list\tTestGame\tUI\tStandIn10049\tSecond\tfalse\tfalse\n"
     "\t10050\tguide\tUI\t\tQVGameGuideForm\tSecond\tfalse\tfalse\n"
+    "\t10051\tbilliards\tUI\tGameBilliards\tQVBilliardsGameForm\tSecond\tfalse\tfalse\n"
     "\t10023\ttic-tac-toe\tUI\tGameTictactoe\tQVTictactoeGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
@@ -125,6 +128,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     RegisterUILocalizationPrefabType();
     engine::LogicRegistry::Register<StandInForm>("qv.test.StandIn");
     RegisterFrameTypes();
+    RegisterPauseTypes();
     AwardFlyAniManager_Russian::RegisterForm();
     testgame::RegisterTapDuel();
     RegisterGames();
@@ -248,6 +252,12 @@ const std::any* GameFrameFixture::OpenedWith(int formId) const {
         if (it->first == formId) return &it->second;
     }
     return nullptr;
+}
+
+int GameFrameFixture::OpenCount(int formId) const {
+    int count = 0;
+    for (const auto& [id, data] : opened_) count += id == formId ? 1 : 0;
+    return count;
 }
 
 bool GameFrameFixture::StepUntil(const std::function<bool()>& condition, int maxFrames) {

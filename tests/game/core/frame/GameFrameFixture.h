@@ -67,6 +67,8 @@ public:
     bool IsOpen(int formId) const { return Form(formId) != nullptr; }
     // The user data the form was opened with the last time.
     const std::any* OpenedWith(int formId) const;
+    // How many times a form of that id has opened.
+    int OpenCount(int formId) const;
 
     // Taps: a screen pixel (origin bottom-left), a world point through the main camera, a form's child.
     void TapScreen(engine::Vector2 pixel, int finger = 0) { headless_.Tap(pixel, finger); }
