@@ -77,7 +77,11 @@ def seat_panel(s, inset):
     dx, dy = seat_dirs(s)
     c = SEATS[s]
     a = corner(s)
+    # The plate belongs to the avatar, so it shows (and turns) with it; during the opening only the dice show.
+    plate = node("Plate", rect((0, 66), (230, 300)),
+                 [image(f"party_seat_panel_{c}", sliced=True, color="#FFFFFFE6")])
     avatar = node("player", rect((0, -74), (130, 160)), None, [
+        plate,
         node("img_player", rect((0, 20), (112, 112)), [image(f"avatar_{c}", ATLAS_INGAME)], [
             node("hat", rect((0, 56), (76, 56)), [image("icon_hat_1", "UI/ShopItem/Atlas/ShopItem.spriteatlas",
                                                           preserve=True)], active=False),
@@ -93,10 +97,9 @@ def seat_panel(s, inset):
         node("AddText", rect((64, 48), (110, 56)), [text("+0", 40, "#8BFF6A"), outline(2)], active=False),
     ], active=False)
     fx = node("Ptc", rect((0, 60), (150, 150)), [image("party_sparkle", color="#FFFFFFC0")], active=False)
-    plate = node("Plate", rect(stretch=True), [image(f"party_seat_panel_{c}", sliced=True, color="#FFFFFFE6")])
     pos = (dx * (16 + inset), dy * 16)
     return node(f"PartyPlayerUI_{s}", rect(pos, (230, 300), anchor=a, pivot=a), None,
-                [plate, avatar, roll, fx, counter], active=False)
+                [avatar, roll, fx, counter], active=False)
 
 
 def star_panel(s):
@@ -135,13 +138,13 @@ def rank_panel(s, prize_cup):
             node("Hat", rect((0, 36), (50, 38)), [image("icon_hat_1", "UI/ShopItem/Atlas/ShopItem.spriteatlas",
                                                           preserve=True)], active=False),
         ]),
-        node("PlayerNameTxt", rect((46, 22), (150, 36)), [text("Player", 24, align="middleLeft"), outline()]),
-        node("AddTxt", rect((46, -20), (150, 44)), [text("+0", 38, "#FFE066", align="middleLeft"), outline(3)]),
+        node("PlayerNameTxt", rect((80, 22), (150, 36)), [text("Player", 24, align="middleLeft"), outline()]),
+        node("AddTxt", rect((80, -20), (150, 44)), [text("+0", 38, "#FFE066", align="middleLeft"), outline(3)]),
     ]
     if prize_cup:
-        children.insert(3, node("AddIcon", rect((130, -20), (36, 36)), [image("star", ATLAS_COMMON)]))
+        children.insert(3, node("AddIcon", rect((150, -20), (36, 36)), [image("star", ATLAS_COMMON)]))
         children.append(node("FirstItem", rect((150, 22), (64, 64)), [image("item_GetStars")], active=False))
-    pos = (dx * 260, dy * 150)
+    pos = (-dx * 260, -dy * 150)
     return node(f"Rank_{s}", rect(pos, (360, 120)), [image(f"party_seat_panel_{c}", sliced=True),
                                                         {"type": kind}], children, active=False)
 

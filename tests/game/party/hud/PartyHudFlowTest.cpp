@@ -63,11 +63,13 @@ TEST_F(PartyHudTest, APrizeCupPartyOfComputerSeatsPlaysToItsWinnerThroughTheHuds
             miniGame = false;
             ++miniGames;
             Mgr().OnPartyResultFormOpened();
-            Mgr().OnPCMiniGameOver({(miniGames + 1) % 4, miniGames % 4, (miniGames + 2) % 4, (miniGames + 3) % 4});
+            Mgr().OnPCMiniGameOver(
+                {(miniGames + 1) % 4, miniGames % 4, (miniGames + 2) % 4, (miniGames + 3) % 4});
         }
         // Seat 0 is a person: it rolls, aims at the next seat and leaves the shop.
         if (QVChessPartyGameForm_Russian* hud = Race(); hud != nullptr && Mgr().GetNowPlayerID() == 0) {
-            if (Mgr().NowGameProcess == PartyProcess::Chessing && hud->DiceRolling(0) && Shown(Seat(0) + "/btn")) {
+            if (Mgr().NowGameProcess == PartyProcess::Chessing && hud->DiceRolling(0) &&
+                Shown(Seat(0) + "/btn")) {
                 ASSERT_TRUE(PressRoll(0));
             } else if (Cup() != nullptr && Cup()->TargetChoiceOn()) {
                 Cup()->ItemSelectPlayer(1);
@@ -87,13 +89,22 @@ TEST_F(PartyHudTest, FramesOfBothHudsMidTurnAndOfTheCardShop) {
     testsupport::LogCapture log;
     SeeGuides();
     QV::UIExtension::CloseUIForm(f.UI(), 10001);
-    StartAtFirstTurn(ChassGameMode::EndPoint, 2, true);
+    StartParty(ChassGameMode::EndPoint, 2, true);
+    Seconds(1.0f);
+    f.SavePng("PartyHud_Race_OpeningRoll");
+    CompleteOpening();
     Seconds(0.3f);
     f.SavePng("PartyHud_Race_MidTurn");
     Mgr().AddScore = std::array<int, 4>{2, 0, 0, 0};
     ASSERT_TRUE(PressRoll(0));
     Seconds(0.2f);
     f.SavePng("PartyHud_Race_Rolled");
+    QV::UIExtension::CloseUIForm(f.UI(), PartyForms::RaceHud);
+    f.Step(2);
+    Mgr().NowGameProcess = PartyProcess::MiniMatch;
+    Mgr().OnEPMiniGameOver({1, 3, 0, 2});
+    Seconds(0.5f + 1.5f);
+    f.SavePng("PartyHud_Race_Ranks");
 
     Mgr().SetHost(nullptr);
     Mgr().ResetState();

@@ -128,6 +128,9 @@ protected:
     // The opening roll skipped: seats in order 0..3 and the first turn starting.
     void StartAtFirstTurn(ChassGameMode mode, int people, bool bots) {
         StartParty(mode, people, bots);
+        CompleteOpening();
+    }
+    void CompleteOpening() {
         // Every other seat has its value; seat 0's roll through the HUD completes the order 0, 1, 2, 3.
         for (int s = 1; s < Mgr().PlayerNum; ++s) Mgr().NowPlayersOrder[static_cast<std::size_t>(s)] = 4 - s;
         const std::vector<int> faces = Mgr().NormalDiceNums;
