@@ -93,7 +93,10 @@ constexpr const char* kFormRows =
     "\t10023\ttic-tac-toe\tUI\tGameTictactoe\tQVTictactoeGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
-    "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n";
+    "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n"
+    "\t90006\tcard shop\tUI\tGameChessParty\tQVItemCradShopForm\tSecond\tfalse\tfalse\n"
+    "\t90011\trace HUD\tUI\tGameChessParty\tChessPartyGameForm\tSecond\tfalse\tfalse\n"
+    "\t90012\tprize-cup HUD\tUI\tGameChessParty\tPrizeCupChessForm\tSecond\tfalse\tfalse\n";
 
 fs::path OutputFolder() {
     std::error_code ec;
