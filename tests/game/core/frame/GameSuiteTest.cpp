@@ -26,24 +26,22 @@ struct Case {
     QVPlayerType mode;
 };
 
-// Every built game with the modes its row offers (ROBOT and PLAYER always; three and four people for
-// MorePlayer; two against two for HaveTwoVS).
-std::vector<Case> BuiltGames() {
+// The modes a built game's row offers (ROBOT and PLAYER always; three and four people for MorePlayer; two
+// against two for HaveTwoVS); none for a game that is not built.
+std::vector<Case> CasesOf(QVGameType type) {
     GameFrameFixture f;
     std::vector<Case> cases;
+    if (!GameRegistry::IsBuilt(type)) return cases;
     auto& state = GameRuningTimeData_Russian::Instance();
-    for (const GameRegistryEntry& e : GameRegistry::Entries()) {
-        if (!GameRegistry::IsBuilt(e.type)) continue;
-        auto row = state.GameInfoDic.find(static_cast<int>(e.type));
-        const QVGameInfo* info = row != state.GameInfoDic.end() ? row->second : nullptr;
-        cases.push_back({e.type, QVPlayerType::ROBOT});
-        cases.push_back({e.type, QVPlayerType::PLAYER});
-        if (info != nullptr && info->MorePlayer) {
-            cases.push_back({e.type, QVPlayerType::PLAYERTHREE});
-            cases.push_back({e.type, QVPlayerType::PLAYERFOUR});
-        }
-        if (info != nullptr && info->HaveTwoVS) cases.push_back({e.type, QVPlayerType::TWOPLAYERVS});
+    auto row = state.GameInfoDic.find(static_cast<int>(type));
+    const QVGameInfo* info = row != state.GameInfoDic.end() ? row->second : nullptr;
+    cases.push_back({type, QVPlayerType::ROBOT});
+    cases.push_back({type, QVPlayerType::PLAYER});
+    if (info != nullptr && info->MorePlayer) {
+        cases.push_back({type, QVPlayerType::PLAYERTHREE});
+        cases.push_back({type, QVPlayerType::PLAYERFOUR});
     }
+    if (info != nullptr && info->HaveTwoVS) cases.push_back({type, QVPlayerType::TWOPLAYERVS});
     return cases;
 }
 
@@ -69,9 +67,12 @@ std::uint64_t RandomTouches(const Case& c, uint32_t seed, int* errors) {
     return GameRegistry::HashState(c.type);
 }
 
-TEST(GameSuiteTest, EveryBuiltGamePassesTheSharedChecks) {
-    const std::vector<Case> cases = BuiltGames();
-    ASSERT_FALSE(cases.empty());
+// One test per game type of the table, so that each game has its own time limit; games not built skip.
+class BuiltGameSuite : public ::testing::TestWithParam<int> {};
+
+TEST_P(BuiltGameSuite, PassesTheSharedChecks) {
+    const std::vector<Case> cases = CasesOf(static_cast<QVGameType>(GetParam()));
+    if (cases.empty()) GTEST_SKIP() << "not built";
     for (const Case& c : cases) {
         SCOPED_TRACE(Name(c));
         {
@@ -91,6 +92,19 @@ TEST(GameSuiteTest, EveryBuiltGamePassesTheSharedChecks) {
         const std::uint64_t second = RandomTouches(c, 99, &errors);
         EXPECT_EQ(first, second);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, BuiltGameSuite, ::testing::Range(1001, 1030),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return EnumText(static_cast<QVGameType>(info.param));
+                         });
+
+TEST(GameSuiteTest, TheTableHasBuiltGames) {
+    // Guards the suite above from skipping every game.
+    GameFrameFixture f;
+    int built = 0;
+    for (const GameRegistryEntry& e : GameRegistry::Entries()) built += GameRegistry::IsBuilt(e.type) ? 1 : 0;
+    EXPECT_GT(built, 0);
 }
 
 TEST(GameSuiteTest, ComputerSeatsPlayTheTestGameToItsEndAtEachLevel) {
