@@ -1,12 +1,16 @@
 // The shop driven through its buttons: the tab and seat enabling matrix, the openers and where back leads,
 // buying with exactly enough and with too few coins, the confirmation's back, one equipped goods per type
 // and seat, the previews, and the road from the home screen through a purchase to a restart.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "appfw/entity/EntityComponent.h"
 #include "appfw/entity/EntityGroup.h"
 #include "game/core/data/QVShopInfo.h"
+#include "game/core/entry/GameEntry.h"
 #include "game/core/pieces/shop/ShopPreviewEntities_Russian.h"
+#include "game/core/platform/PlatformComponent.h"
 #include "game/shell/ConfirmBuyForm_Russian.h"
 #include "game/shell/GoodsItem_Russian.h"
 #include "game/shell/HomeForm_Russian.h"
@@ -232,6 +236,39 @@ TEST_F(ShopFlowTest, OneEquippedGoodsPerTypeAndSeatAndOtherSeatsUntouched) {
     // The free hat is unlocked by an advertisement, not coins.
     EXPECT_TRUE(Goods(shop, 1501)->btn_AdsBuy->gameObject().ActiveSelf());
     EXPECT_FALSE(Goods(shop, 1501)->btn_CoinBuy->gameObject().ActiveSelf());
+}
+
+TEST_F(ShopFlowTest, TheFreeHatIsUnlockedOnlyByAWatchedAdvertisement) {
+    auto* platform = engine::GameObject::Create("Platform")->AddComponent<PlatformComponent>();
+    GameEntry::SetPlatform(platform);
+    struct Uninstall {
+        ~Uninstall() { GameEntry::SetPlatform(nullptr); }
+    } uninstall;
+    ShopForm_Russian* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(TapIn(Tab(shop, ItemType::Hat), "Background"));
+    scope.h.Seconds(0.2f);
+    GoodsItem_Russian* party = Goods(shop, 1501);
+    ASSERT_NE(party, nullptr);
+    ASSERT_TRUE(party->btn_AdsBuy->gameObject().ActiveSelf());
+    // Another advertisement still on screen: the unlock is refused and nothing is granted.
+    platform->ShowADs(AdsType::AT_Interstitial, "cp_001", {});
+    ASSERT_TRUE(platform->IsShowingAd());
+    party->OnAdsBuyClick();
+    scope.h.Seconds(0.3f);
+    EXPECT_EQ(Shop().GetState(1501, 0), ItemState::NotHave);
+    EXPECT_TRUE(Goods(shop, 1501)->btn_AdsBuy->gameObject().ActiveSelf());
+    // Watched to the end: owned and equipped at once, and no coins spent.
+    ASSERT_TRUE(TapIn(Goods(shop, 1501), "Btn_AdsBuy"));
+    scope.h.Seconds(0.3f);
+    EXPECT_EQ(Shop().GetState(1501, 0), ItemState::Equipped);
+    EXPECT_TRUE(Goods(shop, 1501)->btn_Equipped->gameObject().ActiveSelf());
+    EXPECT_EQ(Gold(), 300);
+    // The halo behind the preview turns one degree per frame.
+    const float before = shop->Halo->transform().LocalEulerAngles().z;
+    scope.h.Frames(30);
+    const float turned = std::fmod(before - shop->Halo->transform().LocalEulerAngles().z + 360.0f, 360.0f);
+    EXPECT_NEAR(turned, 30.0f, 0.5f);
 }
 
 TEST_F(ShopFlowTest, PreviewsShowOncePerGoodsAndSeatAndAgainAfterLeaving) {
