@@ -179,18 +179,20 @@ void GoodsItem_Russian::OnAdsBuyClick() {
     if (platform == nullptr || shopData == nullptr) return;
     engine::Handle<GoodsItem_Russian> self(this);
     const int goodsId = shopData->Id();
-    platform->ShowADs(AdsType::AT_RewardVideo, "sp_001", [self, goodsId](const QVModelBase* result) {
+    const int seat = Seat();
+    platform->ShowADs(AdsType::AT_RewardVideo, "sp_001", [self, goodsId, seat](const QVModelBase* result) {
         const auto* ad = dynamic_cast<const QVAdData*>(result);
-        GoodsItem_Russian* cell = self.Get();
         if (ad == nullptr || ad->mStatus != CallBackStatus::CALL_SUCCESS) {
             Shell::Open(UIFormId::MsgDialog, Localized("SHOP.ADLOADING"));
             return;
         }
-        if (cell != nullptr && cell->shopData != nullptr && cell->shopData->Id() == goodsId) {
+        GoodsItem_Russian* cell = self.Get();
+        if (cell != nullptr && cell->shopData != nullptr && cell->shopData->Id() == goodsId &&
+            cell->Seat() == seat) {
             cell->ProvideAward();
-        } else {
-            QVDebug::LogError("GoodsItem: the advertised goods " + std::to_string(goodsId) +
-                              " left the grid before the reward");
+        } else if (Shop().GetState(goodsId, seat) == ItemState::NotHave) {
+            // The cell moved on while the advertisement played: the watched reward is still granted.
+            Shop().BuyGoods(goodsId, seat);
         }
     });
 }

@@ -264,6 +264,13 @@ TEST_F(ShopFlowTest, TheFreeHatIsUnlockedOnlyByAWatchedAdvertisement) {
     EXPECT_EQ(Shop().GetState(1501, 0), ItemState::Equipped);
     EXPECT_TRUE(Goods(shop, 1501)->btn_Equipped->gameObject().ActiveSelf());
     EXPECT_EQ(Gold(), 300);
+    // The player switches seats while the advertisement plays: the seat that asked still gets the hat.
+    ASSERT_TRUE(TapSeat(shop, 2));
+    Goods(shop, 1501)->OnAdsBuyClick();
+    shop->InitListAndShowModel(3);
+    scope.h.Seconds(0.3f);
+    EXPECT_EQ(Shop().GetState(1501, 1), ItemState::Equipped);
+    EXPECT_EQ(Shop().GetState(1501, 2), ItemState::NotHave);
     // The halo behind the preview turns one degree per frame.
     const float before = shop->Halo->transform().LocalEulerAngles().z;
     scope.h.Frames(30);
