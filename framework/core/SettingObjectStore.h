@@ -49,6 +49,14 @@ public:
         setting->SetObject<T>(name, value);
     }
 
+    // Copies a stored setting's text to its backup file with a logged error, for a reader that could use only
+    // part of it, so the next write cannot lose the rest.
+    static void KeepCopy(std::string_view name, std::string_view problem) {
+        appfw::SettingComponent* setting = GameEntryBase::Setting();
+        if (setting == nullptr || !setting->HasSetting(name)) return;
+        KeepUnreadable(*setting, name, setting->GetString(name), problem);
+    }
+
     // Where an unreadable setting's text is kept: "<store file>.<name>.unreadable[.n]".
     static std::string BackupPath(const appfw::SettingComponent& setting, std::string_view name);
 

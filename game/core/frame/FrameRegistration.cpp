@@ -9,6 +9,7 @@
 #include "game/core/frame/forms/QVPartyGameEndForm_Russian.h"
 #include "game/core/pieces/JoyStickFLW_Russian.h"
 #include "game/core/pieces/controls/AniControls_Russian.h"
+#include "game/core/pieces/shop/ShopPreviewEntities_Russian.h"
 
 namespace QV::Main {
 
@@ -39,6 +40,7 @@ void RegisterFrameTypes() {
     engine::LogicRegistry::Register<QVChooseAIDifficult_Russian>("QVChooseAIDifficult_Russian");
     engine::LogicRegistry::Register<QVEndForm_Russian>("QVEndForm_Russian");
     engine::LogicRegistry::Register<QVPartyGameEndForm_Russian>("QVPartyGameEndForm_Russian");
+    RegisterShopPreviewEntities();
 
     using engine::ComponentRegistry;
     using engine::PropertyReader;

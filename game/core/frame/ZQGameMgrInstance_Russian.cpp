@@ -4,12 +4,15 @@
 #include <string>
 
 #include "appfw/entity/EntityComponent.h"
-#include "framework/core/PartyProcess.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/QVNotification.h"
+#include "framework/platform/AnalyticsBase.h"
 #include "framework/ui/UIExtension.h"
+#include "game/core/entry/GameEntry.h"
 #include "game/core/frame/FrameSound.h"
+#include "game/core/platform/AnalyticsExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 
 namespace QV::Main {
@@ -81,6 +84,13 @@ void ZQGameMgrBase_Russian::ResetGame() {
     StopGame();
     StartGame(gameMode);
     StopFrameSound(bgmid);
+    if (AnalyticsBase* analytics = GameEntry::Analytics()) {
+        const auto& state = GameRuningTimeData_Russian::Instance();
+        const int mode = static_cast<int>(state.CurrentPlayerType);
+        AnalyticsExtension::SendGameEvent(*analytics,
+                                          Constant::Statistics::PlayerNumInGame(state.CurrentGame(), mode));
+        AnalyticsExtension::SendGameEvent(*analytics, Constant::Statistics::PlayerNum(mode));
+    }
 }
 
 RankContext ZQGameMgrBase_Russian::Context() {

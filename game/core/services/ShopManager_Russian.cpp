@@ -16,6 +16,7 @@
 #include "game/core/data/GameDataTables.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/PlayerData.h"
 #include "game/core/services/ShopPreviewEntityData.h"
 
 namespace QV::Main {
@@ -28,6 +29,8 @@ constexpr int StarShipPreviewEntity = 380101;
 // The saved form: {"<goods id>": [state of seat 0, 1, 2, 3], ...}.
 struct StoredStates {
     std::map<std::string, SeatStates> states;
+    // Set when part of the saved text could not be read; that text is then kept aside.
+    bool partlyUnreadable = false;
 };
 
 void to_json(nlohmann::json& json, const StoredStates& stored) {
@@ -42,6 +45,7 @@ void to_json(nlohmann::json& json, const StoredStates& stored) {
 void from_json(const nlohmann::json& json, StoredStates& stored) {
     if (!json.is_object()) {
         engine::Log::Error("ShopItemStatesKey is not an object; every goods reads as not owned");
+        stored.partlyUnreadable = true;
         return;
     }
     for (const auto& [id, value] : json.items()) {
@@ -54,6 +58,7 @@ void from_json(const nlohmann::json& json, StoredStates& stored) {
         if (!good) {
             engine::Log::Error("ShopItemStatesKey entry '" + id +
                                "' is not four seat states; read as not owned");
+            stored.partlyUnreadable = true;
             continue;
         }
         stored.states[id] = seats;
@@ -143,7 +148,9 @@ void ShopManager_Russian::LoadInfoData() {
 }
 
 void ShopManager_Russian::SetItemState() {
-    ShopItemStates = SettingObjectStore::Read<StoredStates>(SettingName).states;
+    StoredStates stored = SettingObjectStore::Read<StoredStates>(SettingName);
+    if (stored.partlyUnreadable) SettingObjectStore::KeepCopy(SettingName, "was read only in part");
+    ShopItemStates = std::move(stored.states);
     for (int game : GameIDList) {
         for (const QVShopInfo* row : ShopItemDic[game]) {
             ShopItemStates.try_emplace(
@@ -245,6 +252,37 @@ bool ShopManager_Russian::EquipGoods(int goodsId, int seat) {
     }
     (*states)[static_cast<std::size_t>(seat)] = ItemState::Equipped;
     SaveData();
+    return true;
+}
+
+bool ShopManager_Russian::PurchaseGoods(int goodsId, int seat, int price) {
+    PlayerData* player = GameRuningTimeData_Russian::Instance().PlayerData.get();
+    const QVShopInfo* goods = FindGoods(goodsId);
+    SeatStates* states = StatesOf(goodsId);
+    if (goods == nullptr || states == nullptr || !ValidSeat(seat) || player == nullptr || price < 0) {
+        engine::Log::Error("PurchaseGoods: no goods " + std::to_string(goodsId) + " with a state for seat " +
+                           std::to_string(seat) + "; no coins taken");
+        return false;
+    }
+    const ItemState owned = (*states)[static_cast<std::size_t>(seat)];
+    if (owned == ItemState::HaveButNotEquipped || owned == ItemState::Equipped) {
+        engine::Log::Warning("PurchaseGoods: seat " + std::to_string(seat) + " already owns goods " +
+                             std::to_string(goodsId));
+        return false;
+    }
+    if (player->Gold() < price) return false;
+    for (const QVShopInfo* other : ShopItemTypeDic[goods->ItemType]) {
+        SeatStates* otherStates = StatesOf(other->Id());
+        if (other != goods && otherStates != nullptr &&
+            (*otherStates)[static_cast<std::size_t>(seat)] == ItemState::Equipped) {
+            (*otherStates)[static_cast<std::size_t>(seat)] = ItemState::HaveButNotEquipped;
+        }
+    }
+    (*states)[static_cast<std::size_t>(seat)] = ItemState::Equipped;
+    // The states are written first; taking the coins writes the profile and saves the store with both.
+    SettingObjectStore::Write(SettingName, StoredStates{ShopItemStates});
+    player->MinusGold(price);
+    InitLockSkinList();
     return true;
 }
 

@@ -52,6 +52,10 @@ public:
     bool BuyGoods(int goodsId, int seat);
     bool EquipGoods(int goodsId, int seat);
     bool TakeOffGoods(int goodsId, int seat);
+    // A coin purchase: the price leaves the profile and the goods is owned and equipped by the seat, both or
+    // neither, in one save. False (nothing changed) for too few coins, an unknown goods or seat, a goods
+    // without a state entry (logged) or one the seat already owns.
+    bool PurchaseGoods(int goodsId, int seat, int price);
 
     const QVShopInfo* GetShopInfo(int playerID, int itemType, bool getRand);
     // Null (logged) while CurrentPlayer is not a seat (Player1 to Player4).

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shell/ConfirmBuyForm_Russian.h"
 #include "game/shell/GameSelectForm_Russian.h"
 #include "game/shell/HomeForm_Russian.h"
 #include "game/shell/SelectPlayer_Russian.h"
@@ -47,6 +48,15 @@ std::vector<FormCase> Cases() {
          {"Center/BgImage/BtnBack", "Center/Volume/Slider", "Center/Music/Slider", "Center/LanHolder/BtnR",
           "Center/LanHolder/BtnL", "Center/LanHolder/txt", "Center/LanHolder/Image",
           "Center/BgImage/AddGold"}},
+        {UIFormId::ShopForm,
+         "Shell_ShopForm",
+         {"Top/Btn_Back", "Top/CoinContent/Bg", "Center/Scroll View", "Center/Scroll View1", "ModelBg/Image",
+          "ModelBg/Halo", "ModelBg/Btns", "ModelBg/Btns/BtnP1/Selected", "ModelBg/Btns/BtnP4/Selected",
+          // the tab and goods cells bind their own children when drawn (a missing one is a logged error)
+          "Center/Scroll View1/Viewport/Content", "Center/Scroll View/Viewport/Content"}},
+        {UIFormId::ConfirmBuyForm,
+         "Shell_ConfirmBuyForm",
+         {"Center/Bottom/ConfirmBtn", "Top/BackBtn", "Center/Bottom/Award", "Center/Bottom/Count"}},
     };
 }
 
@@ -57,6 +67,8 @@ TEST(ShellForms, EveryFormLoadsWithItsBoundChildPathsAndIsDrawn) {
         qvtest::LogCapture logs;
         std::any arg;
         if (c.id == UIFormId::SelectPlayerForm) arg = scope.Game(1012);  // Ludo: four players, no two-vs-two
+        if (c.id == UIFormId::ShopForm || c.id == UIFormId::ConfirmBuyForm) scope.SetUpShop(1200);
+        if (c.id == UIFormId::ConfirmBuyForm) arg = ConfirmBuyData_Russian(AwardType::Coin, 800, {});
         ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, static_cast<int>(c.id), arg).has_value());
         scope.h.Frames(3);
         UGuiForm* form = UIExtension::GetUIForm(*scope.ui, static_cast<int>(c.id));

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "appfw/datatable/DataTableComponent.h"
+#include "appfw/entity/EntityComponent.h"
 #include "appfw/event/EventComponent.h"
 #include "appfw/localization/LocalizationComponent.h"
 #include "appfw/resource/ResourceComponent.h"
@@ -24,20 +25,24 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlasLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/core/AssetUtility.h"
-#include "framework/core/PartyProcess.h"
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/PreferenceExtension.h"
 #include "framework/core/QVDictionaryData.h"
 #include "framework/ui/UGuiGroupHelper.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIToolkitPrefabTypes.h"
+#include "game/core/award/AwardFlyAniManager_Russian.h"
 #include "game/core/data/GameDataTables.h"
 #include "game/core/data/QVGameInfo.h"
 #include "game/core/frame/FrameRegistration.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/MapMgr_Russian.h"
+#include "game/core/services/PlayerData.h"
+#include "game/core/services/ShopManager_Russian.h"
 #include "game/shell/ShellRegistration.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 #include "tests/support/Headless.h"
@@ -76,6 +81,7 @@ public:
         EXPECT_TRUE(ui->AddUIGroup("Second", 2, UGuiGroupHelper::Factory()));
         EXPECT_TRUE(ui->AddUIGroup("Third", 3, UGuiGroupHelper::Factory()));
         engine::Camera* camera = engine::Camera::CreateUI();
+        uiCamera = camera;
         for (const char* group : {"Second", "Third"})
             ui->GetUIGroup(group)->Object()->GetComponent<engine::Canvas>()->SetWorldCamera(camera);
         GameDataTables::RegisterRowClasses(*tables);
@@ -92,6 +98,8 @@ public:
     }
     ~ShellScope() {
         if (ui != nullptr) ui->CloseAllLoadedUIForms();
+        AwardFlyAniManager_Russian::SetForm(nullptr);
+        ShopManager_Russian::Instance().ResetState();
         UIExtension::Init();
         GameRuningTimeData_Russian::ResetInstance();
         MapMgr_Russian::Instance().ResetState();
@@ -104,6 +112,28 @@ public:
     }
     ShellScope(const ShellScope&) = delete;
     ShellScope& operator=(const ShellScope&) = delete;
+
+    // The shop's services over the project's tables: the profile (with the coins given) and the seat states
+    // read from this scope's store, the entity service for the previews and the award overlay open.
+    void SetUpShop(int gold) {
+        for (const char* name : {"ShopInfo", "SkinInfo", "EntityInfo"}) {
+            DataTableExtension::LoadDataTable(*tables, name,
+                                              AssetUtility::GetDataTableAsset(name, QVLoadType::Text));
+        }
+        h.Frames(2);
+        GameEntryBase::SetEntity(root->GetComponent<appfw::EntityComponent>());
+        LoadServices();
+        if (gold > 0) GameRuningTimeData_Russian::Instance().PlayerData->PlusGold(gold);
+        AwardFlyAniManager_Russian::RegisterForm();
+        EXPECT_TRUE(UIExtension::OpenUIForm(*ui, UIFormId::AwardFlyingForm).has_value());
+        h.Frames(3);
+    }
+    // The profile and the shop states read again from the store, as a new process would.
+    void LoadServices() {
+        GameRuningTimeData_Russian::Instance().PlayerData = std::make_unique<PlayerData>(PlayerData::Load());
+        ShopManager_Russian::Instance().ResetState();
+        ShopManager_Russian::Instance().Init();
+    }
 
     // The project's English dictionary, straight into the localization component.
     void LoadEnglish() {
@@ -140,7 +170,16 @@ public:
         return png.string();
     }
 
+    // A touch on the middle of the child, through the input and the UI's event system; false when the child
+    // is missing or inactive.
+    bool Tap(engine::Transform* child) {
+        if (child == nullptr || !child->gameObject().ActiveInHierarchy()) return false;
+        h.Tap(engine::RectTransformUtility::WorldToScreenPoint(uiCamera, child->Position()));
+        return true;
+    }
+
     testsupport::Headless h;
+    engine::Camera* uiCamera = nullptr;
     engine::OffscreenBackend* offscreen = nullptr;
     engine::GameObject* root = nullptr;
     appfw::UIComponent* ui = nullptr;

@@ -8,13 +8,15 @@
 #include "appfw/ui/UIComponent.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "framework/core/PartyProcess.h"
 #include "framework/core/Constant.h"
+#include "framework/core/EnumNames.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/QVZintraExtension.h"
 #include "framework/platform/AdRecords.h"
+#include "framework/platform/AnalyticsBase.h"
 #include "framework/platform/CallBackStatus.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/ui/UIExtension.h"
@@ -23,7 +25,9 @@
 #include "game/core/frame/EndFormRules.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/forms/FormChildren.h"
+#include "game/core/platform/AnalyticsExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/PlayerFirstBehaviorData.h"
 #include "game/core/services/TimeStampManager.h"
 
 namespace QV::Main {
@@ -136,6 +140,9 @@ void QVPartyGameEndForm_Russian::OnOpen(const std::any& userData) {
         QVDebug::LogError("End form opened without a winner");
     }
     SetCoinNum();
+    AnalyticsBase* analytics = GameEntry::Analytics();
+    if (state.IsFirstPlay && PlayerFirstBehaviorData::Instance().FirstCompleteGame() && analytics != nullptr)
+        analytics->DimensionName("first_game_end", EnumText(state.CurrentGame()));
     delayShowTwn.Kill();
     delayShowTwn = engine::Tweens::DelayedCall(
         1.5f, [this] { DelayShow(); }, true);
@@ -243,6 +250,8 @@ void QVPartyGameEndForm_Russian::OnBtnX3Click() {
             }
         },
         true);
+    if (AnalyticsBase* analytics = GameEntry::Analytics())
+        AnalyticsExtension::SendFirstEvent(*analytics, Constant::Statistics::play_open_COINBUY_click);
     const int serial = openSerial_;
     PlatformComponentBase* platform = GameEntryBase::Platform();
     if (platform == nullptr) {
@@ -263,6 +272,8 @@ void QVPartyGameEndForm_Russian::OnRewardedAnswer(bool success, int openSerial) 
         return;
     }
     if (success) {
+        if (AnalyticsBase* analytics = GameEntry::Analytics())
+            AnalyticsExtension::SendFirstEvent(*analytics, Constant::Statistics::play_open_COINREWARD_click);
         Leave(
             coinCount * 3, [this] { ExitGame(); }, false);
         return;
@@ -309,10 +320,14 @@ void QVEndForm_Russian::OnOpen(const std::any& userData) {
 
 void QVEndForm_Russian::CheckCompleteStatistics() {
     auto& state = GameRuningTimeData_Russian::Instance();
+    AnalyticsBase* analytics = GameEntry::Analytics();
+    const std::string levelEnd = Constant::Statistics::PlayEnd(state.CurrentGame());
+    if (analytics != nullptr) analytics->LevelEnd(levelEnd);
     const std::string stamp = Constant::TimeStamp::StartGameTimeStamp(
         state.CurrentGame(), static_cast<int>(state.CurrentPlayerType));
     int seconds = 0;
     if (TimeStampManager::Instance().TryGetIntervalTime(stamp, seconds)) {
+        if (analytics != nullptr) analytics->DimensionTime(levelEnd, std::to_string(seconds));
         QVDebug::Log("Play time " + std::to_string(seconds) + " s since " + stamp);
         state.multiNum = EndFormRules::MultiplierFor(seconds, state.multiNum);
     }
@@ -366,10 +381,18 @@ void QVEndForm_Russian::PlayeAgainGame() {
     if (EndFormRules::AgainShowsInterstitial(GameRuningTimeData_Russian::Instance().EndAgainClickCount)) {
         ShowInterstitial("cp_002");
     }
+    if (AnalyticsBase* analytics = GameEntry::Analytics()) {
+        const QVGameType game = GameRuningTimeData_Russian::Instance().CurrentGame();
+        AnalyticsExtension::OneStepNew(*analytics, Constant::Statistics::PlayAgain(game));
+        AnalyticsExtension::SendGameEvent(*analytics, Constant::Statistics::MainOpenShow(game));
+    }
 }
 
 void QVEndForm_Russian::PlayeNextGame() {
     Close(true);
+    if (AnalyticsBase* analytics = GameEntry::Analytics())
+        AnalyticsExtension::OneStepNew(
+            *analytics, Constant::Statistics::PlayNext(GameRuningTimeData_Russian::Instance().CurrentGame()));
     QVNotification::Push(this, Constant::Notification::EID_PRO_MAIN, Constant::Notification::CLOS_PRO);
     auto& state = GameRuningTimeData_Russian::Instance();
     if (const QVGameInfo* next = state.GetOneRandomGame()) OpenForm(UIFormId::SelectPlayerForm, next);

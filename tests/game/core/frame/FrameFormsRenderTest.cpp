@@ -2,13 +2,22 @@
 // binds present.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "appfw/datatable/DataTableComponent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/Constant.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/QVGuideInfo.h"
 #include "framework/core/UIFormId.h"
 #include "framework/ui/UIExtension.h"
+#include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/frame/forms/QVChooseAIDifficult_Russian.h"
 #include "game/core/frame/forms/QVPartyGameEndForm_Russian.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/ProfileRecords.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -39,6 +48,49 @@ TEST(FrameFormsRenderTest, EachFrameFormOpensWithItsChildrenAndIsDrawn) {
         UIExtension::CloseUIForm(f.UI(), static_cast<int>(s.id));
         f.Step(2);
     }
+    for (const std::string& e : log.errors) ADD_FAILURE() << e;
+}
+
+// The how-to-play form with a guide of three pictures and two lines, drawn; its button starts the game.
+TEST(FrameFormsRenderTest, TheGuideFormShowsItsPicturesAndTextsAndItsButtonStartsTheGame) {
+    GameFrameFixture f;
+    testsupport::LogCapture log;
+    appfw::DataTableComponent* tables = GameEntryBase::DataTable();
+    tables->DestroyDataTable<QVGuideInfo>();
+    std::string error;
+    ASSERT_TRUE(tables->CreateDataTable<QVGuideInfo>()->ParseData(
+        "\t1\ttest guide\t1005\tTictactoe\t0\tguide_tap|guide_hand|guide_arrow\tTap a square|Three in a "
+        "row\n",
+        {}, error))
+        << error;
+    const QVGameInfo* row = GameRuningTimeData_Russian::Instance().GameInfoDic.at(1005);
+    const int guide = static_cast<int>(UIFormId::GameGuideForm);
+    ASSERT_TRUE(UIExtension::OpenUIForm(f.UI(), guide, GameData{row, QVPlayerType::PLAYER, 0}).has_value());
+    ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(guide); }, 5));
+    f.H().Seconds(1.0f);
+    auto* form = f.FormLogic<GameGuide_Russian>(guide);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GuideInfo(), nullptr);
+    engine::Transform* holder = form->transform().Find("GuideImgHolder");
+    ASSERT_NE(holder, nullptr);
+    int shown = 0;
+    for (std::size_t i = 0; i < holder->ChildCount(); ++i) {
+        engine::GameObject& picture = holder->GetChild(i)->gameObject();
+        if (picture.GetComponent<engine::Image>() != nullptr && picture.ActiveSelf()) ++shown;
+    }
+    EXPECT_EQ(shown, 3);
+    engine::Text* first = holder->GetChild(0)->gameObject().GetComponentInChildren<engine::Text>(true);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetText(), "Tap a square");
+    // The caption, not the step number, takes the line.
+    EXPECT_EQ(first->gameObject().Name(), "Caption");
+    f.SavePng("Frame_GuideForm");
+    f.ClearNotices();
+    ASSERT_TRUE(f.TapChild(guide, "GuideClose"));
+    f.H().Seconds(1.0f);
+    EXPECT_FALSE(f.IsOpen(guide));
+    const auto messages = f.Messages(Constant::Notification::EID_PRO_GAME);
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "StartGame"), messages.end());
     for (const std::string& e : log.errors) ADD_FAILURE() << e;
 }
 

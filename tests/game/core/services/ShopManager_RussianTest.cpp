@@ -2,10 +2,14 @@
 // seats wear (drawn once per game), lookups by seat and game, listeners and saved-state errors.
 #include "game/core/services/ShopManager_Russian.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
 #include "framework/core/SettingObjectStore.h"
+#include "game/core/services/PlayerData.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -194,6 +198,10 @@ TEST_F(ShopTest, SavedStatesSurviveAndUnreadableEntriesReadAsNotOwned) {
     EXPECT_EQ(Shop().GetState(1002, 0), ItemState::NotHave);
     EXPECT_EQ(Shop().GetState(7777, 0), ItemState::HaveButNotEquipped);  // goods the table dropped are kept
     EXPECT_TRUE(log.ErrorContains("entry '1002'"));
+    // The unreadable part is not lost when the states are written back: the text read is kept aside.
+    std::ifstream kept(scope.setting->FilePath().string() + ".ShopItemStatesKey.unreadable");
+    const std::string keptText((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_NE(keptText.find(R"("1002":[9])"), std::string::npos);
     scope.setting->SetString("ShopItemStatesKey", "not json");
     Shop().ResetState();
     Shop().Init();
@@ -213,6 +221,51 @@ TEST_F(ShopTest, TheSameSkinIsTheLastGoodsAndSeatShown) {
     EXPECT_TRUE(Shop().IsSameSkin(1003));
     Shop().CurrentPlayer = PlayerId::Player2;
     EXPECT_FALSE(Shop().IsSameSkin(1003));
+}
+
+}  // namespace
+}  // namespace QV::Main
+
+namespace QV::Main {
+namespace {
+
+// A coin purchase takes the coins and grants the goods together, or does neither.
+TEST_F(ShopTest, ACoinPurchasePaysAndGrantsTogetherOrNotAtAll) {
+    testsupport::LogCapture log;
+    auto& state = GameRuningTimeData_Russian::Instance();
+    state.PlayerData = std::make_unique<PlayerData>(PlayerData::Load());
+    state.PlayerData->PlusGold(300);
+    // Hat 1502 costs 300: exactly enough leaves 0 coins, owned and equipped for seat 1 only.
+    ASSERT_TRUE(Shop().BuyGoods(1501, 1));
+    EXPECT_TRUE(Shop().PurchaseGoods(1502, 1, 300));
+    EXPECT_EQ(state.PlayerData->Gold(), 0);
+    EXPECT_EQ(Shop().GetState(1502, 1), ItemState::Equipped);
+    EXPECT_EQ(Shop().GetState(1501, 1), ItemState::HaveButNotEquipped);
+    EXPECT_EQ(Shop().GetState(1502, 0), ItemState::NotHave);
+    // One save holds both: a new read of the store sees the coins and the goods.
+    const PlayerData reread = PlayerData::Load();
+    EXPECT_EQ(reread.Gold(), 0);
+    Shop().ResetState();
+    Shop().Init();
+    EXPECT_EQ(Shop().GetState(1502, 1), ItemState::Equipped);
+
+    struct Case {
+        const char* what;
+        int goods;
+        int seat;
+        int price;
+    };
+    state.PlayerData->PlusGold(500);
+    Shop().ShopItemStates.erase("1503");  // a goods whose state entry is missing
+    for (const Case& c : {Case{"too few coins", 1505, 0, 600}, Case{"no state entry", 1503, 0, 100},
+                          Case{"already owned", 1502, 1, 100}, Case{"unknown goods", 4242, 0, 100},
+                          Case{"not a seat", 1505, 4, 100}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(Shop().PurchaseGoods(c.goods, c.seat, c.price));
+        EXPECT_EQ(state.PlayerData->Gold(), 500);
+    }
+    EXPECT_EQ(Shop().GetState(1505, 0), ItemState::NotHave);
+    EXPECT_TRUE(log.ErrorContains("PurchaseGoods: no goods 1503"));
 }
 
 }  // namespace
