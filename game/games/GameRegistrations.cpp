@@ -1,12 +1,14 @@
 // Registration of the built mini-games; a game's issue adds its Register call here.
 #include "game/games/GameRegistrations.h"
 
+#include "game/party/ludo/LudoRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
 
 namespace QV::Main {
 
 void RegisterGames() {
     RegisterTictactoe();
+    RegisterLudo();
 }
 
 }  // namespace QV::Main
