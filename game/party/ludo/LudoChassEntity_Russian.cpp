@@ -1,8 +1,10 @@
 // A piece's skin, highlight, hop-by-hop move, walk back to base and touch.
 #include "game/party/ludo/LudoChassEntity_Russian.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/frame/FrameSound.h"
@@ -35,7 +37,7 @@ void LudoChassEntity_Russian::OnShow(const std::any& userData) {
             if (k == team) skinRenderer = skin.GetComponent<engine::SpriteRenderer>();
         }
     }
-    if (!skinRenderer) QVDebug::LogError("LudoChassEntity_Russian: no skin for its team under \"Skins\"");
+    if (!skinRenderer) QVDebug::Error("LudoChassEntity_Russian: no skin for its team under \"Skins\"");
     if (skinRenderer) skinRenderer->transform().SetLocalPosition({0, 0, 0});
     StopSelectIcon();
     m_ChessData->IsFinish = false;
@@ -127,7 +129,7 @@ engine::Routine LudoChassEntity_Russian::MoveAnim(std::vector<int> path) {
         if (m_ChessData == nullptr) co_return;
         const std::optional<engine::Vector3> to = mgr.SquarePosition(path[k]);
         if (!to) {
-            QVDebug::LogError("Ludo: no square " + std::to_string(path[k]));
+            QVDebug::Error("Ludo: no square " + std::to_string(path[k]));
             break;
         }
         moveTween.Kill();
@@ -164,16 +166,27 @@ void LudoChassEntity_Russian::BackToBase() {
 engine::Routine LudoChassEntity_Russian::BackToBaseAnim(std::vector<engine::Vector3> positions) {
     if (positions.empty()) co_return;
     LudoGameMgr_Russian& mgr = LudoGameMgr_Russian::Instance();
+    moveTween.Kill();
+    // Each position takes an equal share of BackToBaseTime; the walk follows game time, so a share shorter
+    // than a frame still keeps the whole walk at BackToBaseTime.
     const float each = mgr.BackToBaseTime / static_cast<float>(positions.size());
-    for (const engine::Vector3& at : positions) {
-        moveTween.Kill();
-        moveTween = engine::Tweens::DoMove(&transform(), {at.x, at.y + mgr.OffsetYPos, at.z}, each);
-        co_await engine::WaitSeconds(each);
+    const float lift = mgr.OffsetYPos;
+    engine::Vector3 from = transform().Position();
+    from.y -= lift;
+    float elapsed = 0.0f;
+    while (elapsed < mgr.BackToBaseTime) {
+        co_await engine::NextFrame();
+        elapsed += engine::Time::DeltaTime();
+        const float at = std::min(elapsed, mgr.BackToBaseTime) / each;
+        const size_t k = std::min(static_cast<size_t>(at), positions.size() - 1);
+        const engine::Vector3 a = k == 0 ? from : positions[k - 1];
+        const engine::Vector3 b = positions[k];
+        const float t = std::clamp(at - static_cast<float>(k), 0.0f, 1.0f);
+        transform().SetPosition({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t + lift, a.z + (b.z - a.z) * t});
     }
     // Exactly on the slot, so the slot reads as taken.
-    moveTween.Kill();
     const engine::Vector3 slot = positions.back();
-    transform().SetPosition({slot.x, slot.y + mgr.OffsetYPos, slot.z});
+    transform().SetPosition({slot.x, slot.y + lift, slot.z});
 }
 
 void LudoChassEntity_Russian::OnPointerClick(engine::PointerEventData& /*eventData*/) {

@@ -46,7 +46,7 @@ void LudoChassMapEntity_Russian::OnInit(const std::any& userData) {
     engine::Transform* points = transform().Find("Bord/Points");
     engine::Transform* bases = transform().Find("Bord/Bases");
     if (points == nullptr || bases == nullptr)
-        QVDebug::LogError("LudoChassMapEntity_Russian: no \"Bord/Points\" or \"Bord/Bases\"");
+        QVDebug::Error("LudoChassMapEntity_Russian: no \"Bord/Points\" or \"Bord/Bases\"");
     Points = points;
     Bases = bases;
     Eff_Win = FindChild<engine::ParticleSystem>(transform(), "Bord/eff");

@@ -49,6 +49,8 @@ bool LudoGameMgr_Russian::TurnTimerPending() const {
 }
 
 void LudoGameMgr_Russian::StartGame(QVPlayerType mode) {
+    // A new match runs only once its countdown has ended.
+    SetHaveStartGame(false);
     ZQGameMgrBase_Russian::StartGame(mode);
     SetBlueScore(0);
     SetRedScore(0);
@@ -117,7 +119,7 @@ void LudoGameMgr_Russian::CreateChess(ChessTeam team, int count) {
     const auto& bases = LudoMap->MapData()->LudoBaseDatas;
     const size_t t = static_cast<size_t>(team);
     if (t >= bases.size() || bases[t] == nullptr) {
-        QVDebug::LogError("Ludo: no base for team " + std::to_string(t));
+        QVDebug::Error("Ludo: no base for team " + std::to_string(t));
         return;
     }
     const std::vector<engine::Transform*> slots = bases[t]->BaseStartPos();

@@ -32,7 +32,7 @@ void LudoGame_Russian::OnEventHandle(const void* sender, appfw::GameEventArgs& g
         if (mode == nullptr) return;  // the menu's push with the game type
         if (!LudoRules::ModeOffered(*mode)) {
             // No teams would play: an empty board that never ends. Back to the game list instead.
-            QVDebug::LogError("Ludo: player mode " + std::to_string(*mode) + " is not offered");
+            QVDebug::Error("Ludo: player mode " + std::to_string(*mode) + " is not offered");
             QVNotification::Push(this, N::EID_PRO_MAIN, N::CLOS_PRO);
             if (appfw::UIComponent* ui = GameEntryBase::UI())
                 UIExtension::OpenUIForm(*ui, UIFormId::GameSelectForm);

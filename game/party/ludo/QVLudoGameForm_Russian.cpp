@@ -35,7 +35,7 @@ void QVLudoGameForm_Russian::OnInit(const std::any& userData) {
             RollAnimSprites.push_back(engine::SpriteAtlasLibrary::Resolve(dice->atlas, name));
     }
     if (RollSprites.size() != 6 || RollAnimSprites.empty())
-        QVDebug::LogError("QVLudoGameForm_Russian: the form asset needs six dice faces and roll frames");
+        QVDebug::Error("QVLudoGameForm_Russian: the form asset needs six dice faces and roll frames");
     if (auto* touch = FindChild<engine::EventTrigger>(transform(), "TouchArea")) {
         touch->Add(engine::EventTriggerType::PointerClick,
                    [this](engine::PointerEventData& e) { OnBoardClick(e); });
@@ -68,6 +68,9 @@ void QVLudoGameForm_Russian::InitLogic() {
 }
 
 void QVLudoGameForm_Russian::CloseLogic() {
+    // A roll of the match being left does not finish into the next one.
+    DiceTweener.Kill();
+    RollDiceTimer.Cancel();
     playerLudoUIs.clear();
 }
 
@@ -210,7 +213,16 @@ void QVLudoGameForm_Russian::OnBoardClick(engine::PointerEventData& eventData) {
     const engine::Vector3 world = camera->ScreenToWorldOnZ0(eventData.position);
     const std::vector<engine::Collider2D*> hits = engine::Physics2D::OverlapPointAll({world.x, world.y});
     if (hits.empty()) return;
-    auto* piece = hits.front()->gameObject().GetComponentInParent<LudoChassEntity_Russian>();
+    // Pieces on one square overlap: a highlighted piece under the pointer wins over the first collider.
+    LudoChassEntity_Russian* piece = nullptr;
+    for (engine::Collider2D* hit : hits) {
+        auto* candidate = hit->gameObject().GetComponentInParent<LudoChassEntity_Russian>();
+        if (candidate != nullptr && candidate->IsHighlighted()) {
+            piece = candidate;
+            break;
+        }
+    }
+    if (piece == nullptr) piece = hits.front()->gameObject().GetComponentInParent<LudoChassEntity_Russian>();
     if (piece == nullptr) return;
     CurSelectChess = piece;
     OnChessClick(mgr.CurDiceNum);
