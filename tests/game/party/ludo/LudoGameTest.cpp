@@ -511,7 +511,7 @@ TEST_F(LudoGame, ModesOutsideTheGameRowAreRefusedBackToTheList) {
     }
 }
 
-TEST_F(LudoGame, PauseHoldsTheRollAndTheTurnPassAndContinueResumesThem) {
+TEST_F(LudoGame, PauseHoldsTheRollAndContinueResumesIt) {
     GameFrameFixture f(16);
     Start(f, QVPlayerType::PLAYER);
     QVLudoGameForm_Russian* form = Form(f);
