@@ -649,14 +649,27 @@ TEST_F(LudoGame, ComputerSeatsPlayAWholeMatchAtEachAILevel) {
     }
 }
 
+// Four people a minute into the match, one of them choosing among highlighted pieces.
 TEST_F(LudoGame, MidMatchFrameAsPng) {
     GameFrameFixture f(5);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
     Start(f, QVPlayerType::PLAYERFOUR);
-    f.H().Seconds(70.0f);
-    ASSERT_TRUE(f.StepUntil([&] { return Form(f)->Rolling(); }, 600));
-    f.Step(20);
+    QVLudoGameForm_Russian* form = Form(f);
+    bool choosing = false;
+    for (int frame = 0; frame < 60 * 300 && !choosing; ++frame) {
+        if (mgr.CanRoll && !form->Rolling() && !Moving()) {
+            ASSERT_TRUE(f.TapChild(kForm, DicePath(mgr.CurRollTeam)));
+        } else if (mgr.WaitForPlayerChess) {
+            if (frame < 60 * 60) {
+                f.TapWorld(At(mgr.TeamChess_CanSelect.back()));
+            } else {
+                choosing = true;
+            }
+        }
+        f.Step(1);
+    }
+    ASSERT_TRUE(choosing);
+    f.Step(15);
     EXPECT_FALSE(f.SavePng("ludo_midmatch").empty());
     EXPECT_FALSE(f.IsOpen(kEnd));
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
