@@ -3,6 +3,7 @@
 
 #include "game/party/billiards/BilliardsRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
+#include "game/party/ludo/LudoRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
 
 namespace QV::Main {
@@ -11,6 +12,7 @@ void RegisterGames() {
     RegisterBilliards();
     RegisterTictactoe();
     RegisterPartyHud();
+    RegisterLudo();
 }
 
 }  // namespace QV::Main

@@ -39,6 +39,9 @@
 namespace QV::Main {
 namespace {
 
+// Sound-table rows without a SoundType name: ids a game's own code plays by number.
+constexpr int kSoundsByNumber[] = {73, 76, 77};
+
 using testing::GameCoreScope;
 namespace fs = std::filesystem;
 
@@ -105,7 +108,9 @@ TEST_F(ShippedTablesTest, SoundsFormsAndFixedEntitiesAreAllThere) {
         EXPECT_TRUE(row->Type == 1 || row->Type == 2)
             << "SoundInfo row " << static_cast<int>(type) << " column 5";
     }
-    EXPECT_EQ(GameDataTables::Rows<QVSoundInfo>().size(), 143u);
+    // Beside the named sounds, the ones a game plays by number alone (Ludo: 73, 76, 77).
+    for (int id : kSoundsByNumber) EXPECT_NE(GameDataTables::Row<QVSoundInfo>(id), nullptr) << id;
+    EXPECT_EQ(GameDataTables::Rows<QVSoundInfo>().size(), 143u + std::size(kSoundsByNumber));
     std::size_t forms = 0;
     for (const auto& [id, name] : EnumNames<UIFormId>::Table()) {
         if (id == UIFormId::Undefined) continue;
@@ -170,9 +175,17 @@ TEST_F(ShippedTablesTest, FormPrefabsExistForEveryBuiltScreen) {
 TEST_F(ShippedTablesTest, SoundFilesFollowTheNamingConvention) {
     std::vector<std::string> missing;
     for (const QVSoundInfo* row : GameDataTables::Rows<QVSoundInfo>()) {
-        const std::string expected = (row->Type == 1 ? "Music/" : "Effect/") +
-                                     std::string(EnumName(static_cast<SoundType>(row->Id())));
-        EXPECT_EQ(row->AssetName, expected) << "SoundInfo row " << row->Id() << " column 3 (AssetName)";
+        const std::string folder = row->Type == 1 ? "Music/" : "Effect/";
+        const std::string_view name = EnumName(static_cast<SoundType>(row->Id()));
+        if (!name.empty()) {
+            EXPECT_EQ(row->AssetName, folder + std::string(name))
+                << "SoundInfo row " << row->Id() << " column 3 (AssetName)";
+        } else {
+            EXPECT_NE(std::find(std::begin(kSoundsByNumber), std::end(kSoundsByNumber), row->Id()),
+                      std::end(kSoundsByNumber))
+                << "SoundInfo row " << row->Id() << " has no SoundType name";
+            EXPECT_EQ(row->AssetName.rfind(folder, 0), 0u) << "SoundInfo row " << row->Id();
+        }
         if (!fs::exists(AssetFile(SoundExtension::SoundAsset(row->AssetName))))
             missing.push_back(row->AssetName);
     }

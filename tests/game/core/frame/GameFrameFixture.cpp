@@ -91,6 +91,7 @@ constexpr const char* kFormRows =
     "\t10050\tguide\tUI\t\tQVGameGuideForm\tSecond\tfalse\tfalse\n"
     "\t10051\tbilliards\tUI\tGameBilliards\tQVBilliardsGameForm\tSecond\tfalse\tfalse\n"
     "\t10023\ttic-tac-toe\tUI\tGameTictactoe\tQVTictactoeGameForm\tSecond\tfalse\tfalse\n"
+    "\t10033\tludo\tUI\tGameLudo\tQVLudoGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
     "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n"

@@ -82,7 +82,8 @@ TEST_P(BuiltGameSuite, PassesTheSharedChecks) {
             ZQGameMgrBase_Russian::AutoplayAllSeats = true;
             ASSERT_TRUE(f.EnterGame(c.type, c.mode));
             ASSERT_TRUE(f.PlayCountdown());
-            ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 180));
+            // Board games with four seats run for minutes of game time (Ludo: about four).
+            ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 480));
             f.H().Seconds(3.0f);
             EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
         }
