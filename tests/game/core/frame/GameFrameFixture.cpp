@@ -29,10 +29,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPrefabTypes.h"
 #include "framework/core/AssetUtility.h"
-#include "framework/core/PartyProcess.h"
 #include "framework/core/Constant.h"
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/PartyProcess.h"
+#include "framework/core/PhysicsLayers.h"
 #include "framework/core/QVDictionaryData.h"
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVNotification.h"
@@ -43,6 +44,7 @@
 #include "framework/ui/UILocalization.h"
 #include "game/core/award/AwardFlyAniManager_Russian.h"
 #include "game/core/data/GameDataTables.h"
+#include "game/core/forms/PauseForm_Russian.h"
 #include "game/core/frame/FrameRegistration.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
@@ -88,6 +90,9 @@ constexpr const char* kFormRows =
     "\t10049\tgame list\tTestGame\tUI\tStandIn10049\tSecond\tfalse\tfalse\n"
     "\t10050\tguide\tUI\t\tQVGameGuideForm\tSecond\tfalse\tfalse\n"
     "\t10023\ttic-tac-toe\tUI\tGameTictactoe\tQVTictactoeGameForm\tSecond\tfalse\tfalse\n"
+    "\t10014\tsingle-lane race\tUI\tGameRace\tQVRaceGameForm\tSecond\tfalse\tfalse\n"
+    "\t10015\tpause\tUI\t\tQVPauseForm\tSecond\tfalse\ttrue\n"
+    "\t10031\tfruit duel\tUI\tGameCutFruit\tQVCutFruitGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
     "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n";
@@ -125,6 +130,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     RegisterUILocalizationPrefabType();
     engine::LogicRegistry::Register<StandInForm>("qv.test.StandIn");
     RegisterFrameTypes();
+    RegisterPauseTypes();
     AwardFlyAniManager_Russian::RegisterForm();
     testgame::RegisterTapDuel();
     RegisterGames();
@@ -133,6 +139,8 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     engine::RenderSystem::Current().SetBackend(std::make_unique<engine::HeadlessBackend>());
 
     root_ = headless_.BootFramework((folder_ / "assets").string());
+    // The game's layer names and collision matrix, as the game's boot sets them.
+    PhysicsLayers::Register();
     ui_ = root_->transform().Find("UI")->gameObject().GetComponent<appfw::UIComponent>();
     auto* tables = root_->GetComponent<appfw::DataTableComponent>();
     GameEntryBase::SetEvent(root_->GetComponent<appfw::EventComponent>());
