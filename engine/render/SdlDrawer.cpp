@@ -449,9 +449,20 @@ void SdlDrawer::DrawLine(const engine::DrawItem& item) {
             const Vector2 p = item.points[i] + normal * (halfW * side);
             vertices.push_back({{p.x, static_cast<float>(height_) - p.y}, c, {0, 0}});
         }
-        if (i + 1 < n) {
-            const int b = static_cast<int>(2 * i);
-            for (int k : {0, 1, 3, 0, 3, 2}) indices.push_back(b + k);
+    }
+    // Each segment is four triangles around its centre: SDL fills two triangles that form an axis-aligned
+    // rectangle as a plain rectangle, which leaves a seam between neighbouring segments.
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const int b = static_cast<int>(2 * i);
+        SDL_Vertex centre = vertices[static_cast<size_t>(b)];
+        const SDL_FPoint far = vertices[static_cast<size_t>(b + 3)].position;
+        centre.position = {(centre.position.x + far.x) * 0.5f, (centre.position.y + far.y) * 0.5f};
+        const int c = static_cast<int>(vertices.size());
+        vertices.push_back(centre);
+        for (auto [p, q] : {std::pair{0, 1}, {1, 3}, {3, 2}, {2, 0}}) {
+            indices.push_back(b + p);
+            indices.push_back(b + q);
+            indices.push_back(c);
         }
     }
     Submit(vertices, indices, nullptr);

@@ -3,12 +3,14 @@
 
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
+#include "game/racing/singlerace/RaceRegistration.h"
 
 namespace QV::Main {
 
 void RegisterGames() {
     RegisterTictactoe();
     RegisterCutFruit();
+    RegisterSingleRace();
 }
 
 }  // namespace QV::Main
