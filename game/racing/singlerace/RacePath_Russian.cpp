@@ -24,7 +24,7 @@ struct Span {
     Region kind;
 };
 
-struct MapSpec {
+struct TrackLayout {
     int rows;
     std::array<int, 4> order;      // lanes in path order
     std::array<int, 4> startRows;  // per lane
@@ -42,7 +42,7 @@ struct Pose {
 
 class CentreLine {
 public:
-    explicit CentreLine(const MapSpec& m) : spec(m) {
+    explicit CentreLine(const TrackLayout& m) : layout(m) {
         float s = 0.0f;
         Pose p{m.cx, m.cy, 1.0f, 0.0f};
         for (const Segment& seg : m.segments) {
@@ -57,13 +57,13 @@ public:
         if (s < 0.0f) s += total;
         size_t i = 0;
         while (i + 1 < starts.size() && starts[i + 1].first <= s) ++i;
-        return Advance(starts[i].second, spec.segments[i], s - starts[i].first);
+        return Advance(starts[i].second, layout.segments[i], s - starts[i].first);
     }
     bool CurvedAt(float s) const {
         s = std::fmod(s, total);
         size_t i = 0;
         while (i + 1 < starts.size() && starts[i + 1].first <= s) ++i;
-        return spec.segments[i].turn != 0.0f;
+        return layout.segments[i].turn != 0.0f;
     }
     float Total() const { return total; }
     const std::vector<std::pair<float, Pose>>& Starts() const { return starts; }
@@ -82,7 +82,7 @@ private:
         return {cxArc + rx * c - ry * s, cyArc + rx * s + ry * c, p.hx * c - p.hy * s, p.hx * s + p.hy * c};
     }
 
-    const MapSpec& spec;
+    const TrackLayout& layout;
     std::vector<std::pair<float, Pose>> starts;
     float total = 0.0f;
 };
@@ -99,7 +99,7 @@ constexpr float kLaneChangeLength = 4.4f;
 constexpr float kLaneChangeGap = 0.35f;
 
 // Side weight of the lane offsets: +1 along the top, -1 along the bottom, a cosine across each end.
-float SideWeight(const MapSpec& m, float s, float total) {
+float SideWeight(const TrackLayout& m, float s, float total) {
     const float rightEnd0 = m.topLength, rightEnd1 = m.topLength + m.endRamp;
     const float leftEnd0 = total - m.endRamp;
     if (s < rightEnd0) return 1.0f;
@@ -128,7 +128,7 @@ std::vector<Span> LoopSpans(const CentreLine& line, float sStart) {
     return spans;
 }
 
-std::vector<Vector3> BuildPath(const MapSpec& m) {
+std::vector<Vector3> BuildPath(const TrackLayout& m) {
     const CentreLine line(m);
     const float total = line.Total();
     const float sStart = m.startX - m.cx;
@@ -244,7 +244,7 @@ std::vector<Segment> RoundedBox(float halfW, float halfH, float corner, bool chi
     return s;
 }
 
-MapSpec Map(int i) {
+TrackLayout Map(int i) {
     switch (i) {
         case 0: {
             const float half = 4.33f, radius = 2.51f;
@@ -311,7 +311,7 @@ const Tables& All() {
     static const Tables tables = [] {
         Tables t;
         for (int i = 0; i < 4; ++i) {
-            const MapSpec m = Map(i);
+            const TrackLayout m = Map(i);
             t.ways[static_cast<size_t>(i)] = BuildPath(m);
             t.starts[static_cast<size_t>(i)] = m.startRows;
             t.orders[static_cast<size_t>(i)] = m.order;
