@@ -72,8 +72,8 @@ struct Cell {
     float uv0, uv1, tex0, tex1;
 };
 
-// Shifts what each cell shows by offset (in shares of the image span tex0..tex1), wrapping around: a cell whose
-// shifted span runs past the image's end is cut in two, the second part showing the image's start.
+// Shifts what each cell shows by offset (in shares of the image span tex0..tex1), wrapping around: a cell
+// whose shifted span runs past the image's end is cut in two, the second part showing the image's start.
 std::vector<Cell> ScrollCells(const std::vector<Cell>& cells, float offset, float tex0, float tex1) {
     const float o = Mathf::Repeat(offset, 1.0f);
     const float span = tex1 - tex0;
@@ -133,7 +133,8 @@ void SdlDrawer::Draw(const DrawList& list) {
         const CameraPass& pass = list.passes[p];
         if (pass.toTexture) continue;
         if (pass.clear == CameraClearFlags::SolidColor || !cleared) {
-            const SDL_Color bg = ToSdl(pass.clear == CameraClearFlags::SolidColor ? pass.background : Color::black());
+            const SDL_Color bg =
+                ToSdl(pass.clear == CameraClearFlags::SolidColor ? pass.background : Color::black());
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
             SDL_RenderClear(renderer_);
             cleared = true;
@@ -179,8 +180,8 @@ void SdlDrawer::DrawToTexture(const DrawList& list, int pass) {
     RenderTexture& target = *info.target;
     if (!offscreenTarget_ || offscreenWidth_ != target.Width() || offscreenHeight_ != target.Height()) {
         if (offscreenTarget_) SDL_DestroyTexture(offscreenTarget_);
-        offscreenTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, target.Width(),
-                                             target.Height());
+        offscreenTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                             target.Width(), target.Height());
         offscreenWidth_ = target.Width();
         offscreenHeight_ = target.Height();
         if (!offscreenTarget_) return;
@@ -194,7 +195,8 @@ void SdlDrawer::DrawToTexture(const DrawList& list, int pass) {
     SDL_RenderClear(renderer_);
     DrawPassItems(list, pass);
     std::vector<Color32> pixels(static_cast<size_t>(target.Width()) * static_cast<size_t>(target.Height()));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), target.Width() * 4) == 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), target.Width() * 4) ==
+        0) {
         target.ColorBuffer().SetPixels(std::move(pixels));
     }
     SDL_SetRenderTarget(renderer_, previous);
@@ -260,8 +262,8 @@ void SdlDrawer::DrawItem(const engine::DrawItem& item) {
     if (item.flowLight) DrawFlowLight(item);
 }
 
-void SdlDrawer::DrawShape(const engine::DrawItem& item, SpriteShape shape, Color color, float u0, float v0, float u1,
-                          float v1) {
+void SdlDrawer::DrawShape(const engine::DrawItem& item, SpriteShape shape, Color color, float u0, float v0,
+                          float u1, float v1) {
     const float wPx = (item.quad[1] - item.quad[0]).Magnitude() * (u1 - u0);
     const float hPx = (item.quad[3] - item.quad[0]).Magnitude() * (v1 - v0);
     const std::vector<Vector2> outline = Outline(shape, hPx > 0.0f ? wPx / hPx : 1.0f);
@@ -288,7 +290,8 @@ void SdlDrawer::DrawImage(const engine::DrawItem& item, Color color) {
     const Sprite& sprite = *item.spriteRef;
     SDL_Texture* texture = TextureOf(*sprite.Texture());
     if (!texture) return;
-    const float tw = static_cast<float>(sprite.Texture()->Width()), th = static_cast<float>(sprite.Texture()->Height());
+    const float tw = static_cast<float>(sprite.Texture()->Width()),
+                th = static_cast<float>(sprite.Texture()->Height());
     const Rect r = sprite.TextureRect();
     // Atlas rects are top-left based; uv v = 0 is the sprite's bottom edge.
     const float s0 = r.x / tw, s1 = (r.x + r.width) / tw;
@@ -339,13 +342,17 @@ void SdlDrawer::DrawImage(const engine::DrawItem& item, Color color) {
     for (const Cell& v : up) {
         for (const Cell& u : across) {
             const int base = static_cast<int>(vertices.size());
-            const float us[4] = {u.uv0, u.uv1, u.uv1, u.uv0}, vs[4] = {v.uv0, v.uv0, v.uv1, v.uv1};
-            const float ss[4] = {u.tex0, u.tex1, u.tex1, u.tex0}, ts[4] = {v.tex0, v.tex0, v.tex1, v.tex1};
-            for (int k = 0; k < 4; ++k) {
+            // Four triangles around the cell's centre: SDL takes two triangles that form an axis-aligned
+            // rectangle for a plain copy, which loses a quarter turn of the texture.
+            const float us[5] = {u.uv0, u.uv1, u.uv1, u.uv0, (u.uv0 + u.uv1) * 0.5f};
+            const float vs[5] = {v.uv0, v.uv0, v.uv1, v.uv1, (v.uv0 + v.uv1) * 0.5f};
+            const float ss[5] = {u.tex0, u.tex1, u.tex1, u.tex0, (u.tex0 + u.tex1) * 0.5f};
+            const float ts[5] = {v.tex0, v.tex0, v.tex1, v.tex1, (v.tex0 + v.tex1) * 0.5f};
+            for (int k = 0; k < 5; ++k) {
                 const Vector2 p = Bilinear(item.quad, us[k], vs[k]);
                 vertices.push_back({{p.x, static_cast<float>(height_) - p.y}, c, {ss[k], ts[k]}});
             }
-            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+            for (int k : {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4}) indices.push_back(base + k);
         }
     }
     Submit(vertices, indices, texture);
@@ -384,14 +391,18 @@ void SdlDrawer::DrawFlowLight(const engine::DrawItem& item) {
         // The line wraps around the sprite: the copies one sweep before and after cover the edges.
         for (float shift : {-1.0f, 0.0f, 1.0f}) {
             const float mid = strip.centre + shift;
-            if (mid + strip.half < -skew || mid - strip.half > 1.0f) continue;  // u - skew * v spans [-skew, 1]
+            if (mid + strip.half < -skew || mid - strip.half > 1.0f)
+                continue;  // u - skew * v spans [-skew, 1]
             // Each half fades linearly, so it is one polygon with the strength interpolated across it.
-            for (const auto& [lo, hi] : {std::pair{mid - strip.half, mid}, std::pair{mid, mid + strip.half}}) {
-                const std::vector<Vector2> poly = ClipToBand(ClipToBand(square, skew, lo, 1.0f), skew, hi, -1.0f);
+            for (const auto& [lo, hi] :
+                 {std::pair{mid - strip.half, mid}, std::pair{mid, mid + strip.half}}) {
+                const std::vector<Vector2> poly =
+                    ClipToBand(ClipToBand(square, skew, lo, 1.0f), skew, hi, -1.0f);
                 if (poly.size() < 3) continue;
                 const int base = static_cast<int>(vertices.size());
                 for (const Vector2& uv : poly) {
-                    const float strength = Mathf::Clamp01(1.0f - Mathf::Abs(uv.x - skew * uv.y - mid) / strip.half);
+                    const float strength =
+                        Mathf::Clamp01(1.0f - Mathf::Abs(uv.x - skew * uv.y - mid) / strip.half);
                     const Color32 c(Color(Mathf::Clamp01(lit.r * strength), Mathf::Clamp01(lit.g * strength),
                                           Mathf::Clamp01(lit.b * strength), 1.0f));
                     const Vector2 p = Bilinear(item.quad, uv.x, uv.y);
@@ -421,7 +432,8 @@ void SdlDrawer::DrawLine(const engine::DrawItem& item) {
     if (n < 2) return;
     // Segment lengths give each point its share of the start-to-end gradient.
     std::vector<float> along(n, 0.0f);
-    for (size_t i = 1; i < n; ++i) along[i] = along[i - 1] + (item.points[i] - item.points[i - 1]).Magnitude();
+    for (size_t i = 1; i < n; ++i)
+        along[i] = along[i - 1] + (item.points[i] - item.points[i - 1]).Magnitude();
     const float total = along.back() > 0.0f ? along.back() : 1.0f;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -437,24 +449,35 @@ void SdlDrawer::DrawLine(const engine::DrawItem& item) {
             const Vector2 p = item.points[i] + normal * (halfW * side);
             vertices.push_back({{p.x, static_cast<float>(height_) - p.y}, c, {0, 0}});
         }
-        if (i + 1 < n) {
-            const int b = static_cast<int>(2 * i);
-            for (int k : {0, 1, 3, 0, 3, 2}) indices.push_back(b + k);
+    }
+    // Each segment is four triangles around its centre: SDL fills two triangles that form an axis-aligned
+    // rectangle as a plain rectangle, which leaves a seam between neighbouring segments.
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const int b = static_cast<int>(2 * i);
+        SDL_Vertex centre = vertices[static_cast<size_t>(b)];
+        const SDL_FPoint far = vertices[static_cast<size_t>(b + 3)].position;
+        centre.position = {(centre.position.x + far.x) * 0.5f, (centre.position.y + far.y) * 0.5f};
+        const int c = static_cast<int>(vertices.size());
+        vertices.push_back(centre);
+        for (auto [p, q] : {std::pair{0, 1}, {1, 3}, {3, 2}, {2, 0}}) {
+            indices.push_back(b + p);
+            indices.push_back(b + q);
+            indices.push_back(c);
         }
     }
     Submit(vertices, indices, nullptr);
 }
 
 void SdlDrawer::DrawText(const std::string& text, Vector2 centre, float heightPx, Color color, int outlinePx,
-                          Color outlineColor, const std::string& font) {
+                         Color outlineColor, const std::string& font) {
     if (text.empty()) return;
     // Whole-pixel sizes: coarser steps made rows of one font size flip between two sizes on float noise.
     const int size = Mathf::Clamp(static_cast<int>(heightPx + 0.5f), 8, 96);
     if (outlinePx > 0) {
         // The stroked copy is the glyph grown by the outline, centred on the same point, so the fill covers
         // its middle and the outline shows around it.
-        CopyText(TextTexture(text, size, outlinePx, font), centre, Color(outlineColor.r, outlineColor.g, outlineColor.b,
-                                                                   outlineColor.a * color.a));
+        CopyText(TextTexture(text, size, outlinePx, font), centre,
+                 Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * color.a));
     }
     CopyText(TextTexture(text, size, 0, font), centre, color);
 }
@@ -497,7 +520,8 @@ void SdlDrawer::CopyText(CachedText& entry, Vector2 centre, Color color) {
     SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst);
 }
 
-void SdlDrawer::Submit(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture) {
+void SdlDrawer::Submit(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                       SDL_Texture* texture) {
     if (vertices.empty() || indices.empty()) return;
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
@@ -526,11 +550,12 @@ SDL_Texture* SdlDrawer::SilhouetteOf(const Texture2D& texture) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
     if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
-    // White with the image's alpha: the vertex colours then give the light's colour where the image is opaque.
+    // White with the image's alpha: the vertex colours then give the light's colour where the image is
+    // opaque.
     std::vector<Color32> pixels = texture.Pixels();
     for (Color32& p : pixels) p = Color32(255, 255, 255, p.a);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), texture.Width(), texture.Height(), 32,
-                                                              texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), texture.Width(), texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);

@@ -4,7 +4,9 @@
 #include "game/party/billiards/BilliardsRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
+#include "game/arcade/fruitduel/CutFruitRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
+#include "game/racing/singlerace/RaceRegistration.h"
 
 namespace QV::Main {
 
@@ -13,6 +15,8 @@ void RegisterGames() {
     RegisterTictactoe();
     RegisterPartyHud();
     RegisterLudo();
+    RegisterCutFruit();
+    RegisterSingleRace();
 }
 
 }  // namespace QV::Main

@@ -52,7 +52,8 @@ TEST_F(OffscreenBackendTest, DrawsDescribedShapesPlaceholdersAndBackground) {
     Add("ball", lib.GetSpriteOrPlaceholder("atlases/demo.json", "ball"), {-3, 0, 0});
     Add("crate", lib.GetSpriteOrPlaceholder("atlases/demo.json", "crate"), {0, 0, 0});
     Add("ghost", lib.GetSpriteOrPlaceholder("atlases/demo.json", "ghost"), {3, 0, 0});
-    SpriteRenderer* tinted = Add("tinted", lib.GetSpriteOrPlaceholder("atlases/demo.json", "crate"), {0, 2.5f, 0});
+    SpriteRenderer* tinted =
+        Add("tinted", lib.GetSpriteOrPlaceholder("atlases/demo.json", "crate"), {0, 2.5f, 0});
     tinted->SetColor(Color::red());
     auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
     line->SetPositions({{-4, -2, 0}, {4, -2, 0}});
@@ -64,7 +65,8 @@ TEST_F(OffscreenBackendTest, DrawsDescribedShapesPlaceholdersAndBackground) {
     EXPECT_EQ(offscreen->Height(), 720);
     EXPECT_EQ(offscreen->ReadPixel(2, 2), Color32(Color(0.1f, 0.2f, 0.3f, 1.0f)));
     EXPECT_EQ(At({-3, 0, 0}), Color32(255, 136, 0, 255));  // the circle's colour
-    EXPECT_EQ(At({-3.3f, 0.3f, 0}), Color32(Color(0.1f, 0.2f, 0.3f, 1.0f)));  // outside the circle, inside its quad
+    EXPECT_EQ(At({-3.3f, 0.3f, 0}),
+              Color32(Color(0.1f, 0.2f, 0.3f, 1.0f)));  // outside the circle, inside its quad
     EXPECT_EQ(At({0.4f, -0.4f, 0}), Color32(0x3A, 0x7B, 0xD5, 255));
     EXPECT_EQ(At({0.4f, 2.1f, 0}), Color32(0x3A, 0, 0, 255));  // tint times shape colour
     EXPECT_EQ(At({3.45f, -0.45f, 0}), Color32(Sprite::PlaceholderColor("ghost")));
@@ -106,9 +108,28 @@ TEST_F(OffscreenBackendTest, ImageSpritesAndLabelsDraw) {
     const Vector3 centre = cam->WorldToScreenPoint({0, 2.5f, 0});
     int inked = 0;
     for (int dx = -100; dx <= 100; ++dx) {
-        if (!(offscreen->ReadPixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y)) == fill)) ++inked;
+        if (!(offscreen->ReadPixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y)) == fill))
+            ++inked;
     }
     EXPECT_GT(inked, 10);
+}
+
+TEST_F(OffscreenBackendTest, AQuarterTurnedImageKeepsItsOrientation) {
+    // A 1 x 4 image, red below and blue above, turned a quarter either way: its ends lie left and right.
+    auto tex = std::make_shared<Texture2D>(1, 4);
+    for (int y = 0; y < 4; ++y)
+        tex->SetPixel(0, y, y < 2 ? Color32(255, 0, 0, 255) : Color32(0, 0, 255, 255));
+    for (float turn : {90.0f, -90.0f}) {
+        SCOPED_TRACE(turn);
+        SpriteRenderer* sr = Add("bar", Sprite::Create(tex, Rect(0, 0, 1, 4), {0.5f, 0.5f}, 1.0f), {0, 0, 0});
+        sr->transform().SetRotation(Quaternion::Euler(0, 0, turn));
+        h.Frame();
+        for (float x : {-1.5f, 1.5f}) EXPECT_EQ(At({x, 0.3f, 0}), At({x, -0.3f, 0})) << x;
+        EXPECT_FALSE(At({-1.5f, 0, 0}) == At({1.5f, 0, 0}));
+        EXPECT_EQ(At({0, 1.5f, 0}), Color32(Color(0.1f, 0.2f, 0.3f, 1.0f)));
+        GameObject::Destroy(&sr->gameObject());
+        h.Frame();
+    }
 }
 
 TEST_F(OffscreenBackendTest, FollowsTheScreenSize) {
@@ -130,8 +151,8 @@ TEST_F(OffscreenBackendTest, RenderTextureCameraFillsItsTextureBeforeTheScreen) 
     shop->SetCullingMask(1 << kModelLayer);
     shop->SetBackgroundColor(Color::blue());
     shop->SetDepth(5.0f);  // still drawn before the screen cameras
-    SpriteRenderer* model = Add("model", Sprite::CreateShape("model", {100, 100}, SpriteShape::Rect, Color::red()),
-                                {100, 0, 0});
+    SpriteRenderer* model =
+        Add("model", Sprite::CreateShape("model", {100, 100}, SpriteShape::Rect, Color::red()), {100, 0, 0});
     model->gameObject().SetLayer(kModelLayer);
     // A screen sprite that shows the render texture.
     Add("raw", Sprite::Create(rt->ColorTexture(), Rect(0, 0, 64, 48), {0.5f, 0.5f}, 32.0f), {0, 0, 0});

@@ -29,10 +29,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPrefabTypes.h"
 #include "framework/core/AssetUtility.h"
-#include "framework/core/PartyProcess.h"
 #include "framework/core/Constant.h"
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/PartyProcess.h"
+#include "framework/core/PhysicsLayers.h"
 #include "framework/core/QVDictionaryData.h"
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVNotification.h"
@@ -43,11 +44,11 @@
 #include "framework/ui/UILocalization.h"
 #include "game/core/award/AwardFlyAniManager_Russian.h"
 #include "game/core/data/GameDataTables.h"
+#include "game/core/forms/PauseForm_Russian.h"
 #include "game/core/frame/FrameRegistration.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/frame/forms/QVCountDown_Russian.h"
-#include "game/core/forms/PauseForm_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -92,6 +93,8 @@ constexpr const char* kFormRows =
     "\t10051\tbilliards\tUI\tGameBilliards\tQVBilliardsGameForm\tSecond\tfalse\tfalse\n"
     "\t10023\ttic-tac-toe\tUI\tGameTictactoe\tQVTictactoeGameForm\tSecond\tfalse\tfalse\n"
     "\t10033\tludo\tUI\tGameLudo\tQVLudoGameForm\tSecond\tfalse\tfalse\n"
+    "\t10014\tsingle-lane race\tUI\tGameRace\tQVRaceGameForm\tSecond\tfalse\tfalse\n"
+    "\t10031\tfruit duel\tUI\tGameCutFruit\tQVCutFruitGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
     "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n"
@@ -141,6 +144,8 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     engine::RenderSystem::Current().SetBackend(std::make_unique<engine::HeadlessBackend>());
 
     root_ = headless_.BootFramework((folder_ / "assets").string());
+    // The game's layer names and collision matrix, as the game's boot sets them.
+    PhysicsLayers::Register();
     ui_ = root_->transform().Find("UI")->gameObject().GetComponent<appfw::UIComponent>();
     auto* tables = root_->GetComponent<appfw::DataTableComponent>();
     GameEntryBase::SetEvent(root_->GetComponent<appfw::EventComponent>());

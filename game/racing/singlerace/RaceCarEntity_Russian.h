@@ -1,0 +1,79 @@
+// A race car on its path: the hold button or the computer works its throttle; it shows its drive (position,
+// heading, exhaust by speed, spin-out smoke) and reports each lap to the manager.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "framework/core/Entity.h"
+#include "game/racing/singlerace/RaceCarDrive.h"
+#include "game/racing/singlerace/RaceEntityData_Russian.h"
+
+namespace QV::Main {
+
+class AniButton_Russian;
+
+class RaceCarEntity_Russian : public Entity {
+    ENGINE_COMPONENT(RaceCarEntity_Russian)
+public:
+    RaceCarEntity_Russian() = default;
+    RaceCarEntity_Russian(const RaceCarEntity_Russian& other) : Entity(other) {}
+
+    void MoveCar();
+    void StopCar();
+    void BindCtrlBtn();
+    // Back on the (newly dealt) start row for a restart.
+    void ResetEntity();
+    void StopSound();
+    // The computer's bursts and rests, from now on (game time).
+    void AICtrl();
+    void CleanAITween();
+
+    const RaceCarDrive& Drive() const { return drive; }
+    RaceCarEntityData_Russian* Data() const { return data; }
+    bool AIPending() const { return carRun.IsActive() || carStop.IsActive(); }
+    engine::GameObject* FireEff() const { return fireEff.Get(); }
+    engine::ParticleSystem* Exhaust(int i) const { return tw[static_cast<size_t>(i)].Get(); }
+    engine::ParticleSystem* Smoke() const { return smoke.Get(); }
+    engine::SpriteRenderer* CarSprite() const { return carSprite.Get(); }
+
+protected:
+    void OnInit(const std::any& userData) override;
+    void OnShow(const std::any& userData) override;
+    void OnHide(bool isShutdown, const std::any& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+private:
+    void Apply(const RaceCarDrive::Events& e);
+    void ApplyPose();
+    void ChangePtc();
+    void ChangeRender();
+    void AICarRunning();
+    void AICarStop();
+
+    RaceCarEntityData_Russian* data = nullptr;
+    RaceCarDrive drive;
+    int m_StartIndex = 0;
+    engine::Handle<engine::SpriteRenderer> carSprite;
+    engine::Handle<engine::ParticleSystem> smoke;
+    engine::Handle<engine::GameObject> fireEff;
+    std::array<engine::Handle<engine::ParticleSystem>, 3> tw;
+    engine::Handle<AniButton_Russian> ctrlBtn;
+    std::optional<int> speedUpSoundID;
+    engine::Tween carRun;
+    engine::Tween carStop;
+};
+
+class RaceSceneEntity_Russian : public Entity {
+    ENGINE_COMPONENT(RaceSceneEntity_Russian)
+public:
+    RaceSceneEntity_Russian() = default;
+    RaceSceneEntity_Russian(const RaceSceneEntity_Russian& other) : Entity(other) {}
+};
+
+}  // namespace QV::Main

@@ -1,0 +1,189 @@
+// Single-lane race match flow.
+#include "game/racing/singlerace/RaceGameMgr_Russian.h"
+
+#include <algorithm>
+
+#include "appfw/entity/EntityComponent.h"
+#include "framework/core/Constant.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/PartyProcess.h"
+#include "framework/core/QVNotification.h"
+#include "game/core/data/QVMapsInfo.h"
+#include "game/core/data/QVShopInfo.h"
+#include "game/core/entry/GameEntry.h"
+#include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/platform/AnalyticsExtension.h"
+#include "game/core/services/EntityExtension.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/MapMgr_Russian.h"
+#include "game/core/services/ShopManager_Russian.h"
+#include "game/racing/singlerace/RaceCarEntity_Russian.h"
+
+namespace QV::Main {
+
+namespace {
+
+constexpr int kGameType = static_cast<int>(QVGameType::SINGLERACE);
+constexpr int kDefaultTrack = 105011;
+
+const QVShopInfo* GoodsOfEntity(int entityId) {
+    for (const QVShopInfo* row : ShopManager_Russian::Instance().shopInfoData) {
+        if (row != nullptr && row->EntityID == entityId) return row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void RaceGameMgr_Russian::ShowRaceGameEntity(QVPlayerType gameMode) {
+    appfw::EntityComponent* entities = GameEntryBase::Entity();
+    // Cars left from a match that was not torn down go first, so no shown car keeps a stale record.
+    if (!RaceCars.empty() && entities != nullptr) EntityExtension::HideAllLoadedEntitiesNew(*entities);
+    RaceCars.clear();
+    rng.SetSeed(engine::Random::NextUInt());
+    matchOver = false;
+    const PartyStateView party = PartyStateQuery::Get();
+    CurPlayerNum = party.InParty() ? std::clamp(party.PlayerNum, 2, 4) : 4;
+    InitTracks();
+    ShowRacePlayers(static_cast<int>(gameMode));
+    MapMgr_Russian& maps = MapMgr_Russian::Instance();
+    const QVMapsInfo* map = maps.GameCanSelectMap(kGameType) ? maps.GetNowMap(kGameType) : nullptr;
+    sceneData = std::make_unique<RaceSceneEntityData_Russian>(map != nullptr ? map->EntityID : kDefaultTrack);
+    if (entities != nullptr) EntityExtension::ShowRaceScene(*entities, sceneData.get());
+    GameMode = gameMode;
+}
+
+void RaceGameMgr_Russian::InitTracks() {
+    tracks = {0, 1, 2, 3};
+    winid = -1;
+    GameRuningTimeData_Russian::Instance().ClearPlayerRank();
+}
+
+int RaceGameMgr_Russian::GetRandomTrack() {
+    if (tracks.empty()) return 0;
+    const int at = rng.Range(0, static_cast<int>(tracks.size()));
+    const int lane = tracks[static_cast<size_t>(at)];
+    tracks.erase(tracks.begin() + at);
+    return lane;
+}
+
+int RaceGameMgr_Russian::GetEntityID(int playerID) const {
+    const int id =
+        ShopManager_Russian::Instance().GetEntityID(kGameType, playerID, static_cast<int>(ItemType::Car));
+    return id != 0 ? id : RaceCarEntityData_Russian::kDefaultCar;
+}
+
+void RaceGameMgr_Russian::ShowRacePlayers(int count) {
+    appfw::EntityComponent* entities = GameEntryBase::Entity();
+    for (int seat = 0; seat < CurPlayerNum; ++seat) {
+        const int id = GetEntityID(seat);
+        auto car = std::make_unique<RaceCarEntityData_Russian>(id);
+        car->PlayerID = seat;
+        car->RaceTrack = GetRandomTrack();
+        car->ShopInfo = GoodsOfEntity(id);
+        car->IsRobot = seat >= count || ZQGameMgrBase_Russian::AutoplayAllSeats;
+        if (entities != nullptr) EntityExtension::ShowRaceCar(*entities, car.get());
+        RaceCars.push_back(std::move(car));
+    }
+}
+
+void RaceGameMgr_Russian::UpdateScoce() {
+    QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::UPDATESCORE);
+}
+
+void RaceGameMgr_Russian::BindPlayerCtrlBtn() {
+    for (const auto& car : RaceCars) {
+        RaceCarEntity_Russian* view = car ? car->RaceCarEntity() : nullptr;
+        if (view == nullptr) continue;
+        if (car->IsRobot) {
+            // The computer drives from the start of the match, on game time.
+            view->AICtrl();
+        } else if (car->PlayerID < static_cast<int>(GameMode)) {
+            view->BindCtrlBtn();
+        }
+    }
+}
+
+bool RaceGameMgr_Russian::AllFinished() const {
+    if (RaceCars.empty()) return false;
+    for (const auto& car : RaceCars) {
+        if (car && car->FinishTurns() < kLaps) return false;
+    }
+    return true;
+}
+
+std::optional<int> RaceGameMgr_Russian::RefreshFinishes() {
+    auto& state = GameRuningTimeData_Russian::Instance();
+    const PartyStateView party = PartyStateQuery::Get();
+    for (size_t i = 0; i < RaceCars.size(); ++i) {
+        const auto& car = RaceCars[i];
+        if (!car || car->FinishTurns() < kLaps) continue;
+        if (party.PlayWithBot || !car->IsRobot || car->PlayerID < static_cast<int>(GameMode))
+            state.AddPlayerRank(static_cast<int>(i));
+        if (winid == -1) winid = static_cast<int>(i);
+    }
+    // The last cars may finish in one frame, each sending a refresh: the match ends at the first of them.
+    if (matchOver || !AllFinished()) return std::nullopt;
+    matchOver = true;
+    // Finishing order, first home first, turned into the frame's order: first out first, the winner last.
+    std::reverse(state.PlayerRank.begin(), state.PlayerRank.end());
+    return winid;
+}
+
+void RaceGameMgr_Russian::ResetGame() {
+    auto& state = GameRuningTimeData_Russian::Instance();
+    state.ClearPlayerRank();
+    winid = -1;
+    matchOver = false;
+    InitTracks();
+    for (const auto& car : RaceCars) {
+        if (!car) continue;
+        car->finishTurns = 0;
+        car->RaceTrack = GetRandomTrack();
+        if (RaceCarEntity_Russian* view = car->RaceCarEntity()) view->ResetEntity();
+        UpdateScoce();
+    }
+    if (AnalyticsBase* analytics = GameEntry::Analytics()) {
+        const int playerType = static_cast<int>(state.CurrentPlayerType);
+        AnalyticsExtension::SendGameEvent(
+            *analytics, Constant::Statistics::PlayerNumInGame(state.CurrentGame(), playerType));
+        AnalyticsExtension::SendGameEvent(*analytics, Constant::Statistics::PlayerNum(playerType));
+    }
+}
+
+void RaceGameMgr_Russian::StopAllCarSound() {
+    for (const auto& car : RaceCars) {
+        if (RaceCarEntity_Russian* view = car ? car->RaceCarEntity() : nullptr) view->StopSound();
+    }
+}
+
+void RaceGameMgr_Russian::GameOver() {
+    winid = -1;
+    StopAllCarSound();
+    if (appfw::EntityComponent* entities = GameEntryBase::Entity()) {
+        entities->HideAllLoadingEntities();
+        EntityExtension::HideAllLoadedEntitiesNew(*entities);
+    }
+    RaceCars.clear();
+    sceneData.reset();
+}
+
+std::uint64_t RaceGameMgr_Russian::HashState() const {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(static_cast<std::uint64_t>(winid + 1));
+    mix(matchOver);
+    for (const auto& car : RaceCars) {
+        if (!car) continue;
+        mix(static_cast<std::uint64_t>(car->RaceTrack));
+        mix(static_cast<std::uint64_t>(car->finishTurns));
+        if (const RaceCarEntity_Russian* view = car->RaceCarEntity()) {
+            mix(static_cast<std::uint64_t>(view->Drive().NextIndex()));
+            mix(static_cast<std::uint64_t>(view->Drive().Speed() * 1000.0f));
+        }
+    }
+    for (std::uint32_t v : rng.GetState().s) mix(v);
+    return h;
+}
+
+}  // namespace QV::Main

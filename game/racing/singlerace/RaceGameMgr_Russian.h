@@ -1,0 +1,65 @@
+// The single-lane race match: the cars on lanes dealt at random, the track, the hold buttons, the lap counts,
+// the finishing order and the one end of the match when every car is home.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Random.h"
+#include "framework/core/QVEnums.h"
+#include "framework/core/QVInstance.h"
+#include "game/racing/singlerace/RaceEntityData_Russian.h"
+
+namespace QV::Main {
+
+class AniButton_Russian;
+
+class RaceGameMgr_Russian : public QVInstance<RaceGameMgr_Russian> {
+public:
+    static constexpr int kLaps = 5;
+    static constexpr float kRest = 0.5f;
+
+    void ShowRaceGameEntity(QVPlayerType gameMode);
+    void InitTracks();
+    int GetRandomTrack();
+    void ShowRacePlayers(int count);
+    int GetEntityID(int playerID) const;
+    void UpdateScoce();
+    // After the countdown: the human buttons bound and the computer cars started.
+    void BindPlayerCtrlBtn();
+    void ResetGame();
+    void StopAllCarSound();
+    void GameOver();
+
+    // The form's refresh: ranks the finished cars; once every car is home it ends the match, once.
+    // Returns the winner seat when the match ended in this call.
+    std::optional<int> RefreshFinishes();
+    bool AllFinished() const;
+    bool MatchOver() const { return matchOver; }
+    int Winner() const { return winid; }
+    engine::RandomStream& Rng() { return rng; }
+    std::uint64_t HashState() const;
+
+    int m_Min = 1;
+    int m_Max = 5;
+    std::vector<std::unique_ptr<RaceCarEntityData_Russian>> RaceCars;
+    std::array<engine::Handle<AniButton_Russian>, 4> m_CtrlBtns;
+    QVPlayerType GameMode = QVPlayerType::ROBOT;
+    int CurPlayerNum = 4;
+    std::vector<int> tracks;
+    int winid = -1;
+
+private:
+    friend class QVInstance<RaceGameMgr_Russian>;
+    RaceGameMgr_Russian() = default;
+
+    engine::RandomStream rng;
+    bool matchOver = false;
+    std::unique_ptr<RaceSceneEntityData_Russian> sceneData;
+};
+
+}  // namespace QV::Main
