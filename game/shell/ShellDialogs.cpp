@@ -73,8 +73,8 @@ void SuggestForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
 
 void SuggestForm_Russian::LocalizeLabels() {
     for (int i = 0; i < 4; ++i) {
-        if (m_SuggestItems[i].Txt != nullptr)
-            m_SuggestItems[i].Txt->SetText(Shell::Localized(m_SuggestStrKeys[i]));
+        engine::Text* label = m_SuggestItems[i].Txt;
+        if (label != nullptr) label->SetText(Shell::LocalizedOr(m_SuggestStrKeys[i], label->GetText()));
     }
 }
 

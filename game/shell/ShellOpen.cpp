@@ -50,6 +50,12 @@ std::string Localized(std::string_view key) {
     return localization != nullptr ? localization->GetString(key) : std::string(key);
 }
 
+std::string LocalizedOr(std::string_view key, std::string_view fallback) {
+    const appfw::LocalizationComponent* localization = GameEntryBase::Localization();
+    if (localization == nullptr || !localization->HasRawString(key)) return std::string(fallback);
+    return localization->GetString(key);
+}
+
 void SendGameEvent(std::string_view eventName) {
     if (AnalyticsBase* analytics = GameEntry::Analytics())
         AnalyticsExtension::SendGameEvent(*analytics, eventName);

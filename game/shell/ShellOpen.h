@@ -28,6 +28,8 @@ void SetPrefInt(std::string_view key, int value);
 
 // The localized text of the key (the key itself without a dictionary).
 std::string Localized(std::string_view key);
+// The localized text, or the fallback when the dictionary lacks the key.
+std::string LocalizedOr(std::string_view key, std::string_view fallback);
 // A game event through the platform's analytics; nothing without one.
 void SendGameEvent(std::string_view eventName);
 // True when offline; then the message dialog shows the offline notice.

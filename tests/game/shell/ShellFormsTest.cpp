@@ -90,8 +90,12 @@ std::vector<FormCase> Cases() {
     };
 }
 
-TEST(ShellForms, EveryFormLoadsWithItsBoundChildPathsAndIsDrawn) {
-    for (const FormCase& c : Cases()) {
+// One test per form, so each runs (and is timed) on its own.
+class ShellForms : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(ShellForms, LoadsWithItsBoundChildPathsAndIsDrawn) {
+    {
+        const FormCase& c = GetParam();
         SCOPED_TRACE(c.png);
         testing::ShellScope scope(c.png);
         qvtest::LogCapture logs;
@@ -120,6 +124,11 @@ TEST(ShellForms, EveryFormLoadsWithItsBoundChildPathsAndIsDrawn) {
         std::printf("%s drawn to %s\n", c.png, scope.SavePng(c.png).c_str());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, ShellForms, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<FormCase>& info) {
+                             return std::string(info.param.png);
+                         });
 
 }  // namespace
 }  // namespace QV::Main

@@ -41,7 +41,8 @@ struct SignScene {
         engine::Transform* cell = content->GetChild(static_cast<std::size_t>(day - 1));
         return cell != nullptr ? cell->gameObject().GetComponent<SignItem_Russian>() : nullptr;
     }
-    void RunFlight() { scope.h.Seconds(3.5f); }
+    // Ten coins 0.05 s apart, each 0.7 s in the air, and 0.6 s to settle: 1.8 s.
+    void RunFlight() { scope.h.Seconds(2.2f); }
     ShellScope scope;
     ScriptedAds ads;
     RefreshCounter refresh;

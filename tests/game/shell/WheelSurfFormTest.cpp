@@ -2,6 +2,7 @@
 // watched advertisement, the drawn sector reached on the fixed step, the way back after every spin, and the
 // coin gift paid exactly once whatever is pressed during the advertisement and the flight.
 #include <cmath>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,8 @@ TEST(WheelSurfForm, FreeSpinEndsOnTheDrawnSectorPaysTicketsAndGivesTheWayBack) {
 
     RunSpin(scope, *wheel);
     EXPECT_NEAR(Norm(wheel->rotateWhell->LocalEulerAngles().z), 45.0f * 4 + 22.5f, 1.0f);
+    scope.h.Frame();
+    std::printf("wheel after the spin drawn to %s\n", scope.SavePng("Shell_Wheel_AfterSpin").c_str());
     EXPECT_EQ(GameRuningTimeData_Russian::Instance().PlayerData->Ticket(), tickets + 2);
     // After a ticket sector the way out is back, and the next spin shows the advertisement face.
     EXPECT_TRUE(wheel->m_BtnBack->gameObject().ActiveSelf());
