@@ -286,6 +286,53 @@ void SdlDrawer::DrawShape(const engine::DrawItem& item, SpriteShape shape, Color
     Submit(vertices, indices, nullptr);
 }
 
+// Upright image cells go through the renderer's rect copy, exact at any scale: the software renderer's
+// triangle blitter leaves a gap and a seam along the diagonal of a large stretched image.
+static bool CopyCells(SDL_Renderer* renderer, int height, const engine::DrawItem& item, SDL_Texture* texture,
+                      SDL_Color c, const std::vector<Cell>& across, const std::vector<Cell>& up, float tw, float th) {
+    // Only an upright quad whose cells show whole texels: rotated or cut items keep the triangles.
+    const auto& q = item.quad;
+    constexpr float kEps = 1e-3f;
+    if (std::abs(q[0].y - q[1].y) > kEps || std::abs(q[3].y - q[2].y) > kEps || std::abs(q[0].x - q[3].x) > kEps ||
+        std::abs(q[1].x - q[2].x) > kEps)
+        return false;
+    auto whole = [](float texel) { return std::abs(texel - std::round(texel)) < 0.01f; };
+    for (const Cell& u : across)
+        if (!whole(u.tex0 * tw) || !whole(u.tex1 * tw)) return false;
+    for (const Cell& v : up)
+        if (!whole(v.tex0 * th) || !whole(v.tex1 * th)) return false;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const float screenH = static_cast<float>(height);
+    for (const Cell& v : up) {
+        for (const Cell& u : across) {
+            const Vector2 p0 = Bilinear(q, u.uv0, v.uv0), p1 = Bilinear(q, u.uv1, v.uv1);
+            const float y0 = screenH - p0.y, y1 = screenH - p1.y;
+            const float sx0 = std::round(u.tex0 * tw), sx1 = std::round(u.tex1 * tw);
+            const float sy0 = std::round(v.tex0 * th), sy1 = std::round(v.tex1 * th);
+            if (sx0 == sx1 || sy0 == sy1 || p0.x == p1.x || y0 == y1) continue;
+            const SDL_Rect src{static_cast<int>(std::min(sx0, sx1)), static_cast<int>(std::min(sy0, sy1)),
+                               static_cast<int>(std::abs(sx1 - sx0)), static_cast<int>(std::abs(sy1 - sy0))};
+            // Edges snap to whole pixels, so neighbouring cells of a nine-slice meet without a seam.
+            const float left = std::round(std::min(p0.x, p1.x)), right = std::round(std::max(p0.x, p1.x));
+            const float top = std::round(std::min(y0, y1)), bottom = std::round(std::max(y0, y1));
+            if (right <= left || bottom <= top) continue;
+            const SDL_FRect dst{left, top, right - left, bottom - top};
+            int flip = SDL_FLIP_NONE;
+            if ((p1.x > p0.x) != (sx1 > sx0)) flip |= SDL_FLIP_HORIZONTAL;
+            if ((y1 > y0) != (sy1 > sy0)) flip |= SDL_FLIP_VERTICAL;
+            if (flip == SDL_FLIP_NONE) {
+                SDL_RenderCopyF(renderer, texture, &src, &dst);
+            } else {
+                SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            }
+        }
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 void SdlDrawer::DrawImage(const engine::DrawItem& item, Color color) {
     const Sprite& sprite = *item.spriteRef;
     SDL_Texture* texture = TextureOf(*sprite.Texture());
@@ -337,6 +384,8 @@ void SdlDrawer::DrawImage(const engine::DrawItem& item, Color color) {
         }
     }
     const SDL_Color c = ToSdl(color);
+    if (item.shader != Material::kTextureScroll && CopyCells(renderer_, height_, item, texture, c, across, up, tw, th))
+        return;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     for (const Cell& v : up) {

@@ -1,12 +1,16 @@
 // Shell helpers.
 #include "game/shell/ShellOpen.h"
 
+#include "appfw/localization/LocalizationComponent.h"
 #include "appfw/resource/ResourceComponent.h"
 #include "appfw/ui/UIComponent.h"
 #include "engine/core/Log.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/ui/QVUIFormInfo.h"
 #include "framework/ui/UIExtension.h"
+#include "game/core/entry/GameEntry.h"
+#include "game/core/platform/AnalyticsExtension.h"
+#include "game/core/platform/PlatformComponent.h"
 
 namespace QV::Main::Shell {
 
@@ -39,6 +43,64 @@ int PrefInt(std::string_view key) {
 void SetPrefInt(std::string_view key, int value) {
     Prefs().SetInt(key, value);
     Prefs().Save();
+}
+
+std::string Localized(std::string_view key) {
+    const appfw::LocalizationComponent* localization = GameEntryBase::Localization();
+    return localization != nullptr ? localization->GetString(key) : std::string(key);
+}
+
+std::string LocalizedOr(std::string_view key, std::string_view fallback) {
+    const appfw::LocalizationComponent* localization = GameEntryBase::Localization();
+    if (localization == nullptr || !localization->HasRawString(key)) return std::string(fallback);
+    return localization->GetString(key);
+}
+
+void SendGameEvent(std::string_view eventName) {
+    if (AnalyticsBase* analytics = GameEntry::Analytics())
+        AnalyticsExtension::SendGameEvent(*analytics, eventName);
+}
+
+bool OfflineWithNotice() {
+    return GameEntry::CheckOfflinePopup(true);
+}
+
+void ShowAdNotReady() {
+    Open(UIFormId::MsgDialog, Localized("SHOP.ADLOADING"));
+}
+
+namespace {
+RewardVideoHook& Hook() {
+    static RewardVideoHook hook;
+    return hook;
+}
+}  // namespace
+
+void SetRewardVideoHook(RewardVideoHook hook) {
+    Hook() = std::move(hook);
+}
+
+bool RewardVideoOnScreen() {
+    if (Hook().show) return Hook().onScreen && Hook().onScreen();
+    const PlatformComponent* platform = GameEntry::Platform();
+    return platform != nullptr && platform->IsShowingAd();
+}
+
+void ShowRewardVideo(AdAnswer answer) {
+    if (Hook().show) {
+        Hook().show(std::move(answer));
+        return;
+    }
+    PlatformComponent* platform = GameEntry::Platform();
+    if (platform == nullptr) {
+        if (answer) answer(CallBackStatus::CALL_FALIED);
+        return;
+    }
+    platform->ShowADs(AdsType::AT_RewardVideo, "sp_001",
+                      [answer = std::move(answer)](const QVModelBase* result) {
+                          const auto* ad = dynamic_cast<const QVAdData*>(result);
+                          if (answer) answer(ad != nullptr ? ad->mStatus : CallBackStatus::CALL_FALIED);
+                      });
 }
 
 }  // namespace QV::Main::Shell

@@ -1,13 +1,16 @@
-// Small helpers the shell screens share: opening and closing forms by id, the shared preference store and
-// the child lookups.
+// Small helpers the shell screens share: opening and closing forms by id, the shared preference store,
+// localized texts, analytics events, the offline check and the rewarded advertisement.
 #pragma once
 
 #include <any>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/io/PreferenceStore.h"
 #include "framework/core/PreferenceExtension.h"
 #include "framework/core/UIFormId.h"
+#include "framework/platform/AdRecords.h"
 
 namespace QV::Main::Shell {
 
@@ -22,5 +25,30 @@ inline engine::PreferenceStore& Prefs() {
 }
 int PrefInt(std::string_view key);
 void SetPrefInt(std::string_view key, int value);
+
+// The localized text of the key (the key itself without a dictionary).
+std::string Localized(std::string_view key);
+// The localized text, or the fallback when the dictionary lacks the key.
+std::string LocalizedOr(std::string_view key, std::string_view fallback);
+// A game event through the platform's analytics; nothing without one.
+void SendGameEvent(std::string_view eventName);
+// True when offline; then the message dialog shows the offline notice.
+bool OfflineWithNotice();
+// The message dialog with the localized "SHOP.ADLOADING".
+void ShowAdNotReady();
+
+// The advertisement's answer: CALL_SUCCESS means watched to the end.
+using AdAnswer = std::function<void(CallBackStatus)>;
+// Asks for the rewarded advertisement "sp_001"; without a platform the answer is CALL_FALIED at once.
+void ShowRewardVideo(AdAnswer answer);
+// Whether a rewarded advertisement is on screen now (the platform's showing flag).
+bool RewardVideoOnScreen();
+// Tests take the requests (and answer them when they like) and say whether the video shows; an empty
+// show puts the platform back.
+struct RewardVideoHook {
+    std::function<void(AdAnswer)> show;
+    std::function<bool()> onScreen;
+};
+void SetRewardVideoHook(RewardVideoHook hook);
 
 }  // namespace QV::Main::Shell

@@ -11,6 +11,11 @@
 #include "game/shell/SelectPlayer_Russian.h"
 #include "game/shell/SettingForm_Russian.h"
 #include "game/shell/ShopForm_Russian.h"
+#include "game/shell/AdsToReceiveForm_Russian.h"
+#include "game/shell/GetGoldForm_Russian.h"
+#include "game/shell/ShellDialogs.h"
+#include "game/shell/SignForm_Russian.h"
+#include "game/shell/WheelSurfForm_Russian.h"
 
 namespace QV::Main {
 
@@ -31,6 +36,18 @@ void RegisterShellTypes() {
         "ShopPlayerBtnItem_Russian", [](ShopPlayerBtnItem_Russian&, const engine::PropertyReader&) {});
     engine::ComponentRegistry::Register<SelectGameItem_Russian>(
         "SelectGameItem_Russian", [](SelectGameItem_Russian&, const engine::PropertyReader&) {});
+    engine::LogicRegistry::Register<SuggestForm_Russian>("SuggestForm_Russian");
+    engine::LogicRegistry::Register<QVRateForm_Russian>("QVRateForm_Russian");
+    engine::LogicRegistry::Register<JoinDCForm_Russian>("JoinDCForm_Russian");
+    engine::LogicRegistry::Register<MsgDialogForm_Russian>("MsgDialogForm_Russian");
+    engine::LogicRegistry::Register<AdsToReceiveForm_Russian>("AdsToReceiveForm_Russian");
+    engine::LogicRegistry::Register<SignForm_Russian>("SignForm_Russian");
+    engine::LogicRegistry::Register<WheelSurfForm_Russian>("WheelSurfForm_Russian");
+    engine::LogicRegistry::Register<GetGoldForm_Russian>("GetGoldForm_Russian");
+    engine::ComponentRegistry::Register<ShopItem_Russian>(
+        "ShopItem_Russian", [](ShopItem_Russian&, const engine::PropertyReader&) {});
+    engine::ComponentRegistry::Register<SignItem_Russian>(
+        "SignItem_Russian", [](SignItem_Russian&, const engine::PropertyReader&) {});
 }
 
 }  // namespace QV::Main

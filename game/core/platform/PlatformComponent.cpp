@@ -209,4 +209,15 @@ bool PlatformComponent::OpenAppPage(const std::string& url) {
     return opened;
 }
 
+bool PlatformComponent::OpenWebLink(const std::string& url) {
+    if (!WebUtility::IsWebUrl(url)) {
+        engine::Log::Error("The link is not an http or https address; it is not opened.");
+        return false;
+    }
+    engine::Log::Info("OpenWebLink: " + HostOf(url));
+    const bool opened = Opener()(url);
+    if (!opened) engine::Log::Warning("The page on " + HostOf(url) + " could not be opened.");
+    return opened;
+}
+
 }  // namespace QV::Main

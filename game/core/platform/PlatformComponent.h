@@ -64,6 +64,8 @@ public:
     bool OnNativeMessage(std::string_view method, std::string_view text) override;
     // The update page of a forced update: only http or https, logged by host, opened only here.
     bool OpenAppPage(const std::string& url);
+    // A web page named by configuration (the invitation link): only http or https, logged by host.
+    bool OpenWebLink(const std::string& url);
 
 private:
     std::array<int, 29> m_GameidList;

@@ -7,6 +7,7 @@
 #include "framework/core/UIFormId.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/award/AwardData_Russian.h"
+#include "game/core/award/GivenData.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/SignManager_Russian.h"
 
@@ -87,10 +88,10 @@ std::optional<int> ShellForms::OpenWheel() {
 }
 
 std::optional<int> ShellForms::OpenGetGold(int coins, EnterForm from) {
-    AwardData_Russian award;
-    award.Type = AwardType::Coin;
-    award.Count = coins;
-    return Open(UIFormId::GetGold, std::make_pair(award, from));
+    GivenData given;
+    given.enterForm = from;
+    given.goldNum = coins;
+    return Open(UIFormId::GetGold, given);
 }
 
 }  // namespace QV::Main

@@ -40,7 +40,7 @@ public:
     static std::optional<int> OpenSignIfDue();
     static std::optional<int> OpenShop();
     static std::optional<int> OpenWheel();
-    // The coin pop-up; the run-time state's ChangeRVWheelBtn runs when it closes.
+    // The coin gift form with the coins won and the screen that opened it.
     static std::optional<int> OpenGetGold(int coins, EnterForm from);
 };
 

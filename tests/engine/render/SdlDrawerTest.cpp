@@ -1,5 +1,6 @@
 // Items drawn off-screen: plain glyphs, glyphs with the outline shader stroked in the outline colour, clip
-// rects, images scrolled by their texture offset and the flow-light band.
+// rects, images scrolled by their texture offset, the flow-light band and a page sprite stretched over the
+// screen.
 #include "engine/render/SdlDrawer.h"
 
 #include <gtest/gtest.h>
@@ -260,3 +261,59 @@ TEST(SdlDrawerFlowLightTest, ShapesAreLitOverTheQuadAndItemsWithoutTheBandDrawPl
 }
 
 }  // namespace
+
+// A sprite in the middle of a large page, stretched over the whole screen as a background is: every pixel is
+// the sprite's, with no gap or seam between the halves of the quad.
+TEST(SdlDrawerImageTest, AStretchedPageSpriteCoversTheScreenWithoutGapsOrSeams) {
+    auto tex = std::make_shared<Texture2D>(980, 916);
+    for (int y = 0; y < 916; ++y)
+        for (int x = 0; x < 980; ++x) tex->SetPixel(x, y, Color32(0, 0, 255, 255));
+    // The sprite at (486, 2) of the page, 480 x 270: its left half red, its right half green.
+    for (int y = 2; y < 272; ++y)
+        for (int x = 486; x < 966; ++x)
+            tex->SetPixel(x, y, x < 726 ? Color32(255, 0, 0, 255) : Color32(0, 255, 0, 255));
+    DrawList list;
+    list.width = 1280;
+    list.height = 720;
+    list.passes.push_back({});
+    list.passes[0].background = Color::black();
+    DrawItem item = Box(0, 0, 1280, 720, Color::white());
+    item.shape = SpriteShape::Image;
+    item.spriteRef = Sprite::Create(tex, Rect(486, 2, 480, 270), {0.5f, 0.5f}, 100.0f);
+    list.items.push_back(item);
+    OffscreenBackend backend;
+    backend.Present(list);
+    int wrong = 0;
+    for (int y = 0; y < 720; y += 3) {
+        for (int x = 0; x < 1280; ++x) {
+            const Color32 p = backend.ReadPixel(x, y);
+            const bool left = x < 636, right = x > 644;
+            if ((left && p != Color32(255, 0, 0, 255)) || (right && p != Color32(0, 255, 0, 255))) {
+                if (++wrong < 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << " is " << int(p.r) << "," << int(p.g) << ","
+                                  << int(p.b);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// A nine-slice at fractional screen positions: its nine cells meet without a seam of background between them.
+TEST(SdlDrawerImageTest, SlicedCellsAtFractionalPositionsMeetWithoutSeams) {
+    auto tex = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) tex->SetPixel(x, y, Color32(255, 255, 255, 255));
+    DrawItem item = Box(10.3f, 20.6f, 170.7f, 90.4f, Color::white());
+    item.shape = SpriteShape::Image;
+    item.drawMode = SpriteDrawMode::Sliced;
+    item.spriteRef = Sprite::Create(tex, Rect(0, 0, 64, 64), {0.5f, 0.5f}, 100.0f, Vector4(20, 20, 20, 20));
+    const float w = 170.7f - 10.3f, h = 90.4f - 20.6f;
+    item.sliceShares = Vector4(20.0f / w, 20.0f / h, 20.0f / w, 20.0f / h);
+    DrawList list = OneItem(item);
+    list.width = 200;
+    list.height = 100;
+    OffscreenBackend backend;
+    backend.Present(list);
+    for (int y = 23; y < 78; ++y)
+        for (int x = 12; x < 169; ++x) ASSERT_EQ(backend.ReadPixel(x, y), Color32(255, 255, 255, 255)) << x << "," << y;
+}

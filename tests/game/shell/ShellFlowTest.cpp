@@ -1,6 +1,7 @@
-// The shell screens driven through their buttons: home to list to mode screen, one start per opening of the
-// mode screen, the guide once per game, the banner closing itself, the home intro keeping its layout, the
-// home background alternation, and the settings ring storing and saving the language.
+// The shell screens driven through their buttons: home to list to mode screen, the home's calendar and its
+// buttons to the coin screens and dialogs, one start per opening of the mode screen, the guide once per game,
+// the banner closing itself, the home intro keeping its layout, the home background alternation, and the
+// settings ring storing and saving the language.
 #include <gtest/gtest.h>
 
 #include "appfw/event/EventComponent.h"
@@ -11,6 +12,7 @@
 #include "game/shell/HomeForm_Russian.h"
 #include "game/shell/SelectPlayer_Russian.h"
 #include "game/shell/SettingForm_Russian.h"
+#include "game/shell/SignForm_Russian.h"
 #include "tests/game/shell/ShellTestSupport.h"
 
 namespace QV::Main {
@@ -69,6 +71,45 @@ TEST(ShellFlow, HomeToListToModeScreen) {
     mode->OnBtnBackClick();
     scope.h.Frames(3);
     EXPECT_TRUE(scope.IsOpen(UIFormId::GameSelectForm));
+}
+
+TEST(ShellFlow, HomeOpensTheDaysCalendarOnceAndItsButtonsOpenTheCoinScreensAndDialogs) {
+    ShellScope scope("home-buttons");
+    scope.OpenOverlay();
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::HomeForm).has_value());
+    scope.h.Frames(3);
+    auto* home = scope.Form<HomeForm_Russian>(UIFormId::HomeForm);
+    ASSERT_NE(home, nullptr);
+    // A claim is possible today: the calendar opens by itself, and the sign button shows.
+    auto* sign = scope.Form<SignForm_Russian>(UIFormId::Sign);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(home->m_BtnSign->gameObject().ActiveSelf());
+    sign->OnBtnCollectClick();
+    scope.h.Seconds(3.5f);
+    EXPECT_FALSE(scope.IsOpen(UIFormId::Sign));
+    EXPECT_FALSE(home->m_BtnSign->gameObject().ActiveSelf());  // "RefreshSign": no claim left today
+
+    struct Case {
+        void (HomeForm_Russian::*press)();
+        UIFormId opens;
+        const char* pref;
+    };
+    const Case cases[] = {{&HomeForm_Russian::OnBtnSignClick, UIFormId::Sign, "HaveClickSignBtn"},
+                          {&HomeForm_Russian::OnBtnWheelClick, UIFormId::WheelSurfForm, "HaveClickWheelBtn"},
+                          {&HomeForm_Russian::OnBtnSuggestClick, UIFormId::SuggestForm, nullptr},
+                          {&HomeForm_Russian::OnBtnDiscordClick, UIFormId::JoinDCForm, nullptr},
+                          {&HomeForm_Russian::OnBtnSettingClick, UIFormId::SettingForm, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.opens));
+        (home->*c.press)();
+        scope.h.Frames(3);
+        EXPECT_TRUE(scope.IsOpen(c.opens));
+        if (c.pref != nullptr) {
+            EXPECT_EQ(scope.prefs->GetInt(c.pref), 1);
+        }
+        UIExtension::CloseUIForm(*scope.ui, static_cast<int>(c.opens));
+        scope.h.Frames(2);
+    }
 }
 
 TEST(ShellFlow, ModeButtonsFollowTheGameRow) {

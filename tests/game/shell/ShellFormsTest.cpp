@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/ConfirmBuyForm_Russian.h"
+#include "game/core/award/GivenData.h"
 #include "game/shell/GameSelectForm_Russian.h"
 #include "game/shell/HomeForm_Russian.h"
 #include "game/shell/SelectPlayer_Russian.h"
@@ -21,6 +22,18 @@ struct FormCase {
     const char* png;
     std::vector<std::string> paths;
 };
+
+std::vector<std::string> WheelPaths() {
+    std::vector<std::string> paths = {
+        "Center/WhellBase/BackBtn",         "Center/WhellBase/StartBtn", "Center/WhellBase/StartBtn/img_free",
+        "Center/WhellBase/StartBtn/img_rv", "Top/ImgCoin/TxtCoin",       "Center/WhellBase/WhellBody"};
+    for (int i = 0; i < 8; ++i) {
+        const std::string item = "Center/WhellBase/WhellBody/AwardContent/AwardItem" + std::to_string(i);
+        paths.push_back(item + "/Num");
+        paths.push_back(item + "/Icon");
+    }
+    return paths;
+}
 
 std::vector<FormCase> Cases() {
     return {
@@ -57,11 +70,42 @@ std::vector<FormCase> Cases() {
         {UIFormId::ConfirmBuyForm,
          "Shell_ConfirmBuyForm",
          {"Center/Bottom/ConfirmBtn", "Top/BackBtn", "Center/Bottom/Award", "Center/Bottom/Count"}},
+        {UIFormId::MsgDialog, "Shell_Message", {"Image/MessageTxt", "Image/BtnOk", "Mask"}},
+        {UIFormId::SuggestForm,
+         "Shell_Feedback",
+         {"Center/ItemBg/SugsHolder/Suggest0/Toggle", "Center/ItemBg/SugsHolder/Suggest0/Txt",
+          "Center/ItemBg/SugsHolder/Suggest1/Toggle", "Center/ItemBg/SugsHolder/Suggest1/Txt",
+          "Center/ItemBg/SugsHolder/Suggest2/Toggle", "Center/ItemBg/SugsHolder/Suggest2/Txt",
+          "Center/ItemBg/SugsHolder/Suggest3/Toggle", "Center/ItemBg/SugsHolder/Suggest3/Txt",
+          "Center/ItemBg/BtnSend", "Center/ItemBg/BtnEsc", "Center/ItemBg/InputField"}},
+        {UIFormId::RateForm,
+         "Shell_Rating",
+         {"Content/StarHolder", "Content/Btn_Back", "Content/ThanksTxt", "Content/StarHolder/BtnStar1/Star",
+          "Content/StarHolder/BtnStar5/Star"}},
+        {UIFormId::JoinDCForm, "Shell_Invitation", {"Center/ItemBg/BtnGo", "Center/ItemBg/BtnEsc"}},
+        {UIFormId::AdsToReceiveForm,
+         "Shell_CoinOffers",
+         {"Top/Btn_Back", "Center/ItemHolder/Item0/ItemImg", "Center/ItemHolder/Item0/ItemIcon",
+          "Center/ItemHolder/Item0/AdImg", "Center/ItemHolder/Item0/DisCount/Txt",
+          "Center/ItemHolder/Item0/ItemCount", "Center/ItemHolder/Item0/ItemORGCount",
+          "Center/ItemHolder/Item0/BuyButton/ItemPrice", "Center/ItemHolder/Item4/BuyButton"}},
+        {UIFormId::Sign,
+         "Shell_SignIn",
+         {"Center/ItemBg/BtnCollect", "Center/ItemBg/AdCollect", "Center/ItemBg/Btn_Back",
+          "Center/ItemBg/Scroll View", "Center/ItemBg/Scroll View/Viewport/Content"}},
+        {UIFormId::WheelSurfForm, "Shell_Wheel", WheelPaths()},
+        {UIFormId::GetGold,
+         "Shell_CoinGift",
+         {"Center/GoldNum", "Center/Gold", "Center/BtnNode/BtnCollect", "Center/BtnNode/AdCollect"}},
     };
 }
 
-TEST(ShellForms, EveryFormLoadsWithItsBoundChildPathsAndIsDrawn) {
-    for (const FormCase& c : Cases()) {
+// One test per form, so each runs (and is timed) on its own.
+class ShellForms : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(ShellForms, LoadsWithItsBoundChildPathsAndIsDrawn) {
+    {
+        const FormCase& c = GetParam();
         SCOPED_TRACE(c.png);
         testing::ShellScope scope(c.png);
         qvtest::LogCapture logs;
@@ -69,6 +113,13 @@ TEST(ShellForms, EveryFormLoadsWithItsBoundChildPathsAndIsDrawn) {
         if (c.id == UIFormId::SelectPlayerForm) arg = scope.Game(1012);  // Ludo: four players, no two-vs-two
         if (c.id == UIFormId::ShopForm || c.id == UIFormId::ConfirmBuyForm) scope.SetUpShop(1200);
         if (c.id == UIFormId::ConfirmBuyForm) arg = ConfirmBuyData_Russian(AwardType::Coin, 800, {});
+        if (c.id == UIFormId::MsgDialog)
+            arg = std::string("The video is not ready yet.\nPlease try again later.");
+        if (c.id == UIFormId::GetGold) arg = GivenData{EnterForm::WheelForm, 500};
+        // The coin screens talk to the award overlay, which the menu keeps open.
+        if (c.id == UIFormId::AdsToReceiveForm || c.id == UIFormId::GetGold || c.id == UIFormId::Sign ||
+            c.id == UIFormId::WheelSurfForm)
+            scope.OpenOverlay();
         ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, static_cast<int>(c.id), arg).has_value());
         scope.h.Frames(3);
         UGuiForm* form = UIExtension::GetUIForm(*scope.ui, static_cast<int>(c.id));
@@ -85,6 +136,11 @@ TEST(ShellForms, EveryFormLoadsWithItsBoundChildPathsAndIsDrawn) {
         std::printf("%s drawn to %s\n", c.png, scope.SavePng(c.png).c_str());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, ShellForms, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<FormCase>& info) {
+                             return std::string(info.param.png);
+                         });
 
 }  // namespace
 }  // namespace QV::Main

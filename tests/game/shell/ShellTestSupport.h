@@ -1,6 +1,8 @@
 // Test scope of the shell screens: the framework booted over the project's assets with an off-screen back
-// end, the form table and the game catalogue loaded, the setting and preference stores on scratch files,
-// the frame's and the shell's logics registered; every service reset on entry and exit.
+// end, the form table, the game catalogue and the coin-economy tables loaded, the setting and preference
+// stores on scratch files, a profile, the sign-in calendar on a fixed local clock, the frame's and the
+// shell's logics registered; every service reset on entry and exit. Optional: the award overlay, a platform
+// (online or not) with recorded analytics, and scripted rewarded advertisements.
 #pragma once
 
 #include <filesystem>
@@ -40,14 +42,62 @@
 #include "game/core/data/QVGameInfo.h"
 #include "game/core/frame/FrameRegistration.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "engine/io/DeviceInfo.h"
+#include "framework/platform/AnalyticsBase.h"
+#include "framework/core/Constant.h"
+#include "game/core/award/AwardFlyAniManager_Russian.h"
+#include "game/core/entry/GameEntry.h"
+#include "game/core/platform/PlatformComponent.h"
 #include "game/core/services/MapMgr_Russian.h"
 #include "game/core/services/PlayerData.h"
 #include "game/core/services/ShopManager_Russian.h"
+#include "game/core/services/SignManager_Russian.h"
+#include "game/shell/ShellOpen.h"
 #include "game/shell/ShellRegistration.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 #include "tests/support/Headless.h"
 
 namespace QV::Main::testing {
+
+// Analytics events as they reach the facade.
+class RecordingAnalytics : public AnalyticsBase {
+public:
+    void OnEvent(std::string_view eventName, ParamMap* param) override {
+        names.emplace_back(eventName);
+        params.push_back(param != nullptr ? *param : ParamMap{});
+    }
+    int Count(std::string_view name) const {
+        int n = 0;
+        for (const auto& e : names) n += e == name ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> names;
+    std::vector<ParamMap> params;
+};
+
+// Rewarded advertisements held until the test answers them; "on screen" while one is pending.
+struct ScriptedAds {
+    ScriptedAds() {
+        Shell::SetRewardVideoHook({[this](Shell::AdAnswer answer) {
+                                       ++requests;
+                                       pending.push_back(std::move(answer));
+                                   },
+                                   [this] { return onScreen && !pending.empty(); }});
+    }
+    ~ScriptedAds() { Shell::SetRewardVideoHook({}); }
+    ScriptedAds(const ScriptedAds&) = delete;
+    ScriptedAds& operator=(const ScriptedAds&) = delete;
+    // Answers the oldest pending request.
+    void Answer(CallBackStatus status) {
+        ASSERT_FALSE(pending.empty());
+        Shell::AdAnswer answer = std::move(pending.front());
+        pending.erase(pending.begin());
+        answer(status);
+    }
+    int requests = 0;
+    bool onScreen = true;
+    std::vector<Shell::AdAnswer> pending;
+};
 
 class ShellScope {
 public:
@@ -85,7 +135,9 @@ public:
         for (const char* group : {"Second", "Third"})
             ui->GetUIGroup(group)->Object()->GetComponent<engine::Canvas>()->SetWorldCamera(camera);
         GameDataTables::RegisterRowClasses(*tables);
-        for (const char* name : {"UIFormInfo", "GameInfo", "MapsInfo", "GuideInfo"}) {
+        AwardFlyAniManager_Russian::RegisterForm();
+        for (const char* name :
+             {"UIFormInfo", "GameInfo", "MapsInfo", "GuideInfo", "SignInfo", "BuyInfo", "WheelSurfInfo"}) {
             DataTableExtension::LoadDataTable(*tables, name,
                                               AssetUtility::GetDataTableAsset(name, QVLoadType::Text));
         }
@@ -95,10 +147,22 @@ public:
         GameRuningTimeData_Russian::Instance().SetGameData();
         MapMgr_Russian::Instance().ResetState();
         MapMgr_Russian::Instance().Init();
+        GameRuningTimeData_Russian::Instance().PlayerData = std::make_unique<PlayerData>(PlayerData::Load());
+        SignManager_Russian::SetLocalClock([this] { return now; });
+        SignManager_Russian::Instance().ResetState();
+        EXPECT_TRUE(SignManager_Russian::Instance().Init());
     }
     ~ShellScope() {
         if (ui != nullptr) ui->CloseAllLoadedUIForms();
+        Shell::SetRewardVideoHook({});
         AwardFlyAniManager_Russian::SetForm(nullptr);
+        SignManager_Russian::Instance().ResetState();
+        SignManager_Russian::SetLocalClock({});
+        GameEntry::SetPlatform(nullptr);
+        GameEntry::SetAnalytics(nullptr);
+        PlatformComponent::SetUrlOpener({});
+        Constant::SetDCLink("");
+        engine::DeviceInfo::SetInternetReachability(std::nullopt);
         ShopManager_Russian::Instance().ResetState();
         UIExtension::Init();
         GameRuningTimeData_Russian::ResetInstance();
@@ -133,6 +197,28 @@ public:
         GameRuningTimeData_Russian::Instance().PlayerData = std::make_unique<PlayerData>(PlayerData::Load());
         ShopManager_Russian::Instance().ResetState();
         ShopManager_Russian::Instance().Init();
+    }
+    // The award overlay (coin flights and the coin counter), as the menu opens it.
+    void OpenOverlay() {
+        ASSERT_TRUE(UIExtension::OpenUIForm(*ui, UIFormId::AwardFlyingForm).has_value());
+        h.Frames(2);
+        ASSERT_NE(AwardFlyAniManager_Russian::Form(), nullptr);
+    }
+    // A platform whose network is reachable or not, with analytics recorded.
+    void InstallPlatform(bool online) {
+        engine::DeviceInfo::SetInternetReachability(online ? engine::NetworkReachability::ViaLocalAreaNetwork
+                                                           : engine::NetworkReachability::NotReachable);
+        if (platform == nullptr)
+            platform = engine::GameObject::Create("Platform", &root->transform())->AddComponent<PlatformComponent>();
+        GameEntry::SetPlatform(platform);
+        GameEntry::SetAnalytics(&analytics);
+        platform->UpdateNetWork();
+    }
+    // Sets the local date the sign-in calendar and the wheel read.
+    void SetDate(int year, int month, int day, int hour = 12) { now = *QVDateTime::FromParts(year, month, day, hour); }
+    long long Coins() const {
+        const auto& profile = GameRuningTimeData_Russian::Instance().PlayerData;
+        return profile != nullptr ? profile->Gold() : 0;
     }
 
     // The project's English dictionary, straight into the localization component.
@@ -187,6 +273,9 @@ public:
     appfw::LocalizationComponent* localization = nullptr;
     std::unique_ptr<appfw::SettingComponent> setting;
     std::unique_ptr<engine::PreferenceStore> prefs;
+    QVDateTime now = *QVDateTime::FromParts(2026, 12, 20, 12);
+    PlatformComponent* platform = nullptr;
+    RecordingAnalytics analytics;
 
 private:
     std::filesystem::path folder_;

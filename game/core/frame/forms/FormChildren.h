@@ -30,4 +30,11 @@ inline engine::GameObject* FindChildObject(engine::Transform& root, std::string_
     return t != nullptr ? &t->gameObject() : nullptr;
 }
 
+// The child's transform at the path, or null (logged when the layout requires it).
+inline engine::Transform* FindChildTransform(engine::Transform& root, std::string_view path,
+                                             bool required = true) {
+    engine::GameObject* child = FindChildObject(root, path, required);
+    return child != nullptr ? &child->transform() : nullptr;
+}
+
 }  // namespace QV::Main
