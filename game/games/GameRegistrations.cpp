@@ -2,11 +2,13 @@
 #include "game/games/GameRegistrations.h"
 
 #include "game/party/tictactoe/TictactoeRegistration.h"
+#include "game/racing/skateboard/SkateboardContestsRegistration.h"
 
 namespace QV::Main {
 
 void RegisterGames() {
     RegisterTictactoe();
+    RegisterSkateboardContests();
 }
 
 }  // namespace QV::Main

@@ -47,6 +47,7 @@
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/frame/forms/QVCountDown_Russian.h"
+#include "game/core/forms/PauseForm_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -87,7 +88,10 @@ constexpr const char* kFormRows =
     "\t10045\taward overlay\tUI\t\tQVAwardFlyingForm\tSecond\tfalse\tfalse\n"
     "\t10049\tgame list\tTestGame\tUI\tStandIn10049\tSecond\tfalse\tfalse\n"
     "\t10050\tguide\tUI\t\tQVGameGuideForm\tSecond\tfalse\tfalse\n"
+    "\t10015\tpause\tUI\t\tQVPauseForm\tSecond\tfalse\ttrue\n"
     "\t10023\ttic-tac-toe\tUI\tGameTictactoe\tQVTictactoeGameForm\tSecond\tfalse\tfalse\n"
+    "\t10027\tgunslinger duel\tUI\tGameGunslingerDuel\tQVGunslingerDuelGameForm\tSecond\tfalse\tfalse\n"
+    "\t10057\tskateboard race\tUI\tGameSkateboard\tQVSkateboardGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
     "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n";
@@ -125,6 +129,8 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     RegisterUILocalizationPrefabType();
     engine::LogicRegistry::Register<StandInForm>("qv.test.StandIn");
     RegisterFrameTypes();
+    // The pause form and the in-game pause button, as the start-up registers them.
+    RegisterPauseTypes();
     AwardFlyAniManager_Russian::RegisterForm();
     testgame::RegisterTapDuel();
     RegisterGames();
