@@ -3,12 +3,14 @@
 
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
+#include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
 
 namespace QV::Main {
 
 void RegisterGames() {
     RegisterTictactoe();
     RegisterSkateboardContests();
+    RegisterGunslingerDuel();
 }
 
 }  // namespace QV::Main

@@ -30,6 +30,7 @@
 #include "engine/ui/UiPrefabTypes.h"
 #include "framework/core/AssetUtility.h"
 #include "framework/core/PartyProcess.h"
+#include "framework/core/PhysicsLayers.h"
 #include "framework/core/Constant.h"
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/GameEntryBase.h"
@@ -139,6 +140,8 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     engine::RenderSystem::Current().SetBackend(std::make_unique<engine::HeadlessBackend>());
 
     root_ = headless_.BootFramework((folder_ / "assets").string());
+    // The game's layer names and collision matrix, as the boot sets them.
+    PhysicsLayers::Register();
     ui_ = root_->transform().Find("UI")->gameObject().GetComponent<appfw::UIComponent>();
     auto* tables = root_->GetComponent<appfw::DataTableComponent>();
     GameEntryBase::SetEvent(root_->GetComponent<appfw::EventComponent>());
