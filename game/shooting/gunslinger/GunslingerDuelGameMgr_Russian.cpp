@@ -165,7 +165,7 @@ void GunslingerDuelGameMgr_Russian::CreateHitObstacleEffect(engine::Vector3 posi
 }
 
 void GunslingerDuelGameMgr_Russian::AddHit(int shooterSeat) {
-    if (shooterSeat < 0 || shooterSeat > 3) return;
+    if (!haveStartGame || shooterSeat < 0 || shooterSeat > 3) return;
     playerScores[static_cast<size_t>(shooterSeat)] += 1;
     QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::UPDATESCORE);
 }

@@ -197,7 +197,8 @@ void GunslingerDuelGunslingerEntity_Russian::StopRun() {
 }
 
 bool GunslingerDuelGunslingerEntity_Russian::OnBullet(GunslingerDuelBulletEntity_Russian& bullet) {
-    if (data == nullptr || !isAlive || !canHited) return false;
+    // Once the clock has run out, bullets still in the air score nothing.
+    if (data == nullptr || !Started() || !isAlive || !canHited) return false;
     if (!GunslingerDuelRules::CanHit(bullet.playerID, bullet.teamID, data->PlayerID, data->teamID))
         return false;
     GunslingerDuelGameMgr_Russian::Instance().AddHit(bullet.playerID);

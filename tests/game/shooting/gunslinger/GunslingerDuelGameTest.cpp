@@ -189,6 +189,12 @@ TEST_F(GunslingerDuelGame, TwoAgainstTwoScoresForTheShooterAndLetsTeamMatesThrou
     for (int seat = 1; seat < 4; ++seat) EXPECT_EQ(Form(f)->ScoreText(seat)->GetText(), "0");
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 31));
     EXPECT_EQ(std::any_cast<std::vector<int>>(*f.OpenedWith(kEnd)), (std::vector<int>{1, 4}));
+    // A bullet still in the air after the end scores nothing.
+    const engine::Vector2 at = G(1)->Position2();
+    mgr.CreateBullet({at.x, at.y, 0.0f}, 0.0f, 2, 1);
+    mgr.CreateBullet({at.x, at.y, 0.0f}, 0.0f, 0, 0);
+    f.Step(4);
+    EXPECT_EQ(mgr.PlayerScores(), (std::array<int, 4>{1, 0, 0, 0}));
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
 
