@@ -1,4 +1,4 @@
-// The checks every built game shares, run over the registry for each player mode its catalogue row offers:
+// The checks every built game shares, one test per game type, for each player mode its catalogue row offers:
 // its forms bind every child they need, a computer-seat match reaches the end form, a minute of seeded random
 // touches logs no error, and the same seed and touches give the same state twice. Also: the fixture plays the
 // test game to its end at each AI level.
@@ -26,24 +26,21 @@ struct Case {
     QVPlayerType mode;
 };
 
-// Every built game with the modes its row offers (ROBOT and PLAYER always; three and four people for
-// MorePlayer; two against two for HaveTwoVS).
-std::vector<Case> BuiltGames() {
-    GameFrameFixture f;
+// The modes a built game's row offers (ROBOT and PLAYER always; three and four people for MorePlayer; two
+// against two for HaveTwoVS); none for a game that is not built. Needs a booted fixture.
+std::vector<Case> ModesOf(QVGameType type) {
     std::vector<Case> cases;
+    if (!GameRegistry::IsBuilt(type)) return cases;
     auto& state = GameRuningTimeData_Russian::Instance();
-    for (const GameRegistryEntry& e : GameRegistry::Entries()) {
-        if (!GameRegistry::IsBuilt(e.type)) continue;
-        auto row = state.GameInfoDic.find(static_cast<int>(e.type));
-        const QVGameInfo* info = row != state.GameInfoDic.end() ? row->second : nullptr;
-        cases.push_back({e.type, QVPlayerType::ROBOT});
-        cases.push_back({e.type, QVPlayerType::PLAYER});
-        if (info != nullptr && info->MorePlayer) {
-            cases.push_back({e.type, QVPlayerType::PLAYERTHREE});
-            cases.push_back({e.type, QVPlayerType::PLAYERFOUR});
-        }
-        if (info != nullptr && info->HaveTwoVS) cases.push_back({e.type, QVPlayerType::TWOPLAYERVS});
+    auto row = state.GameInfoDic.find(static_cast<int>(type));
+    const QVGameInfo* info = row != state.GameInfoDic.end() ? row->second : nullptr;
+    cases.push_back({type, QVPlayerType::ROBOT});
+    cases.push_back({type, QVPlayerType::PLAYER});
+    if (info != nullptr && info->MorePlayer) {
+        cases.push_back({type, QVPlayerType::PLAYERTHREE});
+        cases.push_back({type, QVPlayerType::PLAYERFOUR});
     }
+    if (info != nullptr && info->HaveTwoVS) cases.push_back({type, QVPlayerType::TWOPLAYERVS});
     return cases;
 }
 
@@ -69,9 +66,17 @@ std::uint64_t RandomTouches(const Case& c, uint32_t seed, int* errors) {
     return GameRegistry::HashState(c.type);
 }
 
-TEST(GameSuiteTest, EveryBuiltGamePassesTheSharedChecks) {
-    const std::vector<Case> cases = BuiltGames();
-    ASSERT_FALSE(cases.empty());
+// One test per game type, so each game's checks have their own time budget; types not built are skipped.
+class BuiltGameSuiteTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(BuiltGameSuiteTest, PassesTheSharedChecks) {
+    const auto type = static_cast<QVGameType>(GetParam());
+    std::vector<Case> cases;
+    {
+        GameFrameFixture f;
+        cases = ModesOf(type);
+    }
+    if (cases.empty()) GTEST_SKIP() << EnumText(type) << " is not built";
     for (const Case& c : cases) {
         SCOPED_TRACE(Name(c));
         {
@@ -91,6 +96,18 @@ TEST(GameSuiteTest, EveryBuiltGamePassesTheSharedChecks) {
         const std::uint64_t second = RandomTouches(c, 99, &errors);
         EXPECT_EQ(first, second);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameTypes, BuiltGameSuiteTest, ::testing::Range(1001, 1030),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "T" + std::to_string(info.param);
+                         });
+
+TEST(GameSuiteTest, AtLeastOneGameIsBuilt) {
+    GameFrameFixture f;
+    int built = 0;
+    for (const GameRegistryEntry& e : GameRegistry::Entries()) built += GameRegistry::IsBuilt(e.type) ? 1 : 0;
+    EXPECT_GT(built, 0);
 }
 
 TEST(GameSuiteTest, ComputerSeatsPlayTheTestGameToItsEndAtEachLevel) {
