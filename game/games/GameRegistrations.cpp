@@ -7,6 +7,8 @@
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
+#include "game/racing/skateboard/SkateboardContestsRegistration.h"
+#include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
 
 namespace QV::Main {
 
@@ -17,6 +19,8 @@ void RegisterGames() {
     RegisterLudo();
     RegisterCutFruit();
     RegisterSingleRace();
+    RegisterSkateboardContests();
+    RegisterGunslingerDuel();
 }
 
 }  // namespace QV::Main

@@ -89,8 +89,14 @@ void GameLauncher::Update() {
                 end = UIExtension::GetUIForm(*ui, static_cast<int>(UIFormId::PartyGameEndForm));
             auto* result = dynamic_cast<QVPartyGameEndForm_Russian*>(end);
             if (result == nullptr) return;
+            // A team's win names every seat of the team.
+            std::string winners = " winner seat " + std::to_string(result->WinID());
+            if (result->WinnerSeats().size() > 1) {
+                winners = " winner seats";
+                for (int seat : result->WinnerSeats()) winners += " " + std::to_string(seat);
+            }
             Decide("result: game " + std::to_string(static_cast<int>(type_)) + " mode " +
-                       std::to_string(mode_) + " winner seat " + std::to_string(result->WinID()) + " after " +
+                       std::to_string(mode_) + winners + " after " +
                        std::to_string(engine::Time::FrameCount()) + " frames",
                    kExitEnded);
             return;

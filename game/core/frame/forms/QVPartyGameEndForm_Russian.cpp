@@ -122,16 +122,21 @@ void QVPartyGameEndForm_Russian::OnOpen(const std::any& userData) {
     PlayFrameSound(SoundType::Victory);
 
     winID = -1;
+    winnerSeats.clear();
     if (const auto* single = std::any_cast<PlayerId>(&userData)) {
         winID = static_cast<int>(*single) - 1;
     } else if (const auto* value = std::any_cast<int>(&userData)) {
         winID = *value - 1;
     }
     if (const auto* many = std::any_cast<std::vector<int>>(&userData)) {
-        for (int v : *many) ShowWinner(v - 1);
+        for (int v : *many) {
+            ShowWinner(v - 1);
+            winnerSeats.push_back(v - 1);
+        }
     } else if (userData.has_value() &&
                (std::any_cast<PlayerId>(&userData) || std::any_cast<int>(&userData))) {
         ShowWinner(winID);
+        winnerSeats.push_back(winID);
         if (state.IsInTournament) {
             const int key = static_cast<int>(state.TournamentData.size());
             state.TournamentData[key] = winID + 1;

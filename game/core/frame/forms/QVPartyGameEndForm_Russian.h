@@ -47,6 +47,8 @@ public:
     int CoinCount() const { return coinCount; }
     int WinID() const { return winID; }
     const std::vector<int>& WinIDs() const { return winIDs; }
+    // Every winner the form was opened with (zero-based seats): one, or a team.
+    const std::vector<int>& WinnerSeats() const { return winnerSeats; }
     bool Leaving() const { return leaving_; }
     engine::Text* ExitText() const { return m_ExitTxt.Get(); }
     engine::SkeletonGraphic* WinSpine(int seat) const;
@@ -82,6 +84,7 @@ protected:
     int closeTime = 7;
     int winID = -1;
     std::vector<int> winIDs;
+    std::vector<int> winnerSeats;
     std::string exitTxt;
     int i = 0;
 

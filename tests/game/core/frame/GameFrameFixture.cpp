@@ -49,6 +49,7 @@
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/frame/forms/QVCountDown_Russian.h"
+#include "game/core/forms/PauseForm_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -95,6 +96,8 @@ constexpr const char* kFormRows =
     "\t10033\tludo\tUI\tGameLudo\tQVLudoGameForm\tSecond\tfalse\tfalse\n"
     "\t10014\tsingle-lane race\tUI\tGameRace\tQVRaceGameForm\tSecond\tfalse\tfalse\n"
     "\t10031\tfruit duel\tUI\tGameCutFruit\tQVCutFruitGameForm\tSecond\tfalse\tfalse\n"
+    "\t10027\tgunslinger duel\tUI\tGameGunslingerDuel\tQVGunslingerDuelGameForm\tSecond\tfalse\tfalse\n"
+    "\t10057\tskateboard race\tUI\tGameSkateboard\tQVSkateboardGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
     "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n"
@@ -135,6 +138,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     RegisterUILocalizationPrefabType();
     engine::LogicRegistry::Register<StandInForm>("qv.test.StandIn");
     RegisterFrameTypes();
+    // The pause form and the in-game pause button, as the start-up registers them.
     RegisterPauseTypes();
     AwardFlyAniManager_Russian::RegisterForm();
     testgame::RegisterTapDuel();

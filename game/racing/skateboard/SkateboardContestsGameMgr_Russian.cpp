@@ -1,0 +1,187 @@
+// Skateboard race flow: course and skaters, crossings, the late clock, the party order and the end form.
+#include "game/racing/skateboard/SkateboardContestsGameMgr_Russian.h"
+
+#include <algorithm>
+#include <string>
+
+#include "appfw/entity/EntityComponent.h"
+#include "engine/core/ProcessReset.h"
+#include "engine/core/Random.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/PartyProcess.h"
+#include "framework/core/QVDebug.h"
+#include "framework/ui/UIExtension.h"
+#include "game/core/services/EntityExtension.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/racing/skateboard/SkateboardContestsSkateBoyEntity_Russian.h"
+
+namespace QV::Main {
+
+namespace {
+
+void HideEntityOf(const EntityData* data) {
+    appfw::EntityComponent* entities = GameEntryBase::Entity();
+    if (entities == nullptr || data == nullptr) return;
+    if (entities->HasEntity(data->Id()) || entities->IsLoadingEntity(data->Id()))
+        entities->HideEntity(data->Id());
+}
+
+}  // namespace
+
+SkateboardContestsSkateBoyEntity_Russian* SkateboardContestsSkateBoyEntityData_Russian::Entity() const {
+    engine::GameObject* object = EntityObject.Get();
+    return object != nullptr ? object->GetComponent<SkateboardContestsSkateBoyEntity_Russian>() : nullptr;
+}
+
+SkateboardContestsSkateboardStageEntity_Russian* SkateboardContestsSkateboardStageEntityData_Russian::Entity()
+    const {
+    engine::GameObject* object = EntityObject.Get();
+    return object != nullptr ? object->GetComponent<SkateboardContestsSkateboardStageEntity_Russian>()
+                             : nullptr;
+}
+
+void SkateboardContestsGameMgr_Russian::StartGame(QVPlayerType mode) {
+    // The records point into the scene; a process reset (between tests) drops them with it.
+    engine::ProcessReset::Register(this, [this] { Forget(); });
+    // A match left without its stop (the app torn down mid-match) must not start this one early.
+    SetHaveStartGame(false);
+    ZQGameMgrBase_Russian::StartGame(mode);
+    ClearPlayers();
+    finGamePlayerNum = 0;
+    winID = -1;
+    rules.Start(curPlayerNum);
+    lastRanking.clear();
+    ShowStage();
+    InitPlayers();
+}
+
+void SkateboardContestsGameMgr_Russian::OverGame() {
+    ZQGameMgrBase_Russian::OverGame();
+    finGamePlayerNum = 0;
+    winID = -1;
+}
+
+void SkateboardContestsGameMgr_Russian::StopGame() {
+    finGamePlayerNum = 0;
+    winID = -1;
+    ZQGameMgrBase_Russian::StopGame();
+    ClearPlayers();
+}
+
+void SkateboardContestsGameMgr_Russian::ResetGame() {
+    ZQGameMgrBase_Russian::ResetGame();
+}
+
+SkateboardContestsSkateboardStageEntityData_Russian* SkateboardContestsGameMgr_Russian::ShowStage() {
+    stage = std::make_unique<SkateboardContestsSkateboardStageEntityData_Russian>();
+    stage->SetPosition({0.0f, 0.0f, 0.0f});
+    if (appfw::EntityComponent* entities = GameEntryBase::Entity())
+        EntityExtension::ShowSkateboardContestsSkateboardStageEntity(*entities, stage.get());
+    return stage.get();
+}
+
+SkateboardContestsSkateBoyEntityData_Russian* SkateboardContestsGameMgr_Russian::ShowSkateBoy(int seat) {
+    auto data = std::make_unique<SkateboardContestsSkateBoyEntityData_Russian>();
+    data->playerid = seat;
+    data->SetPosition(spownPos[static_cast<size_t>(std::clamp(seat, 0, 3))]);
+    SkateboardContestsSkateBoyEntityData_Russian* raw = data.get();
+    owned.push_back(std::move(data));
+    if (appfw::EntityComponent* entities = GameEntryBase::Entity())
+        EntityExtension::ShowSkateboardContestsSkateBoyEntity(*entities, raw);
+    return raw;
+}
+
+void SkateboardContestsGameMgr_Russian::AddPlayer(SkateboardContestsSkateBoyEntityData_Russian* data) {
+    if (data == nullptr) return;
+    if (std::find(playerDatas.begin(), playerDatas.end(), data) == playerDatas.end())
+        playerDatas.push_back(data);
+}
+
+void SkateboardContestsGameMgr_Russian::InitPlayers() {
+    for (int seat = 0; seat < curPlayerNum; ++seat) AddPlayer(ShowSkateBoy(seat));
+}
+
+void SkateboardContestsGameMgr_Russian::ClearPlayers() {
+    // The records outlive their entities: hide (or cancel) each before its record goes.
+    for (const auto& data : owned) HideEntityOf(data.get());
+    HideEntityOf(stage.get());
+    playerDatas.clear();
+    owned.clear();
+    stage.reset();
+}
+
+void SkateboardContestsGameMgr_Russian::Forget() {
+    playerDatas.clear();
+    owned.clear();
+    stage.reset();
+    haveStartGame = false;
+    finGamePlayerNum = 0;
+    winID = -1;
+    rules.Start(0);
+    lastRanking.clear();
+}
+
+bool SkateboardContestsGameMgr_Russian::ChackWinGame(int seat) {
+    if (!rules.Finish(seat)) return false;
+    ++finGamePlayerNum;
+    if (winID == -1) winID = seat;
+    return finGamePlayerNum >= curPlayerNum;
+}
+
+void SkateboardContestsGameMgr_Russian::TickLateClock(float dt) {
+    if (!haveStartGame) return;
+    if (!rules.TickLateClock(dt)) return;
+    QVDebug::Log("Skateboard: time is up for the skaters still on the course");
+    for (SkateboardContestsSkateBoyEntityData_Russian* data : playerDatas) {
+        if (SkateboardContestsSkateBoyEntity_Russian* view = data->Entity();
+            view != nullptr && !view->IsFinish())
+            view->StopRacing();
+    }
+    // Every skater is now home or stopped; a race without shown skaters ends here too.
+    if (haveStartGame) WinGame();
+}
+
+std::vector<float> SkateboardContestsGameMgr_Russian::PositionsX() const {
+    std::vector<float> xs(static_cast<size_t>(std::max(curPlayerNum, 0)), startLine);
+    for (const SkateboardContestsSkateBoyEntityData_Russian* data : playerDatas) {
+        if (data->playerid < 0 || data->playerid >= curPlayerNum) continue;
+        if (const auto* view = data->Entity())
+            xs[static_cast<size_t>(data->playerid)] = view->CachedTransform().Position().x;
+    }
+    return xs;
+}
+
+void SkateboardContestsGameMgr_Russian::RecordPartyOrder() {
+    // The party keeps its order worst first; it is written from the ranking, which stays as it is.
+    RankContext ctx = Context();
+    for (auto it = lastRanking.rbegin(); it != lastRanking.rend(); ++it) {
+        if (ctx.playWithBot || !IsAI(*it)) GameRankRules::AddRank(ctx, *it);
+    }
+}
+
+void SkateboardContestsGameMgr_Russian::WinGame() {
+    if (!haveStartGame) return;
+    const std::vector<float> xs = PositionsX();
+    lastRanking = rules.Ranking(xs);
+    RecordPartyOrder();
+    const int winner = winID >= 0 ? winID : (lastRanking.empty() ? 0 : lastRanking.front());
+    QVDebug::Log("Skateboard: winner seat " + std::to_string(winner));
+    if (appfw::UIComponent* ui = GameEntryBase::UI())
+        UIExtension::OpenUIForm(*ui, UIFormId::GameEndForm, static_cast<PlayerId>(winner + 1));
+    SetHaveStartGame(false);
+}
+
+std::uint64_t SkateboardContestsGameMgr_Russian::HashState() const {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (float x : PositionsX()) mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(x * 1000.0f)));
+    for (int seat : rules.Crossed()) mix(static_cast<std::uint64_t>(seat));
+    mix(static_cast<std::uint64_t>(winID + 1));
+    mix(static_cast<std::uint64_t>(haveStartGame));
+    const auto random = engine::Random::GetState();
+    mix(random.s[0]);
+    mix(random.s[1]);
+    return h;
+}
+
+}  // namespace QV::Main
