@@ -14,6 +14,7 @@
 #include "game/shell/ConfirmBuyForm_Russian.h"
 #include "game/shell/GoodsItem_Russian.h"
 #include "game/shell/HomeForm_Russian.h"
+#include "game/shell/ShellDialogs.h"
 #include "game/shell/ShopForm_Russian.h"
 #include "tests/game/shell/ShellTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -258,6 +259,12 @@ TEST_F(ShopFlowTest, TheFreeHatIsUnlockedOnlyByAWatchedAdvertisement) {
     scope.h.Seconds(0.3f);
     EXPECT_EQ(Shop().GetState(1501, 0), ItemState::NotHave);
     EXPECT_TRUE(Goods(shop, 1501)->btn_AdsBuy->gameObject().ActiveSelf());
+    // The refusal says the advertisement is not ready; its dialog is dismissed.
+    auto* msg = scope.Form<MsgDialogForm_Russian>(UIFormId::MsgDialog);
+    ASSERT_NE(msg, nullptr);
+    msg->OnMsgDialogEvent();
+    scope.h.Seconds(0.3f);
+    ASSERT_FALSE(scope.IsOpen(UIFormId::MsgDialog));
     // Watched to the end: owned and equipped at once, and no coins spent.
     ASSERT_TRUE(TapIn(Goods(shop, 1501), "Btn_AdsBuy"));
     scope.h.Seconds(0.3f);
@@ -316,6 +323,12 @@ TEST(ShopRoad, HomeShopBuyEquipBackAndAfterARestart) {
     scope.h.Seconds(1.0f);
     auto* home = scope.Form<HomeForm_Russian>(UIFormId::HomeForm);
     ASSERT_NE(home, nullptr);
+    // The first home of the day opens the sign-in calendar over it; its close button leaves it.
+    if (scope.IsOpen(UIFormId::Sign)) {
+        ASSERT_TRUE(scope.Tap(scope.Form<engine::Component>(UIFormId::Sign)->transform().Find("Center/ItemBg/Btn_Back")));
+        scope.h.Seconds(0.4f);
+        ASSERT_FALSE(scope.IsOpen(UIFormId::Sign));
+    }
     ASSERT_TRUE(scope.Tap(&home->m_BtnShop->transform()));
     scope.h.Seconds(0.4f);
     auto* shop = scope.Form<ShopForm_Russian>(UIFormId::ShopForm);
