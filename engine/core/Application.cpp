@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -37,12 +38,18 @@ Application::~Application() {
     while (!systems_.empty()) {
         EngineSystem* system = systems_.back().system.get();
         UnregisterSystem(system);
+        slots_[systems_.back().slot] = nullptr;
         systems_.pop_back();
     }
     g_current = previous_;
 }
 
 Application* Application::Current() { return g_current; }
+
+size_t Application::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 void Application::RegisterPhase(FramePhase phase, EngineSystem* system) {
     phases_[static_cast<int>(phase)].push_back(system);

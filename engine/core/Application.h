@@ -86,20 +86,20 @@ public:
     // A system created on first use; systems are destroyed after every object, newest first.
     template <class T>
     T& GetSystem() {
-        for (auto& s : systems_) {
-            if (s.type == std::type_index(typeid(T))) return static_cast<T&>(*s.system);
-        }
+        if (T* found = FindSystem<T>()) return *found;
         auto system = std::make_unique<T>(*this);
         T& ref = *system;
-        systems_.push_back({std::type_index(typeid(T)), std::move(system)});
+        const size_t slot = SystemSlot<T>();
+        if (slots_.size() <= slot) slots_.resize(slot + 1, nullptr);
+        slots_[slot] = &ref;
+        systems_.push_back({slot, std::move(system)});
         return ref;
     }
     template <class T>
     T* FindSystem() {
-        for (auto& s : systems_) {
-            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.system.get());
-        }
-        return nullptr;
+        // A slot per system type: found by index, not by comparing type names.
+        const size_t slot = SystemSlot<T>();
+        return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
     }
     void RegisterPhase(FramePhase phase, EngineSystem* system);
     void UnregisterSystem(EngineSystem* system);
@@ -123,15 +123,22 @@ private:
     void ForEachLiveBehaviour(Fn&& fn, bool admitNew);
 
     struct SystemEntry {
-        std::type_index type;
+        size_t slot;
         std::unique_ptr<EngineSystem> system;
     };
+    static size_t NextSystemSlot();
+    template <class T>
+    static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
 
     Clock clock_;
     ApplicationInfo info_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<SystemEntry> systems_;
+    std::vector<EngineSystem*> slots_;  // by system slot; null when not created
     std::vector<EngineSystem*> phases_[static_cast<int>(FramePhase::Count)];
 
     std::vector<Behaviour*> behaviours_;     // sorted by (execution order, creation); null = removed

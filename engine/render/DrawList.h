@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ struct SortKey {
     int sub = 0;             // index among one component's items
 
     bool operator<(const SortKey& o) const;
+    bool operator==(const SortKey& o) const = default;
 };
 
 // A light band swept over a sprite, in the sprite's own uv square (u across, v up, 0..1; an atlas sprite's
@@ -91,10 +93,52 @@ struct DrawItem {
     bool clipped = false;
     Vector2 clipMin, clipMax;
 
+    // Back to a default item, keeping the room of its strings and point list.
+    void Reset();
     // Takes the shader name, texture offset and (flow-light shader only) band from the drawing material.
     void TakeMaterial(const Material& material);
     Vector2 Center() const { return (quad[0] + quad[1] + quad[2] + quad[3]) * 0.25f; }
     std::string_view Source() const { return source ? std::string_view(*source) : std::string_view{}; }
+};
+
+// The frame's items. Clearing keeps the items past the end constructed, so a steady frame refills them in
+// place and their strings and point lists keep their room (no allocation once the list has grown).
+class DrawItems {
+public:
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    DrawItem& operator[](size_t i) { return slots_[i]; }
+    const DrawItem& operator[](size_t i) const { return slots_[i]; }
+    DrawItem* begin() { return slots_.data(); }
+    DrawItem* end() { return slots_.data() + size_; }
+    const DrawItem* begin() const { return slots_.data(); }
+    const DrawItem* end() const { return slots_.data() + size_; }
+    const DrawItem* data() const { return slots_.data(); }
+    DrawItem& front() { return slots_.front(); }
+    DrawItem& back() { return slots_[size_ - 1]; }
+    const DrawItem& front() const { return slots_.front(); }
+    const DrawItem& back() const { return slots_[size_ - 1]; }
+
+    DrawItems() = default;
+    DrawItems(std::initializer_list<DrawItem> items) : slots_(items), size_(items.size()) {}
+    DrawItems& operator=(std::initializer_list<DrawItem> items) {
+        clear();
+        for (const DrawItem& item : items) push_back(item);
+        return *this;
+    }
+
+    void clear() { size_ = 0; }
+    // A default item at the end.
+    DrawItem& Add();
+    void push_back(const DrawItem& item) { Add() = item; }
+    void push_back(DrawItem&& item) { Add() = std::move(item); }
+    void Append(const DrawItem* first, const DrawItem* last);
+    // Puts the item at order[i] in place i (order is a permutation of 0..size-1; it is used up as scratch).
+    void Permute(std::vector<uint32_t>& order);
+
+private:
+    std::vector<DrawItem> slots_;
+    size_t size_ = 0;
 };
 
 // One camera's share of the frame.
@@ -111,7 +155,7 @@ struct DrawList {
     int frame = 0;
     int width = 0, height = 0;  // screen pixels
     std::vector<CameraPass> passes;
-    std::vector<DrawItem> items;  // in draw order
+    DrawItems items;  // in draw order
 
     void Clear();
     // First item drawn by the object at this path, or null.

@@ -7,12 +7,13 @@ namespace engine {
 
 class Camera;
 struct DrawItem;
+class DrawItems;
 
 class DrawSource {
 public:
     virtual ~DrawSource() = default;
     // Called once per camera per frame; set key.camera = cameraRank and pass = passIndex on every item added.
-    virtual void CollectDrawItems(const Camera& camera, int cameraRank, int passIndex, std::vector<DrawItem>& out) = 0;
+    virtual void CollectDrawItems(const Camera& camera, int cameraRank, int passIndex, DrawItems& out) = 0;
 };
 
 }  // namespace engine

@@ -52,13 +52,13 @@ Bounds LineRenderer::GetBounds() const {
     return b;
 }
 
-void LineRenderer::EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const {
+void LineRenderer::EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const {
     if (positions_.size() < 2) return;
-    std::vector<Vector3> world;
-    world.reserve(positions_.size());
+    std::vector<Vector3>& world = scratch_;
+    world.clear();
     for (int i = 0; i < PositionCount(); ++i) world.push_back(WorldPoint(i));
-    out.push_back(MakeLineItem(MakeItem(DrawKind::Line, camera, cameraRank, pass), camera, world, startWidth_, endWidth_,
-                               startColor_, endColor_));
+    FillLineItem(AddItem(out, DrawKind::Line, camera, cameraRank, pass), camera, world, startWidth_, endWidth_,
+                 startColor_, endColor_);
 }
 
 float WorldWidthToPixels(const Camera& camera, Vector3 worldPoint, float width) {
@@ -67,9 +67,9 @@ float WorldWidthToPixels(const Camera& camera, Vector3 worldPoint, float width) 
     return (Vector2(b) - Vector2(a)).Magnitude();
 }
 
-DrawItem MakeLineItem(DrawItem item, const Camera& camera, const std::vector<Vector3>& points, float startWidth,
-                      float endWidth, Color startColor, Color endColor) {
-    item.points.reserve(points.size());
+void FillLineItem(DrawItem& item, const Camera& camera, const std::vector<Vector3>& points, float startWidth,
+                  float endWidth, Color startColor, Color endColor) {
+    item.points.clear();
     Vector2 lo{Mathf::Infinity, Mathf::Infinity}, hi{Mathf::NegativeInfinity, Mathf::NegativeInfinity};
     for (const Vector3& p : points) {
         const Vector2 s(camera.WorldToScreenPoint(p));
@@ -82,7 +82,6 @@ DrawItem MakeLineItem(DrawItem item, const Camera& camera, const std::vector<Vec
     item.endWidth = WorldWidthToPixels(camera, points.front(), endWidth);
     item.color = startColor;
     item.endColor = endColor;
-    return item;
 }
 
 }  // namespace engine

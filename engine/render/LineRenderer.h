@@ -38,12 +38,13 @@ public:
     void SetColor(Color c) { startColor_ = endColor_ = c; }
 
     Bounds GetBounds() const override;
-    void EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const override;
+    void EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const override;
 
 private:
     Vector3 WorldPoint(int index) const;
 
     std::vector<Vector3> positions_;
+    mutable std::vector<Vector3> scratch_;  // world points drawn this frame, kept for their room
     bool useWorldSpace_ = true;
     float startWidth_ = 0.1f;
     float endWidth_ = 0.1f;
@@ -53,8 +54,8 @@ private:
 
 // Pixel width of a world-space width at a point seen by a camera.
 float WorldWidthToPixels(const Camera& camera, Vector3 worldPoint, float width);
-// A line item through world points (trails and lines share it).
-DrawItem MakeLineItem(DrawItem base, const Camera& camera, const std::vector<Vector3>& points, float startWidth,
-                      float endWidth, Color startColor, Color endColor);
+// Fills a line item through world points (trails and lines share it).
+void FillLineItem(DrawItem& item, const Camera& camera, const std::vector<Vector3>& points, float startWidth,
+                  float endWidth, Color startColor, Color endColor);
 
 }  // namespace engine

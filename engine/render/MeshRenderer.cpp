@@ -26,9 +26,9 @@ Bounds MeshRendererBase::GetBounds() const {
 }
 
 void MeshRendererBase::EmitDrawItems(const Camera& camera, int cameraRank, int pass,
-                                     std::vector<DrawItem>& out) const {
+                                     DrawItems& out) const {
     if (!mesh_) return;
-    DrawItem item = MakeItem(DrawKind::Sprite, camera, cameraRank, pass);
+    DrawItem& item = AddItem(out, DrawKind::Sprite, camera, cameraRank, pass);
     const Bounds b = GetBounds();
     const Vector3 lo = b.min(), hi = b.max();
     const float z = b.center.z;
@@ -41,7 +41,6 @@ void MeshRendererBase::EmitDrawItems(const Camera& camera, int cameraRank, int p
     item.sprite = mesh_->Name();
     item.label = texture ? texture->Name() : mesh_->Name();
     item.shape = SpriteShape::Placeholder;
-    out.push_back(std::move(item));
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ public:
 
     Bounds GetBounds() const override;
     void EmitDrawItems(const Camera& camera, int cameraRank, int pass,
-                       std::vector<DrawItem>& out) const override;
+                       DrawItems& out) const override;
 
 private:
     std::shared_ptr<Mesh> mesh_;

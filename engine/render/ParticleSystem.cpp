@@ -148,14 +148,20 @@ Bounds ParticleSystem::GetBounds() const {
     return b;
 }
 
-void ParticleSystem::EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const {
+void ParticleSystem::EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const {
     if (particles_.empty()) return;
-    const DrawItem base = MakeItem(DrawKind::Particle, camera, cameraRank, pass);
+    // The first particle's item carries the renderer's key and material; the others copy it in place.
+    const size_t first = out.size();
+    AddItem(out, DrawKind::Particle, camera, cameraRank, pass);
     const Vector3 right = camera.transform().Right() * (startSize_ * 0.5f);
     const Vector3 up = camera.transform().Up() * (startSize_ * 0.5f);
     for (size_t i = 0; i < particles_.size(); ++i) {
         const Particle& p = particles_[i];
-        DrawItem item = base;
+        if (i > 0) {
+            DrawItem& copy = out.Add();
+            copy = out[first];
+        }
+        DrawItem& item = out.back();
         item.key.sub = static_cast<int>(i);
         item.quad = {Vector2(camera.WorldToScreenPoint(p.position - right - up)),
                      Vector2(camera.WorldToScreenPoint(p.position + right - up)),
@@ -167,7 +173,6 @@ void ParticleSystem::EmitDrawItems(const Camera& camera, int cameraRank, int pas
         item.color = c;
         item.sprite = "particle";
         item.shape = SpriteShape::Circle;
-        out.push_back(std::move(item));
     }
 }
 

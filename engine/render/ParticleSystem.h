@@ -62,7 +62,7 @@ public:
 
     void Simulate(float deltaTime) override;
     Bounds GetBounds() const override;
-    void EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const override;
+    void EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -195,24 +195,33 @@ void RenderSystem::Build() {
     }
     building_ = false;
     mainSeenValid_ = false;
-    // The items are large: sort their small keys and move each item once. Ties keep insertion order (the
-    // index breaks them), so the sort needs no buffer; a list already in order (the UI adds its items in
-    // order) is left as it is.
-    std::vector<DrawItem>& items = list_.items;
+    // The items are large: sort their small keys, then swap the items into place along the order's cycles.
+    // Ties keep insertion order (the index breaks them); a list already in order (the UI adds its items in
+    // order) is left as it is, and the same keys as the last sort take its order again.
+    DrawItems& items = list_.items;
     bool inOrder = true;
-    for (size_t i = 1; i < items.size() && inOrder; ++i) inOrder = !(items[i].key < items[i - 1].key);
+    bool sameKeys = sortedKeys_.size() == items.size();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0 && inOrder) inOrder = !(items[i].key < items[i - 1].key);
+        if (sameKeys) sameKeys = items[i].key == sortedKeys_[i];
+        if (!inOrder && !sameKeys) break;
+    }
     if (inOrder) return;
-    order_.clear();
-    order_.reserve(items.size());
-    for (size_t i = 0; i < items.size(); ++i) order_.push_back({items[i].key, static_cast<uint32_t>(i)});
-    std::sort(order_.begin(), order_.end(), [](const KeyedIndex& a, const KeyedIndex& b) {
-        return a.key < b.key || (!(b.key < a.key) && a.index < b.index);
-    });
-    sorted_.clear();
-    sorted_.reserve(items.size());
-    for (const KeyedIndex& entry : order_) sorted_.push_back(std::move(items[entry.index]));
-    items.swap(sorted_);
-    sorted_.clear();
+    if (!sameKeys) {
+        sortedKeys_.clear();
+        order_.clear();
+        for (size_t i = 0; i < items.size(); ++i) {
+            sortedKeys_.push_back(items[i].key);
+            order_.push_back({items[i].key, static_cast<uint32_t>(i)});
+        }
+        std::sort(order_.begin(), order_.end(), [](const KeyedIndex& a, const KeyedIndex& b) {
+            return a.key < b.key || (!(b.key < a.key) && a.index < b.index);
+        });
+        sortedOrder_.clear();
+        for (const KeyedIndex& entry : order_) sortedOrder_.push_back(entry.index);
+    }
+    permutation_.assign(sortedOrder_.begin(), sortedOrder_.end());
+    items.Permute(permutation_);
 }
 
 }  // namespace engine

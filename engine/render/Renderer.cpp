@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneShape.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -92,15 +93,18 @@ void Renderer::OnDisable() {
     }
 }
 
-DrawItem Renderer::MakeItem(DrawKind kind, const Camera& camera, int cameraRank, int pass) const {
-    DrawItem item;
+DrawItem& Renderer::AddItem(DrawItems& out, DrawKind kind, const Camera& camera, int cameraRank, int pass) const {
+    DrawItem& item = out.Add();
     item.kind = kind;
     item.pass = pass;
     item.key.camera = cameraRank;
     item.key.innerLayer = sortingLayer_;
     item.key.innerOrder = sortingOrder_;
-    if (const SortingGroup* group = gameObject().GetComponentInParent<SortingGroup>();
-        group && group->IsActiveAndEnabled()) {
+    if (groupShape_ != SceneShapeVersion()) {
+        group_ = gameObject().GetComponentInParent<SortingGroup>();
+        groupShape_ = SceneShapeVersion();
+    }
+    if (const SortingGroup* group = group_; group && group->IsActiveAndEnabled()) {
         item.key.layer = group->SortingLayerID();
         item.key.order = group->SortingOrder();
         item.key.group = group->InstanceId();

@@ -1,6 +1,7 @@
 // Base of everything drawn in the world: sorting, material, bounds and visibility against the main camera.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,15 +57,15 @@ public:
 
     // Render-system plumbing: per-frame simulation, then the items this renderer adds for one camera.
     virtual void Simulate(float /*deltaTime*/) {}
-    virtual void EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const = 0;
+    virtual void EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const = 0;
     void SetVisibleFromRender(bool visible);
 
     void OnEnable() override;
     void OnDisable() override;
 
 protected:
-    // Key and shared fields for this renderer seen by one camera.
-    DrawItem MakeItem(DrawKind kind, const Camera& camera, int cameraRank, int pass) const;
+    // A new item at the end of out with this renderer's sort key (for this camera), material and source.
+    DrawItem& AddItem(DrawItems& out, DrawKind kind, const Camera& camera, int cameraRank, int pass) const;
     const Material& EffectiveMaterial() const { return *materials_[0]; }
     // Calls `visit` on each active, enabled component of this object, for listener callbacks.
     void ForEachActiveComponent(const std::function<void(Component&)>& visit);
@@ -75,6 +76,9 @@ private:
     std::vector<std::shared_ptr<Material>> materials_{Material::DefaultSprite()};
     std::vector<bool> owns_{false};
     bool visible_ = false;
+    // The nearest sorting group up the hierarchy, looked for again when the scene's shape changes.
+    mutable const SortingGroup* group_ = nullptr;
+    mutable uint64_t groupShape_ = 0;
 };
 
 }  // namespace engine

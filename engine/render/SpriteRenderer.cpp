@@ -74,9 +74,9 @@ Bounds SpriteRenderer::GetBounds() const {
     return b;
 }
 
-void SpriteRenderer::EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const {
+void SpriteRenderer::EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const {
     if (!sprite_) return;
-    DrawItem item = MakeItem(DrawKind::Sprite, camera, cameraRank, pass);
+    DrawItem& item = AddItem(out, DrawKind::Sprite, camera, cameraRank, pass);
     Vector3 corners[4];
     LocalCorners(corners);
     const Transform& t = transform();
@@ -94,7 +94,6 @@ void SpriteRenderer::EmitDrawItems(const Camera& camera, int cameraRank, int pas
     }
     if (drawMode_ == SpriteDrawMode::Sliced) item.sliceShares = SliceShares();
     item.spriteRef = sprite_;
-    out.push_back(std::move(item));
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ public:
     Vector4 SliceShares() const;
 
     Bounds GetBounds() const override;
-    void EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const override;
+    void EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const override;
 
 private:
     void LocalCorners(Vector3 out[4]) const;

@@ -47,18 +47,18 @@ Bounds TrailRenderer::GetBounds() const {
     return b;
 }
 
-void TrailRenderer::EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const {
+void TrailRenderer::EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const {
     if (points_.empty()) return;
     // Newest first so that the start colour and width sit at the object.
-    std::vector<Vector3> line;
-    line.reserve(points_.size() + 1);
+    std::vector<Vector3>& line = scratch_;
+    line.clear();
     line.push_back(transform().Position());
     for (auto it = points_.rbegin(); it != points_.rend(); ++it) {
         if (!(it->position == line.back())) line.push_back(it->position);
     }
     if (line.size() < 2) return;
-    out.push_back(MakeLineItem(MakeItem(DrawKind::Line, camera, cameraRank, pass), camera, line, startWidth_, endWidth_,
-                               startColor_, endColor_));
+    FillLineItem(AddItem(out, DrawKind::Line, camera, cameraRank, pass), camera, line, startWidth_, endWidth_,
+                 startColor_, endColor_);
 }
 
 }  // namespace engine

@@ -37,7 +37,7 @@ public:
 
     void Simulate(float deltaTime) override;
     Bounds GetBounds() const override;
-    void EmitDrawItems(const Camera& camera, int cameraRank, int pass, std::vector<DrawItem>& out) const override;
+    void EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const override;
     void OnDisable() override;
 
 private:
@@ -46,6 +46,7 @@ private:
         float age;
     };
     std::vector<Point> points_;  // oldest first
+    mutable std::vector<Vector3> scratch_;  // the line drawn this frame, kept for its room
     bool emitting_ = true;
     float time_ = 5.0f;
     float minVertexDistance_ = 0.1f;

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneShape.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,7 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> transform) {
 }
 
 Transform* GameObject::ReplaceTransformInstance(std::unique_ptr<Transform> replacement) {
+    MarkSceneShapeChanged();
     Transform* old = transform_;
     replacement->owner_ = this;
     replacement->localPosition_ = old->localPosition_;
@@ -141,6 +143,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    MarkSceneShapeChanged();
     if (auto* behaviour = dynamic_cast<Behaviour*>(c)) Application::Current()->RegisterBehaviour(behaviour);
     c->SyncLiveState();
     return c;
@@ -242,6 +245,7 @@ void GameObject::Destroy(Component* component) {
         return;
     }
     component->destroyPending_ = true;
+    MarkSceneShapeChanged();
     Application::Current()->QueueDestroy(component);
 }
 
@@ -287,6 +291,7 @@ void GameObject::DestroyNow(GameObject* object) {
 
 void GameObject::DestroyComponentNow(Component* component) {
     GameObject* owner = component->owner_;
+    MarkSceneShapeChanged();
     component->SyncLiveState();
     if (component->awoken_) {
         component->awoken_ = false;

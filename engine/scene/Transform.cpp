@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneShape.h"
 
 namespace engine {
 namespace {
@@ -171,6 +172,7 @@ Vector3 Transform::InverseTransformVector(const Vector3& world) const {
 }
 
 void Transform::DetachFromParent() {
+    MarkSceneShapeChanged();
     InvalidatePaths();
     if (parent_) {
         auto& siblings = parent_->children_;
@@ -194,6 +196,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     DetachFromParent();
     InvalidatePaths();
+    MarkSceneShapeChanged();
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);

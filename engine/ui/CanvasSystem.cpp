@@ -257,7 +257,7 @@ void CanvasSystem::Rebuild() {
 }
 
 void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int passIndex,
-                                    std::vector<DrawItem>& out) {
+                                    DrawItems& out) {
     const std::vector<Batch>& batches = Batches();
     if (batches.empty()) return;
     // Overlay canvases go with the last camera that draws onto the screen.
@@ -321,7 +321,7 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 key.cameraRank = cameraRank;
                 key.pass = passIndex;
                 if (kept.valid && kept.key == key) {
-                    out.insert(out.end(), kept.items.begin(), kept.items.end());
+                    out.Append(kept.items.data(), kept.items.data() + kept.items.size());
                     continue;
                 }
             }
@@ -361,7 +361,7 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 out.push_back(std::move(item));
             }
             if (keep) {
-                kept.items.assign(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+                kept.items.assign(out.begin() + first, out.end());
                 kept.key = key;
                 kept.valid = true;
             }

@@ -52,7 +52,7 @@ public:
     static void MarkStructureChanged();
 
     void CollectDrawItems(const Camera& camera, int cameraRank, int passIndex,
-                          std::vector<DrawItem>& out) override;
+                          DrawItems& out) override;
 
 private:
     void Rebuild();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/Material.h"
 
 namespace {
@@ -52,6 +55,61 @@ TEST(DrawItemTest, OtherShadersCarryNoBand) {
         EXPECT_EQ(item.shader, shader);
         EXPECT_EQ(item.textureOffset, Vector2(0.25f, 0.5f));
         EXPECT_FALSE(item.flowLight.has_value());
+    }
+}
+
+TEST(DrawItemsTest, AReusedItemStartsAsADefaultItem) {
+    DrawItems items;
+    DrawItem& first = items.Add();
+    first.sprite = "a sprite name longer than the short-string room";
+    first.text = "text";
+    first.points = {{1, 2}, {3, 4}};
+    first.key.order = 7;
+    first.clipped = true;
+    first.flowLight = FlowLightBand{};
+    items.clear();
+    EXPECT_TRUE(items.empty());
+    const DrawItem& again = items.Add();
+    const DrawItem fresh;
+    EXPECT_TRUE(again.sprite.empty());
+    EXPECT_TRUE(again.text.empty());
+    EXPECT_TRUE(again.points.empty());
+    EXPECT_EQ(again.key, fresh.key);
+    EXPECT_FALSE(again.clipped);
+    EXPECT_FALSE(again.flowLight.has_value());
+    EXPECT_EQ(again.tiles, fresh.tiles);
+    EXPECT_EQ(items.size(), 1u);
+}
+
+TEST(DrawItemsTest, AppendAndPushCopyIntoKeptSlots) {
+    DrawItems items;
+    for (int i = 0; i < 3; ++i) items.Add().text = "old" + std::to_string(i);
+    items.clear();
+    std::vector<DrawItem> kept(2);
+    kept[0].text = "x";
+    kept[1].text = "y";
+    items.Append(kept.data(), kept.data() + kept.size());
+    DrawItem z;
+    z.text = "z";
+    items.push_back(z);
+    items.push_back(z);  // past the kept slots
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].text, "x");
+    EXPECT_EQ(items[1].text, "y");
+    EXPECT_EQ(items[2].text, "z");
+    EXPECT_EQ(items.back().text, "z");
+}
+
+TEST(DrawItemsTest, PermutePutsEachItemInItsPlace) {
+    const std::vector<std::vector<uint32_t>> orders = {
+        {}, {0}, {1, 0}, {2, 0, 1}, {0, 1, 2, 3}, {3, 2, 1, 0}, {1, 0, 3, 2}, {4, 0, 3, 1, 2, 5},
+    };
+    for (const std::vector<uint32_t>& order : orders) {
+        DrawItems items;
+        for (size_t i = 0; i < order.size(); ++i) items.Add().text = std::to_string(i);
+        std::vector<uint32_t> scratch = order;
+        items.Permute(scratch);
+        for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(items[i].text, std::to_string(order[i])) << "at " << i;
     }
 }
 

@@ -67,6 +67,47 @@ TEST_F(RenderSystemTest, SortingGroupDrawsItsRenderersAsOneUnit) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"outside11", "inner40", "inner60", "outside20"}));
 }
 
+TEST_F(RenderSystemTest, SortingGroupFollowsHierarchyAndComponentChanges) {
+    // The renderer keeps the group it found; each kind of change must be seen in the next frame.
+    GameObject* groupGo = GameObject::Create("group");
+    SpriteRenderer* inner = Add("inner", 50);
+    Add("outside", 20);
+    h.Frame();
+    EXPECT_EQ(Order(), (std::vector<std::string>{"outside", "inner"}));
+    auto* group = groupGo->AddComponent<SortingGroup>();  // a group appears on a future parent
+    group->SetSortingOrder(10);
+    inner->transform().SetParent(&groupGo->transform());  // moved under it
+    h.Frame();
+    EXPECT_EQ(Order(), (std::vector<std::string>{"inner", "outside"}));
+    inner->transform().SetParent(nullptr);  // moved out again
+    h.Frame();
+    EXPECT_EQ(Order(), (std::vector<std::string>{"outside", "inner"}));
+    inner->transform().SetParent(&groupGo->transform());
+    h.Frame();
+    EXPECT_EQ(Order(), (std::vector<std::string>{"inner", "outside"}));
+    GameObject::Destroy(group);  // the group goes
+    h.Frame();
+    EXPECT_EQ(Order(), (std::vector<std::string>{"outside", "inner"}));
+    h.Frame();
+    EXPECT_EQ(Order(), (std::vector<std::string>{"outside", "inner"}));
+}
+
+TEST_F(RenderSystemTest, AKeptOrderIsDroppedWhenAKeyChanges) {
+    SpriteRenderer* a = Add("a", 3);
+    Add("b", 2);
+    Add("c", 1);
+    for (int frame = 0; frame < 2; ++frame) {  // the second frame takes the first frame's order
+        h.Frame();
+        EXPECT_EQ(Order(), (std::vector<std::string>{"c", "b", "a"}));
+    }
+    a->SetSortingOrder(0);
+    h.Frame();
+    EXPECT_EQ(Order(), (std::vector<std::string>{"a", "c", "b"}));
+    Add("d", -1);  // one more item
+    h.Frame();
+    EXPECT_EQ(Order(), (std::vector<std::string>{"d", "a", "c", "b"}));
+}
+
 TEST_F(RenderSystemTest, CamerasDrawInOrderAndCullByLayer) {
     Camera* ui = Camera::CreateUI();
     SpriteRenderer* world = Add("world", 100);
@@ -142,7 +183,7 @@ TEST_F(RenderSystemTest, SpawnedInsideTheViewFiresOnce) {
 
 TEST_F(RenderSystemTest, DrawSourcesJoinTheSameSortSpace) {
     struct Overlay : DrawSource {
-        void CollectDrawItems(const Camera&, int rank, int pass, std::vector<DrawItem>& out) override {
+        void CollectDrawItems(const Camera&, int rank, int pass, DrawItems& out) override {
             DrawItem item;
             item.kind = DrawKind::Text;
             item.key.camera = rank;
@@ -166,7 +207,7 @@ TEST_F(RenderSystemTest, DrawSourcesJoinTheSameSortSpace) {
 TEST_F(RenderSystemTest, EqualKeysKeepTheirEmissionOrderInALongList) {
     // Scrambled orders with many ties, long enough that the sort cannot fall back to insertion sort.
     struct Many : DrawSource {
-        void CollectDrawItems(const Camera&, int rank, int pass, std::vector<DrawItem>& out) override {
+        void CollectDrawItems(const Camera&, int rank, int pass, DrawItems& out) override {
             for (int i = 0; i < 300; ++i) {
                 DrawItem item;
                 item.key.camera = rank;
@@ -179,13 +220,13 @@ TEST_F(RenderSystemTest, EqualKeysKeepTheirEmissionOrderInALongList) {
         }
     } many;
     RenderSystem::Current().AddDrawSource(&many);
-    std::vector<DrawItem> expected;
+    DrawItems expected;
     many.CollectDrawItems(*cam, 0, 0, expected);
     std::stable_sort(expected.begin(), expected.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
     for (int frame = 0; frame < 2; ++frame) {  // the second frame reuses the sort's buffers
         h.Frame();
-        const std::vector<DrawItem>& items = RenderSystem::Current().CurrentDrawList().items;
+        const DrawItems& items = RenderSystem::Current().CurrentDrawList().items;
         ASSERT_EQ(items.size(), expected.size());
         for (size_t i = 0; i < items.size(); ++i) ASSERT_EQ(items[i].text, expected[i].text) << "at " << i;
     }
