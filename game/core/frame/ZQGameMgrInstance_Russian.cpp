@@ -4,9 +4,9 @@
 #include <string>
 
 #include "appfw/entity/EntityComponent.h"
-#include "framework/core/PartyProcess.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/PartyProcess.h"
 #include "framework/core/QVNotification.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/frame/FrameSound.h"
@@ -52,6 +52,7 @@ void ZQGameMgrBase_Russian::OverGame() {
 }
 
 void ZQGameMgrBase_Russian::StartGame(QVPlayerType mode) {
+    running = this;
     gameMode = mode;
     GameRuningTimeData_Russian::Instance().ClearPlayerRank();
     humanPlayerNum = static_cast<int>(mode);

@@ -35,6 +35,15 @@ public:
     }
     // The prize box on the prize-cup board: "open" or "Standby".
     virtual void PrizeBox(bool open) { (void)open; }
+    // A card's projectile (missile, hook, hurricane) leaves the user toward the target for that long.
+    virtual void CardFlight(ItemCardType type, int user, int target, float seconds) {
+        (void)type;
+        (void)user;
+        (void)target;
+        (void)seconds;
+    }
+    // A knock-back shook the board.
+    virtual void CamShake() {}
 };
 
 }  // namespace QV::Main

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/PartyProcess.h"
+#include "framework/core/QVEnums.h"
 
 namespace QV::Main {
 
@@ -21,18 +22,7 @@ enum class MapPointType : int {
     PCWin = 9,
 };
 
-enum class ItemCardType : int {
-    None = -1,
-    GetStars = 0,
-    StealStars = 1,
-    SwitchALLStars = 2,
-    Shield = 3,
-    Turtle = 4,
-    Hook = 5,
-    Missile = 6,
-    Hurricane = 7,
-};
-
+// ItemCardType (None -1, GetStars 0 .. Hurricane 7) is the shared one of QVEnums.
 constexpr int ItemCardTypeCount = 8;
 
 // A seat's signed star change, before the total is clamped at 0.

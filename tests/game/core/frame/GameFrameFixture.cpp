@@ -90,7 +90,10 @@ constexpr const char* kFormRows =
     "\t10023\ttic-tac-toe\tUI\tGameTictactoe\tQVTictactoeGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
-    "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n";
+    "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n"
+    "\t90003\tparty final result\tUI\tGameChessParty\tQVChessPartyOverForm\tSecond\tfalse\tfalse\n"
+    "\t90004\tparty pause\tUI\tGameChessParty\tQVPartyGamePauseForm\tSecond\tfalse\ttrue\n"
+    "\t90005\tparty set-up\tUI\tGameChessParty\tQVPartyGameSelectForm\tSecond\tfalse\tfalse\n";
 
 fs::path OutputFolder() {
     std::error_code ec;
