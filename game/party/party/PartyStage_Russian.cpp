@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "appfw/datatable/DataTableComponent.h"
 #include "appfw/resource/ResourceComponent.h"
 #include "appfw/ui/UIComponent.h"
 #include "engine/core/Log.h"
@@ -24,9 +25,11 @@
 #include "framework/core/QVNotification.h"
 #include "framework/ui/QVUIFormInfo.h"
 #include "framework/ui/UIExtension.h"
+#include "game/core/data/QVSoundInfo.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/SoundExtension.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
 #include "game/party/party/PartyCamera.h"
 
@@ -146,6 +149,11 @@ bool PartyStage_Russian::HasForm(int formId) const {
 }
 
 void PartyStage_Russian::Push(const PartyMessage& message) {
+    if (message.Name == PartyMessages::StartRound) ++turnsStarted_;
+    if (message.Name == PartyMessages::SetOrder) {
+        turnsStarted_ = 0;
+        winnerSeat_ = -1;
+    }
     std::any value;
     if (message.HasStars) {
         value = message.Stars;
@@ -157,6 +165,7 @@ void PartyStage_Russian::Push(const PartyMessage& message) {
 }
 
 void PartyStage_Russian::OpenForm(int formId, int intArg, const std::string& textArg) {
+    if (formId == PartyForms::FinalResult) winnerSeat_ = intArg - 1;
     const bool hud = formId == PartyForms::RaceHud || formId == PartyForms::PrizeCupHud;
     if (hud) {
         // The HUD plays the seats; where it is not built (or every seat is the computer's) the stand-in does.
@@ -192,6 +201,18 @@ void PartyStage_Russian::CloseForm(int formId) {
 }
 
 void PartyStage_Russian::PlaySound(int soundId) {
+    // The party borrows some effects of games not built yet; until their files exist they stay silent.
+    appfw::DataTableComponent* tables = GameEntryBase::DataTable();
+    appfw::ResourceComponent* resources = GameEntryBase::Resource();
+    auto* table = tables != nullptr ? tables->GetDataTable<QVSoundInfo>() : nullptr;
+    const QVSoundInfo* row = table != nullptr ? table->GetDataRow(soundId) : nullptr;
+    if (row != nullptr && resources != nullptr &&
+        resources->HasAsset(SoundExtension::SoundAsset(row->AssetName)) == appfw::HasAssetResult::NotExist) {
+        if (silentSounds_.insert(soundId).second)
+            engine::Log::Warning("party: sound " + std::to_string(soundId) +
+                                 " has no file yet; it stays silent");
+        return;
+    }
     PlayFrameSound(soundId);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     engine::Vector3 PawnViewPos(int seat) const;
     bool BoardShown() const { return board_.Get() != nullptr; }
     int FlightsShown() const;
+    // Turns started since the party began, and the seat of the last final result (-1 before one).
+    int TurnsStarted() const { return turnsStarted_; }
+    int WinnerSeat() const { return winnerSeat_; }
 
     void Update() override;
     void OnDestroy() override;
@@ -111,6 +115,9 @@ private:
     float shake_ = 0.0f;
     bool prizeOpen_ = false;
     unsigned shakeSeed_ = 1;
+    int turnsStarted_ = 0;
+    int winnerSeat_ = -1;
+    std::set<int> silentSounds_;
 };
 
 // Registers the party's stage type.
