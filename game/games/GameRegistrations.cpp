@@ -2,6 +2,7 @@
 #include "game/games/GameRegistrations.h"
 
 #include "game/party/party/PartyRegistration.h"
+#include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
 
 namespace QV::Main {
@@ -9,6 +10,7 @@ namespace QV::Main {
 void RegisterGames() {
     RegisterTictactoe();
     RegisterParty();
+    RegisterPartyHud();
 }
 
 }  // namespace QV::Main

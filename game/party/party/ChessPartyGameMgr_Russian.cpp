@@ -244,6 +244,18 @@ engine::Vector3 ChessPartyGameMgr_Russian::GetPlayerPos(int seat) {
     return d ? d->NowPosition : engine::Vector3{};
 }
 
+engine::Vector3 ChessPartyGameMgr_Russian::GetPlayersCamWCenter() {
+    engine::Vector3 sum{};
+    int n = 0;
+    const int now = GetNowPlayerID();
+    for (int s = 0; s < PlayerNum; ++s) {
+        if (s == now || !GetPlayerData(s)) continue;
+        sum = sum + GetPlayerPos(s);
+        ++n;
+    }
+    return n > 0 ? sum / static_cast<float>(n) : GetPlayerPos(now);
+}
+
 // ---- turn cycle
 
 bool ChessPartyGameMgr_Russian::ChackAllPlayerSetOrderDice() const {
@@ -836,6 +848,10 @@ std::vector<PartyCardRow> ChessPartyGameMgr_Russian::ParseItemCardRows(std::stri
                                std::to_string(row.CardType));
             return {};
         }
+        row.Instructions = cols[4];
+        row.CardImgPath = cols[5];
+        row.ItemImgPath = cols[6];
+        if (cols.size() > 9) row.Name = cols[9];
         rows.push_back(row);
     }
     if (rows.size() != static_cast<std::size_t>(ItemCardTypeCount)) {

@@ -23,11 +23,15 @@
 
 namespace QV::Main {
 
-// The rule columns of a "ChessItemCardInfo" row.
+// A "ChessItemCardInfo" row: its rule columns and the keys and sprite names that the HUDs show.
 struct PartyCardRow {
     int CardType = 0;
     int Prize = 0;
     int Probability = 0;
+    std::string Instructions;
+    std::string CardImgPath;
+    std::string ItemImgPath;
+    std::string Name;
 };
 
 // The party's fields, in their order; a new manager (and a reset) starts from these values.
@@ -73,6 +77,9 @@ class ChessPartyGameMgr_Russian : public Singleton<ChessPartyGameMgr_Russian>, p
 public:
     static constexpr std::array<const char*, 4> ranksImgPath = {"ui_Tollgard_icon_3", "ui_Tollgard_icon_4",
                                                                 "ui_Tollgard_icon_5", "ui_Tollgard_icon_6"};
+    // Seat avatars in the atlas "Common_InGame".
+    static constexpr std::array<const char*, 4> m_PlayerImgPath = {"avatar_b", "avatar_r", "avatar_g",
+                                                                   "avatar_y"};
     // Waits of the party, in seconds of game time.
     static constexpr float CamMoveTime = 0.4f;
     static constexpr float CamToTargetTime = 0.2f;
@@ -114,13 +121,20 @@ public:
     void SetBGAct(bool on, std::function<void()> callback);
 
     // Seats.
-    bool IsAI(int seat) const { return PlayWithBot && seat >= HumanPlayerNum; }
+    // Under autoplay (the command line) the computer plays every seat.
+    static inline bool AutoplayAllSeats = false;
+    bool IsAI(int seat) const { return AutoplayAllSeats || (PlayWithBot && seat >= HumanPlayerNum); }
     bool IsAIOperate() const { return IsAI(GetNowPlayerID()); }
     bool IsRotaUI() const;
     ChessPlayerEntityData_Russian* GetPlayerData(int seat);
     PartyPawn* GetPawn(int seat);
     int GetNowPlayerID() const;
     engine::Vector3 GetPlayerPos(int seat);
+    // The middle of every pawn but the current seat's, for the camera of a target choice.
+    engine::Vector3 GetPlayersCamWCenter();
+    void MoveCamWithHights(engine::Vector3 point, std::function<void()> done) {
+        Host().MoveCamWithHights(point, std::move(done));
+    }
 
     // Turn cycle.
     bool ChackAllPlayerSetOrderDice() const;

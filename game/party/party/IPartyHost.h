@@ -2,7 +2,10 @@
 // analytics. The game installs a host that pushes notifications and opens forms; tests record the calls.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "engine/math/Vector3.h"
 
 #include "game/party/party/PartyTypes.h"
 
@@ -44,6 +47,12 @@ public:
     }
     // A knock-back shook the board.
     virtual void CamShake() {}
+    // The camera rises over a board point so the seats around it show; done runs when it is there (at once
+    // without a camera).
+    virtual void MoveCamWithHights(engine::Vector3 point, std::function<void()> done) {
+        (void)point;
+        if (done) done();
+    }
 };
 
 }  // namespace QV::Main

@@ -112,6 +112,7 @@ PartyStage_Russian* PartyStage_Russian::Current() {
 
 void PartyStage_Russian::SetAutoplay(bool on) {
     AutoplayFlag() = on;
+    ChessPartyGameMgr_Russian::AutoplayAllSeats = on;
 }
 
 bool PartyStage_Russian::Autoplay() {
@@ -149,7 +150,10 @@ bool PartyStage_Russian::HasForm(int formId) const {
 }
 
 void PartyStage_Russian::Push(const PartyMessage& message) {
-    if (message.Name == PartyMessages::StartRound) ++turnsStarted_;
+    if (message.Name == PartyMessages::StartRound) {
+        ++turnsStarted_;
+        camHold_.reset();
+    }
     if (message.Name == PartyMessages::SetOrder) {
         turnsStarted_ = 0;
         winnerSeat_ = -1;
@@ -168,8 +172,9 @@ void PartyStage_Russian::OpenForm(int formId, int intArg, const std::string& tex
     if (formId == PartyForms::FinalResult) winnerSeat_ = intArg - 1;
     const bool hud = formId == PartyForms::RaceHud || formId == PartyForms::PrizeCupHud;
     if (hud) {
-        // The HUD plays the seats; where it is not built (or every seat is the computer's) the stand-in does.
-        const bool standIn = Autoplay() || !HasForm(formId);
+        // The HUD plays the seats (its computer seats, every seat under autoplay); where it is not in the
+        // package the stand-in does.
+        const bool standIn = !HasForm(formId);
         if (standIn && !pilot_) {
             pilot_ = std::make_unique<PartyAutoPilot>(ChessPartyGameMgr_Russian::Instance());
         } else if (!standIn) {
@@ -276,6 +281,22 @@ void PartyStage_Russian::CardFlight(ItemCardType type, int user, int target, flo
     if (type != ItemCardType::Hurricane) o->transform().SetRotation(PartyCamera::GetRotaDir(d, offset));
     f.object = engine::Handle<engine::GameObject>(o);
     flights_.push_back(f);
+}
+
+void PartyStage_Russian::MoveCamWithHights(engine::Vector3 point, std::function<void()> done) {
+    // Pulled back so every seat of the card shows.
+    ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
+    std::vector<engine::Vector3> seats;
+    for (int s = 0; s < mgr.PlayerNum; ++s) {
+        if (PartyPawn* pawn = mgr.GetPawn(s)) seats.push_back(pawn->Position);
+    }
+    point.z = std::min(point.z, PartyCamera::GetPlayersCamZPos(seats));
+    camHold_ = point;
+    // The glide takes the camera's move time on the party's (game-time) timers.
+    ChessPartyGameMgr_Russian::Instance().Timers().After(ChessPartyGameMgr_Russian::CamFrameTime,
+                                                         [done = std::move(done)] {
+                                                             if (done) done();
+                                                         });
 }
 
 void PartyStage_Russian::CamShake() {
@@ -512,6 +533,11 @@ void PartyStage_Russian::SyncCamera(float dt) {
         target = PawnViewPos(seat);
     }
     const engine::Vector3 origin = mgr.ChessPartyGamePos;
+    float z = PartyCamera::BaseCamZ;
+    if (camHold_ && mgr.NowGameProcess != PartyProcess::SetOrder) {
+        target = World(*camHold_);
+        z = std::min(camHold_->z, PartyCamera::BaseCamZ);
+    }
     target.x = std::clamp(target.x, origin.x + camMin_.x, origin.x + camMax_.x);
     target.y = std::clamp(target.y, origin.y + camMin_.y, origin.y + camMax_.y);
     camera->SetBackgroundColor(engine::Color(0.0f, 0.475f, 0.843f, 1.0f));
@@ -520,6 +546,8 @@ void PartyStage_Russian::SyncCamera(float dt) {
     const bool far = std::fabs(now.x - target.x) + std::fabs(now.y - target.y) > 30.0f;
     engine::Vector3 at = far ? engine::Vector3{target.x, target.y, PartyCamera::BaseCamZ}
                              : PartyCamera::FollowStep(now, target, dt);
+    // Pulled back for a card's seats, and back to -8 after it, at the follow rate.
+    at.z = now.z + (z - now.z) * std::clamp(dt * PartyCamera::FollowRate, 0.0f, 1.0f);
     if (shake_ > 0.0f) {
         shake_ = std::max(0.0f, shake_ - dt);
         // Cosmetic only: its own small stream, never the rules' one.

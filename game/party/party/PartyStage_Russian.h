@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -57,6 +58,7 @@ public:
     void PrizeBox(bool open) override { prizeOpen_ = open; }
     void CardFlight(ItemCardType type, int user, int target, float seconds) override;
     void CamShake() override;
+    void MoveCamWithHights(engine::Vector3 point, std::function<void()> done) override;
 
     // Where a pawn's figure stands now (it glides toward the rule position).
     engine::Vector3 PawnViewPos(int seat) const;
@@ -113,6 +115,8 @@ private:
     std::vector<Flight> flights_;
     std::unique_ptr<PartyAutoPilot> pilot_;
     float shake_ = 0.0f;
+    // A card's framing point (board-local, with its z) holds the camera until the next turn starts.
+    std::optional<engine::Vector3> camHold_;
     bool prizeOpen_ = false;
     unsigned shakeSeed_ = 1;
     int turnsStarted_ = 0;

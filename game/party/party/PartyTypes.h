@@ -22,7 +22,7 @@ enum class MapPointType : int {
     PCWin = 9,
 };
 
-// ItemCardType (None -1, GetStars 0 .. Hurricane 7) is the shared one of QVEnums.
+// ItemCardType is the shared enumeration of framework/core/QVEnums.h.
 constexpr int ItemCardTypeCount = 8;
 
 // A seat's signed star change, before the total is clamped at 0.
@@ -51,6 +51,8 @@ inline constexpr const char* AddAllStars = "PrizeCupAddAllStars";
 inline constexpr const char* UsingItem = "PrizeCupUsingItem";
 inline constexpr const char* AddStepStar = "PrizeCupAddStepStar";
 inline constexpr const char* ItemAddStar = "PrizeCupItemAddStar";
+// Pushed by the race HUD for the prize-cup HUD: the seat under the turtle, or -1.
+inline constexpr const char* ActTurtleUI = "PrizeCupActTurtleUI";
 inline constexpr const char* MiniGameOverArg = "ChessPartyMiniGameOver";
 }  // namespace PartyMessages
 

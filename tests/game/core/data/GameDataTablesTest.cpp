@@ -43,7 +43,10 @@ using testing::GameCoreScope;
 namespace fs = std::filesystem;
 
 // Forms whose screens are built: their prefabs must exist. Each screen's issue adds its ids here.
-const std::set<int> kBuiltForms = {static_cast<int>(UIFormId::AwardFlyingForm)};
+const std::set<int> kBuiltForms = {static_cast<int>(UIFormId::AwardFlyingForm),
+                                    static_cast<int>(UIFormId::QVItemCradShopForm),
+                                    static_cast<int>(UIFormId::ChessPartyGameForm),
+                                    static_cast<int>(UIFormId::PrizeCupChessForm)};
 
 fs::path AssetFile(const std::string& assetPath) {
     std::string relative = assetPath;

@@ -31,6 +31,12 @@ TEST_F(CardTest, TheTableHoldsOneRowPerTypeAndBadTablesAreRefused) {
     ASSERT_EQ(Mgr().ItemCardInfos->size(), 8u);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(Mgr().GetItemCardInfo(i)->CardType, i);
     EXPECT_EQ(Mgr().GetItemCardInfo(8), nullptr);
+    // The HUDs' columns: the explanation and name keys and the two pictures.
+    const PartyCardRow* hook = Mgr().GetItemCardInfo(static_cast<int>(ItemCardType::Hook));
+    EXPECT_EQ(hook->Instructions, "ItemCard.Hook.Desc");
+    EXPECT_EQ(hook->CardImgPath, "card_Hook");
+    EXPECT_EQ(hook->ItemImgPath, "item_Hook");
+    EXPECT_EQ(hook->Name, "ItemCard.Hook.Name");
     testsupport::LogCapture log;
     EXPECT_TRUE(ChessPartyGameMgr_Russian::ParseItemCardRows("\t1\tx\t1\ta\tb\tc\t2\t3\tn\n").empty());
     EXPECT_TRUE(ChessPartyGameMgr_Russian::ParseItemCardRows("\t1\tx\tzero\ta\tb\tc\t2\t3\tn\n").empty());

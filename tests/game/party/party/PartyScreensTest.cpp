@@ -12,6 +12,7 @@
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/party/hud/QVChessPartyGameForm_Russian.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
 #include "game/party/party/PartyStage_Russian.h"
 #include "game/party/party/QVChessPartyOverForm_Russian.h"
@@ -141,12 +142,14 @@ TEST_F(PartyScreens, AWholeRacePartyPlaysThroughItsMiniGamesToTheFinalResultAgai
     GameFrameFixture f(11);
     testsupport::LogCapture log;
     ZQGameMgrBase_Russian::AutoplayAllSeats = true;
-    // The rating is tested on its own; here the final frame shows the form alone.
+    // The rating is tested on its own; here the final frame shows the form alone. The guides were seen.
     GameRuningTimeData_Russian::Instance().PlayerData->SetHasRate(1);
+    GameRuningTimeData_Russian::Instance().PlayerData->SetChessPartyGuide(1);
     ASSERT_TRUE(OpenSetup(f));
     ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectMap/MapHolder/MapBtn0"));
     ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectPlayer/Center/Select/BtnPlayer1"));
     int miniGames = 0;
+    int presses = 0;
     int handBacks = 0;
     bool boardShot = false;
     bool inMini = false;
@@ -163,6 +166,17 @@ TEST_F(PartyScreens, AWholeRacePartyPlaysThroughItsMiniGamesToTheFinalResultAgai
                 f.SavePng("party_board_race");
                 boardShot = true;
             }
+            // The person in seat 0 presses its die on the race HUD: the opening roll and each of its turns.
+            auto* hud = f.FormLogic<QVChessPartyGameForm_Russian>(PartyForms::RaceHud);
+            if (hud != nullptr && hud->DiceRolling(0) && !hud->PauseShown()) {
+                const bool opening =
+                    Mgr().NowGameProcess == PartyProcess::SetOrder && Mgr().NowPlayersOrder[0] == 0;
+                const bool turn =
+                    Mgr().NowGameProcess == PartyProcess::Chessing && Mgr().GetNowPlayerID() == 0;
+                if ((opening || turn) &&
+                    f.TapChild(PartyForms::RaceHud, "BgImage/PlayerUIHolder/PartyPlayerUI_0/btn"))
+                    ++presses;
+            }
             return f.IsOpen(kFinal);
         },
         60 * 60 * 20);
@@ -175,6 +189,7 @@ TEST_F(PartyScreens, AWholeRacePartyPlaysThroughItsMiniGamesToTheFinalResultAgai
     ASSERT_TRUE(won) << "phase " << static_cast<int>(Mgr().NowGameProcess) << " round " << Mgr().RoundCount;
     EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::GameWin);
     EXPECT_GE(miniGames, 1);
+    EXPECT_GT(presses, 1);
     EXPECT_GE(handBacks, 1);
     EXPECT_EQ(Mgr().MinigameCount, miniGames);
     const int winner = std::any_cast<int>(*f.OpenedWith(kFinal)) - 1;
@@ -236,6 +251,9 @@ TEST_F(PartyScreens, PartyHomeClearsOnlyTheRunningGamesStartedFlagAndEndsThePart
     GameFrameFixture f(13);
     testsupport::LogCapture log;
     ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    // The computer plays every seat of the board through the HUD too.
+    PartyStage_Russian::SetAutoplay(true);
+    GameRuningTimeData_Russian::Instance().PlayerData->SetChessPartyGuide(1);
     PartyStage_Russian::Ensure();
     Mgr().InitChessGame(1, true);
     Mgr().StartEndPointGame();
