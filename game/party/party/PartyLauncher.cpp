@@ -5,11 +5,15 @@
 #include <cstdio>
 
 #include "appfw/procedure/ProcedureComponent.h"
+#include "appfw/ui/UIComponent.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/ui/UIExtension.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/procedure/ProcedureMenu.h"
+#include "game/party/hud/QVChessPartyGameForm_Russian.h"
+#include "game/party/hud/QVPrizeCupGameForm_Russian.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
 #include "game/party/party/PartyStage_Russian.h"
 
@@ -70,7 +74,21 @@ void PartyLauncher::Update() {
         }
         return;
     }
-    if (!autoplay_ || mgr.NowGameProcess != PartyProcess::GameWin) return;
+    if (!autoplay_) return;
+    // The first-use explanations wait for a press: under autoplay the launcher presses OK.
+    appfw::UIComponent* ui = GameEntryBase::UI();
+    if (ui != nullptr) {
+        for (int id : {PartyForms::RaceHud, PartyForms::PrizeCupHud}) {
+            UGuiForm* form = UIExtension::GetUIForm(*ui, id);
+            if (auto* cup = dynamic_cast<QVPrizeCupGameForm_Russian*>(form); cup && cup->CardGuideShown()) {
+                cup->CloseCardGuid();
+            }
+            if (auto* race = dynamic_cast<QVChessPartyGameForm_Russian*>(form); race && race->GuideShown()) {
+                race->OnBtnOKClick();
+            }
+        }
+    }
+    if (mgr.NowGameProcess != PartyProcess::GameWin) return;
     const PartyStage_Russian* stage = PartyStage_Russian::Current();
     if (stage == nullptr || stage->WinnerSeat() < 0) return;
     turns_ = stage->TurnsStarted();
