@@ -431,6 +431,10 @@ void PartyStage_Russian::BuildBoard() {
                              {-5.2f, -3.9f, 0.6f},  {2.4f, -3.8f, 0.6f}, {3.3f, 1.4f, 0.6f},
                              {-0.4f, -1.2f, 0.6f}};
     for (const auto& d : deco) {
+        // Only on open meadow: clear of every square and of the start pad.
+        bool clear = std::hypot(d[0] - mgr.m_StartTran.x, d[1] - mgr.m_StartTran.y) > 1.4f;
+        for (const auto& p : sq) clear = clear && std::hypot(d[0] - p.Pos.x, d[1] - p.Pos.y) > 1.0f;
+        if (!clear) continue;
         SpriteObject("Tree", t, kAtlas, d[2] > 0.75f ? "party_tree" : "party_flower", {d[0], d[1], 0.2f},
                      d[2], -8);
     }

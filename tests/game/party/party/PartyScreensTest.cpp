@@ -94,6 +94,8 @@ TEST_F(PartyScreens, OnePersonStartsARaceWithThreeComputerSeatsWithoutTheQuestio
 
 TEST_F(PartyScreens, TwoOrThreePeopleAreAskedAndBackKeepsTheMode) {
     GameFrameFixture f(4);
+    // The HUD's how-to-play was seen, so the frame below shows the board.
+    GameRuningTimeData_Russian::Instance().PlayerData->SetChessPrizeCupGuide(1);
     ASSERT_TRUE(OpenSetup(f));
     ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectMap/MapHolder/MapBtn1"));
     ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectPlayer/Center/Select/BtnPlayer3"));
