@@ -14,7 +14,6 @@
 
 #include "app/DemoScene.h"
 #include "app/FormPreview.h"
-#include "game/games/GameRegistrations.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,6 +30,8 @@
 #include "framework/core/QVLogHelper.h"
 #include "game/core/entry/GameStartup.h"
 #include "game/core/frame/GameLauncher.h"
+#include "game/games/GameRegistrations.h"
+#include "game/party/party/PartyLauncher.h"
 #include "game/shell/ShellRegistration.h"
 
 namespace {
@@ -51,6 +52,8 @@ constexpr const char* kUsage =
     "  --game TYPE        open the game of that type (1001-1029) once the start-up reaches the menu\n"
     "  --mode N           its player mode (1 one person, 2, 3, 4 people, 20 two against two; default 1)\n"
     "  --autoplay         every seat plays by itself; print the result when the end form opens\n"
+    "  --party race|cup   start a party of that mode once the start-up reaches the menu\n"
+    "  --players N        people in the party, 1-4 (computer seats fill it to four; default 1)\n"
     "  --help             this text\n";
 
 struct Options {
@@ -69,6 +72,8 @@ struct Options {
     std::optional<int> game;
     int mode = 1;
     bool autoplay = false;
+    std::optional<QV::Main::ChassGameMode> party;
+    int players = 1;
 };
 
 template <class T>
@@ -158,6 +163,21 @@ bool Parse(int argc, char** argv, Options& o) {
             }
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--party") {
+            if (!value(v)) return false;
+            o.party = QV::Main::PartyLauncher::ParseMode(v);
+            if (!o.party) {
+                std::fprintf(stderr, "partygames: --party wants race or cup, not '%.*s'\n",
+                             static_cast<int>(v.size()), v.data());
+                return false;
+            }
+        } else if (arg == "--players") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, o.players) || o.players < 1 || o.players > 4) {
+                std::fprintf(stderr, "partygames: --players wants 1 to 4, not '%.*s'\n",
+                             static_cast<int>(v.size()), v.data());
+                return false;
+            }
         } else {
             std::fprintf(stderr, "partygames: unknown option '%s'\n", argv[i]);
             return false;
@@ -165,6 +185,10 @@ bool Parse(int argc, char** argv, Options& o) {
     }
     if ((o.form != 0 || !o.prefab.empty()) && o.screenshot.empty()) {
         std::fputs("partygames: --form and --prefab need --screenshot FILE\n", stderr);
+        return false;
+    }
+    if (o.party && o.game) {
+        std::fputs("partygames: give --party or --game, not both\n", stderr);
         return false;
     }
     if (o.form != 0 && !o.prefab.empty()) {
@@ -278,6 +302,10 @@ int main(int argc, char** argv) {
         launcher = QV::Main::GameLauncher::Attach(static_cast<QV::Main::QVGameType>(*options.game),
                                                   options.mode, options.autoplay);
     }
+    QV::Main::PartyLauncher* party = nullptr;
+    if (options.party && !options.demo) {
+        party = QV::Main::PartyLauncher::Attach(*options.party, options.players, options.autoplay);
+    }
     engine::RenderSystem& render = app.GetSystem<engine::RenderSystem>();
 
     std::string mode;
@@ -313,8 +341,13 @@ int main(int argc, char** argv) {
         if (!windowed) {
             mode = "headless";
             render.SetBackend(std::make_unique<engine::HeadlessBackend>());
-            RunHeadless(app, options.frames.value_or(600));
+            // A whole party runs far longer than the default look at the start-up.
+            RunHeadless(app, options.frames.value_or(options.party ? 60 * 60 * 60 : 600));
         }
+    }
+    if (party != nullptr && (options.autoplay || party->ExitCode())) {
+        party->FinishWithoutEnd(engine::Time::FrameCount());
+        return *party->ExitCode();
     }
     if (launcher != nullptr && (options.autoplay || launcher->ExitCode())) {
         launcher->FinishWithoutEnd(engine::Time::FrameCount());

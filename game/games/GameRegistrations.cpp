@@ -2,6 +2,7 @@
 #include "game/games/GameRegistrations.h"
 
 #include "game/party/billiards/BilliardsRegistration.h"
+#include "game/party/party/PartyRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
@@ -15,6 +16,7 @@ namespace QV::Main {
 void RegisterGames() {
     RegisterBilliards();
     RegisterTictactoe();
+    RegisterParty();
     RegisterPartyHud();
     RegisterLudo();
     RegisterCutFruit();

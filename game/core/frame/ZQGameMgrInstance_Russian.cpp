@@ -55,6 +55,7 @@ void ZQGameMgrBase_Russian::OverGame() {
 }
 
 void ZQGameMgrBase_Russian::StartGame(QVPlayerType mode) {
+    running = this;
     gameMode = mode;
     GameRuningTimeData_Russian::Instance().ClearPlayerRank();
     humanPlayerNum = static_cast<int>(mode);

@@ -13,7 +13,9 @@ namespace QV::Main {
 
 class ZQGameMgrBase_Russian {
 public:
-    virtual ~ZQGameMgrBase_Russian() = default;
+    virtual ~ZQGameMgrBase_Russian() {
+        if (running == this) running = nullptr;
+    }
 
     QVPlayerType GameMode() const { return gameMode; }
     void SetGameMode(QVPlayerType mode) { gameMode = mode; }
@@ -38,6 +40,8 @@ public:
     // Every seat plays by itself (the executable's --autoplay and the frame's tests); ranking still uses
     // IsAI.
     static inline bool AutoplayAllSeats = false;
+    // The manager of the game started last (the one running while a game is open); null before any.
+    static ZQGameMgrBase_Russian* Running() { return running; }
 
     virtual void InGame();
     virtual void OverGame();
@@ -66,6 +70,9 @@ protected:
     int redScore = 0;
     bool haveStartGame = false;
     std::optional<int> bgmid;
+
+private:
+    static inline ZQGameMgrBase_Russian* running = nullptr;
 };
 
 // QVInstance runs InitData once, when the manager is first used; nothing runs it again.

@@ -51,7 +51,8 @@ void ProcedureMenu::OnEnter(ProcedureOwner& fsm) {
         canOpenHomeForm = true;
         return;
     }
-    if (canOpenHomeForm) {
+    // Back from a party mini-game the party's board and HUD come back instead of the home form.
+    if (canOpenHomeForm && !PartyStateQuery::InParty()) {
         OpenFormOnce(UIFormId::HomeForm, std::any(static_cast<ProcedureMenu*>(this)));
     } else {
         canOpenHomeForm = true;

@@ -1,6 +1,8 @@
 // Catalogue views, shuffle bags, party finishing order, world area and daily counters.
 #include "game/core/services/GameRuningTimeData_Russian.h"
 
+#include "game/core/frame/GameRegistry.h"
+
 #include <algorithm>
 
 #include "appfw/datatable/DataTable.h"
@@ -108,7 +110,9 @@ const std::vector<const QVGameInfo*>& GameRuningTimeData_Russian::RecentPartyGam
         QVDebug::Log("加");
         if (const auto* table = CachedTable()) {
             for (const QVGameInfo* row : table->GetAllDataRows()) {
-                if (row->JoinTournament) recentPartyGames.push_back(row);
+                // Only games that are built, so a party never draws one it cannot start.
+                if (row->JoinTournament && GameRegistry::IsBuilt(static_cast<QVGameType>(row->Id())))
+                    recentPartyGames.push_back(row);
             }
         }
     }

@@ -374,6 +374,15 @@ void ChessPartyGameMgr_Russian::NextPlayerRound() {
 void ChessPartyGameMgr_Russian::Start4RoundMatchGame() {
     NowGameProcess = PartyProcess::MiniMatch;
     NowMiniGame = Host().DrawPartyGame();
+    if (NowMiniGame == 0) {
+        // No built game joins the party yet: the cycle goes on without a mini-match and pays nothing.
+        engine::Log::Warning("party: no built party game to draw; the mini-match is skipped");
+        NowGameProcess = PartyProcess::Chessing;
+        RoundCount += 1;
+        NowOrderIdx = 0;
+        StartPlayerRound(GetNowPlayerID());
+        return;
+    }
     Push(PartyMessages::StartMiniGame);
 }
 
@@ -700,6 +709,7 @@ void ChessPartyGameMgr_Russian::UseItemCard(int type, int user, int target) {
             return;
         case ItemCardType::Hook: {
             const int userIdx = userPawn->Data.NowInMapIdx;
+            Host().CardFlight(ItemCardType::Hook, user, target, HookFlyTime);
             timers_.After(HookFlyTime, [this, target, userIdx] {
                 if (ChackPlayerShield(target)) {
                     CardOverAfter(1.0f);
@@ -712,6 +722,7 @@ void ChessPartyGameMgr_Russian::UseItemCard(int type, int user, int target) {
         }
         case ItemCardType::Missile:
             Host().PlaySound(SoundRocket);
+            Host().CardFlight(ItemCardType::Missile, user, target, MissileFlyTime);
             timers_.After(MissileFlyTime, [this, target] {
                 if (ChackPlayerShield(target)) {
                     CardOverAfter(1.0f);
@@ -723,6 +734,7 @@ void ChessPartyGameMgr_Russian::UseItemCard(int type, int user, int target) {
             return;
         case ItemCardType::Hurricane: {
             Host().PlaySound(SoundHurricane);
+            Host().CardFlight(ItemCardType::Hurricane, user, target, HurricaneTime);
             const engine::Vector3 start = userPawn->Data.NowPosition;
             const engine::Vector3 toward = targetPawn->Data.NowPosition - start;
             const float len = Length(toward);

@@ -78,7 +78,8 @@ public:
     static constexpr std::array<const char*, 4> ranksImgPath = {"ui_Tollgard_icon_3", "ui_Tollgard_icon_4",
                                                                 "ui_Tollgard_icon_5", "ui_Tollgard_icon_6"};
     // Seat avatars in the atlas "Common_InGame".
-    static constexpr std::array<const char*, 4> m_PlayerImgPath = {"avatar_b", "avatar_r", "avatar_g", "avatar_y"};
+    static constexpr std::array<const char*, 4> m_PlayerImgPath = {"avatar_b", "avatar_r", "avatar_g",
+                                                                   "avatar_y"};
     // Waits of the party, in seconds of game time.
     static constexpr float CamMoveTime = 0.4f;
     static constexpr float CamToTargetTime = 0.2f;
@@ -120,7 +121,9 @@ public:
     void SetBGAct(bool on, std::function<void()> callback);
 
     // Seats.
-    bool IsAI(int seat) const { return PlayWithBot && seat >= HumanPlayerNum; }
+    // Under autoplay (the command line) the computer plays every seat.
+    static inline bool AutoplayAllSeats = false;
+    bool IsAI(int seat) const { return AutoplayAllSeats || (PlayWithBot && seat >= HumanPlayerNum); }
     bool IsAIOperate() const { return IsAI(GetNowPlayerID()); }
     bool IsRotaUI() const;
     ChessPlayerEntityData_Russian* GetPlayerData(int seat);

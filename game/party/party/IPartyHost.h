@@ -38,6 +38,15 @@ public:
     }
     // The prize box on the prize-cup board: "open" or "Standby".
     virtual void PrizeBox(bool open) { (void)open; }
+    // A card's projectile (missile, hook, hurricane) leaves the user toward the target for that long.
+    virtual void CardFlight(ItemCardType type, int user, int target, float seconds) {
+        (void)type;
+        (void)user;
+        (void)target;
+        (void)seconds;
+    }
+    // A knock-back shook the board.
+    virtual void CamShake() {}
     // The camera rises over a board point so the seats around it show; done runs when it is there (at once
     // without a camera).
     virtual void MoveCamWithHights(engine::Vector3 point, std::function<void()> done) {

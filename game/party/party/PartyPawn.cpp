@@ -134,6 +134,7 @@ void PartyPawn::BoomBack(int n) {
     if (mgr_.CurMode == ChassGameMode::EndPoint) Data.IsMoving = true;
     mgr_.Host().PlaySound(SoundPressure);
     mgr_.Host().PlaySound(SoundHit);
+    mgr_.Host().CamShake();
     mgr_.Timers().After(BackPlaceTime, [this, target] {
         Position = target < 0 ? mgr_.StartSpot(Data.PlayerID) : mgr_.GetMapWorldPos(target, Data.PlayerID);
         Data.NowInMapIdx = target;

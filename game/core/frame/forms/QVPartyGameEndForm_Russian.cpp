@@ -8,6 +8,7 @@
 #include "appfw/ui/UIComponent.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "framework/core/PartyHandBack.h"
 #include "framework/core/Constant.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/GameEntryBase.h"
@@ -293,7 +294,10 @@ void QVPartyGameEndForm_Russian::ExitGame() {
     QVNotification::Push(this, Constant::Notification::EID_PRO_MAIN, Constant::Notification::CLOS_PRO);
     Close(true);
     ShowInterstitial("cp_009");
-    QVDebug::Log("Party result handed to the party board game: " + std::to_string(winIDs.size()) + " seats");
+    // The party routes the order by its mode (race: bonus steps, prize cup: stars).
+    if (!PartyHandBack::MiniGameOver(winIDs)) {
+        QVDebug::LogWarning("Party result: no party listens; the finishing order is dropped");
+    }
 }
 
 void QVPartyGameEndForm_Russian::OnClose(bool isShutdown, const std::any& userData) {

@@ -101,6 +101,9 @@ constexpr const char* kFormRows =
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
     "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n"
+    "\t90003\tparty final result\tUI\tGameChessParty\tQVChessPartyOverForm\tSecond\tfalse\tfalse\n"
+    "\t90004\tparty pause\tUI\tGameChessParty\tQVPartyGamePauseForm\tSecond\tfalse\ttrue\n"
+    "\t90005\tparty set-up\tUI\tGameChessParty\tQVPartyGameSelectForm\tSecond\tfalse\tfalse\n"
     "\t90006\tcard shop\tUI\tGameChessParty\tQVItemCradShopForm\tSecond\tfalse\tfalse\n"
     "\t90011\trace HUD\tUI\tGameChessParty\tChessPartyGameForm\tSecond\tfalse\tfalse\n"
     "\t90012\tprize-cup HUD\tUI\tGameChessParty\tPrizeCupChessForm\tSecond\tfalse\tfalse\n";

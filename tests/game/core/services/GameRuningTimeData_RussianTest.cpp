@@ -8,6 +8,8 @@
 
 #include "engine/core/Random.h"
 #include "framework/core/QVTimeUtils.h"
+#include "game/core/frame/GameBase_Russian.h"
+#include "game/core/frame/GameRegistry.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -94,18 +96,26 @@ TEST_F(RunTimeStateTest, QuickPlayBagDrawsEveryGameButBallDodgeOnceThenRefills) 
     EXPECT_EQ(State().recentGames.size(), 27u);
 }
 
-TEST_F(RunTimeStateTest, PartyBagHoldsOnlyTournamentGames) {
+TEST_F(RunTimeStateTest, PartyBagHoldsOnlyBuiltTournamentGames) {
     ASSERT_TRUE(scope.LoadAssetTable<QVGameInfo>());
+    GameRegistry::Reset();
+    EXPECT_TRUE(State().RecentPartyGames().empty()) << "no built game: nothing to draw";
+    // Two built games that join the party and one built that does not.
+    for (QVGameType type : {QVGameType::CATCHBALL, static_cast<QVGameType>(1002), QVGameType::TICTACTOE}) {
+        GameRegistry::Register(type, [] { return std::unique_ptr<GameBase_Russian>(); });
+    }
     const std::size_t count = State().RecentPartyGames().size();
-    ASSERT_GT(count, 0u);
+    ASSERT_EQ(count, 2u);
     std::set<int> drawn;
     for (std::size_t i = 0; i < count; ++i) {
         const QVGameInfo* row = State().GetPartyRandomGame();
         ASSERT_NE(row, nullptr);
         EXPECT_TRUE(row->JoinTournament);
+        EXPECT_TRUE(GameRegistry::IsBuilt(static_cast<QVGameType>(row->Id())));
         drawn.insert(row->Id());
     }
-    EXPECT_EQ(drawn.size(), count);
+    EXPECT_EQ(drawn, (std::set<int>{1002, 1023}));
+    GameRegistry::Reset();
 }
 
 TEST_F(RunTimeStateTest, AOneRowBagNeedsNoRandomDrawAndRefillsNextTime) {

@@ -1,0 +1,590 @@
+// The party's host in the running game, its clock, and the board, pawns and card flights it draws.
+#include "game/party/party/PartyStage_Russian.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "appfw/datatable/DataTableComponent.h"
+#include "appfw/resource/ResourceComponent.h"
+#include "appfw/ui/UIComponent.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/io/Paths.h"
+#include "engine/math/Color.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteAtlasLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
+#include "framework/core/Constant.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/QVEnums.h"
+#include "framework/core/QVNotification.h"
+#include "framework/ui/QVUIFormInfo.h"
+#include "framework/ui/UIExtension.h"
+#include "game/core/data/QVSoundInfo.h"
+#include "game/core/frame/FrameSound.h"
+#include "game/core/frame/GameRegistry.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/SoundExtension.h"
+#include "game/party/party/ChessPartyGameMgr_Russian.h"
+#include "game/party/party/PartyCamera.h"
+
+namespace QV::Main {
+
+namespace {
+
+engine::Handle<PartyStage_Russian>& StageHandle() {
+    static engine::Handle<PartyStage_Russian> stage;
+    return stage;
+}
+
+bool& AutoplayFlag() {
+    static bool on = false;
+    return on;
+}
+
+constexpr const char* kFigureParts[4] = {"b", "r", "g", "y"};
+constexpr float kPawnGlide = 0.25f;
+constexpr float kJumpHeight = 0.8f;
+
+std::string ReadAsset(const std::string& rel) {
+    std::string root;
+    if (appfw::ResourceComponent* resources = GameEntryBase::Resource()) root = resources->AssetRoot();
+    if (root.empty()) root = engine::Paths::AssetRoot();
+    std::ifstream in(root + "/" + rel, std::ios::binary);
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::optional<PartyBoard> LoadBoard(const char* rel, ChassGameMode mode) {
+    const std::string text = ReadAsset(rel);
+    if (text.empty()) {
+        engine::Log::Error(std::string("party: board asset ") + rel + " is missing");
+        return std::nullopt;
+    }
+    std::string error;
+    auto board = PartyBoard::FromPrefabJson(text, mode, &error);
+    if (!board) engine::Log::Error(std::string("party: board ") + rel + " refused: " + error);
+    return board;
+}
+
+const char* SquareSprite(MapPointType type) {
+    switch (type) {
+        case MapPointType::TP:
+            return "party_sq_tp";
+        case MapPointType::Back:
+            return "party_sq_back";
+        case MapPointType::Again:
+            return "party_sq_again";
+        case MapPointType::Win:
+            return "party_sq_win";
+        case MapPointType::Trap:
+            return "party_sq_trap";
+        case MapPointType::RandomItem:
+            return "party_sq_random";
+        case MapPointType::ItemShop:
+            return "party_sq_shop";
+        case MapPointType::Gate:
+            return "party_sq_gate";
+        case MapPointType::PCWin:
+            return "party_sq_pcwin";
+        case MapPointType::Normal:
+            break;
+    }
+    return "party_sq_normal";
+}
+
+engine::Vector3 World(engine::Vector3 rule) {
+    return ChessPartyGameMgr_Russian::Instance().ChessPartyGamePos + rule;
+}
+
+}  // namespace
+
+PartyStage_Russian* PartyStage_Russian::Current() {
+    return StageHandle().Get();
+}
+
+void PartyStage_Russian::SetAutoplay(bool on) {
+    AutoplayFlag() = on;
+    ChessPartyGameMgr_Russian::AutoplayAllSeats = on;
+}
+
+bool PartyStage_Russian::Autoplay() {
+    return AutoplayFlag();
+}
+
+PartyStage_Russian* PartyStage_Russian::Ensure() {
+    if (PartyStage_Russian* stage = Current()) return stage;
+    engine::GameObject* holder = engine::GameObject::Create("ChessParty");
+    auto* stage = holder->AddComponent<PartyStage_Russian>();
+    StageHandle() = engine::Handle<PartyStage_Russian>(stage);
+    ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
+    mgr.SetBoards(LoadBoard("Entities/ChessParty/RaceBoard.prefab", ChassGameMode::EndPoint),
+                  LoadBoard("Entities/ChessParty/PrizeCupBoard.prefab", ChassGameMode::PrizeCup));
+    mgr.SetItemCardRows(
+        ChessPartyGameMgr_Russian::ParseItemCardRows(ReadAsset("DataTables/Txt/ChessItemCardInfo.txt")));
+    // The party's rules draw from their own stream, seeded from the run's seed.
+    mgr.Seed(static_cast<std::uint32_t>(engine::Random::Range(1, 1 << 30)));
+    mgr.SetHost(stage);
+    return stage;
+}
+
+void PartyStage_Russian::OnDestroy() {
+    ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
+    if (&mgr.Host() == this) mgr.SetHost(nullptr);
+}
+
+// ---- host
+
+bool PartyStage_Russian::HasForm(int formId) const {
+    const QVUIFormInfo* info = UIExtension::GetUIFormInfo(formId);
+    appfw::ResourceComponent* resources = GameEntryBase::Resource();
+    if (info == nullptr || resources == nullptr) return false;
+    return resources->HasAsset(info->AssetPath()) != appfw::HasAssetResult::NotExist;
+}
+
+void PartyStage_Russian::Push(const PartyMessage& message) {
+    if (message.Name == PartyMessages::StartRound) {
+        ++turnsStarted_;
+        camHold_.reset();
+    }
+    if (message.Name == PartyMessages::SetOrder) {
+        turnsStarted_ = 0;
+        winnerSeat_ = -1;
+    }
+    std::any value;
+    if (message.HasStars) {
+        value = message.Stars;
+    } else if (message.HasValue) {
+        value = message.Value;
+    }
+    QVNotification::Push(this, kChannel, message.Name, std::move(value));
+    if (pilot_) pilot_->OnMessage(message);
+}
+
+void PartyStage_Russian::OpenForm(int formId, int intArg, const std::string& textArg) {
+    if (formId == PartyForms::FinalResult) winnerSeat_ = intArg - 1;
+    const bool hud = formId == PartyForms::RaceHud || formId == PartyForms::PrizeCupHud;
+    if (hud) {
+        // The HUD plays the seats (its computer seats, every seat under autoplay); where it is not in the
+        // package the stand-in does.
+        const bool standIn = !HasForm(formId);
+        if (standIn && !pilot_) {
+            pilot_ = std::make_unique<PartyAutoPilot>(ChessPartyGameMgr_Russian::Instance());
+        } else if (!standIn) {
+            pilot_.reset();
+        }
+    }
+    if (pilot_ && (hud || formId == PartyForms::CardShop)) pilot_->OnFormOpened(formId, intArg, textArg);
+    if (pilot_ && formId == PartyForms::CardShop) return;
+    appfw::UIComponent* ui = GameEntryBase::UI();
+    if (ui == nullptr || !HasForm(formId)) {
+        if (formId != PartyForms::RaceHud && formId != PartyForms::PrizeCupHud)
+            engine::Log::Warning("party: form " + std::to_string(formId) + " is not in this build");
+        return;
+    }
+    std::any arg;
+    if (!textArg.empty()) {
+        arg = textArg;
+    } else if (formId == PartyForms::FinalResult || formId == PartyForms::CardShop) {
+        arg = intArg;
+    } else if (formId == PartyForms::Banner) {
+        arg = std::string();
+    }
+    if (formId == PartyForms::Banner && UIExtension::HasUIForm(*ui, formId)) return;
+    UIExtension::OpenUIForm(*ui, formId, std::move(arg));
+}
+
+void PartyStage_Russian::CloseForm(int formId) {
+    if (appfw::UIComponent* ui = GameEntryBase::UI()) UIExtension::CloseUIForm(*ui, formId);
+}
+
+void PartyStage_Russian::PlaySound(int soundId) {
+    // The party borrows some effects of games not built yet; until their files exist they stay silent.
+    appfw::DataTableComponent* tables = GameEntryBase::DataTable();
+    appfw::ResourceComponent* resources = GameEntryBase::Resource();
+    auto* table = tables != nullptr ? tables->GetDataTable<QVSoundInfo>() : nullptr;
+    const QVSoundInfo* row = table != nullptr ? table->GetDataRow(soundId) : nullptr;
+    if (row != nullptr && resources != nullptr &&
+        resources->HasAsset(SoundExtension::SoundAsset(row->AssetName)) == appfw::HasAssetResult::NotExist) {
+        if (silentSounds_.insert(soundId).second)
+            engine::Log::Warning("party: sound " + std::to_string(soundId) +
+                                 " has no file yet; it stays silent");
+        return;
+    }
+    PlayFrameSound(soundId);
+}
+
+void PartyStage_Russian::StopMusic() {
+    StopFrameMusic();
+}
+
+int PartyStage_Russian::DrawPartyGame() {
+    // The bag holds only the built games that join the party, so a draw never lands on a missing game.
+    auto& state = GameRuningTimeData_Russian::Instance();
+    if (state.RecentPartyGames().empty()) return 0;
+    const QVGameInfo* row = state.GetPartyRandomGame();
+    return row != nullptr ? row->Id() : 0;
+}
+
+void PartyStage_Russian::SwitchToMiniGame(int gameId) {
+    if (engine::Camera* camera = GameEntryBase::MainCamera())
+        camera->transform().SetPosition(Constant::DftCamPos);
+    // What the player-mode screen stores before a game starts.
+    auto& state = GameRuningTimeData_Russian::Instance();
+    auto row = state.GameInfoDic.find(gameId);
+    state.SetCurrentGameInfo(row != state.GameInfoDic.end() ? row->second : nullptr);
+    state.CurrentPlayerType =
+        static_cast<QVPlayerType>(std::max(1, ChessPartyGameMgr_Russian::Instance().HumanPlayerNum));
+    QVNotification::Push(this, Constant::Notification::EID_PRO_MENU, Constant::Notification::STARTGAME,
+                         static_cast<QVGameType>(gameId));
+}
+
+void PartyStage_Russian::StartMiniGame(int /*gameId*/, int playerMode) {
+    QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::STARTGAME,
+                         std::max(1, playerMode));
+}
+
+void PartyStage_Russian::Analytics(const std::string& event, const std::string& value) {
+    engine::Log::Info("party analytics " + event + " " + value);
+}
+
+void PartyStage_Russian::CardFlight(ItemCardType type, int user, int target, float seconds) {
+    ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
+    PartyPawn* u = mgr.GetPawn(user);
+    PartyPawn* t = mgr.GetPawn(target);
+    if (u == nullptr || t == nullptr || !board_) return;
+    Flight f;
+    f.type = type;
+    f.from = World(u->Position) + engine::Vector3{0.0f, 0.4f, 0.0f};
+    f.to = World(t->Position) + engine::Vector3{0.0f, 0.4f, 0.0f};
+    if (type == ItemCardType::Hurricane) {
+        // The hurricane runs on along the line at its own speed for its whole time.
+        const engine::Vector3 d = f.to - f.from;
+        const float len = std::sqrt(d.x * d.x + d.y * d.y);
+        const engine::Vector3 dir = len > 1e-4f ? d / len : engine::Vector3{1.0f, 0.0f, 0.0f};
+        f.to = f.from + dir * (ChessPartyGameMgr_Russian::HurricaneSpeed * seconds * 0.25f);
+    }
+    f.time = std::max(seconds, 0.01f);
+    const char* sprite = type == ItemCardType::Missile ? "party_missile"
+                         : type == ItemCardType::Hook  ? "party_hook"
+                                                       : "party_hurricane";
+    engine::GameObject* o = SpriteObject("Flight", nullptr, kAtlas, sprite, f.from, 0.9f, 40);
+    const engine::Vector3 d = f.to - f.from;
+    const float offset = type == ItemCardType::Missile ? -45.0f : 0.0f;
+    if (type != ItemCardType::Hurricane) o->transform().SetRotation(PartyCamera::GetRotaDir(d, offset));
+    f.object = engine::Handle<engine::GameObject>(o);
+    flights_.push_back(f);
+}
+
+void PartyStage_Russian::MoveCamWithHights(engine::Vector3 point, std::function<void()> done) {
+    // Pulled back so every seat of the card shows.
+    ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
+    std::vector<engine::Vector3> seats;
+    for (int s = 0; s < mgr.PlayerNum; ++s) {
+        if (PartyPawn* pawn = mgr.GetPawn(s)) seats.push_back(pawn->Position);
+    }
+    point.z = std::min(point.z, PartyCamera::GetPlayersCamZPos(seats));
+    camHold_ = point;
+    // The glide takes the camera's move time on the party's (game-time) timers.
+    ChessPartyGameMgr_Russian::Instance().Timers().After(ChessPartyGameMgr_Russian::CamFrameTime,
+                                                         [done = std::move(done)] {
+                                                             if (done) done();
+                                                         });
+}
+
+void PartyStage_Russian::CamShake() {
+    shake_ = 0.2f;
+}
+
+int PartyStage_Russian::FlightsShown() const {
+    return static_cast<int>(flights_.size());
+}
+
+// ---- view
+
+std::shared_ptr<engine::Sprite> PartyStage_Russian::Sprite(const char* atlas, const std::string& name) const {
+    std::shared_ptr<engine::SpriteAtlas> a = engine::SpriteAtlasLibrary::Current().Load(atlas);
+    return a ? a->GetSprite(name) : nullptr;
+}
+
+engine::GameObject* PartyStage_Russian::SpriteObject(const std::string& name, engine::Transform* parent,
+                                                     const char* atlas, const std::string& sprite,
+                                                     engine::Vector3 local, float scale, int order) {
+    engine::GameObject* o = engine::GameObject::Create(name, parent != nullptr ? parent : &transform());
+    if (parent != nullptr) {
+        o->transform().SetLocalPosition(local);
+    } else {
+        o->transform().SetPosition(local);
+    }
+    o->transform().SetLocalScale({scale, scale, 1.0f});
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(Sprite(atlas, sprite), true);
+    r->SetSortingOrder(order);
+    return o;
+}
+
+void PartyStage_Russian::ClearBoard() {
+    if (board_) engine::GameObject::Destroy(board_.Get());
+    board_ = {};
+    for (auto& p : pawns_) {
+        if (p.root) engine::GameObject::Destroy(p.root.Get());
+        p = PawnView{};
+    }
+    for (auto& f : flights_) {
+        if (f.object) engine::GameObject::Destroy(f.object.Get());
+    }
+    flights_.clear();
+    boardMode_ = 0;
+    boardSquares_ = 0;
+}
+
+void PartyStage_Russian::BuildBoard() {
+    ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
+    ClearBoard();
+    const bool cup = mgr.CurMode == ChassGameMode::PrizeCup;
+    engine::GameObject* root = engine::GameObject::Create("Board", &transform());
+    root->transform().SetPosition(mgr.ChessPartyGamePos);
+    board_ = engine::Handle<engine::GameObject>(root);
+    boardMode_ = static_cast<int>(mgr.CurMode);
+    boardSquares_ = mgr.MapPointsCount;
+    engine::Transform* t = &root->transform();
+    const auto& sq = mgr.m_MapPoints;
+    // The camera keeps the whole loop in view where it fits and follows the pawn inside that range.
+    engine::Vector3 lo = mgr.m_StartTran - engine::Vector3{0.8f, 0.8f, 0.0f};
+    engine::Vector3 hi = mgr.m_StartTran + engine::Vector3{0.8f, 0.8f, 0.0f};
+    for (const auto& p : sq) {
+        lo = {std::min(lo.x, p.Pos.x - 0.7f), std::min(lo.y, p.Pos.y - 0.7f), 0.0f};
+        hi = {std::max(hi.x, p.Pos.x + 0.7f), std::max(hi.y, p.Pos.y + 1.2f), 0.0f};
+    }
+    constexpr float kHalfW = 8.2f;
+    constexpr float kHalfH = 4.6f;
+    auto range = [](float a, float b, float half, float& outLo, float& outHi) {
+        outLo = b - half;
+        outHi = a + half;
+        if (outLo > outHi) outLo = outHi = (a + b) * 0.5f;
+    };
+    range(lo.x, hi.x, kHalfW, camMin_.x, camMax_.x);
+    range(lo.y, hi.y, kHalfH, camMin_.y, camMax_.y);
+    // Sky and meadow behind the loop, covering every view the camera can take.
+    const float groundW = (camMax_.x - camMin_.x) + 2.0f * kHalfW + 1.0f;
+    const float groundH = (camMax_.y - camMin_.y) + 2.0f * kHalfH + 1.0f;
+    // Laid as small tiles in a soft vertical gradient: one huge quad crosses the screen edges far enough
+    // for the software rasteriser to drop part of it.
+    const engine::Vector3 gc{(camMin_.x + camMax_.x) * 0.5f, (camMin_.y + camMax_.y) * 0.5f, 0.0f};
+    const engine::Color top = cup ? engine::Color(0.78f, 0.65f, 1.0f) : engine::Color(0.5f, 0.84f, 1.0f);
+    const engine::Color bottom = cup ? engine::Color(0.5f, 0.84f, 1.0f) : engine::Color(0.61f, 0.89f, 0.48f);
+    const int cols = static_cast<int>(std::ceil(groundW / 4.0f));
+    const int rows = static_cast<int>(std::ceil(groundH / 0.75f));
+    engine::GameObject* ground = engine::GameObject::Create("Ground", t);
+    for (int r = 0; r < rows; ++r) {
+        const float k = static_cast<float>(r) / static_cast<float>(std::max(1, rows - 1));
+        const engine::Color c(bottom.r + (top.r - bottom.r) * k, bottom.g + (top.g - bottom.g) * k,
+                              bottom.b + (top.b - bottom.b) * k, 1.0f);
+        for (int q = 0; q < cols; ++q) {
+            const engine::Vector3 at{gc.x - groundW * 0.5f + 2.0f + 4.0f * static_cast<float>(q),
+                                     gc.y - groundH * 0.5f + 0.375f + 0.75f * static_cast<float>(r), 0.0f};
+            engine::GameObject* tile =
+                SpriteObject("Tile", &ground->transform(), kCommonAtlas, "white", at, 1.0f, -20);
+            auto* sr = tile->GetComponent<engine::SpriteRenderer>();
+            sr->SetDrawMode(engine::SpriteDrawMode::Sliced);
+            sr->SetSize({4.02f, 0.77f});
+            sr->SetColor(c);
+        }
+    }
+    // The road between squares in play order (the prize cup's loop closes back to its first square).
+    auto road = [&](engine::Vector3 a, engine::Vector3 b) {
+        const engine::Vector3 d = b - a;
+        const float len = std::sqrt(d.x * d.x + d.y * d.y);
+        const int dots = std::max(1, static_cast<int>(len / 0.32f));
+        for (int k = 1; k < dots; ++k) {
+            const float s = static_cast<float>(k) / static_cast<float>(dots);
+            SpriteObject("Road", t, kAtlas, "party_road_dot", a + d * s, 0.7f, -5);
+        }
+    };
+    for (std::size_t i = 0; i + 1 < sq.size(); ++i) {
+        if (cup && static_cast<int>(i) == mgr.LoopPointIdx) continue;
+        road(sq[i].Pos, sq[i + 1].Pos);
+    }
+    if (cup && !sq.empty()) {
+        road(sq[static_cast<std::size_t>(mgr.LoopPointIdx)].Pos, sq[0].Pos);
+        if (mgr.GateIdx >= 0 && mgr.PCPointIdx() < static_cast<int>(sq.size()))
+            road(sq[static_cast<std::size_t>(mgr.GateIdx)].Pos,
+                 sq[static_cast<std::size_t>(mgr.PCPointIdx())].Pos);
+    }
+    if (!mgr.m_StartTrans.empty() && !sq.empty()) road(mgr.m_StartTran, sq[0].Pos);
+    SpriteObject("StartPad", t, kAtlas, "party_start_pad", mgr.m_StartTran, 1.0f, -4);
+    for (const auto& p : sq) {
+        const bool big = p.Type == MapPointType::Win || p.Type == MapPointType::PCWin;
+        SpriteObject("Square" + std::to_string(p.MapIdx), t, kAtlas, SquareSprite(p.Type), p.Pos,
+                     big ? 1.0f : 0.95f, 0);
+    }
+    // A few trees and flowers inside and around the loop.
+    const float deco[][3] = {{-3.2f, 1.35f, 1.0f},  {1.2f, 1.3f, 0.9f},  {4.6f, -1.3f, 1.0f},
+                             {-1.6f, -1.35f, 0.9f}, {-6.9f, 1.6f, 1.0f}, {6.0f, -3.9f, 0.9f},
+                             {-5.2f, -3.9f, 0.6f},  {2.4f, -3.8f, 0.6f}, {3.3f, 1.4f, 0.6f},
+                             {-0.4f, -1.2f, 0.6f}};
+    for (const auto& d : deco) {
+        // Only on open meadow: clear of every square and of the start pad.
+        bool clear = std::hypot(d[0] - mgr.m_StartTran.x, d[1] - mgr.m_StartTran.y) > 1.4f;
+        for (const auto& p : sq) clear = clear && std::hypot(d[0] - p.Pos.x, d[1] - p.Pos.y) > 1.0f;
+        if (!clear) continue;
+        SpriteObject("Tree", t, kAtlas, d[2] > 0.75f ? "party_tree" : "party_flower", {d[0], d[1], 0.2f},
+                     d[2], -8);
+    }
+    for (int s = 0; s < mgr.PlayerNum && s < 4; ++s) {
+        PawnView& v = pawns_[static_cast<std::size_t>(s)];
+        engine::GameObject* pr = engine::GameObject::Create("Pawn" + std::to_string(s), &transform());
+        v.root = engine::Handle<engine::GameObject>(pr);
+        engine::Transform* pt = &pr->transform();
+        SpriteObject("Shadow", pt, kAtlas, "party_shadow", {0.0f, -0.05f, 0.0f}, 0.55f, 9);
+        engine::GameObject* fig = engine::GameObject::Create("Figure", pt);
+        v.figure = engine::Handle<engine::GameObject>(fig);
+        const std::string c = kFigureParts[s];
+        SpriteObject("body", &fig->transform(), kFigureAtlas, "body_" + c, {0.0f, 0.28f, 0.0f}, 0.42f,
+                     10 + s * 4);
+        SpriteObject("head", &fig->transform(), kFigureAtlas, "head_" + c, {0.0f, 0.66f, 0.0f}, 0.42f,
+                     11 + s * 4);
+        v.shield = engine::Handle<engine::GameObject>(
+            SpriteObject("Shield", pt, kAtlas, "party_shield", {0.0f, 0.45f, 0.0f}, 0.9f, 30));
+        v.halo = engine::Handle<engine::GameObject>(
+            SpriteObject("Halo", pt, kAtlas, "party_halo", {0.0f, 0.1f, 0.0f}, 1.0f, 8));
+        v.turtle = engine::Handle<engine::GameObject>(
+            SpriteObject("Turtle", pt, kAtlas, "party_turtle", {0.32f, 0.95f, 0.0f}, 0.55f, 31));
+        if (PartyPawn* pawn = mgr.GetPawn(s)) {
+            v.from = v.to = v.shown = pawn->Position;
+        }
+        pt->SetPosition(World(v.shown));
+    }
+}
+
+engine::Vector3 PartyStage_Russian::PawnViewPos(int seat) const {
+    if (seat < 0 || seat > 3) return {};
+    return World(pawns_[static_cast<std::size_t>(seat)].shown);
+}
+
+void PartyStage_Russian::SyncPawns(float dt) {
+    ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
+    for (int s = 0; s < 4; ++s) {
+        PawnView& v = pawns_[static_cast<std::size_t>(s)];
+        PartyPawn* pawn = mgr.GetPawn(s);
+        if (!v.root || pawn == nullptr) continue;
+        if (pawn->Position != v.to) {
+            // A new rule position: walk one square, or jump (teleport, knock-back, hook) when it is far.
+            v.from = v.shown;
+            v.to = pawn->Position;
+            const engine::Vector3 d = v.to - v.from;
+            const float len = std::sqrt(d.x * d.x + d.y * d.y);
+            v.jump = len > 1.6f;
+            v.moveTime = v.jump ? 0.6f : kPawnGlide;
+            v.moveElapsed = 0.0f;
+        }
+        float hop = 0.0f;
+        if (v.moveElapsed < v.moveTime) {
+            v.moveElapsed = std::min(v.moveTime, v.moveElapsed + dt);
+            const float k = v.moveElapsed / v.moveTime;
+            v.shown = v.from + (v.to - v.from) * k;
+            hop = std::sin(k * 3.14159265f) * (v.jump ? kJumpHeight : 0.25f);
+        } else {
+            v.shown = v.to;
+        }
+        v.root->transform().SetPosition(World(v.shown) +
+                                        engine::Vector3{0.0f, 0.0f, -0.01f * static_cast<float>(s)});
+        if (v.figure) v.figure->transform().SetLocalPosition({0.0f, hop, 0.0f});
+        if (v.shield) v.shield->SetActive(pawn->Data.HaveShield);
+        if (v.halo) v.halo->SetActive(pawn->HaloOn);
+        if (v.turtle) v.turtle->SetActive(pawn->Data.HaveTurtle);
+    }
+}
+
+void PartyStage_Russian::SyncFlights(float dt) {
+    for (auto& f : flights_) {
+        f.elapsed += dt;
+        const float k = std::min(1.0f, f.elapsed / f.time);
+        const float arc = f.type == ItemCardType::Missile ? std::sin(k * 3.14159265f) * 1.2f : 0.0f;
+        if (f.object) {
+            f.object->transform().SetPosition(f.from + (f.to - f.from) * k +
+                                              engine::Vector3{0.0f, arc, 0.0f});
+            if (f.type == ItemCardType::Hurricane)
+                f.object->transform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, f.elapsed * 720.0f));
+        }
+    }
+    auto done = std::remove_if(flights_.begin(), flights_.end(), [](const Flight& f) {
+        if (f.elapsed < f.time) return false;
+        if (f.object) engine::GameObject::Destroy(f.object.Get());
+        return true;
+    });
+    flights_.erase(done, flights_.end());
+}
+
+void PartyStage_Russian::SyncCamera(float dt) {
+    ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
+    engine::Camera* camera = GameEntryBase::MainCamera();
+    if (camera == nullptr || mgr.NowGameProcess == PartyProcess::MiniMatch) return;
+    const int seat = mgr.GetNowPlayerID();
+    engine::Vector3 target = World(mgr.m_StartTran);
+    if (mgr.NowGameProcess == PartyProcess::SetOrder || mgr.NowGameProcess == PartyProcess::GameWin ||
+        mgr.RoundCount == 0) {
+        // The whole board while the order is rolled and at the end.
+        target = mgr.ChessPartyGamePos;
+    } else if (seat >= 0 && seat < 4 && pawns_[static_cast<std::size_t>(seat)].root) {
+        target = PawnViewPos(seat);
+    }
+    const engine::Vector3 origin = mgr.ChessPartyGamePos;
+    float z = PartyCamera::BaseCamZ;
+    if (camHold_ && mgr.NowGameProcess != PartyProcess::SetOrder) {
+        target = World(*camHold_);
+        z = std::min(camHold_->z, PartyCamera::BaseCamZ);
+    }
+    target.x = std::clamp(target.x, origin.x + camMin_.x, origin.x + camMax_.x);
+    target.y = std::clamp(target.y, origin.y + camMin_.y, origin.y + camMax_.y);
+    camera->SetBackgroundColor(engine::Color(0.0f, 0.475f, 0.843f, 1.0f));
+    const engine::Vector3 now = camera->transform().Position();
+    // Back from a mini-game (or at the start) the camera is far off: it jumps to the board.
+    const bool far = std::fabs(now.x - target.x) + std::fabs(now.y - target.y) > 30.0f;
+    engine::Vector3 at = far ? engine::Vector3{target.x, target.y, PartyCamera::BaseCamZ}
+                             : PartyCamera::FollowStep(now, target, dt);
+    // Pulled back for a card's seats, and back to -8 after it, at the follow rate.
+    at.z = now.z + (z - now.z) * std::clamp(dt * PartyCamera::FollowRate, 0.0f, 1.0f);
+    if (shake_ > 0.0f) {
+        shake_ = std::max(0.0f, shake_ - dt);
+        // Cosmetic only: its own small stream, never the rules' one.
+        shakeSeed_ = shakeSeed_ * 1103515245u + 12345u;
+        const float a = static_cast<float>(shakeSeed_ % 6283u) / 1000.0f;
+        const float strength = 0.3f * (shake_ / 0.2f);
+        at = at + engine::Vector3{std::cos(a) * strength, std::sin(a) * strength, 0.0f};
+    }
+    camera->transform().SetPosition(at);
+}
+
+void PartyStage_Russian::Update() {
+    ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
+    // Game (scaled) time: with the time scale at 0 (any pause form) every party timer, bot wait and
+    // card or camera move stands still and resumes where it stood.
+    const float dt = engine::Time::DeltaTime();
+    mgr.Timers().Advance(dt);
+    const bool inParty =
+        mgr.NowGameProcess != PartyProcess::None && mgr.MapPointsCount > 0 && !mgr.m_ChessPlayers.empty();
+    if (!inParty) {
+        if (board_) ClearBoard();
+        pilot_.reset();
+        return;
+    }
+    if (!board_ || boardMode_ != static_cast<int>(mgr.CurMode) || boardSquares_ != mgr.MapPointsCount ||
+        !pawns_[0].root || mgr.GetPawn(0) == nullptr) {
+        BuildBoard();
+    }
+    SyncPawns(dt);
+    SyncFlights(dt);
+    SyncCamera(dt);
+}
+
+void RegisterPartyStageTypes() {}
+
+}  // namespace QV::Main

@@ -1,0 +1,322 @@
+// The party through its screens in the running frame: the set-up pages, a whole race party with real
+// mini-games to the final result (Again and Exit), the rating once per profile, the party pause's Home and
+// the pause holding every party wait; PNG frames of the set-up screen, the board and the final result.
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "framework/core/Constant.h"
+#include "framework/core/UIFormId.h"
+#include "framework/ui/UIExtension.h"
+#include "game/core/frame/GameRegistry.h"
+#include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/procedure/ProcedureMain.h"
+#include "game/core/procedure/ProcedureMenu.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/party/hud/QVChessPartyGameForm_Russian.h"
+#include "game/party/party/ChessPartyGameMgr_Russian.h"
+#include "game/party/party/PartyStage_Russian.h"
+#include "game/party/party/QVChessPartyOverForm_Russian.h"
+#include "game/party/party/QVPartyGameSelectForm_Russian.h"
+#include "tests/game/core/frame/GameFrameFixture.h"
+#include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
+#include "tests/support/LogCapture.h"
+
+namespace QV::Main::testing {
+namespace {
+
+constexpr int kSetup = static_cast<int>(UIFormId::QVPartyGameSelectForm);
+constexpr int kFinal = static_cast<int>(UIFormId::QVChessPartyOverForm);
+constexpr int kPause = static_cast<int>(UIFormId::QVPartyGamePauseForm);
+constexpr int kResult = static_cast<int>(UIFormId::PartyGameEndForm);
+constexpr int kHome = static_cast<int>(UIFormId::HomeForm);
+constexpr int kRate = static_cast<int>(UIFormId::RateForm);
+
+class PartyScreens : public ::testing::Test {
+protected:
+    void SetUp() override { PartyStage_Russian::SetAutoplay(false); }
+    void TearDown() override {
+        PartyStage_Russian::SetAutoplay(false);
+        ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+        engine::Time::SetTimeScale(1.0f);
+        Mgr().SetHost(nullptr);
+        Mgr().ResetState();
+    }
+    static ChessPartyGameMgr_Russian& Mgr() { return ChessPartyGameMgr_Russian::Instance(); }
+
+    static bool OpenSetup(GameFrameFixture& f) {
+        UIExtension::OpenUIForm(f.UI(), kSetup);
+        return f.StepUntil([&] { return f.IsOpen(kSetup); }, 10);
+    }
+    static QVPartyGameSelectForm_Russian* Setup(GameFrameFixture& f) {
+        return f.FormLogic<QVPartyGameSelectForm_Russian>(kSetup);
+    }
+    static bool Tap(GameFrameFixture& f, int form, const std::string& path) {
+        // The pages' buttons grow in over up to 0.5 s.
+        f.Step(40);
+        const bool ok = f.TapChild(form, path);
+        f.Step(2);
+        return ok;
+    }
+    static bool PageShown(GameFrameFixture& f, const char* page) {
+        appfw::UIForm* form = f.Form(kSetup);
+        engine::Transform* t =
+            form ? form->Logic()->transform().Find(std::string("BgImage/") + page) : nullptr;
+        return t != nullptr && t->gameObject().ActiveSelf();
+    }
+};
+
+TEST_F(PartyScreens, OnePersonStartsARaceWithThreeComputerSeatsWithoutTheQuestion) {
+    GameFrameFixture f(3);
+    testsupport::LogCapture log;
+    ASSERT_TRUE(OpenSetup(f));
+    f.Step(20);
+    EXPECT_TRUE(PageShown(f, "SelectMap"));
+    EXPECT_FALSE(PageShown(f, "SelectPlayer"));
+    f.SavePng("party_setup_mode");
+    ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectMap/MapHolder/MapBtn0"));
+    EXPECT_TRUE(PageShown(f, "SelectPlayer"));
+    EXPECT_EQ(Setup(f)->GameMode(), ChassGameMode::EndPoint);
+    f.Step(40);
+    f.SavePng("party_setup_people");
+    ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectPlayer/Center/Select/BtnPlayer1"));
+    EXPECT_FALSE(f.IsOpen(kSetup));
+    const PartyStateView v = PartyStateQuery::Get();
+    EXPECT_EQ(v.NowGameProcess, PartyProcess::SetOrder);
+    EXPECT_EQ(v.CurMode, ChassGameMode::EndPoint);
+    EXPECT_EQ(v.PlayerNum, 4);
+    EXPECT_EQ(v.HumanPlayerNum, 1);
+    EXPECT_TRUE(v.PlayWithBot);
+    f.Step(60);
+    ASSERT_NE(PartyStage_Russian::Current(), nullptr);
+    EXPECT_TRUE(PartyStage_Russian::Current()->BoardShown());
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+TEST_F(PartyScreens, TwoOrThreePeopleAreAskedAndBackKeepsTheMode) {
+    GameFrameFixture f(4);
+    // The HUD's how-to-play was seen, so the frame below shows the board.
+    GameRuningTimeData_Russian::Instance().PlayerData->SetChessPrizeCupGuide(1);
+    ASSERT_TRUE(OpenSetup(f));
+    ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectMap/MapHolder/MapBtn1"));
+    ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectPlayer/Center/Select/BtnPlayer3"));
+    EXPECT_TRUE(PageShown(f, "SelectBot"));
+    f.Step(40);
+    f.SavePng("party_setup_bots");
+    ASSERT_TRUE(Tap(f, kSetup, "BtnBack"));
+    EXPECT_TRUE(PageShown(f, "SelectPlayer"));
+    EXPECT_EQ(Setup(f)->CurrentPage(), QVPartyGameSelectForm_Russian::SelectPage::Player);
+    EXPECT_EQ(Setup(f)->GameMode(), ChassGameMode::PrizeCup);
+    ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectPlayer/Center/Select/BtnPlayer2"));
+    EXPECT_TRUE(PageShown(f, "SelectBot"));
+    ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectBot/Center/Select/BtnNo"));
+    const PartyStateView v = PartyStateQuery::Get();
+    EXPECT_EQ(v.CurMode, ChassGameMode::PrizeCup);
+    EXPECT_EQ(v.PlayerNum, 2);
+    EXPECT_EQ(v.HumanPlayerNum, 2);
+    EXPECT_FALSE(v.PlayWithBot);
+    f.Step(120);
+    f.SavePng("party_board_cup");
+}
+
+TEST_F(PartyScreens, FourPeopleNeverSeeTheQuestionAndBackFromTheModePageGoesHome) {
+    {
+        GameFrameFixture f(5);
+        ASSERT_TRUE(OpenSetup(f));
+        ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectMap/MapHolder/MapBtn0"));
+        ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectPlayer/Center/Select/BtnPlayer4"));
+        EXPECT_EQ(PartyStateQuery::Get().PlayerNum, 4);
+        EXPECT_FALSE(PartyStateQuery::Get().PlayWithBot);
+        EXPECT_EQ(PartyStateQuery::Get().HumanPlayerNum, 4);
+    }
+    Mgr().ResetState();
+    GameFrameFixture f(6);
+    ASSERT_TRUE(OpenSetup(f));
+    ASSERT_TRUE(Tap(f, kSetup, "BtnBack"));
+    f.Step(5);
+    EXPECT_FALSE(f.IsOpen(kSetup));
+    EXPECT_TRUE(f.IsOpen(kHome));
+    EXPECT_FALSE(PartyStateQuery::InParty());
+}
+
+// A race party of one scripted person and three computer seats; the mini-games are the frame's test game
+// played by computer seats, each through its party result form back to the board.
+TEST_F(PartyScreens, AWholeRacePartyPlaysThroughItsMiniGamesToTheFinalResultAgainAndExit) {
+    GameFrameFixture f(11);
+    testsupport::LogCapture log;
+    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    // The rating is tested on its own; here the final frame shows the form alone. The guides were seen.
+    GameRuningTimeData_Russian::Instance().PlayerData->SetHasRate(1);
+    GameRuningTimeData_Russian::Instance().PlayerData->SetChessPartyGuide(1);
+    ASSERT_TRUE(OpenSetup(f));
+    ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectMap/MapHolder/MapBtn0"));
+    ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectPlayer/Center/Select/BtnPlayer1"));
+    int miniGames = 0;
+    int presses = 0;
+    int handBacks = 0;
+    bool boardShot = false;
+    bool inMini = false;
+    bool resultSeen = false;
+    const bool won = f.StepUntil(
+        [&] {
+            const bool mini = f.CurrentProcedure<ProcedureMain>() != nullptr;
+            if (mini && !inMini) ++miniGames;
+            inMini = mini;
+            const bool result = f.IsOpen(kResult);
+            if (resultSeen && !result) ++handBacks;
+            resultSeen = result;
+            if (!boardShot && Mgr().RoundCount == 3 && Mgr().NowGameProcess == PartyProcess::Chessing) {
+                f.SavePng("party_board_race");
+                boardShot = true;
+            }
+            // The person in seat 0 presses its die on the race HUD: the opening roll and each of its turns.
+            auto* hud = f.FormLogic<QVChessPartyGameForm_Russian>(PartyForms::RaceHud);
+            if (hud != nullptr && hud->DiceRolling(0) && !hud->PauseShown()) {
+                const bool opening =
+                    Mgr().NowGameProcess == PartyProcess::SetOrder && Mgr().NowPlayersOrder[0] == 0;
+                const bool turn =
+                    Mgr().NowGameProcess == PartyProcess::Chessing && Mgr().GetNowPlayerID() == 0;
+                if ((opening || turn) &&
+                    f.TapChild(PartyForms::RaceHud, "BgImage/PlayerUIHolder/PartyPlayerUI_0/btn"))
+                    ++presses;
+            }
+            return f.IsOpen(kFinal);
+        },
+        60 * 60 * 20);
+    if (!won) {
+        for (const Notice& n : f.Notices()) std::printf("%d %s\n", n.channel, n.message.c_str());
+        std::printf("main %d result %d countdown %d minis %d\n",
+                    f.CurrentProcedure<ProcedureMain>() != nullptr, f.IsOpen(kResult), f.IsOpen(10010),
+                    miniGames);
+    }
+    ASSERT_TRUE(won) << "phase " << static_cast<int>(Mgr().NowGameProcess) << " round " << Mgr().RoundCount;
+    EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::GameWin);
+    EXPECT_GE(miniGames, 1);
+    EXPECT_GT(presses, 1);
+    EXPECT_GE(handBacks, 1);
+    EXPECT_EQ(Mgr().MinigameCount, miniGames);
+    const int winner = std::any_cast<int>(*f.OpenedWith(kFinal)) - 1;
+    ASSERT_GE(winner, 0);
+    EXPECT_TRUE(Mgr().ChackGameOver(Mgr().GetPlayerData(winner)->NowInMapIdx) ||
+                Mgr().GetPlayerData(winner)->NowInMapIdx == Mgr().MapPointsCount - 1);
+    f.Step(60 * 3);
+    f.SavePng("party_final_race");
+    EXPECT_TRUE(f.IsOpen(kFinal)) << "no exit countdown";
+
+    ASSERT_TRUE(f.TapChild(kFinal, "BtnBg/BtnAgain"));
+    f.Step(30);
+    EXPECT_FALSE(f.IsOpen(kFinal));
+    EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::SetOrder);
+    EXPECT_EQ(Mgr().CurMode, ChassGameMode::EndPoint);
+    EXPECT_EQ(Mgr().RoundCount, 0);
+    EXPECT_EQ(Mgr().PlayerNum, 4);
+
+    // The new party's end (a pawn wins at once), then Exit goes home.
+    f.Step(60);
+    Mgr().ShowWinPlayer(1);
+    ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kFinal); }, 10));
+    f.Step(60 * 3);
+    ASSERT_TRUE(f.TapChild(kFinal, "BtnBg/BtnExit"));
+    f.Step(10);
+    EXPECT_FALSE(f.IsOpen(kFinal));
+    EXPECT_TRUE(f.IsOpen(kHome));
+    EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::None);
+    EXPECT_FALSE(PartyStage_Russian::Current()->BoardShown());
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+TEST_F(PartyScreens, TheRatingFormOpensOncePerProfileNotOncePerParty) {
+    GameFrameFixture f(12);
+    auto& state = GameRuningTimeData_Russian::Instance();
+    ASSERT_NE(state.PlayerData, nullptr);
+    state.PlayerData->SetHasRate(0);
+    int rateOpenings = 0;
+    for (int party = 0; party < 2; ++party) {
+        PartyStage_Russian::Ensure();
+        Mgr().InitChessGame(4, false);
+        Mgr().StartEndPointGame();
+        f.Step(5);
+        Mgr().ShowWinPlayer(2);
+        ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kFinal); }, 10));
+        EXPECT_EQ(std::any_cast<int>(*f.OpenedWith(kFinal)), 3);
+        const bool rated = f.StepUntil([&] { return f.IsOpen(kRate); }, 60 * 4);
+        rateOpenings += rated;
+        EXPECT_EQ(state.PlayerData->HasRate(), 1);
+        if (rated) UIExtension::CloseUIForm(f.UI(), kRate);
+        ASSERT_TRUE(f.TapChild(kFinal, "BtnBg/BtnExit"));
+        f.Step(5);
+        EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::None);
+    }
+    EXPECT_EQ(rateOpenings, 1);
+}
+
+TEST_F(PartyScreens, PartyHomeClearsOnlyTheRunningGamesStartedFlagAndEndsTheParty) {
+    GameFrameFixture f(13);
+    testsupport::LogCapture log;
+    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    // The computer plays every seat of the board through the HUD too.
+    PartyStage_Russian::SetAutoplay(true);
+    GameRuningTimeData_Russian::Instance().PlayerData->SetChessPartyGuide(1);
+    PartyStage_Russian::Ensure();
+    Mgr().InitChessGame(1, true);
+    Mgr().StartEndPointGame();
+    // Another game's manager that happens to hold its flag is left alone.
+    struct OtherGameMgr : ZQGameMgrBase_Russian {};
+    OtherGameMgr other;
+    other.SetHaveStartGame(true);
+    ASSERT_TRUE(f.StepUntil([&] { return f.CurrentProcedure<ProcedureMain>() != nullptr; }, 60 * 60 * 3));
+    ASSERT_TRUE(
+        f.StepUntil([] { return testgame::TapDuelGameMgr_Russian::Instance().HaveStartGame(); }, 60 * 10));
+    EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::MiniMatch);
+    UIExtension::OpenUIForm(f.UI(), kPause);
+    ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kPause); }, 10));
+    f.Step(20);
+    ASSERT_TRUE(f.TapChild(kPause, "Center/ImgBg/BtnHome"));
+    f.Step(10);
+    EXPECT_FALSE(testgame::TapDuelGameMgr_Russian::Instance().HaveStartGame());
+    EXPECT_TRUE(other.HaveStartGame());
+    EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::None);
+    EXPECT_NE(f.CurrentProcedure<ProcedureMenu>(), nullptr);
+    EXPECT_TRUE(f.IsOpen(kHome));
+}
+
+TEST_F(PartyScreens, TheBagHoldsOnlyBuiltGamesThatJoinThePartySoNoDrawMisses) {
+    GameFrameFixture f(15);
+    PartyStage_Russian* stage = PartyStage_Russian::Ensure();
+    // Of the games that join the party only the frame's test game is built here.
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(stage->DrawPartyGame(), static_cast<int>(testgame::kTapDuelType));
+    GameRegistry::Reset();
+    GameRuningTimeData_Russian::ResetInstance();
+    GameRuningTimeData_Russian::Instance().SetGameData();
+    EXPECT_EQ(stage->DrawPartyGame(), 0);
+    // With nothing to draw the cycle goes on without a mini-match.
+    Mgr().InitChessGame(4, false);
+    Mgr().StartEndPointGame();
+    Mgr().NowGameProcess = PartyProcess::Chessing;
+    Mgr().RoundCount = 4;
+    Mgr().NowOrderIdx = 3;
+    Mgr().NextPlayerRound();
+    EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::Chessing);
+    EXPECT_EQ(Mgr().RoundCount, 5);
+    EXPECT_EQ(Mgr().NowOrderIdx, 0);
+    EXPECT_EQ(Mgr().MinigameCount, 0);
+}
+
+TEST_F(PartyScreens, EveryPartyWaitStandsStillWhileTheGameIsPaused) {
+    GameFrameFixture f(14);
+    PartyStage_Russian::Ensure();
+    Mgr().InitChessGame(1, true);
+    Mgr().StartEndPointGame();
+    f.Step(120);
+    const double before = Mgr().Timers().Now();
+    const std::uint64_t hash = Mgr().StateHash();
+    engine::Time::SetTimeScale(0.0f);
+    f.Step(600);
+    EXPECT_DOUBLE_EQ(Mgr().Timers().Now(), before);
+    EXPECT_EQ(Mgr().StateHash(), hash);
+    engine::Time::SetTimeScale(1.0f);
+    f.Step(60);
+    EXPECT_GT(Mgr().Timers().Now(), before + 0.9);
+}
+
+}  // namespace
+}  // namespace QV::Main::testing
