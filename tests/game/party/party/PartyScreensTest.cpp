@@ -264,15 +264,19 @@ TEST_F(PartyScreens, PartyHomeClearsOnlyTheRunningGamesStartedFlagAndEndsThePart
     OtherGameMgr other;
     other.SetHaveStartGame(true);
     ASSERT_TRUE(f.StepUntil([&] { return f.CurrentProcedure<ProcedureMain>() != nullptr; }, 60 * 60 * 3));
-    ASSERT_TRUE(
-        f.StepUntil([] { return testgame::TapDuelGameMgr_Russian::Instance().HaveStartGame(); }, 60 * 10));
+    // The drawn mini-game's manager starts.
+    const auto started = [] {
+        return ZQGameMgrBase_Russian::Running() != nullptr && ZQGameMgrBase_Russian::Running()->HaveStartGame();
+    };
+    ASSERT_TRUE(f.StepUntil(started, 60 * 10));
+    ZQGameMgrBase_Russian* running = ZQGameMgrBase_Russian::Running();
     EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::MiniMatch);
     UIExtension::OpenUIForm(f.UI(), kPause);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kPause); }, 10));
     f.Step(20);
     ASSERT_TRUE(f.TapChild(kPause, "Center/ImgBg/BtnHome"));
     f.Step(10);
-    EXPECT_FALSE(testgame::TapDuelGameMgr_Russian::Instance().HaveStartGame());
+    EXPECT_FALSE(running->HaveStartGame());
     EXPECT_TRUE(other.HaveStartGame());
     EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::None);
     EXPECT_NE(f.CurrentProcedure<ProcedureMenu>(), nullptr);
@@ -282,8 +286,15 @@ TEST_F(PartyScreens, PartyHomeClearsOnlyTheRunningGamesStartedFlagAndEndsThePart
 TEST_F(PartyScreens, TheBagHoldsOnlyBuiltGamesThatJoinThePartySoNoDrawMisses) {
     GameFrameFixture f(15);
     PartyStage_Russian* stage = PartyStage_Russian::Ensure();
-    // Of the games that join the party only the frame's test game is built here.
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(stage->DrawPartyGame(), static_cast<int>(testgame::kTapDuelType));
+    // Every draw is a built game whose row says it joins the party.
+    const auto& rows = GameRuningTimeData_Russian::Instance().GameInfoDic;
+    for (int i = 0; i < 12; ++i) {
+        const int drawn = stage->DrawPartyGame();
+        EXPECT_TRUE(GameRegistry::IsBuilt(static_cast<QVGameType>(drawn))) << drawn;
+        const auto row = rows.find(drawn);
+        ASSERT_NE(row, rows.end()) << drawn;
+        EXPECT_TRUE(row->second->JoinTournament) << drawn;
+    }
     GameRegistry::Reset();
     GameRuningTimeData_Russian::ResetInstance();
     GameRuningTimeData_Russian::Instance().SetGameData();

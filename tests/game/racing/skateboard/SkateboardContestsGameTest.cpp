@@ -135,12 +135,13 @@ TEST_F(SkateboardContestsGame, PartyOfThreeReceivesTheCrossingOrderAndReadingItC
     });
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERTHREE));
     ASSERT_EQ(mgr.playerDatas.size(), 3u) << "three skaters in a party of three";
-    Press(f, {5, 3, 4}, 60 * 30);
-    ASSERT_TRUE(f.IsOpen(kEnd));
+    // In a party the match ends on the party result form, which hands the order back.
+    constexpr int kPartyEnd = static_cast<int>(UIFormId::PartyGameEndForm);
+    for (int i = 0; i < 60 * 30 && !f.IsOpen(kPartyEnd); i += 50) Press(f, {5, 3, 4}, 25);
+    ASSERT_TRUE(f.IsOpen(kPartyEnd));
     auto& state = GameRuningTimeData_Russian::Instance();
     EXPECT_EQ(state.GetPlayerRank(), (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(state.GetPlayerRank(), (std::vector<int>{1, 2, 0})) << "a second read gives the same order";
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player2);
 }
 
 TEST_F(SkateboardContestsGame, ComputerPressesFinishTheRaceAtEachLevel) {
