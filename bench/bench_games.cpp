@@ -59,15 +59,30 @@ std::vector<GameCase> BuiltGames() {
 void Restart(GameFrameFixture& f, const GameCase& c) {
     auto* main = f.CurrentProcedure<QV::Main::ProcedureMain>();
     if (main == nullptr || main->GetGame(c.type) == nullptr) return;
-    // As the end form's Again: the form goes, the game restarts in place.
-    if (appfw::UIForm* end = f.Form(kEnd)) f.UI().CloseUIForm(end);
-    main->GetGame(c.type)->Reset();
+    // The end form's Again once its buttons are up; the game restarts in place.
+    if (f.IsOpen(kEnd)) {
+        f.H().Seconds(3.0f);
+        f.TapChild(kEnd, "BtnBg/BtnAgain");
+    } else {
+        main->GetGame(c.type)->Reset();
+    }
     f.Step(2);
     f.SkipCountdown();
 }
 
+// Restarts and plays into the new match (halfway through a match of that length, or less when this one ends
+// sooner); false when every try ended it.
+bool IntoNextMatch(GameFrameFixture& f, const GameCase& c, int length) {
+    for (int share = 2; share <= 16; share *= 2) {
+        Restart(f, c);
+        for (int i = 0; i < length / share && !f.IsOpen(kEnd); ++i) f.Step(1);
+        if (!f.IsOpen(kEnd)) return true;
+    }
+    return false;
+}
+
 // Plays one match to its end for its length in frames (0 when it never ends), then starts the next one and
-// plays it to halfway.
+// plays into it.
 int StartMidMatch(GameFrameFixture& f, const GameCase& c) {
     if (!f.EnterGame(c.type, c.mode) || !f.SkipCountdown()) return -1;
     int length = 0;
@@ -76,9 +91,7 @@ int StartMidMatch(GameFrameFixture& f, const GameCase& c) {
         ++length;
     }
     if (!f.IsOpen(kEnd)) return 0;
-    Restart(f, c);
-    f.Step(length / 2);
-    return length;
+    return IntoNextMatch(f, c, length) ? length : 0;
 }
 
 void BM_GameFrame(benchmark::State& state, GameCase c) {
@@ -86,8 +99,12 @@ void BM_GameFrame(benchmark::State& state, GameCase c) {
     auto f = std::make_unique<GameFrameFixture>(7);
     QV::Main::ZQGameMgrBase_Russian::AutoplayAllSeats = true;
     const int length = StartMidMatch(*f, c);
-    if (length < 0 || f->IsOpen(kEnd)) {
-        state.SkipWithError("the match did not start or did not reach its middle");
+    if (length < 0) {
+        state.SkipWithError("the match did not start");
+        return;
+    }
+    if (length == 0) {
+        state.SkipWithError("the first match did not end or the next one ended at once");
         return;
     }
     int restarts = 0;
@@ -95,8 +112,7 @@ void BM_GameFrame(benchmark::State& state, GameCase c) {
         f->Step(1);
         if (f->IsOpen(kEnd)) {
             state.PauseTiming();
-            Restart(*f, c);
-            f->Step(length / 2);
+            IntoNextMatch(*f, c, length);
             ++restarts;
             state.ResumeTiming();
         }
@@ -114,7 +130,9 @@ int main(int argc, char** argv) {
     for (const GameCase& c : BuiltGames()) {
         const std::string name =
             "BM_GameFrame/" + QV::EnumText(c.type) + "/mode_" + std::to_string(static_cast<int>(c.mode));
-        benchmark::RegisterBenchmark(name.c_str(), BM_GameFrame, c)->Unit(benchmark::kMicrosecond);
+        // One run of a fixed count: a match is set up once per run, and a second set-up in the same process
+        // need not repeat the first (the games keep process-wide managers).
+        benchmark::RegisterBenchmark(name.c_str(), BM_GameFrame, c)->Unit(benchmark::kMicrosecond)->Iterations(3000);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -437,5 +437,18 @@ TEST_F(BilliardsGame, MidMatchFrameAsPng) {
     EXPECT_FALSE(png.empty());
 }
 
+TEST_F(BilliardsGame, AgainAfterAComputerMatchPlaysASecondMatch) {
+    GameFrameFixture f(7);
+    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    Start(f, QVPlayerType::PLAYER);
+    ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 600));
+    f.H().Seconds(3.0f);
+    ASSERT_TRUE(f.TapChild(kEnd, "BtnBg/BtnAgain"));
+    ASSERT_TRUE(f.StepUntil([&] { return mgr.HaveStartGame(); }, 60 * 10));
+    f.Step(300);
+    EXPECT_FALSE(f.IsOpen(kEnd)) << "the second match must not end at once";
+    EXPECT_EQ(mgr.redBallsData.size(), 10u);
+}
+
 }  // namespace
 }  // namespace QV::Main::testing
