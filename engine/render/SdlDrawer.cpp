@@ -28,6 +28,20 @@ Vector2 Bilinear(const std::array<Vector2, 4>& q, float u, float v) {
     return q[0] * ((1 - u) * (1 - v)) + q[1] * (u * (1 - v)) + q[2] * (u * v) + q[3] * ((1 - u) * v);
 }
 
+// How far the quad's up side is turned from straight up, in degrees clockwise on screen (SDL's sense), in
+// [0, 360). Near quarter turns snap to them, so float noise from transforms keeps upright text on the plain
+// copy. Mirrored quads are not mirrored: the text follows their up side.
+double TurnOf(const std::array<Vector2, 4>& q) {
+    const Vector2 up = q[3] - q[0];
+    if (up.x == 0.0f && up.y == 0.0f) return 0.0;
+    double degrees =
+        std::atan2(static_cast<double>(up.x), static_cast<double>(up.y)) * (180.0 / 3.14159265358979323846);
+    const double quarter = std::round(degrees / 90.0) * 90.0;
+    if (std::abs(degrees - quarter) < 0.01) degrees = quarter;
+    if (degrees < 0.0) degrees += 360.0;
+    return degrees >= 360.0 ? 0.0 : degrees;
+}
+
 Color Gray(Color c) {
     const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
     return {l, l, l, c.a};
@@ -215,9 +229,11 @@ void SdlDrawer::DrawItem(const engine::DrawItem& item) {
                 // The quad is the glyph grown by the outline: the glyph itself is the inner part.
                 const float outline = Mathf::Clamp(item.outlineShare, 0.0f, 0.45f) * height;
                 DrawText(item.text, item.Center(), height - 2.0f * outline, color,
-                         Mathf::Max(1, static_cast<int>(outline + 0.5f)), item.outlineColor, item.font);
+                         Mathf::Max(1, static_cast<int>(outline + 0.5f)), item.outlineColor, item.font,
+                         TurnOf(item.quad));
             } else {
-                DrawText(item.text, item.Center(), height, color, 0, Color::clear(), item.font);
+                DrawText(item.text, item.Center(), height, color, 0, Color::clear(), item.font,
+                         TurnOf(item.quad));
             }
             return;
         }
@@ -257,7 +273,8 @@ void SdlDrawer::DrawItem(const engine::DrawItem& item) {
         const float h = (item.quad[3] - item.quad[0]).Magnitude();
         const float l = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
         DrawText(item.label, item.Center(), Mathf::Clamp(h * 0.3f, 10.0f, 64.0f),
-                 l > 0.55f ? Color(0.1f, 0.1f, 0.12f, color.a) : Color(1, 1, 1, color.a));
+                 l > 0.55f ? Color(0.1f, 0.1f, 0.12f, color.a) : Color(1, 1, 1, color.a), 0, Color::clear(),
+                 {}, TurnOf(item.quad));
     }
     if (item.flowLight) DrawFlowLight(item);
 }
@@ -518,7 +535,7 @@ void SdlDrawer::DrawLine(const engine::DrawItem& item) {
 }
 
 void SdlDrawer::DrawText(const std::string& text, Vector2 centre, float heightPx, Color color, int outlinePx,
-                         Color outlineColor, const std::string& font) {
+                         Color outlineColor, const std::string& font, double turn) {
     if (text.empty()) return;
     // Whole-pixel sizes: coarser steps made rows of one font size flip between two sizes on float noise.
     const int size = Mathf::Clamp(static_cast<int>(heightPx + 0.5f), 8, 96);
@@ -526,9 +543,9 @@ void SdlDrawer::DrawText(const std::string& text, Vector2 centre, float heightPx
         // The stroked copy is the glyph grown by the outline, centred on the same point, so the fill covers
         // its middle and the outline shows around it.
         CopyText(TextTexture(text, size, outlinePx, font), centre,
-                 Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * color.a));
+                 Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * color.a), turn);
     }
-    CopyText(TextTexture(text, size, 0, font), centre, color);
+    CopyText(TextTexture(text, size, 0, font), centre, color, turn);
 }
 
 SdlDrawer::CachedText& SdlDrawer::TextTexture(const std::string& text, int size, int outlinePx,
@@ -557,7 +574,7 @@ SdlDrawer::CachedText& SdlDrawer::TextTexture(const std::string& text, int size,
     return it->second;
 }
 
-void SdlDrawer::CopyText(CachedText& entry, Vector2 centre, Color color) {
+void SdlDrawer::CopyText(CachedText& entry, Vector2 centre, Color color, double turn) {
     if (!entry.texture) return;
     const SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
@@ -566,7 +583,12 @@ void SdlDrawer::CopyText(CachedText& entry, Vector2 centre, Color color) {
     const SDL_FRect dst{centre.x - static_cast<float>(entry.width) * 0.5f,
                         static_cast<float>(height_) - centre.y - static_cast<float>(entry.height) * 0.5f,
                         static_cast<float>(entry.width), static_cast<float>(entry.height)};
-    SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst);
+    if (turn == 0.0) {
+        SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst);
+        return;
+    }
+    // Turned about the glyph box's centre, which is the quad's.
+    SDL_RenderCopyExF(renderer_, entry.texture, nullptr, &dst, turn, nullptr, SDL_FLIP_NONE);
 }
 
 void SdlDrawer::Submit(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,

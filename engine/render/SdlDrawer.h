@@ -52,11 +52,12 @@ private:
     void DrawFlowLight(const engine::DrawItem& item);
     void DrawLine(const engine::DrawItem& item);
     // With outlinePx > 0 the text is drawn over a copy stroked by that many pixels in the outline colour.
-    // fontName: the font the text names (FontCache falls back from it for glyphs it lacks).
+    // fontName: the font the text names (FontCache falls back from it for glyphs it lacks). turn: degrees
+    // clockwise on screen about the centre (0: upright).
     void DrawText(const std::string& text, Vector2 centre, float heightPx, Color color, int outlinePx = 0,
-                  Color outlineColor = Color::clear(), const std::string& fontName = {});
+                  Color outlineColor = Color::clear(), const std::string& fontName = {}, double turn = 0.0);
     CachedText& TextTexture(const std::string& text, int size, int outlinePx, const std::string& fontName);
-    void CopyText(CachedText& entry, Vector2 centre, Color color);
+    void CopyText(CachedText& entry, Vector2 centre, Color color, double turn);
     void Submit(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture);
     SDL_Texture* TextureOf(const Texture2D& texture);
     // The texture's alpha under white, drawn additively: masks the flow light to the opaque image.

@@ -1,12 +1,13 @@
-// Items drawn off-screen: plain glyphs, glyphs with the outline shader stroked in the outline colour, clip
-// rects, images scrolled by their texture offset, the flow-light band and a page sprite stretched over the
-// screen.
+// Items drawn off-screen: plain glyphs, glyphs with the outline shader stroked in the outline colour, text
+// turned with its quad, clip rects, images scrolled by their texture offset, the flow-light band and a page
+// sprite stretched over the screen.
 #include "engine/render/SdlDrawer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -70,6 +71,114 @@ TEST_F(SdlDrawerTextTest, OutlineShaderStrokesTheGlyphInTheOutlineColour) {
     // Another shader ignores the outline share.
     backend.Present(List(48, Material::kUIDefault, 4.0f / 48.0f));
     EXPECT_EQ(Count().red, 0);
+}
+
+// Text follows its quad's turn about the screen's view axis: the glyph pixels of a turned "Fa" sit where the
+// upright ones land under the same turn about the quad's centre, and float noise leaves upright text as it
+// was.
+class SdlDrawerTurnedTextTest : public ::testing::Test {
+protected:
+    // The "Fa" quad (40 x 32 around (50, 50)) turned clockwise on screen by the given degrees.
+    void Present(float degrees, const char* shader = Material::kUIDefault) {
+        DrawList list;
+        list.width = list.height = 100;
+        list.passes.push_back({});
+        list.passes[0].background = Color::black();
+        DrawItem item;
+        item.kind = DrawKind::Text;
+        item.text = "Fa";
+        item.color = Color::white();
+        item.shader = shader;
+        item.outlineShare = shader == Material::kOutline ? 3.0f / 32.0f : 0.0f;
+        item.outlineColor = Color::red();
+        const float a = -degrees * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+        const Vector2 corners[4] = {{-20, -16}, {20, -16}, {20, 16}, {-20, 16}};
+        for (size_t k = 0; k < 4; ++k) {
+            const Vector2 p = corners[k];
+            item.quad[k] = Vector2(50 + p.x * c - p.y * s, 50 + p.x * s + p.y * c);
+        }
+        list.items.push_back(item);
+        backend.Present(list);
+    }
+    std::vector<Color32> Pixels() const {
+        std::vector<Color32> out;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) out.push_back(backend.ReadPixel(x, y));
+        return out;
+    }
+    static bool Ink(Color32 p) { return p.r > 160 || p.g > 160 || p.b > 160; }
+    OffscreenBackend backend;
+};
+
+TEST_F(SdlDrawerTurnedTextTest, NearUprightQuadsDrawExactlyLikeUprightOnes) {
+    Present(0.0f);
+    if (!backend.HasFonts()) GTEST_SKIP() << "no fonts installed";
+    const std::vector<Color32> upright = Pixels();
+    for (float noise : {0.001f, -0.001f, 359.999f}) {
+        Present(noise);
+        const std::vector<Color32> drawn = Pixels();
+        int differing = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != upright[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0) << noise;
+    }
+}
+
+TEST_F(SdlDrawerTurnedTextTest, TurnedTextInkSitsWhereTheUprightInkTurnsTo) {
+    struct Case {
+        const char* name;
+        float degrees;
+        const char* shader;
+    };
+    const Case cases[] = {
+        {"half turn", 180.0f, Material::kUIDefault},
+        {"quarter turn clockwise", 90.0f, Material::kUIDefault},
+        {"quarter turn anticlockwise", 270.0f, Material::kUIDefault},
+        {"half turn, float noise", 180.004f, Material::kUIDefault},
+        {"half turn, outlined", 180.0f, Material::kOutline},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        Present(0.0f, tc.shader);
+        if (!backend.HasFonts()) GTEST_SKIP() << "no fonts installed";
+        const std::vector<Color32> upright = Pixels();
+        Present(tc.degrees, tc.shader);
+        const std::vector<Color32> turned = Pixels();
+        const float a = -tc.degrees * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+        int ink = 0, landed = 0, turnedInk = 0, stayed = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const Color32 p = upright[static_cast<size_t>(y * 100 + x)];
+                if (Ink(turned[static_cast<size_t>(y * 100 + x)])) ++turnedInk;
+                if (!Ink(p)) continue;
+                ++ink;
+                if (Ink(turned[static_cast<size_t>(y * 100 + x)])) ++stayed;
+                // Where this pixel's centre goes under the turn about (50, 50); a pixel of slack for
+                // rounding.
+                const float dx = static_cast<float>(x) + 0.5f - 50.0f,
+                            dy = static_cast<float>(y) + 0.5f - 50.0f;
+                const int tx = static_cast<int>(std::floor(50.0f + dx * c - dy * s));
+                const int ty = static_cast<int>(std::floor(50.0f + dx * s + dy * c));
+                bool found = false;
+                for (int j = -1; j <= 1 && !found; ++j) {
+                    for (int i = -1; i <= 1 && !found; ++i) {
+                        const int u = tx + i, v = ty + j;
+                        if (u < 0 || v < 0 || u >= 100 || v >= 100) continue;
+                        const Color32 q = turned[static_cast<size_t>(v * 100 + u)];
+                        found = Ink(q) && (q.r > 160) == (p.r > 160) && (q.g > 160) == (p.g > 160);
+                    }
+                }
+                if (found) ++landed;
+            }
+        }
+        ASSERT_GT(ink, 40);
+        EXPECT_GE(landed, ink * 95 / 100);
+        EXPECT_NEAR(turnedInk, ink, ink / 10);
+        // Upright plain glyphs would mostly miss their own turned places (outlined ones are broad blobs:
+        // there the colours above tell the turn apart).
+        if (tc.shader != Material::kOutline) {
+            EXPECT_LT(stayed, ink * 6 / 10);
+        }
+    }
 }
 
 // A rect sprite filling [x0, x1] x [y0, y1] on a 100 x 100 screen.
