@@ -594,8 +594,75 @@ void SdlDrawer::CopyText(CachedText& entry, Vector2 centre, Color color, double 
 void SdlDrawer::Submit(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                        SDL_Texture* texture) {
     if (vertices.empty() || indices.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    const float guard = static_cast<float>(std::max(view.w, view.h));
+    const float lo[2] = {-guard, -guard};
+    const float hi[2] = {static_cast<float>(view.w) + guard, static_cast<float>(view.h) + guard};
+    auto inside = [&](const SDL_Vertex& v) {
+        return v.position.x >= lo[0] && v.position.x <= hi[0] && v.position.y >= lo[1] &&
+               v.position.y <= hi[1];
+    };
+    if (std::all_of(vertices.begin(), vertices.end(), inside)) {
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+    // The software rasteriser overflows on coordinates far off the screen and drops or cuts the triangle:
+    // triangles reaching past a guard band a screen wide are clipped to it first.
+    std::vector<SDL_Vertex> out;
+    std::vector<int> outIndices;
+    auto lerp = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+        auto mix = [t](float x, float y) { return x + (y - x) * t; };
+        auto mix8 = [t](Uint8 x, Uint8 y) {
+            return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+        };
+        return SDL_Vertex{{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+                          {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b),
+                           mix8(a.color.a, b.color.a)},
+                          {std::clamp(mix(a.tex_coord.x, b.tex_coord.x), 0.0f, 1.0f),
+                           std::clamp(mix(a.tex_coord.y, b.tex_coord.y), 0.0f, 1.0f)}};
+    };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        std::vector<SDL_Vertex> poly = {vertices[indices[i]], vertices[indices[i + 1]],
+                                        vertices[indices[i + 2]]};
+        if (std::all_of(poly.begin(), poly.end(), inside)) {
+            const int base = static_cast<int>(out.size());
+            out.insert(out.end(), poly.begin(), poly.end());
+            for (int k = 0; k < 3; ++k) outIndices.push_back(base + k);
+            continue;
+        }
+        // Sutherland-Hodgman against the band's four edges.
+        for (int axis = 0; axis < 2 && !poly.empty(); ++axis) {
+            for (int side = 0; side < 2 && !poly.empty(); ++side) {
+                auto coord = [axis](const SDL_Vertex& v) { return axis == 0 ? v.position.x : v.position.y; };
+                auto keep = [&](const SDL_Vertex& v) {
+                    return side == 0 ? coord(v) >= lo[axis] : coord(v) <= hi[axis];
+                };
+                const float edge = side == 0 ? lo[axis] : hi[axis];
+                std::vector<SDL_Vertex> next;
+                for (size_t k = 0; k < poly.size(); ++k) {
+                    const SDL_Vertex& a = poly[k];
+                    const SDL_Vertex& b = poly[(k + 1) % poly.size()];
+                    if (keep(a)) next.push_back(a);
+                    if (keep(a) != keep(b))
+                        next.push_back(lerp(a, b, (edge - coord(a)) / (coord(b) - coord(a))));
+                }
+                poly = std::move(next);
+            }
+        }
+        if (poly.size() < 3) continue;
+        const int base = static_cast<int>(out.size());
+        out.insert(out.end(), poly.begin(), poly.end());
+        for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k) {
+            outIndices.push_back(base);
+            outIndices.push_back(base + k);
+            outIndices.push_back(base + k + 1);
+        }
+    }
+    if (outIndices.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), outIndices.data(),
+                       static_cast<int>(outIndices.size()));
 }
 
 SDL_Texture* SdlDrawer::TextureOf(const Texture2D& texture) {

@@ -210,6 +210,24 @@ def pack(sprites, page_size, pad):
     return spots, [((pw + 3) // 4 * 4, (ph + 3) // 4 * 4) for pw, ph in pages]
 
 
+def extrude(img, pad):
+    """The sprite with its edge rows and columns repeated pad times around it, so a sample that strays past
+    the edge at a large scale still reads the sprite's own edge."""
+    w, h = img.size
+    out = Image.new("RGBA", (w + 2 * pad, h + 2 * pad), (0, 0, 0, 0))
+    if pad <= 0:
+        out.paste(img, (0, 0))
+        return out
+    out.paste(img.crop((0, 0, w, 1)).resize((w, pad), Image.NEAREST), (pad, 0))
+    out.paste(img.crop((0, h - 1, w, h)).resize((w, pad), Image.NEAREST), (pad, pad + h))
+    out.paste(img.crop((0, 0, 1, h)).resize((pad, h), Image.NEAREST), (0, pad))
+    out.paste(img.crop((w - 1, 0, w, h)).resize((pad, h), Image.NEAREST), (pad + w, pad))
+    for cx, cy, ox, oy in ((0, 0, 0, 0), (w - 1, 0, pad + w, 0), (0, h - 1, 0, pad + h), (w - 1, h - 1, pad + w, pad + h)):
+        out.paste(img.getpixel((cx, cy)), (ox, oy, ox + pad, oy + pad))
+    out.paste(img, (pad, pad))
+    return out
+
+
 def save_png(img, path):
     # No text, time or gamma chunks: PIL writes none unless asked.
     img.save(path, format="PNG", optimize=True)
@@ -248,7 +266,7 @@ def main():
         base = os.path.basename(stem)
         records = []
         for entry, (name, img), (page, x, y) in zip(entries, images, spots):
-            pages[page].paste(img, (x, y))
+            pages[page].paste(extrude(img, pad), (x - pad, y - pad))
             rec = {"name": name, "image": f"{base}_{page}.png", "rect": [x, y, img.width, img.height],
                    "size": [img.width, img.height]}
             if "pivot" in entry:

@@ -426,3 +426,34 @@ TEST(SdlDrawerImageTest, SlicedCellsAtFractionalPositionsMeetWithoutSeams) {
     for (int y = 23; y < 78; ++y)
         for (int x = 12; x < 169; ++x) ASSERT_EQ(backend.ReadPixel(x, y), Color32(255, 255, 255, 255)) << x << "," << y;
 }
+
+// A one-colour sprite reaching far past every edge of the screen, upright or turned: every pixel of the
+// screen is the sprite's, with neither triangle of the quad dropped or cut.
+TEST(SdlDrawerImageTest, ASpriteFarPastTheScreenEdgesCoversEveryPixel) {
+    auto tex = std::make_shared<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) tex->SetPixel(x, y, Color32(255, 0, 0, 255));
+    struct Case {
+        float scale, degrees;
+    };
+    for (const Case c : {Case{2, 0}, Case{2, 0.5f}, Case{2, 30}, Case{4, 3}, Case{12, 0}, Case{12, 7},
+                         Case{40, 0}, Case{40, 7}}) {
+        DrawItem item;
+        item.shape = SpriteShape::Image;
+        item.color = Color::white();
+        item.spriteRef = Sprite::Create(tex, Rect(0, 0, 8, 8), {0.5f, 0.5f}, 100.0f);
+        const float h = 640.0f * c.scale, a = c.degrees * 3.14159265f / 180.0f;
+        const Vector2 ax(std::cos(a) * h, std::sin(a) * h), ay(-std::sin(a) * h, std::cos(a) * h);
+        const Vector2 mid(640, 360);
+        item.quad = {mid - ax - ay, mid + ax - ay, mid + ax + ay, mid - ax + ay};
+        OffscreenBackend backend;
+        DrawList list = OneItem(item);
+        list.width = 1280;
+        list.height = 720;
+        backend.Present(list);
+        int wrong = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) wrong += backend.ReadPixel(x, y) != Color32(255, 0, 0, 255);
+        EXPECT_EQ(wrong, 0) << "scale " << c.scale << " turned " << c.degrees;
+    }
+}

@@ -1,7 +1,8 @@
 // The committed atlases against the sprites table that built them: every sprite the table names is a picture
-// of the stated size in its atlas, and every atlas under assets/ loads.
+// of the stated size in its atlas, ringed by copies of its edge, and every atlas under assets/ loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -31,7 +32,23 @@ struct Wanted {
 };
 
 // What is wrong with one atlas file against the sprites it must hold, one line per problem, each naming it.
-std::vector<std::string> CheckAtlas(const fs::path& file, const std::vector<Wanted>& wanted) {
+// Whether the pad texels around the sprite's rect repeat its nearest edge texel, so a stretched sprite that
+// samples past its edge shows its own edge and not a neighbour on the page.
+bool EdgeExtruded(const engine::Texture2D& page, const engine::Rect& r, int pad) {
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    const int x1 = x0 + static_cast<int>(r.width) - 1, y1 = y0 + static_cast<int>(r.height) - 1;
+    for (int y = y0 - pad; y <= y1 + pad; ++y) {
+        for (int x = x0 - pad; x <= x1 + pad; ++x) {
+            if (x >= x0 && x <= x1 && y >= y0 && y <= y1) continue;
+            if (x < 0 || y < 0 || x >= page.Width() || y >= page.Height()) return false;
+            const engine::Color32 edge = page.GetPixel(std::clamp(x, x0, x1), std::clamp(y, y0, y1));
+            if (page.GetPixel(x, y) != edge) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> CheckAtlas(const fs::path& file, const std::vector<Wanted>& wanted, int pad = 2) {
     std::vector<std::string> problems;
     if (!fs::exists(file)) return {file.string() + ": missing"};
     auto atlas = engine::SpriteAtlas::FromJson(ReadText(file), file.parent_path().string());
@@ -51,6 +68,8 @@ std::vector<std::string> CheckAtlas(const fs::path& file, const std::vector<Want
         } else if (sprite->GetRect().xMax() > static_cast<float>(sprite->Texture()->Width()) ||
                    sprite->GetRect().yMax() > static_cast<float>(sprite->Texture()->Height())) {
             problems.push_back(where + ": rect outside its page");
+        } else if (!EdgeExtruded(*sprite->Texture(), sprite->GetRect(), pad)) {
+            problems.push_back(where + ": padding does not repeat its edge");
         }
     }
     return problems;
@@ -77,7 +96,7 @@ TEST(SharedAtlasAssetsTest, EverySpriteOfTheTableIsAPictureOfItsSize) {
         for (const auto& [atlas, stem] : table["atlases"].items()) {
             const fs::path file = fs::path(QV_TEST_ASSET_DIR) / root.get<std::string>() /
                                   (stem.get<std::string>() + ".spriteatlas");
-            auto found = CheckAtlas(file, byAtlas[atlas]);
+            auto found = CheckAtlas(file, byAtlas[atlas], table.value("padding", 2));
             problems.insert(problems.end(), found.begin(), found.end());
             checked += byAtlas[atlas].size();
         }
