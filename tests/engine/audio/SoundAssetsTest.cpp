@@ -94,6 +94,27 @@ TEST(SoundManifestTest, TheSoundTableNamesTheManifestsFiles) {
     }
 }
 
+// Every row of the sound table, whether a game is built yet or not, names a file that is there: the party
+// HUDs play other games' sounds.
+TEST(SoundManifestTest, EverySoundTableRowNamesAFileThatExists) {
+    std::ifstream table(fs::path(QV_TEST_ASSET_DIR) / "DataTables/Txt/SoundInfo.txt");
+    ASSERT_TRUE(table) << "DataTables/Txt/SoundInfo.txt is missing";
+    std::string missing;
+    int rows = 0;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cols;
+        std::stringstream split(line);
+        for (std::string col; std::getline(split, col, '\t');) cols.push_back(col);
+        if (cols.size() < 4) continue;
+        ++rows;
+        const fs::path file = fs::path(QV_TEST_ASSET_DIR) / "Sounds" / (cols[3] + ".ogg");
+        if (!fs::exists(file)) missing += "sound " + cols[1] + ": " + file.string() + "\n";
+    }
+    EXPECT_GT(rows, 100);
+    EXPECT_TRUE(missing.empty()) << missing;
+}
+
 TEST_F(SoundAssetsTest, AMissingOrBrokenFileIsReportedByName) {
     const fs::path dir = fs::temp_directory_path() / "qv_sound_check";
     fs::create_directories(dir);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "appfw/datatable/DataTableComponent.h"
@@ -13,6 +15,7 @@
 #include "framework/core/QVGuideInfo.h"
 #include "framework/core/UIFormId.h"
 #include "framework/ui/UIExtension.h"
+#include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/frame/forms/QVChooseAIDifficult_Russian.h"
 #include "game/core/frame/forms/QVPartyGameEndForm_Russian.h"
@@ -91,6 +94,48 @@ TEST(FrameFormsRenderTest, TheGuideFormShowsItsPicturesAndTextsAndItsButtonStart
     EXPECT_FALSE(f.IsOpen(guide));
     const auto messages = f.Messages(Constant::Notification::EID_PRO_GAME);
     EXPECT_NE(std::find(messages.begin(), messages.end(), "StartGame"), messages.end());
+    for (const std::string& e : log.errors) ADD_FAILURE() << e;
+}
+
+// Every shipped guide of a built game finds its pictures in the GameGuide atlas; one is drawn.
+TEST(FrameFormsRenderTest, TheGuidesOfTheBuiltGamesFindTheirPictures) {
+    GameFrameFixture f;
+    testsupport::LogCapture log;
+    // The shipped guide rows, as the game loads them.
+    appfw::DataTableComponent* tables = GameEntryBase::DataTable();
+    tables->DestroyDataTable<QVGuideInfo>();
+    std::ifstream in(std::string(QV_TEST_ASSET_DIR) + "/DataTables/Txt/GuideInfo.txt");
+    ASSERT_TRUE(in);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto* table = tables->CreateDataTable<QVGuideInfo>();
+    ASSERT_TRUE(table->ParseData(text.str(), {}, error)) << error;
+    const int guide = static_cast<int>(UIFormId::GameGuideForm);
+    auto& state = GameRuningTimeData_Russian::Instance();
+    int opened = 0;
+    bool drawn = false;
+    for (const QVGuideInfo* row : table->GetAllDataRows()) {
+        // The shipped games; the fixture's own test game borrows a row of one not built yet.
+        if (row->GameID == 1023 || !GameRegistry::IsBuilt(static_cast<QVGameType>(row->GameID))) continue;
+        SCOPED_TRACE(row->ImageName);
+        const QVGameInfo* game = state.GameInfoDic.at(row->GameID);
+        ASSERT_TRUE(UIExtension::OpenUIForm(f.UI(), guide, GameData{game, QVPlayerType::PLAYER, row->MapID})
+                        .has_value());
+        ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(guide); }, 5));
+        f.H().Seconds(0.5f);
+        auto* form = f.FormLogic<GameGuide_Russian>(guide);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GuideInfo(), row);
+        if (row->GameID == 1005 && !drawn) {
+            f.SavePng("Frame_GuideForm_Tictactoe");
+            drawn = true;
+        }
+        ++opened;
+        UIExtension::CloseUIForm(f.UI(), guide);
+        f.Step(2);
+    }
+    EXPECT_GE(opened, 7);
     for (const std::string& e : log.errors) ADD_FAILURE() << e;
 }
 
