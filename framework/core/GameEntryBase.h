@@ -10,6 +10,7 @@
 #include "appfw/resource/ResourceComponent.h"
 #include "appfw/sound/SoundComponent.h"
 #include "appfw/ui/UIComponent.h"
+#include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/CanvasScaler.h"
@@ -52,6 +53,19 @@ public:                                  \
 private:                                 \
     static inline Type* s_##Name = nullptr;
 
+// A slot for a scene object the registry does not own: held by handle, so it reads null once destroyed.
+#define QV_REGISTRY_HANDLE_SLOT(Type, Name) \
+public:                                     \
+    static Type* Name() {                   \
+        return s_##Name.Get();              \
+    }                                       \
+    static void Set##Name(Type* value) {    \
+        s_##Name = value;                   \
+    }                                       \
+                                            \
+private:                                    \
+    static inline engine::Handle<Type> s_##Name;
+
 // Sprite-cache points of the form toolkit; empty until it registers them.
 struct SpriteCacheHooks {
     std::function<void()> cleanCache;
@@ -81,9 +95,9 @@ class GameEntryBase : public engine::Behaviour {
     QV_REGISTRY_SLOT(appfw::WebRequestComponent, WebRequest)
     QV_REGISTRY_SLOT(appfw::ConfigComponent, Config)
     QV_REGISTRY_SLOT(QVConfigComponent, QVConfig)
-    QV_REGISTRY_SLOT(engine::Camera, UICamera)
-    QV_REGISTRY_SLOT(engine::Camera, MainCamera)
-    QV_REGISTRY_SLOT(engine::CanvasScaler, CanvasScaler)
+    QV_REGISTRY_HANDLE_SLOT(engine::Camera, UICamera)
+    QV_REGISTRY_HANDLE_SLOT(engine::Camera, MainCamera)
+    QV_REGISTRY_HANDLE_SLOT(engine::CanvasScaler, CanvasScaler)
     QV_REGISTRY_SLOT(ScriptRuntimeComponentBase, ScriptRuntime)
 
 public:
@@ -121,5 +135,6 @@ private:
 };
 
 #undef QV_REGISTRY_SLOT
+#undef QV_REGISTRY_HANDLE_SLOT
 
 }  // namespace QV

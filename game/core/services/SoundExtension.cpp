@@ -44,19 +44,13 @@ std::string SoundExtension::SoundAsset(std::string_view assetName) {
 void SoundExtension::Reset() {
     sMusicSerialId.reset();
     sMusicInfoId = 0;
-    dicSoundInfo.clear();
-    sIndexBuilt = false;
     ClipDictionary.clear();
     sPausedVolumes.clear();
 }
 
+// Read from the live table each time: a kept index would point into a table that a restart has replaced.
 const QVSoundInfo* SoundExtension::GetSoundInfoById(int id) {
-    if (!sIndexBuilt) {
-        for (const QVSoundInfo* row : GameDataTables::Rows<QVSoundInfo>()) dicSoundInfo[row->Id()] = row;
-        sIndexBuilt = !dicSoundInfo.empty();
-    }
-    const auto it = dicSoundInfo.find(id);
-    return it == dicSoundInfo.end() ? nullptr : it->second;
+    return GameDataTables::Row<QVSoundInfo>(id);
 }
 
 std::optional<int> SoundExtension::PlaySound(appfw::SoundComponent& sound, int id) {

@@ -82,7 +82,7 @@ public:
 
     // The sound file of a table asset name.
     static std::string SoundAsset(std::string_view assetName);
-    // Forgets the music, the row index, the cache and the paused volumes (start-up and tests).
+    // Forgets the music, the clip cache and the paused volumes (start-up and tests).
     static void Reset();
 
 private:
@@ -90,8 +90,6 @@ private:
 
     static inline std::optional<int> sMusicSerialId;
     static inline int sMusicInfoId = 0;
-    static inline std::map<int, const QVSoundInfo*> dicSoundInfo;
-    static inline bool sIndexBuilt = false;
     static inline std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> ClipDictionary;
     static inline std::map<std::string, float, std::less<>> sPausedVolumes;
 };

@@ -6,6 +6,7 @@
 #include "appfw/base/GameFramework.h"
 #include "appfw/event/EventComponent.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "tests/appfw/utility/LogCapture.h"
 #include "tests/framework/core/CoreTestSupport.h"
 #include "tests/support/Headless.h"
@@ -65,6 +66,38 @@ TEST(GameEntryBaseTest, SlotsFillFromTheFrameworkRoot) {
     EXPECT_EQ(GameEntryBase::MainCamera(), main) << "Init keeps the cameras";
     GameEntryBase::SetMainCamera(nullptr);
     GameEntryBase::SetUICamera(nullptr);
+}
+
+// The cameras and the scaler belong to the scene: once destroyed (scene change, restart, an earlier test's
+// teardown) their slots read null instead of a freed object.
+TEST(GameEntryBaseTest, SceneObjectSlotsReadNullOnceTheirObjectIsDestroyed) {
+    testing::RegistryScope registry;
+    testsupport::Headless h;
+    engine::Camera* main = engine::Camera::CreateMain();
+    engine::Camera* ui = engine::Camera::CreateUI();
+    auto* scaler = engine::GameObject::Create("UI Form Instances")->AddComponent<engine::CanvasScaler>();
+    GameEntryBase::SetMainCamera(main);
+    GameEntryBase::SetUICamera(ui);
+    GameEntryBase::SetCanvasScaler(scaler);
+    ASSERT_EQ(GameEntryBase::MainCamera(), main);
+
+    engine::GameObject::Destroy(&main->gameObject());
+    h.Frame();
+    EXPECT_EQ(GameEntryBase::MainCamera(), nullptr);
+    EXPECT_EQ(GameEntryBase::UICamera(), ui) << "the other slots keep their live objects";
+    engine::GameObject::Destroy(scaler);
+    h.Frame();
+    EXPECT_EQ(GameEntryBase::CanvasScaler(), nullptr);
+    engine::GameObject::Destroy(&ui->gameObject());
+    h.Frame();
+    EXPECT_EQ(GameEntryBase::UICamera(), nullptr);
+
+    // A new camera in the same place is not mistaken for the old one.
+    engine::Camera* next = engine::Camera::CreateMain();
+    EXPECT_EQ(GameEntryBase::MainCamera(), nullptr);
+    GameEntryBase::SetMainCamera(next);
+    EXPECT_EQ(GameEntryBase::MainCamera(), next);
+    GameEntryBase::SetMainCamera(nullptr);
 }
 
 TEST(GameEntryBaseTest, OnlyRestartAndQuitClearTheSpriteCaches) {

@@ -49,7 +49,6 @@
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/frame/forms/QVCountDown_Russian.h"
-#include "game/core/forms/PauseForm_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -240,6 +239,9 @@ GameFrameFixture::~GameFrameFixture() {
     QVDictionaryData::ResetInstance();
     UIExtension::Init();
     GameEntryBase::Init();
+    // Init keeps the cameras; the ones this fixture made go with it.
+    GameEntryBase::SetMainCamera(nullptr);
+    GameEntryBase::SetUICamera(nullptr);
     std::error_code ec;
     fs::remove_all(folder_, ec);
 }

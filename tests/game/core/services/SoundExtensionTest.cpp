@@ -60,6 +60,17 @@ TEST_F(SoundServiceTest, RowsPlayByTheirKind) {
     EXPECT_TRUE(log.warnings.empty());
 }
 
+// A reloaded sound table (a restart, another test's scope) is read afresh, never through rows already freed.
+TEST_F(SoundServiceTest, AReplacedTableIsReadAfresh) {
+    ASSERT_NE(SoundExtension::GetSoundInfoById(100), nullptr);
+    scope.MakeTable<QVSoundInfo>("\t200\teffect\tEffect/Common_Coin_Fly\t0.5\t2\t0\tFalse\n");
+    EXPECT_EQ(SoundExtension::GetSoundInfoById(100), nullptr);
+    const QVSoundInfo* row = SoundExtension::GetSoundInfoById(200);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(row->Volume, 0.5f);
+    EXPECT_TRUE(SoundExtension::PlaySound(*sound, 200).has_value());
+}
+
 TEST_F(SoundServiceTest, PlayingTheSameMusicRestartsIt) {
     const auto first = SoundExtension::PlayMusic(*sound, 10001);
     const auto second = SoundExtension::PlayMusic(*sound, 10001);
