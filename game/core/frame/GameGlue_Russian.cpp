@@ -36,7 +36,7 @@ QVPlayerType OfferedModeOr(std::string_view game, int mode, QVPlayerType highest
                            std::string_view as) {
     if (mode >= static_cast<int>(QVPlayerType::ROBOT) && mode <= static_cast<int>(highest))
         return static_cast<QVPlayerType>(mode);
-    QVDebug::LogError(std::string(game) + ": player mode " + std::to_string(mode) + " is not offered; " +
+    QVDebug::Error(std::string(game) + ": player mode " + std::to_string(mode) + " is not offered; " +
                       std::string(as));
     return fallback;
 }

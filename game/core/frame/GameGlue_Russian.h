@@ -38,7 +38,7 @@ void OpenCountdownAndForm(int formId, std::any formArgument);
 // The countdown without an option.
 void OpenCountdown();
 // A mode from ROBOT to highest plays as it is; any other logs "<game>: player mode N is not offered; <as>"
-// as an error and plays as fallback.
+// as an error (written in every build, not only with debug logging) and plays as fallback.
 QVPlayerType OfferedModeOr(std::string_view game, int mode, QVPlayerType highest, QVPlayerType fallback,
                            std::string_view as);
 

@@ -1,5 +1,5 @@
 // The shared glue flow through every built game's glue object: the form opened with the glue, the channel left
-// on shutdown, and each game's own camera placed on entry and on Again.
+// on shutdown, each game's own mode check, and each game's own camera placed on entry and on Again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "game/shooting/gunslinger/GunslingerDuelGame_Russian.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
 #include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
+#include "tests/support/LogCapture.h"
 
 namespace QV::Main::testing {
 namespace {
@@ -85,6 +86,52 @@ TEST(GameGlue, EveryBuiltGlueOpensItsFormWithItselfAndLeavesTheChannelOnShutdown
         f.Step(3);
         EXPECT_EQ(f.OpenCount(c.formId), opened);
         EXPECT_FALSE(f.IsOpen(kCountDown));
+    }
+}
+
+struct ModeCase {
+    QVGameType type;
+    int formId;
+    int mode;
+    std::string error;  // the error it logs; empty: none
+    std::function<QVPlayerType()> played;
+    QVPlayerType expected;
+};
+
+TEST(GameGlue, EachGameChecksTheModeItIsStartedWith) {
+    const auto fruit = [] { return CutFruitGameMgr_Russian::Instance().GameMode(); };
+    const auto tictactoe = [] { return TictactoeGameMgr_Russian::Instance().GameMode; };
+    const auto race = [] { return RaceGameMgr_Russian::Instance().GameMode; };
+    const auto billiards = [] { return BilliardsGameMgr_Russian::Instance().GameMode(); };
+    using P = QVPlayerType;
+    const std::vector<ModeCase> cases = {
+        {QVGameType::FRUITDUEL, FormOf(UIFormId::CutFruit), 1, "", fruit, P::ROBOT},
+        {QVGameType::FRUITDUEL, FormOf(UIFormId::CutFruit), 3,
+         "FruitDuel: player mode 3 is not offered; two people", fruit, P::PLAYER},
+        {QVGameType::TICTACTOE, FormOf(UIFormId::Tictactoe), 2, "", tictactoe, P::PLAYER},
+        {QVGameType::TICTACTOE, FormOf(UIFormId::Tictactoe), 0,
+         "Tictactoe: player mode 0 is not offered; two people", tictactoe, P::PLAYER},
+        {QVGameType::TICTACTOE, FormOf(UIFormId::Tictactoe), 4,
+         "Tictactoe: player mode 4 is not offered; two people", tictactoe, P::PLAYER},
+        {QVGameType::SINGLERACE, FormOf(UIFormId::GameRaceForm), 4, "", race, P::PLAYERFOUR},
+        {QVGameType::SINGLERACE, FormOf(UIFormId::GameRaceForm), 20,
+         "SingleRace: player mode 20 is not offered; one person", race, P::ROBOT},
+        // Billiards keeps any mode and plays it as two people (a debug line, no error).
+        {QVGameType::BILLIARDS, FormOf(UIFormId::Billiards), 3, "", billiards, P::PLAYERTHREE},
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(EnumText(c.type) + " mode " + std::to_string(c.mode));
+        GameFrameFixture f;
+        testsupport::LogCapture log;
+        ASSERT_TRUE(f.EnterGame(c.type, static_cast<QVPlayerType>(c.mode)));
+        ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(c.formId); }, 5));
+        EXPECT_EQ(c.played(), c.expected);
+        if (c.error.empty()) {
+            EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+        } else {
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_NE(log.errors.front().find(c.error), std::string::npos) << log.errors.front();
+        }
     }
 }
 
