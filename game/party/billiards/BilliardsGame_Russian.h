@@ -2,18 +2,20 @@
 // restarts and shuts it down.
 #pragma once
 
-#include "game/core/frame/GameBase_Russian.h"
+#include "framework/core/UIFormId.h"
+#include "game/core/frame/GameGlue_Russian.h"
+#include "game/party/billiards/BilliardsGameMgr_Russian.h"
 
 namespace QV::Main {
 
-class BilliardsGame_Russian : public ZQGameBase_Russian {
+class BilliardsGame_Russian : public GameGlue_Russian<BilliardsGameMgr_Russian, UIFormId::Billiards> {
 public:
     QVGameType GameType() const override { return QVGameType::BILLIARDS; }
     bool MultiTouchActive() const override { return true; }
     std::string_view CameraBackgroundColor() const override { return "#254C69"; }
-    void Reset() override;
-    void Shutdown() override;
-    void OnEventHandle(const void* sender, appfw::GameEventArgs& gameEventArgs) override;
+
+protected:
+    std::optional<QVPlayerType> CheckMode(int mode) override;
 };
 
 }  // namespace QV::Main

@@ -2,19 +2,18 @@
 // starts the race when the countdown ends.
 #pragma once
 
-#include "game/core/frame/GameBase_Russian.h"
+#include "framework/core/UIFormId.h"
+#include "game/core/frame/GameGlue_Russian.h"
+#include "game/racing/skateboard/SkateboardContestsGameMgr_Russian.h"
 
 namespace QV::Main {
 
-class SkateboardContestsGame_Russian : public ZQGameBase_Russian {
+class SkateboardContestsGame_Russian
+    : public GameGlue_Russian<SkateboardContestsGameMgr_Russian, UIFormId::SkateboardContests> {
 public:
     QVGameType GameType() const override { return QVGameType::SKATEBOARDCONTESTS; }
     bool MultiTouchActive() const override { return true; }
     std::string_view CameraBackgroundColor() const override { return "#5BBD2F"; }
-    void Initialize() override;
-    void Reset() override;
-    void Shutdown() override;
-    void OnEventHandle(const void* sender, appfw::GameEventArgs& gameEventArgs) override;
 };
 
 }  // namespace QV::Main

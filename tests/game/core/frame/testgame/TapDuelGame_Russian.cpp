@@ -3,14 +3,10 @@
 
 #include <string>
 
-#include "appfw/ui/UIComponent.h"
 #include "engine/core/Random.h"
 #include "engine/prefab/LogicRegistry.h"
 #include "framework/core/Constant.h"
-#include "framework/core/GameEntryBase.h"
-#include "framework/core/QVEventArgs.h"
 #include "framework/core/QVNotification.h"
-#include "framework/ui/UIExtension.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 
@@ -63,33 +59,6 @@ void TapDuelGameMgr_Russian::Tick() {
         nextTap_[static_cast<size_t>(seat)] = pace + engine::Random::Range(-pace / 4, pace / 4 + 1);
         AddPoint(seat);
         if (!HaveStartGame()) return;
-    }
-}
-
-void TapDuelGame_Russian::Reset() {
-    ZQGameBase_Russian::Reset();
-    TapDuelGameMgr_Russian::Instance().ResetGame();
-}
-
-void TapDuelGame_Russian::Shutdown() {
-    if (IsStartGame) TapDuelGameMgr_Russian::Instance().StopGame();
-    ZQGameBase_Russian::Shutdown();
-}
-
-void TapDuelGame_Russian::OnEventHandle(const void* sender, appfw::GameEventArgs& gameEventArgs) {
-    ZQGameBase_Russian::OnEventHandle(sender, gameEventArgs);
-    const QVEventArgs* args = QVEventArgs::From(gameEventArgs);
-    if (args == nullptr) return;
-    if (args->EventType == Constant::Notification::STARTGAME) {
-        QVPlayerType mode = QVPlayerType::ROBOT;
-        if (const auto* value = std::any_cast<int>(&args->UserData)) mode = static_cast<QVPlayerType>(*value);
-        TapDuelGameMgr_Russian::Instance().StartGame(mode);
-        if (appfw::UIComponent* ui = GameEntryBase::UI()) {
-            UIExtension::OpenUIForm(*ui, UIFormId::CountDown, CountdownOption::WaitBannerFinish);
-            UIExtension::OpenUIForm(*ui, kTapDuelFormId, static_cast<GameBase_Russian*>(this));
-        }
-    } else if (args->EventType == Constant::Notification::INITGAMESTATE) {
-        TapDuelGameMgr_Russian::Instance().SetHaveStartGame(true);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "framework/core/QVEnums.h"
-#include "game/core/frame/GameBase_Russian.h"
+#include "game/core/frame/GameGlue_Russian.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/frame/forms/ZQBaseQVGameForm_Russian.h"
 
@@ -38,14 +38,11 @@ private:
     int ticks_ = 0;
 };
 
-class TapDuelGame_Russian : public ZQGameBase_Russian {
+class TapDuelGame_Russian : public GameGlue_Russian<TapDuelGameMgr_Russian, kTapDuelFormId> {
 public:
     QVGameType GameType() const override { return kTapDuelType; }
     bool MultiTouchActive() const override { return true; }
     std::string_view CameraBackgroundColor() const override { return "#3C086E"; }
-    void Reset() override;
-    void Shutdown() override;
-    void OnEventHandle(const void* sender, appfw::GameEventArgs& gameEventArgs) override;
 };
 
 // The game's form: two score texts, two seat halves and the finish button.
