@@ -10,6 +10,10 @@
 #include "game/party/party/PartyTypes.h"
 
 namespace QV::Main {
+class ChessPlayerEntityData_Russian;
+}
+
+namespace QV::Main {
 
 class IPartyHost {
 public:
@@ -22,6 +26,8 @@ public:
         (void)textArg;
     }
     virtual void CloseForm(int formId) { (void)formId; }
+    // A seat's pawn for a new party: shown as its entity on the board (the data stays the manager's).
+    virtual void ShowPlayer(ChessPlayerEntityData_Russian& data) { (void)data; }
     virtual void PlaySound(int soundId) { (void)soundId; }
     virtual void StopMusic() {}
     // The next game of the party bag (its game id), and its hand-over: "StartGame" with the game type, then
