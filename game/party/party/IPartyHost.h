@@ -1,5 +1,5 @@
-// What the party does outside its own state: messages, forms, sounds, the mini-game hand-over and
-// analytics. The game installs a host that pushes notifications and opens forms; tests record the calls.
+// What the party does outside its own state: messages, forms, sounds, showing its pawns, the mini-game
+// hand-over and analytics. The game installs a host that pushes notifications and opens forms; tests record the calls.
 #pragma once
 
 #include <functional>
@@ -10,10 +10,8 @@
 #include "game/party/party/PartyTypes.h"
 
 namespace QV::Main {
-class ChessPlayerEntityData_Russian;
-}
 
-namespace QV::Main {
+class ChessPlayerEntityData_Russian;
 
 class IPartyHost {
 public:

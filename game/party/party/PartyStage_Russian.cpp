@@ -1,4 +1,5 @@
-// The party's host in the running game, its clock, and the board, pawns and card flights it draws.
+// The party's host in the running game, its clock, the board and card flights it draws and the pawn
+// entities it shows.
 #include "game/party/party/PartyStage_Russian.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The party in the running game: the host that sends the party's messages on channel 10003, opens its forms
-// and hands over to the mini-games; the clock of its timers; and the board, pawns and card flights drawn
-// at the party's place in the world, with the camera that follows the moving pawn.
+// and hands over to the mini-games; the clock of its timers; the board and card flights drawn at the party's
+// place in the world, the pawn entities shown there, and the camera that follows the moving pawn.
 #pragma once
 
 #include <array>

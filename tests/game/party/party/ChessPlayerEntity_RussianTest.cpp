@@ -290,7 +290,8 @@ TEST_F(PawnEntityTest, LeavingThePartyHidesThePawnsAndARestartShowsFreshOnes) {
     EXPECT_EQ(entities->GetEntityGroup("Party")->EntityCount(), 0);
 }
 
-// Four pawns mid-party on both boards: shared squares, a shield, a turtle, a halo and the hats.
+// Four pawns mid-party on both boards: shared squares, a shield, a turtle, a halo, the hats and a pawn on
+// its walk.
 TEST_F(PawnEntityTest, FourPawnsMidPartyFrames) {
     for (ChassGameMode mode : {ChassGameMode::EndPoint, ChassGameMode::PrizeCup}) {
         GameFrameFixture f(8);
@@ -321,6 +322,9 @@ TEST_F(PawnEntityTest, FourPawnsMidPartyFrames) {
         Mgr().RoundCount = 1;
         Mgr().NowGameProcess = PartyProcess::Chessing;
         f.Step(90);
+        // Seat 0 runs on toward its next square.
+        Mgr().GetPawn(0)->MovePos(2);
+        f.Step(20);
         f.SavePng(mode == ChassGameMode::EndPoint ? "party_pawns_race" : "party_pawns_cup");
         Mgr().BackHome();
         f.Step(2);
