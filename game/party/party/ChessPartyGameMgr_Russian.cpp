@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/PartyHandBack.h"
+#include "game/core/services/ShopManager_Russian.h"
 
 namespace QV::Main {
 
@@ -105,6 +106,11 @@ void ChessPartyGameMgr_Russian::InitChessGame(int people, bool bots) {
 }
 
 void ChessPartyGameMgr_Russian::StartGame() {
+    // A computer seat without a hat of its own draws one anew at every start.
+    ShopManager_Russian::Instance().ClearRandomGoods();
+    for (int s = 0; s < 4; ++s)
+        m_PlayerHatsPath[static_cast<std::size_t>(s)] =
+            ShopManager_Russian::Instance().GetHatinfo(s, HumanPlayerNum);
     NowPlayersOrder = {0, 0, 0, 0};
     AddScore.reset();
     NowOrderIdx = 0;
@@ -161,16 +167,21 @@ void ChessPartyGameMgr_Russian::ShowBoard(const std::optional<PartyBoard>& board
 void ChessPartyGameMgr_Russian::ShowAllPlayers() {
     pawns_.clear();
     m_ChessPlayers.clear();
-    for (int s = 0; s < PlayerNum; ++s) {
-        ChessPlayerEntityData_Russian& d = pawnData_[static_cast<std::size_t>(s)];
-        d = ChessPlayerEntityData_Russian{};
-        d.PlayerID = s;
-        d.NowPosition = StartSpot(s);
-        pawns_.push_back(std::make_unique<PartyPawn>(*this, d));
-        pawns_.back()->Position = d.NowPosition;
-        d.Entity = pawns_.back().get();
-        m_ChessPlayers.push_back(&d);
+    for (int s = 0; s < PlayerNum && s < 4; ++s) ShowPlayer(s);
+}
+
+ChessPlayerEntityData_Russian* ChessPartyGameMgr_Russian::ShowPlayer(int seat) {
+    if (seat != static_cast<int>(pawns_.size()) || seat > 3) {
+        engine::Log::Error("party: pawn of seat " + std::to_string(seat) + " shown out of seat order");
+        return nullptr;
     }
+    ChessPlayerEntityData_Russian& d = pawnData_[static_cast<std::size_t>(seat)];
+    d.Refill(seat, StartSpot(seat));
+    pawns_.push_back(std::make_unique<PartyPawn>(*this, d));
+    pawns_.back()->Position = d.NowPosition;
+    m_ChessPlayers.push_back(&d);
+    Host().ShowPlayer(d);
+    return &d;
 }
 
 void ChessPartyGameMgr_Russian::StartPlayerOrder() {
@@ -230,8 +241,8 @@ ChessPlayerEntityData_Russian* ChessPartyGameMgr_Russian::GetPlayerData(int seat
 }
 
 PartyPawn* ChessPartyGameMgr_Russian::GetPawn(int seat) {
-    ChessPlayerEntityData_Russian* d = GetPlayerData(seat);
-    return d ? d->Entity : nullptr;
+    if (!GetPlayerData(seat) || seat >= static_cast<int>(pawns_.size())) return nullptr;
+    return pawns_[static_cast<std::size_t>(seat)].get();
 }
 
 int ChessPartyGameMgr_Russian::GetNowPlayerID() const {

@@ -23,6 +23,8 @@
 
 namespace QV::Main {
 
+class QVShopInfo;
+
 // A "ChessItemCardInfo" row: its rule columns and the keys and sprite names that the HUDs show.
 struct PartyCardRow {
     int CardType = 0;
@@ -55,6 +57,8 @@ struct ChessPartyGameState {
     int RoundCount = 0;
     int MinigameCount = 0;
     std::vector<ChessPlayerEntityData_Russian*> m_ChessPlayers;
+    // The hat row of each seat for this party; null is a bare head.
+    std::array<const QVShopInfo*, 4> m_PlayerHatsPath{};
     std::vector<PartyMapPoint_Russian> m_MapPoints;
     std::vector<engine::Vector3> m_StartTrans;
     engine::Vector3 m_StartTran;
@@ -127,7 +131,10 @@ public:
     bool IsAIOperate() const { return IsAI(GetNowPlayerID()); }
     bool IsRotaUI() const;
     ChessPlayerEntityData_Russian* GetPlayerData(int seat);
+    // The seat's pawn rules; null for a seat outside the party.
     PartyPawn* GetPawn(int seat);
+    // A fresh pawn of the seat at its start spot, handed to the host to show.
+    ChessPlayerEntityData_Russian* ShowPlayer(int seat);
     int GetNowPlayerID() const;
     engine::Vector3 GetPlayerPos(int seat);
     // The middle of every pawn but the current seat's, for the camera of a target choice.

@@ -1,19 +1,31 @@
-// A seat's pawn data: where it stands, whether it moves, its cards on and its stars.
+// A seat's pawn data: where it stands, whether it moves, its cards on and its stars. The manager owns one
+// per seat; the shown pawn entity reads it and sets itself as its entity.
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "framework/core/EntityData.h"
 
 namespace QV::Main {
 
-class PartyPawn;
+class ChessPlayerEntity_Russian;
 
-struct ChessPlayerEntityData_Russian {
-    PartyPawn* Entity = nullptr;
+class ChessPlayerEntityData_Russian : public EntityData {
+public:
+    static constexpr int kTypeId = 900002;
+    // Ids stay 0 until the pawn is shown for a party (Refill).
+    ChessPlayerEntityData_Russian() : EntityData(0, kTypeId) {}
+
+    // A fresh pawn of the seat at its start spot, with the next serial id.
+    void Refill(int seat, engine::Vector3 startSpot);
+    void Clear() override;
+
+    // The shown pawn, set by the pawn when shown; null headless and while hidden.
+    ChessPlayerEntity_Russian* Entity = nullptr;
     int PlayerID = 0;
     // Square index; -1 at the start spot.
     int NowInMapIdx = -1;
     bool IsMoving = false;
-    // Resting position that cameras and cards aim at.
+    // Resting position that cameras and cards aim at (board-local).
     engine::Vector3 NowPosition;
     float MoveTime = 0.5f;
     bool HaveShield = false;

@@ -1,5 +1,5 @@
-// What the party does outside its own state: messages, forms, sounds, the mini-game hand-over and
-// analytics. The game installs a host that pushes notifications and opens forms; tests record the calls.
+// What the party does outside its own state: messages, forms, sounds, showing its pawns, the mini-game
+// hand-over and analytics. The game installs a host that pushes notifications and opens forms; tests record the calls.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,8 @@
 #include "game/party/party/PartyTypes.h"
 
 namespace QV::Main {
+
+class ChessPlayerEntityData_Russian;
 
 class IPartyHost {
 public:
@@ -22,6 +24,8 @@ public:
         (void)textArg;
     }
     virtual void CloseForm(int formId) { (void)formId; }
+    // A seat's pawn for a new party: shown as its entity on the board (the data stays the manager's).
+    virtual void ShowPlayer(ChessPlayerEntityData_Russian& data) { (void)data; }
     virtual void PlaySound(int soundId) { (void)soundId; }
     virtual void StopMusic() {}
     // The next game of the party bag (its game id), and its hand-over: "StartGame" with the game type, then

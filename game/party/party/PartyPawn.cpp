@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
+#include "game/party/party/ChessPlayerEntity_Russian.h"
 
 namespace QV::Main {
 
@@ -23,6 +24,7 @@ constexpr float HookPullPerUnit = 0.15f;
 
 void PartyPawn::MovePos(int steps) {
     Data.IsMoving = true;
+    if (Data.Entity) Data.Entity->ShowWalkStart();
     mgr_.Timers().Cancel(m_MoveDelay);
     m_MoveDelay = 0;
     if (steps <= 0) {
@@ -67,6 +69,7 @@ void PartyPawn::MovePosFwd() {
     mgr_.Push(PartyMessages::PlayerOneStep);
     Position = mgr_.GetMapWorldPos(next, Data.PlayerID);
     Data.NowInMapIdx = next;
+    if (Data.Entity) Data.Entity->ShowStep(Position, Data.MoveTime);
     mgr_.Timers().After(ShineDelay, [this, next] {
         if (mgr_.WinRoadsOn) mgr_.ActRoad(next, false);
     });
@@ -76,20 +79,27 @@ void PartyPawn::MovePosFwd() {
 void PartyPawn::MoveOver() {
     if (mgr_.NowGameProcess == PartyProcess::GameWin) return;
     mgr_.Timers().Cancel(m_MoveOverSeq);
-    m_MoveOverSeq = mgr_.Timers().After(Data.MoveTime + IdleAfterWalk, [this] {
-        Data.IsMoving = false;
-        Data.NowPosition = Position;
-        mgr_.OnPlayerMoveOver(*this);
+    // The last step's move, the idle pose, a short rest, then the walk is over.
+    m_MoveOverSeq = mgr_.Timers().After(Data.MoveTime, [this] {
+        if (Data.Entity) Data.Entity->ShowIdle();
+        m_MoveOverSeq = mgr_.Timers().After(IdleAfterWalk, [this] {
+            m_MoveOverSeq = 0;
+            Data.IsMoving = false;
+            Data.NowPosition = Position;
+            mgr_.OnPlayerMoveOver(*this);
+        });
     });
 }
 
 void PartyPawn::FlyTo(engine::Vector3 position, int index) {
     Data.IsMoving = true;
     mgr_.Host().PlaySound(SoundJump);
+    if (Data.Entity) Data.Entity->ShowJump(position, JumpTime);
     mgr_.Timers().After(JumpTime, [this, position, index] {
         Position = position;
         Data.IsMoving = false;
         Data.NowInMapIdx = index;
+        if (Data.Entity) Data.Entity->ShowIdle();
         MoveOver();
     });
 }
@@ -98,6 +108,7 @@ void PartyPawn::Win() {
     mgr_.Timers().Cancel(m_MoveOverSeq);
     mgr_.Timers().Cancel(m_MoveDelay);
     m_MoveOverSeq = m_MoveDelay = 0;
+    if (Data.Entity) Data.Entity->ShowIdle();
     Data.IsMoving = false;
     Data.NowPosition = Position;
     mgr_.ShowWinPlayer(Data.PlayerID);
@@ -135,15 +146,36 @@ void PartyPawn::BoomBack(int n) {
     mgr_.Host().PlaySound(SoundPressure);
     mgr_.Host().PlaySound(SoundHit);
     mgr_.Host().CamShake();
+    if (Data.Entity) Data.Entity->ShowKnocked();
     mgr_.Timers().After(BackPlaceTime, [this, target] {
         Position = target < 0 ? mgr_.StartSpot(Data.PlayerID) : mgr_.GetMapWorldPos(target, Data.PlayerID);
         Data.NowInMapIdx = target;
         Data.NowPosition = Position;
+        if (Data.Entity) Data.Entity->ShowPlaced(Position);
     });
     mgr_.Timers().After(BackEndTime, [this] {
         Data.IsMoving = false;
         if (mgr_.NowGameProcess == PartyProcess::Chessing) mgr_.NextPlayerRound();
     });
+}
+
+void PartyPawn::StealByOther() {
+    if (Data.Entity) Data.Entity->ShowSteal();
+}
+
+void PartyPawn::ActShield(bool on) {
+    Data.HaveShield = on;
+    if (Data.Entity) Data.Entity->ShowShield(on);
+}
+
+void PartyPawn::ActTurtle(bool on) {
+    Data.HaveTurtle = on;
+    if (Data.Entity) Data.Entity->ShowTurtle(on);
+}
+
+void PartyPawn::ActHalo(bool on) {
+    HaloOn = on;
+    if (Data.Entity) Data.Entity->ShowHalo(on);
 }
 
 void PartyPawn::TrapBack(float amount, int n) {
@@ -159,6 +191,7 @@ void PartyPawn::HookedByOther(int index, std::function<void()> callback) {
     Data.NowPosition = target;
     const engine::Vector3 d = target - Position;
     const float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (Data.Entity) Data.Entity->ShowHooked(target, dist * HookPullPerUnit);
     mgr_.Timers().After(dist * HookPullPerUnit, [this, target, callback = std::move(callback)] {
         Position = target;
         if (callback) callback();

@@ -1,5 +1,6 @@
-// A seat's pawn on the board: walking square by square on the party's timers, jumping, being knocked
-// back or hooked, and its stars, shield and turtle. The view entity follows its data.
+// A seat's pawn rules: walking square by square on the party's timers, jumping, being knocked back or
+// hooked, and its stars, shield and turtle. Needs no scene; the shown pawn entity (its data's Entity), when
+// there is one, is told each move to show it.
 #pragma once
 
 #include <functional>
@@ -23,15 +24,15 @@ public:
     void AddStar(float amount, const char* message);
     void BoomBack(int n);
     void TrapBack(float amount, int n);
-    void StealByOther() {}
-    void ActShield(bool on) { Data.HaveShield = on; }
-    void ActTurtle(bool on) { Data.HaveTurtle = on; }
+    void StealByOther();
+    void ActShield(bool on);
+    void ActTurtle(bool on);
     void HookedByOther(int index, std::function<void()> callback);
-    void ActHalo(bool on) { HaloOn = on; }
+    void ActHalo(bool on);
     // Where a knock-back of n squares from the pawn's square ends (-1: its start spot).
     int BackTarget(int n) const;
 
-    // The pawn's current position (the view tweens toward it).
+    // The pawn's rule position (board-local); the entity moves toward it.
     engine::Vector3 Position;
     bool HaloOn = false;
     int lastMapPointidx = -1;

@@ -1,11 +1,13 @@
 // The party's form logics and the pause button's party query.
 #include "game/party/party/PartyRegistration.h"
 
+#include "appfw/entity/EntityLogicRegistry.h"
 #include "engine/prefab/LogicRegistry.h"
 #include "framework/core/PartyProcess.h"
 #include "game/core/GameBoot.h"
 #include "game/core/forms/PauseForm_Russian.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
+#include "game/party/party/ChessPlayerEntity_Russian.h"
 #include "game/party/party/QVChessPartyOverForm_Russian.h"
 #include "game/party/party/QVPartyGamePauseForm_Russian.h"
 #include "game/party/party/QVPartyGameSelectForm_Russian.h"
@@ -16,6 +18,7 @@ void RegisterParty() {
     engine::LogicRegistry::Register<QVPartyGameSelectForm_Russian>(QVPartyGameSelectForm_Russian::kLogicName);
     engine::LogicRegistry::Register<QVChessPartyOverForm_Russian>(QVChessPartyOverForm_Russian::kLogicName);
     engine::LogicRegistry::Register<QVPartyGamePauseForm_Russian>(QVPartyGamePauseForm_Russian::kLogicName);
+    appfw::EntityLogicRegistry::Register<ChessPlayerEntity_Russian>("QV.Main.ChessPlayerEntity_Russian");
     // The manager starts from its created state with its party-state query and hand-back installed.
     ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
     mgr.SetHost(nullptr);

@@ -1,4 +1,5 @@
-// The party's host in the running game, its clock, and the board, pawns and card flights it draws.
+// The party's host in the running game, its clock, the board and card flights it draws and the pawn
+// entities it shows.
 #include "game/party/party/PartyStage_Russian.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include "appfw/datatable/DataTableComponent.h"
+#include "appfw/entity/EntityComponent.h"
 #include "appfw/resource/ResourceComponent.h"
 #include "appfw/ui/UIComponent.h"
 #include "engine/core/Log.h"
@@ -28,9 +30,11 @@
 #include "game/core/data/QVSoundInfo.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/GameRegistry.h"
+#include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/SoundExtension.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
+#include "game/party/party/ChessPlayerEntity_Russian.h"
 #include "game/party/party/PartyCamera.h"
 
 namespace QV::Main {
@@ -47,9 +51,8 @@ bool& AutoplayFlag() {
     return on;
 }
 
-constexpr const char* kFigureParts[4] = {"b", "r", "g", "y"};
-constexpr float kPawnGlide = 0.25f;
-constexpr float kJumpHeight = 0.8f;
+// Card flights draw over every pawn.
+constexpr int kFlightOrder = 20000;
 
 std::string ReadAsset(const std::string& rel) {
     std::string root;
@@ -206,7 +209,7 @@ void PartyStage_Russian::CloseForm(int formId) {
 }
 
 void PartyStage_Russian::PlaySound(int soundId) {
-    // The party borrows some effects of games not built yet; until their files exist they stay silent.
+    // A sound whose file is missing from the package is warned about once and stays silent.
     appfw::DataTableComponent* tables = GameEntryBase::DataTable();
     appfw::ResourceComponent* resources = GameEntryBase::Resource();
     auto* table = tables != nullptr ? tables->GetDataTable<QVSoundInfo>() : nullptr;
@@ -275,7 +278,7 @@ void PartyStage_Russian::CardFlight(ItemCardType type, int user, int target, flo
     const char* sprite = type == ItemCardType::Missile ? "party_missile"
                          : type == ItemCardType::Hook  ? "party_hook"
                                                        : "party_hurricane";
-    engine::GameObject* o = SpriteObject("Flight", nullptr, kAtlas, sprite, f.from, 0.9f, 40);
+    engine::GameObject* o = SpriteObject("Flight", nullptr, kAtlas, sprite, f.from, 0.9f, kFlightOrder);
     const engine::Vector3 d = f.to - f.from;
     const float offset = type == ItemCardType::Missile ? -45.0f : 0.0f;
     if (type != ItemCardType::Hurricane) o->transform().SetRotation(PartyCamera::GetRotaDir(d, offset));
@@ -330,13 +333,34 @@ engine::GameObject* PartyStage_Russian::SpriteObject(const std::string& name, en
     return o;
 }
 
-void PartyStage_Russian::ClearBoard() {
+void PartyStage_Russian::ShowPlayer(ChessPlayerEntityData_Russian& data) {
+    const int seat = data.PlayerID;
+    if (seat < 0 || seat > 3) return;
+    HidePawn(seat);
+    appfw::EntityComponent* entities = GameEntryBase::Entity();
+    if (entities == nullptr) return;
+    data.SetPosition(World(data.NowPosition));
+    EntityExtension::ShowChessPartyPlayerEntity(*entities, &data);
+    pawnIds_[static_cast<std::size_t>(seat)] = data.Id();
+}
+
+void PartyStage_Russian::HidePawn(int seat) {
+    int& id = pawnIds_[static_cast<std::size_t>(seat)];
+    appfw::EntityComponent* entities = GameEntryBase::Entity();
+    if (id != 0 && entities != nullptr && (entities->HasEntity(id) || entities->IsLoadingEntity(id)))
+        entities->HideEntity(id);
+    id = 0;
+}
+
+int PartyStage_Russian::PawnEntityId(int seat) const {
+    return seat >= 0 && seat < 4 ? pawnIds_[static_cast<std::size_t>(seat)] : 0;
+}
+
+void PartyStage_Russian::ClearBoard(bool pawns) {
     if (board_) engine::GameObject::Destroy(board_.Get());
     board_ = {};
-    for (auto& p : pawns_) {
-        if (p.root) engine::GameObject::Destroy(p.root.Get());
-        p = PawnView{};
-    }
+    if (pawns)
+        for (int s = 0; s < 4; ++s) HidePawn(s);
     for (auto& f : flights_) {
         if (f.object) engine::GameObject::Destroy(f.object.Get());
     }
@@ -347,7 +371,7 @@ void PartyStage_Russian::ClearBoard() {
 
 void PartyStage_Russian::BuildBoard() {
     ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
-    ClearBoard();
+    ClearBoard(false);
     const bool cup = mgr.CurMode == ChassGameMode::PrizeCup;
     engine::GameObject* root = engine::GameObject::Create("Board", &transform());
     root->transform().SetPosition(mgr.ChessPartyGamePos);
@@ -438,69 +462,15 @@ void PartyStage_Russian::BuildBoard() {
         SpriteObject("Tree", t, kAtlas, d[2] > 0.75f ? "party_tree" : "party_flower", {d[0], d[1], 0.2f},
                      d[2], -8);
     }
-    for (int s = 0; s < mgr.PlayerNum && s < 4; ++s) {
-        PawnView& v = pawns_[static_cast<std::size_t>(s)];
-        engine::GameObject* pr = engine::GameObject::Create("Pawn" + std::to_string(s), &transform());
-        v.root = engine::Handle<engine::GameObject>(pr);
-        engine::Transform* pt = &pr->transform();
-        SpriteObject("Shadow", pt, kAtlas, "party_shadow", {0.0f, -0.05f, 0.0f}, 0.55f, 9);
-        engine::GameObject* fig = engine::GameObject::Create("Figure", pt);
-        v.figure = engine::Handle<engine::GameObject>(fig);
-        const std::string c = kFigureParts[s];
-        SpriteObject("body", &fig->transform(), kFigureAtlas, "body_" + c, {0.0f, 0.28f, 0.0f}, 0.42f,
-                     10 + s * 4);
-        SpriteObject("head", &fig->transform(), kFigureAtlas, "head_" + c, {0.0f, 0.66f, 0.0f}, 0.42f,
-                     11 + s * 4);
-        v.shield = engine::Handle<engine::GameObject>(
-            SpriteObject("Shield", pt, kAtlas, "party_shield", {0.0f, 0.45f, 0.0f}, 0.9f, 30));
-        v.halo = engine::Handle<engine::GameObject>(
-            SpriteObject("Halo", pt, kAtlas, "party_halo", {0.0f, 0.1f, 0.0f}, 1.0f, 8));
-        v.turtle = engine::Handle<engine::GameObject>(
-            SpriteObject("Turtle", pt, kAtlas, "party_turtle", {0.32f, 0.95f, 0.0f}, 0.55f, 31));
-        if (PartyPawn* pawn = mgr.GetPawn(s)) {
-            v.from = v.to = v.shown = pawn->Position;
-        }
-        pt->SetPosition(World(v.shown));
-    }
 }
 
 engine::Vector3 PartyStage_Russian::PawnViewPos(int seat) const {
-    if (seat < 0 || seat > 3) return {};
-    return World(pawns_[static_cast<std::size_t>(seat)].shown);
-}
-
-void PartyStage_Russian::SyncPawns(float dt) {
     ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
-    for (int s = 0; s < 4; ++s) {
-        PawnView& v = pawns_[static_cast<std::size_t>(s)];
-        PartyPawn* pawn = mgr.GetPawn(s);
-        if (!v.root || pawn == nullptr) continue;
-        if (pawn->Position != v.to) {
-            // A new rule position: walk one square, or jump (teleport, knock-back, hook) when it is far.
-            v.from = v.shown;
-            v.to = pawn->Position;
-            const engine::Vector3 d = v.to - v.from;
-            const float len = std::sqrt(d.x * d.x + d.y * d.y);
-            v.jump = len > 1.6f;
-            v.moveTime = v.jump ? 0.6f : kPawnGlide;
-            v.moveElapsed = 0.0f;
-        }
-        float hop = 0.0f;
-        if (v.moveElapsed < v.moveTime) {
-            v.moveElapsed = std::min(v.moveTime, v.moveElapsed + dt);
-            const float k = v.moveElapsed / v.moveTime;
-            v.shown = v.from + (v.to - v.from) * k;
-            hop = std::sin(k * 3.14159265f) * (v.jump ? kJumpHeight : 0.25f);
-        } else {
-            v.shown = v.to;
-        }
-        v.root->transform().SetPosition(World(v.shown) +
-                                        engine::Vector3{0.0f, 0.0f, -0.01f * static_cast<float>(s)});
-        if (v.figure) v.figure->transform().SetLocalPosition({0.0f, hop, 0.0f});
-        if (v.shield) v.shield->SetActive(pawn->Data.HaveShield);
-        if (v.halo) v.halo->SetActive(pawn->HaloOn);
-        if (v.turtle) v.turtle->SetActive(pawn->Data.HaveTurtle);
-    }
+    const ChessPlayerEntityData_Russian* data = mgr.GetPlayerData(seat);
+    if (data == nullptr) return {};
+    if (data->Entity != nullptr) return data->Entity->transform().Position();
+    const PartyPawn* pawn = mgr.GetPawn(seat);
+    return World(pawn != nullptr ? pawn->Position : data->NowPosition);
 }
 
 void PartyStage_Russian::SyncFlights(float dt) {
@@ -533,7 +503,7 @@ void PartyStage_Russian::SyncCamera(float dt) {
         mgr.RoundCount == 0) {
         // The whole board while the order is rolled and at the end.
         target = mgr.ChessPartyGamePos;
-    } else if (seat >= 0 && seat < 4 && pawns_[static_cast<std::size_t>(seat)].root) {
+    } else if (mgr.GetPlayerData(seat) != nullptr) {
         target = PawnViewPos(seat);
     }
     const engine::Vector3 origin = mgr.ChessPartyGamePos;
@@ -572,15 +542,20 @@ void PartyStage_Russian::Update() {
     const bool inParty =
         mgr.NowGameProcess != PartyProcess::None && mgr.MapPointsCount > 0 && !mgr.m_ChessPlayers.empty();
     if (!inParty) {
-        if (board_) ClearBoard();
+        if (board_ || pawnIds_ != std::array<int, 4>{}) ClearBoard(true);
         pilot_.reset();
         return;
     }
-    if (!board_ || boardMode_ != static_cast<int>(mgr.CurMode) || boardSquares_ != mgr.MapPointsCount ||
-        !pawns_[0].root || mgr.GetPawn(0) == nullptr) {
+    // Pawns of seats no longer in the party, or of an earlier party, go.
+    for (int s = 0; s < 4; ++s) {
+        const ChessPlayerEntityData_Russian* data = mgr.GetPlayerData(s);
+        if (pawnIds_[static_cast<std::size_t>(s)] != 0 &&
+            (data == nullptr || data->Id() != pawnIds_[static_cast<std::size_t>(s)]))
+            HidePawn(s);
+    }
+    if (!board_ || boardMode_ != static_cast<int>(mgr.CurMode) || boardSquares_ != mgr.MapPointsCount) {
         BuildBoard();
     }
-    SyncPawns(dt);
     SyncFlights(dt);
     SyncCamera(dt);
 }

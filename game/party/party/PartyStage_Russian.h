@@ -1,6 +1,6 @@
 // The party in the running game: the host that sends the party's messages on channel 10003, opens its forms
-// and hands over to the mini-games; the clock of its timers; and the board, pawns and card flights drawn
-// at the party's place in the world, with the camera that follows the moving pawn.
+// and hands over to the mini-games; the clock of its timers; the board and card flights drawn at the party's
+// place in the world, the pawn entities shown there, and the camera that follows the moving pawn.
 #pragma once
 
 #include <array>
@@ -49,6 +49,7 @@ public:
     void Push(const PartyMessage& message) override;
     void OpenForm(int formId, int intArg, const std::string& textArg) override;
     void CloseForm(int formId) override;
+    void ShowPlayer(ChessPlayerEntityData_Russian& data) override;
     void PlaySound(int soundId) override;
     void StopMusic() override;
     int DrawPartyGame() override;
@@ -60,8 +61,11 @@ public:
     void CamShake() override;
     void MoveCamWithHights(engine::Vector3 point, std::function<void()> done) override;
 
-    // Where a pawn's figure stands now (it glides toward the rule position).
+    // Where a seat's pawn entity stands now (it moves toward the rule position); the rule position while
+    // the entity is loading.
     engine::Vector3 PawnViewPos(int seat) const;
+    // The entity id of the seat's shown pawn, 0 for none.
+    int PawnEntityId(int seat) const;
     bool BoardShown() const { return board_.Get() != nullptr; }
     int FlightsShown() const;
     // Turns started since the party began, and the seat of the last final result (-1 before one).
@@ -72,19 +76,6 @@ public:
     void OnDestroy() override;
 
 private:
-    struct PawnView {
-        engine::Handle<engine::GameObject> root;
-        engine::Handle<engine::GameObject> figure;
-        engine::Handle<engine::GameObject> shield;
-        engine::Handle<engine::GameObject> halo;
-        engine::Handle<engine::GameObject> turtle;
-        engine::Vector3 from;
-        engine::Vector3 to;
-        engine::Vector3 shown;
-        float moveTime = 0.0f;
-        float moveElapsed = 0.0f;
-        bool jump = false;
-    };
     struct Flight {
         engine::Handle<engine::GameObject> object;
         ItemCardType type = ItemCardType::None;
@@ -100,8 +91,9 @@ private:
                                      const std::string& sprite, engine::Vector3 local, float scale,
                                      int order);
     void BuildBoard();
-    void ClearBoard();
-    void SyncPawns(float dt);
+    // The board, and with pawns the pawn entities too.
+    void ClearBoard(bool pawns);
+    void HidePawn(int seat);
     void SyncFlights(float dt);
     void SyncCamera(float dt);
 
@@ -111,7 +103,8 @@ private:
     engine::Vector3 camMax_;
     int boardMode_ = 0;
     int boardSquares_ = 0;
-    std::array<PawnView, 4> pawns_{};
+    // The pawn entities shown, by seat.
+    std::array<int, 4> pawnIds_{};
     std::vector<Flight> flights_;
     std::unique_ptr<PartyAutoPilot> pilot_;
     float shake_ = 0.0f;
