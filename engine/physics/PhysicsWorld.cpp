@@ -19,6 +19,7 @@
 #include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneShape.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -36,6 +37,12 @@ float WrapAngle(float radians) {
     if (radians > Mathf::PI) radians -= kTwoPi;
     if (radians < -Mathf::PI) radians += kTwoPi;
     return radians;
+}
+
+// Quaternion::Euler(0, 0, degrees) without the two identity turns: the same values, a third of the work.
+Quaternion TurnAboutZ(float radians) {
+    const float half = radians * Mathf::Rad2Deg * Mathf::Deg2Rad * 0.5f;
+    return {0.0f, 0.0f, std::sin(half), std::cos(half)};
 }
 
 bool Finite(const Pose2D& pose) {
@@ -97,9 +104,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     bool compact = false;
     std::array<uint32_t, 32> matrix{};
     std::set<PairKey> ignores;
-    // Touching collision pairs sorted by key (a flat table: lookups per contact, inserts only on new touches),
-    // and the pairs whose enter is still queued.
-    std::vector<std::pair<PairKey, Touch>> touching;
+    // Touching collision pairs (looked up per contact, inserted only on new touches), and the pairs whose
+    // enter is still queued.
+    PairTable<Touch> touching;
     std::vector<PairKey> pendingEnters;
     std::map<PairKey, TriggerPair> triggerPairs;
     std::vector<Event> exits, enters, lateExits, stays;
@@ -109,24 +116,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     bool refilterAll = false;
     int stepCount = 0;
     int delivering = 0;
-    // Buffers of each delivery depth (handlers may start a nested delivery), kept between steps.
-    std::deque<std::vector<Event>> batches;
+    // The event lists of each delivery depth (handlers may start a nested delivery): the queued lists are
+    // swapped in, so their room goes back and forth and nothing is copied.
+    struct Batch {
+        std::vector<Event> exits, enters, lateExits, stays;
+    };
+    std::deque<Batch> batches;
     std::deque<std::vector<ContactListener2D*>> listenerScratch;
 
-    static bool KeyLess(const std::pair<PairKey, Touch>& entry, const PairKey& key) { return entry.first < key; }
-    Touch* FindTouch(const PairKey& key) {
-        auto it = std::lower_bound(touching.begin(), touching.end(), key, KeyLess);
-        return it != touching.end() && it->first == key ? &it->second : nullptr;
-    }
-    Touch& InsertTouch(const PairKey& key) {
-        auto it = std::lower_bound(touching.begin(), touching.end(), key, KeyLess);
-        if (it == touching.end() || it->first != key) it = touching.insert(it, {key, Touch{}});
-        return it->second;
-    }
-    void EraseTouch(const PairKey& key) {
-        auto it = std::lower_bound(touching.begin(), touching.end(), key, KeyLess);
-        if (it != touching.end() && it->first == key) touching.erase(it);
-    }
+    Touch* FindTouch(const PairKey& key) { return touching.Find(key); }
+    Touch& InsertTouch(const PairKey& key) { return touching.Insert(key); }
+    void EraseTouch(const PairKey& key) { touching.Erase(key); }
 
     // --- filtering -------------------------------------------------------------------------------------------
 
@@ -520,7 +520,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 Transform& t = rb->transform();
                 const Vector3 old = t.Position();
                 if (position.x != old.x || position.y != old.y) t.SetPosition(Vector3(position.x, position.y, old.z));
-                if (angle != rt.stepAngle) t.SetRotation(Quaternion::Euler(0.0f, 0.0f, angle * Mathf::Rad2Deg));
+                if (angle != rt.stepAngle) t.SetRotation(TurnAboutZ(angle));
                 rt.version = t.Version();
                 for (Collider2D* c : rt.colliders) {
                     if (!c->rt_.shapeDirty) c->rt_.version = c->transform().Version();
@@ -613,8 +613,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     // --- delivery ---------------------------------------------------------------------------------------------
 
-    // Casting every component on every event is the costliest part of delivery, so the lists are cached.
+    // Casting every component on every event is the costliest part of delivery, so the lists are cached; while
+    // no component anywhere was added or removed the cache holds without a look at the object.
     static const std::vector<ContactListener2D*>& Listeners(const GameObject& go, Collider2D::ListenerCache& cache) {
+        const uint64_t shape = SceneShapeVersion();
+        if (cache.object == &go && cache.shape == shape) return cache.listeners;
+        cache.shape = shape;
         const auto& components = go.Components();
         const int64_t newest = components.empty() ? -1 : components.back()->InstanceId();
         if (cache.object == &go && cache.count == components.size() && cache.newestId == newest) return cache.listeners;
@@ -627,33 +631,33 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     void DeliverSide(const Event& e, Collider2D& self, Collider2D& other, bool sideA) {
+        const auto& own = Listeners(self.gameObject(), self.rt_.ownListeners);
+        Rigidbody2D* ownBody = self.rt_.body;
+        const std::vector<ContactListener2D*>* more = nullptr;
+        if (ownBody && &ownBody->gameObject() != &self.gameObject()) {
+            more = &Listeners(ownBody->gameObject(), self.rt_.bodyListeners);
+        }
+        if (own.empty() && (!more || more->empty())) return;
         // Copied into this depth's buffer: a handler may add components, which rebuilds the cached lists.
         std::vector<ContactListener2D*>& listeners = listenerScratch[static_cast<size_t>(delivering - 1)];
-        const auto& own = Listeners(self.gameObject(), self.rt_.ownListeners);
         listeners.assign(own.begin(), own.end());
-        Rigidbody2D* ownBody = self.rt_.body;
-        if (ownBody && &ownBody->gameObject() != &self.gameObject()) {
-            const auto& more = Listeners(ownBody->gameObject(), self.rt_.bodyListeners);
-            listeners.insert(listeners.end(), more.begin(), more.end());
-        }
-        if (listeners.empty()) return;
-        Collision2D col;
+        if (more) listeners.insert(listeners.end(), more->begin(), more->end());
         const bool collision =
             e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay || e.kind == Kind::CollisionExit;
-        if (collision) {
-            col.collider = &other;
-            col.otherCollider = &self;
-            col.rigidbody = other.rt_.body;
-            col.otherRigidbody = ownBody;
-            col.gameObject = &other.gameObject();
-            col.transform = &other.transform();
-            col.relativeVelocity = sideA ? e.relativeVelocity : -e.relativeVelocity;
-            col.contactCount = e.count;
-            for (int i = 0; i < e.count && i < 2; ++i) {
-                col.contacts[i].point = e.points[i];
-                col.contacts[i].normal = sideA ? -e.normal : e.normal;
-            }
-        }
+        // Every field written once (a cleared struct first costs more than the rest of the event).
+        const Vector2 normal = sideA ? -e.normal : e.normal;
+        const Collision2D col =
+            collision ? Collision2D{&other,
+                                    &self,
+                                    other.rt_.body,
+                                    ownBody,
+                                    &other.gameObject(),
+                                    &other.transform(),
+                                    sideA ? e.relativeVelocity : -e.relativeVelocity,
+                                    e.count,
+                                    {e.count > 0 ? ContactPoint2D{e.points[0], normal} : ContactPoint2D{},
+                                     e.count > 1 ? ContactPoint2D{e.points[1], normal} : ContactPoint2D{}}}
+                      : Collision2D{};
         const bool arriving = e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay ||
                               e.kind == Kind::TriggerEnter || e.kind == Kind::TriggerStay;
         for (ContactListener2D* l : listeners) {
@@ -678,23 +682,25 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             batches.emplace_back();
             listenerScratch.emplace_back();
         }
-        std::vector<Event>& batch = batches[depth];
-        batch.clear();
-        for (auto* list : {&exits, &enters, &lateExits, &stays}) {
-            batch.insert(batch.end(), list->begin(), list->end());
-            list->clear();
-        }
+        Batch& batch = batches[depth];
+        batch.exits.swap(exits);
+        batch.enters.swap(enters);
+        batch.lateExits.swap(lateExits);
+        batch.stays.swap(stays);
         for (const PairKey& key : pendingEnters) {
             if (Touch* touch = FindTouch(key)) touch->enterPending = false;
         }
         pendingEnters.clear();
         ++delivering;
-        for (const Event& e : batch) {
-            Collider2D* a = e.a.Get();
-            Collider2D* b = e.b.Get();
-            if (!a || !b) continue;
-            DeliverSide(e, *a, *b, true);
-            DeliverSide(e, *b, *a, false);
+        for (std::vector<Event>* list : {&batch.exits, &batch.enters, &batch.lateExits, &batch.stays}) {
+            for (const Event& e : *list) {
+                Collider2D* a = e.a.Get();
+                Collider2D* b = e.b.Get();
+                if (!a || !b) continue;
+                DeliverSide(e, *a, *b, true);
+                DeliverSide(e, *b, *a, false);
+            }
+            list->clear();
         }
         --delivering;
     }
