@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <iterator>
 #include <cmath>
 #include <map>
 #include <set>
@@ -637,40 +638,58 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         if (ownBody && &ownBody->gameObject() != &self.gameObject()) {
             more = &Listeners(ownBody->gameObject(), self.rt_.bodyListeners);
         }
-        if (own.empty() && (!more || more->empty())) return;
-        // Copied into this depth's buffer: a handler may add components, which rebuilds the cached lists.
-        std::vector<ContactListener2D*>& listeners = listenerScratch[static_cast<size_t>(delivering - 1)];
-        listeners.assign(own.begin(), own.end());
-        if (more) listeners.insert(listeners.end(), more->begin(), more->end());
-        const bool collision =
-            e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay || e.kind == Kind::CollisionExit;
-        // Every field written once (a cleared struct first costs more than the rest of the event).
-        const Vector2 normal = sideA ? -e.normal : e.normal;
-        const Collision2D col =
-            collision ? Collision2D{&other,
-                                    &self,
-                                    other.rt_.body,
-                                    ownBody,
-                                    &other.gameObject(),
-                                    &other.transform(),
-                                    sideA ? e.relativeVelocity : -e.relativeVelocity,
-                                    e.count,
-                                    {e.count > 0 ? ContactPoint2D{e.points[0], normal} : ContactPoint2D{},
-                                     e.count > 1 ? ContactPoint2D{e.points[1], normal} : ContactPoint2D{}}}
-                      : Collision2D{};
-        const bool arriving = e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay ||
-                              e.kind == Kind::TriggerEnter || e.kind == Kind::TriggerStay;
-        for (ContactListener2D* l : listeners) {
-            // An earlier handler of this delivery may have switched this side off: it takes no queued enter
-            // or stay (its exit still comes).
-            if (arriving && !self.IsActiveAndEnabled()) return;
-            switch (e.kind) {
-                case Kind::CollisionEnter: l->OnCollisionEnter2D(col); break;
-                case Kind::CollisionStay: l->OnCollisionStay2D(col); break;
-                case Kind::CollisionExit: l->OnCollisionExit2D(col); break;
-                case Kind::TriggerEnter: l->OnTriggerEnter2D(other); break;
-                case Kind::TriggerStay: l->OnTriggerStay2D(other); break;
-                case Kind::TriggerExit: l->OnTriggerExit2D(other); break;
+        const size_t count = own.size() + (more ? more->size() : 0);
+        if (count == 0) return;
+        // Copied first (on the stack when few, else into this depth's buffer): a handler may add components,
+        // which rebuilds the cached lists.
+        ContactListener2D* few[8];
+        ContactListener2D** listeners = few;
+        if (count > std::size(few)) {
+            std::vector<ContactListener2D*>& spill = listenerScratch[static_cast<size_t>(delivering - 1)];
+            spill.assign(own.begin(), own.end());
+            if (more) spill.insert(spill.end(), more->begin(), more->end());
+            listeners = spill.data();
+        } else {
+            std::copy(own.begin(), own.end(), few);
+            if (more) std::copy(more->begin(), more->end(), few + own.size());
+        }
+        if (e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay || e.kind == Kind::CollisionExit) {
+            // Every field written once (a cleared struct first costs more than the rest of the event).
+            const Vector2 normal = sideA ? -e.normal : e.normal;
+            const Collision2D col{&other,
+                                  &self,
+                                  other.rt_.body,
+                                  ownBody,
+                                  &other.gameObject(),
+                                  &other.transform(),
+                                  sideA ? e.relativeVelocity : -e.relativeVelocity,
+                                  e.count,
+                                  {e.count > 0 ? ContactPoint2D{e.points[0], normal} : ContactPoint2D{},
+                                   e.count > 1 ? ContactPoint2D{e.points[1], normal} : ContactPoint2D{}}};
+            for (size_t i = 0; i < count; ++i) {
+                // An earlier handler of this delivery may have switched this side off: it takes no queued
+                // enter or stay (its exit still comes).
+                if (e.kind != Kind::CollisionExit && !self.IsActiveAndEnabled()) return;
+                ContactListener2D* l = listeners[i];
+                if (e.kind == Kind::CollisionEnter) {
+                    l->OnCollisionEnter2D(col);
+                } else if (e.kind == Kind::CollisionStay) {
+                    l->OnCollisionStay2D(col);
+                } else {
+                    l->OnCollisionExit2D(col);
+                }
+            }
+            return;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            if (e.kind != Kind::TriggerExit && !self.IsActiveAndEnabled()) return;
+            ContactListener2D* l = listeners[i];
+            if (e.kind == Kind::TriggerEnter) {
+                l->OnTriggerEnter2D(other);
+            } else if (e.kind == Kind::TriggerStay) {
+                l->OnTriggerStay2D(other);
+            } else {
+                l->OnTriggerExit2D(other);
             }
         }
     }
