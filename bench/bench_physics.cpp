@@ -1,7 +1,10 @@
 // Dynamic bodies piling up in a box: raw Box2D steps against full engine frames (transform sync, step,
 // write-back, stay and trigger passes, contact delivery to a listener on every body) on the same scene, with
-// the same friction, mass, damping and steps on both sides. The two run interleaved in one process, a slice
-// of steps each in turn, so machine load falls on both alike; the ratio is engine time over raw time.
+// the same friction, mass, damping, sleeping and steps on both sides. The raw side does what a game on bare
+// Box2D does for the same results: a contact listener takes the begins and ends, each touching contact gives
+// a stay with its world manifold, every event reaches both bodies' counters and every pose is copied out.
+// The sides run interleaved in one process, a slice of steps each in turn, so machine load falls on all
+// alike; `ratio` is engine time over that raw time, `ratio_bare` over raw steps with no listener work.
 // Heap allocations of the engine's steady steps are counted too.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "bench/BenchAlloc.h"
 #include "engine/core/Application.h"
@@ -44,10 +48,19 @@ float BodyY(int bodies, int i) {
     return 1.0f + static_cast<float>(i / Columns(bodies)) * 1.1f;
 }
 
-class RawScene {
+// What a listener on bare Box2D receives: the two bodies' counters, the manifold and the relative velocity.
+struct RawCounter {
+    int events = 0;
+    float seen = 0.0f;  // read from each event so its data is really computed
+};
+
+class RawScene final : b2ContactListener {
 public:
-    explicit RawScene(int bodies) : world_(b2Vec2(0.0f, -9.81f)) {
+    RawScene(int bodies, bool listen) : world_(b2Vec2(0.0f, -9.81f)), listen_(listen) {
         world_.SetAllowSleeping(false);
+        if (listen_) world_.SetContactListener(this);
+        counters_.resize(static_cast<size_t>(bodies));
+        poses_.resize(static_cast<size_t>(bodies));
         const float w = HalfWidth(bodies), h = 4.0f + static_cast<float>(bodies / Columns(bodies)) * 0.6f;
         Wall(0, -0.5f, w, 0.5f);
         Wall(-w, h, 0.5f, h + 1.0f);
@@ -57,6 +70,7 @@ public:
             def.type = b2_dynamicBody;
             def.position.Set(BodyX(bodies, i), BodyY(bodies, i));
             def.angularDamping = kAngularDamping;
+            def.userData.pointer = reinterpret_cast<uintptr_t>(&counters_[static_cast<size_t>(i)]);
             b2Body* body = world_.CreateBody(&def);
             b2CircleShape circle;
             circle.m_radius = 0.45f;
@@ -73,12 +87,49 @@ public:
             data.I *= kMass / data.mass;
             data.mass = kMass;
             body->SetMassData(&data);
+            bodies_.push_back(body);
         }
     }
-    void Step() { world_.Step(kStep, 8, 3); }
+    void Step() {
+        world_.Step(kStep, 8, 3);
+        if (!listen_) return;
+        for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
+            if (c->IsTouching()) Event(c, true);
+        }
+        for (size_t i = 0; i < bodies_.size(); ++i) poses_[i] = {bodies_[i]->GetPosition(), bodies_[i]->GetAngle()};
+    }
     int Contacts() const { return world_.GetContactCount(); }
+    long long Events() const {
+        long long n = 0;
+        for (const RawCounter& c : counters_) n += c.events;
+        return n;
+    }
 
 private:
+    struct Pose {
+        b2Vec2 position;
+        float angle = 0.0f;
+    };
+    void BeginContact(b2Contact* contact) override { Event(contact, true); }
+    void EndContact(b2Contact* contact) override { Event(contact, false); }
+    void Event(b2Contact* contact, bool touching) {
+        b2Body* a = contact->GetFixtureA()->GetBody();
+        b2Body* b = contact->GetFixtureB()->GetBody();
+        float seen = 0.0f;
+        if (touching) {
+            b2WorldManifold wm;
+            contact->GetWorldManifold(&wm);
+            const b2Vec2 at = contact->GetManifold()->pointCount > 0 ? wm.points[0] : b->GetWorldCenter();
+            const b2Vec2 v = b->GetLinearVelocityFromWorldPoint(at) - a->GetLinearVelocityFromWorldPoint(at);
+            seen = wm.normal.x + at.y + v.x;
+        }
+        for (b2Body* body : {a, b}) {
+            if (auto* counter = reinterpret_cast<RawCounter*>(body->GetUserData().pointer)) {
+                ++counter->events;
+                counter->seen += seen;
+            }
+        }
+    }
     void Wall(float x, float y, float hx, float hy) {
         b2BodyDef def;
         def.position.Set(x, y);
@@ -91,6 +142,10 @@ private:
         body->CreateFixture(&fixture);
     }
     b2World world_;
+    bool listen_;
+    std::vector<b2Body*> bodies_;
+    std::vector<RawCounter> counters_;
+    std::vector<Pose> poses_;
 };
 
 struct Counter : engine::Behaviour, engine::ContactListener2D {
@@ -118,12 +173,17 @@ public:
             } else {
                 go->AddComponent<engine::BoxCollider2D>()->SetSize({0.9f, 0.9f});
             }
-            go->AddComponent<Counter>();
+            counters_.push_back(go->AddComponent<Counter>());
         }
         app_.Tick(kStep);  // the first frame only admits the new objects
     }
     void Step() { app_.Tick(kStep); }
     int Contacts() { return app_.GetSystem<engine::PhysicsWorld>().Native().GetContactCount(); }
+    long long Events() const {
+        long long n = 0;
+        for (const Counter* c : counters_) n += c->events;
+        return n;
+    }
 
 private:
     static void Wall(float x, float y, float w, float h) {
@@ -132,6 +192,7 @@ private:
         go->AddComponent<engine::BoxCollider2D>()->SetSize({w, h});
     }
     engine::Application app_;
+    std::vector<Counter*> counters_;
 };
 
 template <class F>
@@ -141,21 +202,28 @@ double TimeNanos(F&& f) {
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One iteration: a slice of raw steps, then a slice of engine frames; the reported time is the engine's.
+// One iteration: a slice of raw steps with and without listener work, then a slice of engine frames; the
+// reported time is the engine's.
 void BM_PhysicsPaired(benchmark::State& state) {
     const int bodies = static_cast<int>(state.range(0));
-    RawScene raw(bodies);
+    RawScene raw(bodies, true);
+    RawScene bare(bodies, false);
     EngineScene eng(bodies);
     for (int s = 0; s < kWarmup; ++s) {
         raw.Step();
+        bare.Step();
         eng.Step();
     }
-    double rawNanos = 0.0, engineNanos = 0.0;
+    double rawNanos = 0.0, bareNanos = 0.0, engineNanos = 0.0;
+    const long long rawEvents = raw.Events(), engineEvents = eng.Events();
     long long allocations = 0;
     int64_t slices = 0;
     for (auto _ : state) {
         rawNanos += TimeNanos([&] {
             for (int s = 0; s < kSlice; ++s) raw.Step();
+        });
+        bareNanos += TimeNanos([&] {
+            for (int s = 0; s < kSlice; ++s) bare.Step();
         });
         const long long before = benchalloc::Count();
         const double e = TimeNanos([&] {
@@ -169,8 +237,12 @@ void BM_PhysicsPaired(benchmark::State& state) {
     const double steps = static_cast<double>(slices) * kSlice;
     state.counters["raw_us/step"] = rawNanos / steps * 1e-3;
     state.counters["engine_us/step"] = engineNanos / steps * 1e-3;
+    state.counters["bare_us/step"] = bareNanos / steps * 1e-3;
     state.counters["ratio"] = rawNanos > 0.0 ? engineNanos / rawNanos : 0.0;
+    state.counters["ratio_bare"] = bareNanos > 0.0 ? engineNanos / bareNanos : 0.0;
     state.counters["allocs/step"] = static_cast<double>(allocations) / steps;
+    state.counters["events_raw/step"] = static_cast<double>(raw.Events() - rawEvents) / steps;
+    state.counters["events_engine/step"] = static_cast<double>(eng.Events() - engineEvents) / steps;
     state.counters["contacts_raw"] = raw.Contacts();
     state.counters["contacts_engine"] = eng.Contacts();
 }

@@ -1,6 +1,9 @@
-// Per-frame cost of 1,000 sprites: building the headless draw list, and drawing it off-screen.
+// Per-frame cost of 1,000 sprites: building the headless draw list, and drawing it off-screen; and the
+// software drawer alone on a list of shapes.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -9,6 +12,7 @@
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlDrawer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -56,5 +60,47 @@ void BM_Offscreen1000Sprites(benchmark::State& state) {
     for (auto _ : state) app.Tick(1.0f / 60.0f);
 }
 BENCHMARK(BM_Offscreen1000Sprites)->Unit(benchmark::kMillisecond);
+
+// The software drawer alone on one list of shape sprites (sizes from 12 to 200 px, a quarter of them turned,
+// tints varying): Arg 1 draws shapes as copies of their rasterised masks, Arg 0 as triangle fans.
+DrawList ShapeList() {
+    DrawList list;
+    list.width = 1280;
+    list.height = 720;
+    list.passes.push_back({});
+    list.passes[0].background = Color(0.1f, 0.2f, 0.3f, 1.0f);
+    const SpriteShape shapes[] = {SpriteShape::Rect, SpriteShape::Circle, SpriteShape::RoundRect,
+                                  SpriteShape::Triangle};
+    for (int i = 0; i < 400; ++i) {
+        DrawItem item;
+        item.shape = shapes[i % 4];
+        item.color = Color(0.3f + 0.1f * static_cast<float>(i % 7), 0.5f, 0.8f, i % 5 == 0 ? 0.6f : 1.0f);
+        const float size = 12.0f + static_cast<float>((i * 37) % 189);
+        const Vector2 c(static_cast<float>((i * 97) % 1280), static_cast<float>((i * 53) % 720));
+        const float a = i % 4 == 3 ? 0.3f * static_cast<float>(i % 11) : 0.0f;
+        const Vector2 right(std::cos(a) * size * 0.5f, std::sin(a) * size * 0.5f);
+        const Vector2 up(-right.y * 0.7f, right.x * 0.7f);
+        item.quad = {c - right - up, c + right - up, c + right + up, c - right + up};
+        list.items.push_back(item);
+    }
+    return list;
+}
+
+void BM_SoftwareDrawer400Shapes(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        SdlDrawer drawer(renderer);
+        drawer.SetShapeMasks(state.range(0) != 0);
+        const DrawList list = ShapeList();
+        for (auto _ : state) {
+            drawer.Draw(list);
+            SDL_RenderPresent(renderer);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_SoftwareDrawer400Shapes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

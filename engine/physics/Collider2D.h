@@ -58,9 +58,11 @@ private:
     friend class Rigidbody2D;
     friend class Physics2D;
 
-    // The listeners on one object, rebuilt when its component list changes (size or newest component).
+    // The listeners on one object, rebuilt when its component list changes (size or newest component); looked
+    // at only when the scene's shape moved.
     struct ListenerCache {
         const GameObject* object = nullptr;
+        uint64_t shape = 0;
         size_t count = 0;
         int64_t newestId = -1;
         std::vector<ContactListener2D*> listeners;

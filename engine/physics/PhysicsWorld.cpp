@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <iterator>
 #include <cmath>
 #include <map>
 #include <set>
@@ -19,6 +20,7 @@
 #include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneShape.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -36,6 +38,12 @@ float WrapAngle(float radians) {
     if (radians > Mathf::PI) radians -= kTwoPi;
     if (radians < -Mathf::PI) radians += kTwoPi;
     return radians;
+}
+
+// Quaternion::Euler(0, 0, degrees) without the two identity turns: the same values, a third of the work.
+Quaternion TurnAboutZ(float radians) {
+    const float half = radians * Mathf::Rad2Deg * Mathf::Deg2Rad * 0.5f;
+    return {0.0f, 0.0f, std::sin(half), std::cos(half)};
 }
 
 bool Finite(const Pose2D& pose) {
@@ -97,9 +105,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     bool compact = false;
     std::array<uint32_t, 32> matrix{};
     std::set<PairKey> ignores;
-    // Touching collision pairs sorted by key (a flat table: lookups per contact, inserts only on new touches),
-    // and the pairs whose enter is still queued.
-    std::vector<std::pair<PairKey, Touch>> touching;
+    // Touching collision pairs (looked up per contact, inserted only on new touches), and the pairs whose
+    // enter is still queued.
+    PairTable<Touch> touching;
     std::vector<PairKey> pendingEnters;
     std::map<PairKey, TriggerPair> triggerPairs;
     std::vector<Event> exits, enters, lateExits, stays;
@@ -109,24 +117,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     bool refilterAll = false;
     int stepCount = 0;
     int delivering = 0;
-    // Buffers of each delivery depth (handlers may start a nested delivery), kept between steps.
-    std::deque<std::vector<Event>> batches;
+    // The event lists of each delivery depth (handlers may start a nested delivery): the queued lists are
+    // swapped in, so their room goes back and forth and nothing is copied.
+    struct Batch {
+        std::vector<Event> exits, enters, lateExits, stays;
+    };
+    std::deque<Batch> batches;
     std::deque<std::vector<ContactListener2D*>> listenerScratch;
 
-    static bool KeyLess(const std::pair<PairKey, Touch>& entry, const PairKey& key) { return entry.first < key; }
-    Touch* FindTouch(const PairKey& key) {
-        auto it = std::lower_bound(touching.begin(), touching.end(), key, KeyLess);
-        return it != touching.end() && it->first == key ? &it->second : nullptr;
-    }
-    Touch& InsertTouch(const PairKey& key) {
-        auto it = std::lower_bound(touching.begin(), touching.end(), key, KeyLess);
-        if (it == touching.end() || it->first != key) it = touching.insert(it, {key, Touch{}});
-        return it->second;
-    }
-    void EraseTouch(const PairKey& key) {
-        auto it = std::lower_bound(touching.begin(), touching.end(), key, KeyLess);
-        if (it != touching.end() && it->first == key) touching.erase(it);
-    }
+    Touch* FindTouch(const PairKey& key) { return touching.Find(key); }
+    Touch& InsertTouch(const PairKey& key) { return touching.Insert(key); }
+    void EraseTouch(const PairKey& key) { touching.Erase(key); }
 
     // --- filtering -------------------------------------------------------------------------------------------
 
@@ -520,7 +521,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 Transform& t = rb->transform();
                 const Vector3 old = t.Position();
                 if (position.x != old.x || position.y != old.y) t.SetPosition(Vector3(position.x, position.y, old.z));
-                if (angle != rt.stepAngle) t.SetRotation(Quaternion::Euler(0.0f, 0.0f, angle * Mathf::Rad2Deg));
+                if (angle != rt.stepAngle) t.SetRotation(TurnAboutZ(angle));
                 rt.version = t.Version();
                 for (Collider2D* c : rt.colliders) {
                     if (!c->rt_.shapeDirty) c->rt_.version = c->transform().Version();
@@ -613,8 +614,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     // --- delivery ---------------------------------------------------------------------------------------------
 
-    // Casting every component on every event is the costliest part of delivery, so the lists are cached.
+    // Casting every component on every event is the costliest part of delivery, so the lists are cached; while
+    // no component anywhere was added or removed the cache holds without a look at the object.
     static const std::vector<ContactListener2D*>& Listeners(const GameObject& go, Collider2D::ListenerCache& cache) {
+        const uint64_t shape = SceneShapeVersion();
+        if (cache.object == &go && cache.shape == shape) return cache.listeners;
+        cache.shape = shape;
         const auto& components = go.Components();
         const int64_t newest = components.empty() ? -1 : components.back()->InstanceId();
         if (cache.object == &go && cache.count == components.size() && cache.newestId == newest) return cache.listeners;
@@ -627,46 +632,64 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     void DeliverSide(const Event& e, Collider2D& self, Collider2D& other, bool sideA) {
-        // Copied into this depth's buffer: a handler may add components, which rebuilds the cached lists.
-        std::vector<ContactListener2D*>& listeners = listenerScratch[static_cast<size_t>(delivering - 1)];
         const auto& own = Listeners(self.gameObject(), self.rt_.ownListeners);
-        listeners.assign(own.begin(), own.end());
         Rigidbody2D* ownBody = self.rt_.body;
+        const std::vector<ContactListener2D*>* more = nullptr;
         if (ownBody && &ownBody->gameObject() != &self.gameObject()) {
-            const auto& more = Listeners(ownBody->gameObject(), self.rt_.bodyListeners);
-            listeners.insert(listeners.end(), more.begin(), more.end());
+            more = &Listeners(ownBody->gameObject(), self.rt_.bodyListeners);
         }
-        if (listeners.empty()) return;
-        Collision2D col;
-        const bool collision =
-            e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay || e.kind == Kind::CollisionExit;
-        if (collision) {
-            col.collider = &other;
-            col.otherCollider = &self;
-            col.rigidbody = other.rt_.body;
-            col.otherRigidbody = ownBody;
-            col.gameObject = &other.gameObject();
-            col.transform = &other.transform();
-            col.relativeVelocity = sideA ? e.relativeVelocity : -e.relativeVelocity;
-            col.contactCount = e.count;
-            for (int i = 0; i < e.count && i < 2; ++i) {
-                col.contacts[i].point = e.points[i];
-                col.contacts[i].normal = sideA ? -e.normal : e.normal;
+        const size_t count = own.size() + (more ? more->size() : 0);
+        if (count == 0) return;
+        // Copied first (on the stack when few, else into this depth's buffer): a handler may add components,
+        // which rebuilds the cached lists.
+        ContactListener2D* few[8];
+        ContactListener2D** listeners = few;
+        if (count > std::size(few)) {
+            std::vector<ContactListener2D*>& spill = listenerScratch[static_cast<size_t>(delivering - 1)];
+            spill.assign(own.begin(), own.end());
+            if (more) spill.insert(spill.end(), more->begin(), more->end());
+            listeners = spill.data();
+        } else {
+            std::copy(own.begin(), own.end(), few);
+            if (more) std::copy(more->begin(), more->end(), few + own.size());
+        }
+        if (e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay || e.kind == Kind::CollisionExit) {
+            // Every field written once (a cleared struct first costs more than the rest of the event).
+            const Vector2 normal = sideA ? -e.normal : e.normal;
+            const Collision2D col{&other,
+                                  &self,
+                                  other.rt_.body,
+                                  ownBody,
+                                  &other.gameObject(),
+                                  &other.transform(),
+                                  sideA ? e.relativeVelocity : -e.relativeVelocity,
+                                  e.count,
+                                  {e.count > 0 ? ContactPoint2D{e.points[0], normal} : ContactPoint2D{},
+                                   e.count > 1 ? ContactPoint2D{e.points[1], normal} : ContactPoint2D{}}};
+            for (size_t i = 0; i < count; ++i) {
+                // An earlier handler of this delivery may have switched this side off: it takes no queued
+                // enter or stay (its exit still comes).
+                if (e.kind != Kind::CollisionExit && !self.IsActiveAndEnabled()) return;
+                ContactListener2D* l = listeners[i];
+                if (e.kind == Kind::CollisionEnter) {
+                    l->OnCollisionEnter2D(col);
+                } else if (e.kind == Kind::CollisionStay) {
+                    l->OnCollisionStay2D(col);
+                } else {
+                    l->OnCollisionExit2D(col);
+                }
             }
+            return;
         }
-        const bool arriving = e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay ||
-                              e.kind == Kind::TriggerEnter || e.kind == Kind::TriggerStay;
-        for (ContactListener2D* l : listeners) {
-            // An earlier handler of this delivery may have switched this side off: it takes no queued enter
-            // or stay (its exit still comes).
-            if (arriving && !self.IsActiveAndEnabled()) return;
-            switch (e.kind) {
-                case Kind::CollisionEnter: l->OnCollisionEnter2D(col); break;
-                case Kind::CollisionStay: l->OnCollisionStay2D(col); break;
-                case Kind::CollisionExit: l->OnCollisionExit2D(col); break;
-                case Kind::TriggerEnter: l->OnTriggerEnter2D(other); break;
-                case Kind::TriggerStay: l->OnTriggerStay2D(other); break;
-                case Kind::TriggerExit: l->OnTriggerExit2D(other); break;
+        for (size_t i = 0; i < count; ++i) {
+            if (e.kind != Kind::TriggerExit && !self.IsActiveAndEnabled()) return;
+            ContactListener2D* l = listeners[i];
+            if (e.kind == Kind::TriggerEnter) {
+                l->OnTriggerEnter2D(other);
+            } else if (e.kind == Kind::TriggerStay) {
+                l->OnTriggerStay2D(other);
+            } else {
+                l->OnTriggerExit2D(other);
             }
         }
     }
@@ -678,23 +701,25 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             batches.emplace_back();
             listenerScratch.emplace_back();
         }
-        std::vector<Event>& batch = batches[depth];
-        batch.clear();
-        for (auto* list : {&exits, &enters, &lateExits, &stays}) {
-            batch.insert(batch.end(), list->begin(), list->end());
-            list->clear();
-        }
+        Batch& batch = batches[depth];
+        batch.exits.swap(exits);
+        batch.enters.swap(enters);
+        batch.lateExits.swap(lateExits);
+        batch.stays.swap(stays);
         for (const PairKey& key : pendingEnters) {
             if (Touch* touch = FindTouch(key)) touch->enterPending = false;
         }
         pendingEnters.clear();
         ++delivering;
-        for (const Event& e : batch) {
-            Collider2D* a = e.a.Get();
-            Collider2D* b = e.b.Get();
-            if (!a || !b) continue;
-            DeliverSide(e, *a, *b, true);
-            DeliverSide(e, *b, *a, false);
+        for (std::vector<Event>* list : {&batch.exits, &batch.enters, &batch.lateExits, &batch.stays}) {
+            for (const Event& e : *list) {
+                Collider2D* a = e.a.Get();
+                Collider2D* b = e.b.Get();
+                if (!a || !b) continue;
+                DeliverSide(e, *a, *b, true);
+                DeliverSide(e, *b, *a, false);
+            }
+            list->clear();
         }
         --delivering;
     }

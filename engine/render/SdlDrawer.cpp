@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/render/Material.h"
@@ -18,10 +19,24 @@ namespace {
 
 constexpr int kCircleSegments = 40;
 constexpr size_t kMaxCachedTexts = 256;
+// Shape masks: no side longer than this, and past these totals the masks not drawn this frame go.
+constexpr float kMaxMaskSide = 2048.0f;
+constexpr size_t kMaxCachedMasks = 256;
+constexpr size_t kMaxMaskPixels = size_t{16} << 20;
 
 SDL_Color ToSdl(Color c) {
     const Color32 b(c);
     return {b.r, b.g, b.b, b.a};
+}
+
+uint32_t Color32ToKey(Color32 c) {
+    return (static_cast<uint32_t>(c.r) << 24) | (static_cast<uint32_t>(c.g) << 16) |
+           (static_cast<uint32_t>(c.b) << 8) | static_cast<uint32_t>(c.a);
+}
+
+Color32 KeyToColor32(uint32_t k) {
+    return Color32(static_cast<uint8_t>(k >> 24), static_cast<uint8_t>(k >> 16), static_cast<uint8_t>(k >> 8),
+                   static_cast<uint8_t>(k));
 }
 
 Vector2 Bilinear(const std::array<Vector2, 4>& q, float u, float v) {
@@ -126,12 +141,17 @@ std::vector<Vector2> ClipToBand(const std::vector<Vector2>& poly, float skew, fl
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    shapeMasks_ =
+        renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     for (auto& [id, t] : silhouettes_) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, m] : masks_) SDL_DestroyTexture(m.texture);
     if (offscreenTarget_) SDL_DestroyTexture(offscreenTarget_);
 }
 
@@ -160,6 +180,7 @@ void SdlDrawer::Draw(const DrawList& list) {
         SDL_RenderClear(renderer_);
     }
     TrimTextCache();
+    TrimMaskCache();
 }
 
 void SdlDrawer::DrawPassItems(const DrawList& list, int pass) {
@@ -281,6 +302,11 @@ void SdlDrawer::DrawItem(const engine::DrawItem& item) {
 
 void SdlDrawer::DrawShape(const engine::DrawItem& item, SpriteShape shape, Color color, float u0, float v0,
                           float u1, float v1) {
+    if (shapeMasks_) {
+        const std::array<Vector2, 4> cell = {Bilinear(item.quad, u0, v0), Bilinear(item.quad, u1, v0),
+                                             Bilinear(item.quad, u1, v1), Bilinear(item.quad, u0, v1)};
+        if (CopyShape(shape, cell, color)) return;
+    }
     const float wPx = (item.quad[1] - item.quad[0]).Magnitude() * (u1 - u0);
     const float hPx = (item.quad[3] - item.quad[0]).Magnitude() * (v1 - v0);
     const std::vector<Vector2> outline = Outline(shape, hPx > 0.0f ? wPx / hPx : 1.0f);
@@ -301,6 +327,145 @@ void SdlDrawer::DrawShape(const engine::DrawItem& item, SpriteShape shape, Color
         indices.push_back(1 + (i + 1) % n);
     }
     Submit(vertices, indices, nullptr);
+}
+
+bool SdlDrawer::CopyShape(SpriteShape shape, const std::array<Vector2, 4>& q, Color color) {
+    const Vector2 across = q[1] - q[0], up = q[3] - q[0];
+    const float w = across.Magnitude(), h = up.Magnitude();
+    if (w < 1.0f || h < 1.0f || w > kMaxMaskSide || h > kMaxMaskSide) return false;
+    // Only a rectangle on screen: a perspective quad keeps the triangles.
+    if (Mathf::Abs(Vector2::Dot(across, up)) > 1e-3f * w * h || (q[2] - (q[1] + up)).SqrMagnitude() > 0.01f)
+        return false;
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    const float guard = static_cast<float>(std::max(view.w, view.h));
+    const float screenH = static_cast<float>(height_);
+    for (const Vector2& p : q) {
+        if (p.x < -guard || p.x > static_cast<float>(view.w) + guard || screenH - p.y < -guard ||
+            screenH - p.y > static_cast<float>(view.h) + guard)
+            return false;  // far off the screen: the clipped triangles handle it
+    }
+    const Color32 c(color);
+    if (c.a == 0) return true;
+    double turn = TurnOf(q);
+    // Every shape is symmetric about its vertical axis, so mirroring needs nothing; all but the triangle
+    // also look the same upside down, and a round circle at any turn.
+    if (shape != SpriteShape::Triangle && turn >= 180.0) turn -= 180.0;
+    if (shape == SpriteShape::Circle && Mathf::Abs(w - h) < 0.5f) turn = 0.0;
+    MaskKey key{Color32ToKey(c), 0, 0, static_cast<uint8_t>(shape), 0};
+    SDL_Rect dst{};
+    if (turn == 0.0 || (turn == 90.0 && shape != SpriteShape::Triangle)) {
+        // Upright: the edges snap to whole pixels, as a filled rectangle's would.
+        float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+        for (const Vector2& p : q) {
+            x0 = Mathf::Min(x0, p.x);
+            x1 = Mathf::Max(x1, p.x);
+            y0 = Mathf::Min(y0, p.y);
+            y1 = Mathf::Max(y1, p.y);
+        }
+        const int left = static_cast<int>(std::lround(x0)), right = static_cast<int>(std::lround(x1));
+        const int top = static_cast<int>(std::lround(screenH - y1));
+        const int bottom = static_cast<int>(std::lround(screenH - y0));
+        if (right <= left || bottom <= top) return true;  // covers no pixel centre
+        dst = {left, top, right - left, bottom - top};
+        key.width = static_cast<uint16_t>(dst.w);
+        key.height = static_cast<uint16_t>(dst.h);
+    } else {
+        // Turned: sides rounded to whole pixels and the turn to a hundredth of a degree, so a mask serves
+        // every frame the shape keeps them; the centre snaps to a pixel corner.
+        key.width = static_cast<uint16_t>(std::lround(w));
+        key.height = static_cast<uint16_t>(std::lround(h));
+        key.turn = std::max(1, static_cast<int32_t>(std::lround(turn * 100.0)));
+    }
+    auto it = masks_.find(key);
+    if (it == masks_.end()) {
+        it = masks_.emplace(key, RasteriseMask(key)).first;
+        maskPixels_ += it->second.pixels;
+    }
+    CachedMask& mask = it->second;
+    mask.lastUse = frame_;
+    if (!mask.texture) return false;
+    if (key.turn != 0) {
+        const Vector2 centre = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
+        dst = {static_cast<int>(std::lround(centre.x)) + mask.left,
+               static_cast<int>(std::lround(screenH - centre.y)) + mask.top, mask.width, mask.height};
+    }
+    return SDL_RenderCopy(renderer_, mask.texture, nullptr, &dst) == 0;
+}
+
+SdlDrawer::CachedMask SdlDrawer::RasteriseMask(const MaskKey& key) {
+    CachedMask mask;
+    const float w = static_cast<float>(key.width), h = static_cast<float>(key.height);
+    const auto shape = static_cast<SpriteShape>(key.shape);
+    std::vector<Vector2> poly = Outline(shape, w / h);
+    // The outline in the mask's pixels, y down: upright it fills the box; turned it is placed about the
+    // centre and the box is what it covers.
+    if (key.turn == 0) {
+        for (Vector2& p : poly) p = {p.x * w, (1.0f - p.y) * h};
+        mask.width = key.width;
+        mask.height = key.height;
+    } else {
+        const float a = static_cast<float>(key.turn) * 0.01f * Mathf::Deg2Rad;
+        const float cs = std::cos(a), sn = std::sin(a);
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        for (Vector2& p : poly) {
+            // Clockwise on screen (y down) by the turn.
+            const float x = (p.x - 0.5f) * w, y = (0.5f - p.y) * h;
+            p = {x * cs - y * sn, x * sn + y * cs};
+            x0 = Mathf::Min(x0, p.x);
+            x1 = Mathf::Max(x1, p.x);
+            y0 = Mathf::Min(y0, p.y);
+            y1 = Mathf::Max(y1, p.y);
+        }
+        mask.left = static_cast<int>(std::floor(x0));
+        mask.top = static_cast<int>(std::floor(y0));
+        mask.width = static_cast<int>(std::ceil(x1)) - mask.left;
+        mask.height = static_cast<int>(std::ceil(y1)) - mask.top;
+        for (Vector2& p : poly) p -= Vector2(static_cast<float>(mask.left), static_cast<float>(mask.top));
+    }
+    if (mask.width <= 0 || mask.height <= 0) return mask;
+    const Color32 color = KeyToColor32(key.color);
+    mask.pixels = static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height);
+    maskScratch_.assign(mask.pixels, Color32(color.r, color.g, color.b, 0));
+    // Row by row, the pixels whose centres fall inside the convex outline.
+    const size_t n = poly.size();
+    for (int row = 0; row < mask.height; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        float lo = std::numeric_limits<float>::max(), hi = -lo;
+        for (size_t k = 0; k < n; ++k) {
+            const Vector2 a = poly[k], b = poly[(k + 1) % n];
+            if ((a.y > y) == (b.y > y)) continue;
+            const float x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+            lo = Mathf::Min(lo, x);
+            hi = Mathf::Max(hi, x);
+        }
+        if (hi < lo) continue;
+        const int first = Mathf::Max(0, static_cast<int>(std::ceil(lo - 0.5f)));
+        const int last = Mathf::Min(mask.width - 1, static_cast<int>(std::floor(hi - 0.5f)));
+        Color32* line = maskScratch_.data() + static_cast<size_t>(row) * static_cast<size_t>(mask.width);
+        for (int x = first; x <= last; ++x) line[x].a = color.a;
+    }
+    mask.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, mask.width,
+                                     mask.height);
+    if (mask.texture) {
+        SDL_UpdateTexture(mask.texture, nullptr, maskScratch_.data(), mask.width * 4);
+        SDL_SetTextureBlendMode(mask.texture, SDL_BLENDMODE_BLEND);
+    }
+    return mask;
+}
+
+void SdlDrawer::TrimMaskCache() {
+    if (masks_.size() <= kMaxCachedMasks && maskPixels_ <= kMaxMaskPixels) return;
+    // Drop what was not drawn this frame (a shape that changed size leaves its old mask unused).
+    for (auto it = masks_.begin(); it != masks_.end();) {
+        if (it->second.lastUse != frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            maskPixels_ -= it->second.pixels;
+            it = masks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 // Upright image cells go through the renderer's rect copy, exact at any scale: the software renderer's

@@ -2,9 +2,11 @@
 // labelled placeholders, images (scrolled by the texture-scroll shader, lit by the flow-light band), lines and text.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -29,11 +31,38 @@ public:
     // render-texture passes are drawn first into their textures' colour buffers.
     void Draw(const DrawList& list);
     bool HasFonts() const { return fonts_.HasFonts(); }
+    // Whether shapes are drawn as copies of masks rasterised once per shape, pixel size and colour (on by
+    // default on a software renderer, whose triangle fill is slow); off, each shape is a triangle fan.
+    void SetShapeMasks(bool on) { shapeMasks_ = on; }
 
 private:
     struct CachedTexture {
         uint64_t version = 0;
         SDL_Texture* texture = nullptr;
+    };
+    // A shape in one colour at one size and turn (hundredths of a degree; 0 upright).
+    struct MaskKey {
+        uint32_t color = 0;
+        uint16_t width = 0, height = 0;
+        uint8_t shape = 0;
+        int32_t turn = 0;
+        bool operator==(const MaskKey&) const = default;
+    };
+    struct MaskKeyHash {
+        size_t operator()(const MaskKey& k) const {
+            uint64_t x = (static_cast<uint64_t>(k.color) << 32) ^ (static_cast<uint64_t>(k.width) << 20) ^
+                         (static_cast<uint64_t>(k.height) << 8) ^ k.shape ^
+                         (static_cast<uint64_t>(k.turn) << 40);
+            x = (x ^ (x >> 31)) * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(x ^ (x >> 29));
+        }
+    };
+    // The rasterised shape; a turned one sits at (left, top) from the centre of its quad.
+    struct CachedMask {
+        SDL_Texture* texture = nullptr;
+        int left = 0, top = 0, width = 0, height = 0;
+        size_t pixels = 0;
+        uint64_t lastUse = 0;
     };
     struct CachedText {
         SDL_Texture* texture = nullptr;
@@ -48,6 +77,12 @@ private:
     bool SetClip(const engine::DrawItem& item);
     void DrawShape(const engine::DrawItem& item, SpriteShape shape, Color color, float u0, float v0, float u1, float v1);
     void DrawImage(const engine::DrawItem& item, Color color);
+    // The shape over an on-screen rectangle as a copy of its mask; false when the quad is no rectangle (a
+    // perspective quad) or is too big or too far off the screen for one.
+    bool CopyShape(SpriteShape shape, const std::array<Vector2, 4>& quad, Color color);
+    // The shape in the key's colour, clear outside it (row 0 on top).
+    CachedMask RasteriseMask(const MaskKey& key);
+    void TrimMaskCache();
     // Adds the item's flow-light band over what was just drawn (see FlowLightBand).
     void DrawFlowLight(const engine::DrawItem& item);
     void DrawLine(const engine::DrawItem& item);
@@ -71,6 +106,10 @@ private:
     std::map<uint64_t, CachedTexture> textures_;
     std::map<uint64_t, CachedTexture> silhouettes_;
     std::map<std::string, CachedText> texts_;
+    bool shapeMasks_ = false;
+    std::unordered_map<MaskKey, CachedMask, MaskKeyHash> masks_;
+    size_t maskPixels_ = 0;
+    std::vector<Color32> maskScratch_;
     SDL_Texture* offscreenTarget_ = nullptr;  // reused for render-texture passes
     int offscreenWidth_ = 0, offscreenHeight_ = 0;
 };

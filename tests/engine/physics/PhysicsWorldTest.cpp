@@ -145,6 +145,32 @@ TEST_F(PhysicsWorldTest, CollisionReachesColliderObjectThenBodyObject) {
     EXPECT_EQ(wheel->GetComponent<Collider2D>()->AttachedRigidbody(), car->GetComponent<Rigidbody2D>());
 }
 
+TEST_F(PhysicsWorldTest, ListenersAddedOrDestroyedDuringAContactTakeTheNextStays) {
+    // A box resting on the ground gives a stay every step; listeners come and go on its object and its
+    // body's parent object while the contact lasts.
+    Ground();
+    GameObject* car = Make("Car", {0, 0.5f});
+    AddBody(car, RigidbodyType2D::Dynamic);
+    GameObject* box = GameObject::Create("Box", &car->transform());
+    AddBox(box, {1, 1});
+    for (int i = 0; i < 30; ++i) h.Frame();
+    Recorder* first = Record(box, log, "first");
+    h.Frame();
+    EXPECT_EQ(log, std::vector<std::string>{"first stay Ground"});
+    log.clear();
+    Recorder* second = Record(box, log, "second");
+    Record(car, log, "car");
+    h.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"first stay Ground", "second stay Ground", "car stay Ground"}));
+    log.clear();
+    GameObject::Destroy(first);
+    h.Frame();  // destroyed at the end of this frame: it still takes this frame's stay
+    log.clear();
+    h.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"second stay Ground", "car stay Ground"}));
+    EXPECT_GT(second->stays, 0);
+}
+
 TEST_F(PhysicsWorldTest, ChildColliderMovedRelativeToItsBodyReportsToBothObjects) {
     GameObject* target = Make("Target", {3, 0});
     AddBox(target, {1, 1});

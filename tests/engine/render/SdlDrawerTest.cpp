@@ -1,12 +1,15 @@
 // Items drawn off-screen: plain glyphs, glyphs with the outline shader stroked in the outline colour, text
-// turned with its quad, clip rects, images scrolled by their texture offset, the flow-light band and a page
-// sprite stretched over the screen.
+// turned with its quad, clip rects, images scrolled by their texture offset, the flow-light band, a page
+// sprite stretched over the screen, and shapes drawn from cached masks.
 #include "engine/render/SdlDrawer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -455,5 +458,142 @@ TEST(SdlDrawerImageTest, ASpriteFarPastTheScreenEdgesCoversEveryPixel) {
         for (int y = 0; y < 720; ++y)
             for (int x = 0; x < 1280; ++x) wrong += backend.ReadPixel(x, y) != Color32(255, 0, 0, 255);
         EXPECT_EQ(wrong, 0) << "scale " << c.scale << " turned " << c.degrees;
+    }
+}
+
+// Shapes drawn on a software renderer as copies of rasterised masks against the same shapes as triangle
+// fans: the same pixels but for a thin seam along the outline, for every shape upright, at fractional
+// places, turned, mirrored, tinted see-through and tiled; and a change of colour or size shows at once.
+class SdlDrawerShapeMaskTest : public ::testing::Test {
+protected:
+    SdlDrawerShapeMaskTest() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 160, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    }
+    ~SdlDrawerShapeMaskTest() override {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    std::vector<Color32> Draw(SdlDrawer& drawer, const DrawItem& item) {
+        DrawList list;
+        list.width = list.height = 160;
+        list.passes.push_back({});
+        list.passes[0].background = Color(0.1f, 0.2f, 0.3f, 1.0f);
+        list.items.push_back(item);
+        drawer.Draw(list);
+        std::vector<Color32> pixels(160 * 160);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 160 * 4);
+        return pixels;
+    }
+    struct Difference {
+        int differing = 0, drawn = 0;
+        int offEdge = 0;  // differing pixels farther than two from an edge of the triangles' shape
+    };
+    static Difference Compare(const std::vector<Color32>& a, const std::vector<Color32>& b) {
+        const Color32 background(Color(0.1f, 0.2f, 0.3f, 1.0f));
+        Difference d;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 160; ++x) {
+                const size_t i = static_cast<size_t>(y * 160 + x);
+                d.drawn += b[i] != background ? 1 : 0;
+                if (a[i] == b[i]) continue;
+                ++d.differing;
+                bool inside = false, outside = false;
+                for (int j = Mathf::Max(0, y - 2); j <= Mathf::Min(159, y + 2); ++j) {
+                    for (int k = Mathf::Max(0, x - 2); k <= Mathf::Min(159, x + 2); ++k) {
+                        (b[static_cast<size_t>(j * 160 + k)] == background ? outside : inside) = true;
+                    }
+                }
+                d.offEdge += inside && outside ? 0 : 1;
+            }
+        }
+        return d;
+    }
+    Difference Compare(const DrawItem& item) {
+        SdlDrawer masks(renderer), fans(renderer);
+        masks.SetShapeMasks(true);
+        fans.SetShapeMasks(false);
+        const std::vector<Color32> a = Draw(masks, item);
+        return Compare(a, Draw(fans, item));
+    }
+    // A w x h quad about c turned clockwise on screen by degrees; mirrored swaps its left and right corners.
+    static DrawItem Shape(SpriteShape shape, Vector2 c, float w, float h, float degrees = 0.0f,
+                          bool mirrored = false) {
+        DrawItem item;
+        item.shape = shape;
+        item.color = Color(1.0f, 0.55f, 0.1f, 1.0f);
+        const float a = -degrees * Mathf::Deg2Rad;
+        const Vector2 x(std::cos(a) * w * 0.5f, std::sin(a) * w * 0.5f),
+            y(-std::sin(a) * h * 0.5f, std::cos(a) * h * 0.5f);
+        item.quad = {c - x - y, c + x - y, c + x + y, c - x + y};
+        if (mirrored) {
+            std::swap(item.quad[0], item.quad[1]);
+            std::swap(item.quad[2], item.quad[3]);
+        }
+        return item;
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(SdlDrawerShapeMaskTest, MasksDrawTheShapesTheTrianglesDraw) {
+    ASSERT_NE(renderer, nullptr);
+    struct Case {
+        const char* name;
+        DrawItem item;
+    };
+    std::vector<Case> cases;
+    const SpriteShape shapes[] = {SpriteShape::Rect, SpriteShape::Circle, SpriteShape::RoundRect,
+                                  SpriteShape::Triangle, SpriteShape::Placeholder};
+    for (SpriteShape shape : shapes) {
+        cases.push_back({"upright", Shape(shape, {80, 80}, 100, 60)});
+        cases.push_back({"fractional place and size", Shape(shape, {80.3f, 79.6f}, 77.4f, 51.7f)});
+        cases.push_back({"quarter turn", Shape(shape, {80, 80}, 100, 60, 90.0f)});
+        cases.push_back({"half turn", Shape(shape, {80, 80}, 100, 60, 180.0f)});
+        cases.push_back({"turned", Shape(shape, {80, 80}, 100, 60, 30.0f)});
+        cases.push_back({"turned the other way", Shape(shape, {81.5f, 78.2f}, 90, 70, -117.0f)});
+        cases.push_back({"mirrored", Shape(shape, {80, 80}, 100, 60, 0.0f, true)});
+        DrawItem faded = Shape(shape, {80, 80}, 100, 60);
+        faded.color = Color(0.2f, 0.9f, 0.4f, 0.5f);
+        cases.push_back({"tinted see-through", faded});
+        DrawItem tiled = Shape(shape, {80, 80}, 140, 60);
+        tiled.drawMode = SpriteDrawMode::Tiled;
+        tiled.tiles = {2.5f, 1.0f};
+        cases.push_back({"tiled", tiled});
+        cases.push_back({"small", Shape(shape, {80, 80}, 6, 5, 20.0f)});
+    }
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(std::string(tc.name) + " shape " + std::to_string(static_cast<int>(tc.item.shape)));
+        const Difference d = Compare(tc.item);
+        const float w = (tc.item.quad[1] - tc.item.quad[0]).Magnitude();
+        const float h = (tc.item.quad[3] - tc.item.quad[0]).Magnitude();
+        EXPECT_GT(d.drawn, static_cast<int>(w * h * 0.3f));
+        // Only a seam along the outline differs (the mask's edges sit on whole pixels; sharp corners may
+        // reach a pixel further), about a pixel wide.
+        EXPECT_EQ(d.offEdge, 0);
+        EXPECT_LE(d.differing, static_cast<int>((w + h) * 2.0f) + 4) << d.drawn;
+    }
+}
+
+TEST_F(SdlDrawerShapeMaskTest, AChangeOfColourOrSizeShowsInTheNextFrame) {
+    ASSERT_NE(renderer, nullptr);
+    SdlDrawer masks(renderer), fans(renderer);
+    masks.SetShapeMasks(true);
+    fans.SetShapeMasks(false);
+    DrawItem item = Shape(SpriteShape::Circle, {80, 80}, 60, 60);
+    // Many sizes and colours one after another (more than the cache keeps), then back to the first.
+    for (int frame = 0; frame < 300; ++frame) {
+        item.color = Color(static_cast<float>(frame % 10) / 10.0f, 0.5f,
+                           1.0f - static_cast<float>(frame % 7) / 7.0f, 1.0f);
+        const float size = 20.0f + static_cast<float>(frame % 97);
+        item.quad = {Vector2(80 - size / 2, 80 - size / 2), Vector2(80 + size / 2, 80 - size / 2),
+                     Vector2(80 + size / 2, 80 + size / 2), Vector2(80 - size / 2, 80 + size / 2)};
+        const std::vector<Color32> a = Draw(masks, item);
+        ASSERT_EQ(a[80 * 160 + 80], Color32(item.color)) << frame;
+        if (frame % 50 == 0) {
+            const Difference d = Compare(a, Draw(fans, item));
+            EXPECT_EQ(d.offEdge, 0) << frame;
+            EXPECT_LE(d.differing, static_cast<int>(size * 4.0f) + 4) << frame;
+        }
     }
 }
