@@ -3,6 +3,7 @@
 
 #include "appfw/datatable/DataTableComponent.h"
 #include "appfw/localization/LocalizationComponent.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/tween/TransformTweens.h"
@@ -71,8 +72,8 @@ bool GameGuide_Russian::StartOrShowGuide(const void* sender, const QVGameInfo* g
                 return true;
             }
             // Without its form the guide stays unseen and the game must still start.
-            QVDebug::LogError("GameGuide_Russian: the guide form did not open; " + row.GameName +
-                              " starts without it");
+            engine::Log::Error("GameGuide_Russian: the guide form did not open; " + row.GameName +
+                               " starts without it");
         }
     }
     PushGameStart(sender, mode);
