@@ -14,12 +14,11 @@
 #include "framework/ui/UIUtils.h"
 #include "game/core/data/QVGameInfo.h"
 #include "game/core/frame/FrameSound.h"
-#include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/frame/forms/FormChildren.h"
+#include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/pieces/controls/AniHandle_Russian.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/MapMgr_Russian.h"
-#include "game/core/services/ProfileRecords.h"
 #include "game/shell/ShellOpen.h"
 
 namespace QV::Main {

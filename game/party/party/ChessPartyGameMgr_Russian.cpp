@@ -168,7 +168,8 @@ void ChessPartyGameMgr_Russian::ShowBoard(const std::optional<PartyBoard>& board
 bool ChessPartyGameMgr_Russian::ModeGuideSeen() const {
     const PlayerData* profile = GameRuningTimeData_Russian::Instance().PlayerData.get();
     if (profile == nullptr) return false;
-    return (CurMode == ChassGameMode::EndPoint ? profile->ChessPartyGuide() : profile->ChessPrizeCupGuide()) != 0;
+    return (CurMode == ChassGameMode::EndPoint ? profile->ChessPartyGuide()
+                                               : profile->ChessPrizeCupGuide()) != 0;
 }
 
 void ChessPartyGameMgr_Russian::CamShowGoal() {
@@ -179,7 +180,8 @@ void ChessPartyGameMgr_Russian::CamShowGoal() {
 void ChessPartyGameMgr_Russian::CamStartShow() {
     if (!camShowAwaited_ || NowGameProcess != PartyProcess::SetOrder) return;
     camShowAwaited_ = false;
-    const float wide = CurMode == ChassGameMode::PrizeCup ? PartyCamera::CupShowFov : PartyCamera::RaceShowFov;
+    const float wide =
+        CurMode == ChassGameMode::PrizeCup ? PartyCamera::CupShowFov : PartyCamera::RaceShowFov;
     const int serial = camShowSerial_;
     Host().CamStartShow(wide, ChessPartyGamePos, ChessPartyGamePos + m_StartTran, [this, serial] {
         if (serial == camShowSerial_ && NowGameProcess == PartyProcess::SetOrder) StartPlayerOrder();

@@ -89,7 +89,8 @@ void PartyLauncher::Update() {
             }
         }
         // A mini-game's first-play guide starts the game when it closes.
-        if (auto* guide = dynamic_cast<GameGuide_Russian*>(UIExtension::GetUIForm(*ui, PartyForms::GameGuide)))
+        if (auto* guide =
+                dynamic_cast<GameGuide_Russian*>(UIExtension::GetUIForm(*ui, PartyForms::GameGuide)))
             guide->OnGuideCloseClick();
     }
     if (mgr.NowGameProcess != PartyProcess::GameWin) return;

@@ -446,7 +446,8 @@ void PartyStage_Russian::BuildBoard() {
     };
     engine::GameObject* ground = engine::GameObject::Create("Ground", t);
     auto tile = [&](engine::Vector3 at, engine::Vector2 size, int order) {
-        engine::GameObject* o = SpriteObject("Tile", &ground->transform(), kCommonAtlas, "white", at, 1.0f, order);
+        engine::GameObject* o =
+            SpriteObject("Tile", &ground->transform(), kCommonAtlas, "white", at, 1.0f, order);
         auto* sr = o->GetComponent<engine::SpriteRenderer>();
         sr->SetDrawMode(engine::SpriteDrawMode::Sliced);
         sr->SetSize(size);

@@ -18,7 +18,7 @@ using engine::Ease;
 namespace Tweens = engine::Tweens;
 
 class CameraTweensTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { camera = Camera::CreateMain(); }
     void TearDown() override { engine::Time::SetTimeScale(1.0f); }
     testsupport::Headless h;

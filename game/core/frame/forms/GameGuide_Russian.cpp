@@ -61,7 +61,8 @@ bool GameGuide_Russian::StartOrShowGuide(const void* sender, const QVGameInfo* g
         const QVGameInfo& row = *game;
         int mapEntity = 0;
         if (row.SelectMap) {
-            if (const QVMapsInfo* map = MapMgr_Russian::Instance().GetNowMap(row.Id())) mapEntity = map->EntityID;
+            if (const QVMapsInfo* map = MapMgr_Russian::Instance().GetNowMap(row.Id()))
+                mapEntity = map->EntityID;
         }
         const std::string key = GuideKey(row, mapEntity);
         engine::PreferenceStore& prefs = PreferenceExtension::Store();

@@ -67,8 +67,8 @@ protected:
         return nullptr;
     }
 
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("qv-guide-prefs-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("qv-guide-prefs-" + std::to_string(::getpid()) + ".json");
     engine::PreferenceStore prefs{file};
     GameFrameFixture f{41};
 };
@@ -88,8 +88,8 @@ TEST_F(GameGuideStart, TheFirstPlayOpensTheGuideOnceAndAGameWithoutAGuideOrRowSt
 
     QVGameInfo plain = *guided;
     plain.ShowGuide = false;
-    for (const QVGameInfo* row : {guided, static_cast<const QVGameInfo*>(&plain),
-                                  static_cast<const QVGameInfo*>(nullptr)}) {
+    for (const QVGameInfo* row :
+         {guided, static_cast<const QVGameInfo*>(&plain), static_cast<const QVGameInfo*>(nullptr)}) {
         EXPECT_FALSE(GameGuide_Russian::StartOrShowGuide(this, row, QVPlayerType::ROBOT));
     }
     f.Step(2);

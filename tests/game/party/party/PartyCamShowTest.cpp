@@ -35,7 +35,8 @@ class PartyCamShow : public ::testing::TestWithParam<ModeCase> {
 protected:
     void SetUp() override {
         QVNotification::AddNotification(
-            PartyHudChannel::Channel, appfw::EventHandler(this, 9, [this](const void*, appfw::GameEventArgs& e) {
+            PartyHudChannel::Channel,
+            appfw::EventHandler(this, 9, [this](const void*, appfw::GameEventArgs& e) {
                 PartyMessage m;
                 if (PartyHudChannel::Read(e, m) && m.Name == PartyMessages::SetOrder) ++setOrders;
             }));
@@ -156,8 +157,8 @@ TEST_P(PartyCamShow, AnUnseenGuideHoldsTheCameraOverTheGoalUntilItsOk) {
     EXPECT_EQ(setOrders, 0);
     ASSERT_TRUE(f.StepUntil([&] { return setOrders == 1; }, 95));
     EXPECT_EQ(Cam().FieldOfView(), PartyCamera::GoalFov);
-    EXPECT_EQ(c.mode == ChassGameMode::EndPoint ? Profile().ChessPartyGuide() : Profile().ChessPrizeCupGuide(),
-              1);
+    EXPECT_EQ(
+        c.mode == ChassGameMode::EndPoint ? Profile().ChessPartyGuide() : Profile().ChessPrizeCupGuide(), 1);
 }
 
 // The HUD's pause holds the show where it stands; Continue lets it finish.
@@ -217,10 +218,11 @@ TEST_P(PartyCamShow, AgainAndHomeStopTheShow) {
     EXPECT_EQ(Cam().FieldOfView(), PartyCamera::GoalFov);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PartyCamShow,
-                         ::testing::Values(ModeCase{ChassGameMode::EndPoint, 115.0f, PartyForms::RaceHud, "race"},
-                                           ModeCase{ChassGameMode::PrizeCup, 95.0f, PartyForms::PrizeCupHud, "cup"}),
-                         [](const ::testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PartyCamShow,
+    ::testing::Values(ModeCase{ChassGameMode::EndPoint, 115.0f, PartyForms::RaceHud, "race"},
+                      ModeCase{ChassGameMode::PrizeCup, 95.0f, PartyForms::PrizeCupHud, "cup"}),
+    [](const ::testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace QV::Main::testing

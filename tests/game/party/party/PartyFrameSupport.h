@@ -18,8 +18,8 @@ namespace partytest {
 inline void LoadGuidesAndMaps() {
     appfw::DataTableComponent* tables = QV::GameEntryBase::DataTable();
     for (const char* table : {"GuideInfo", "MapsInfo"}) {
-        QV::Main::DataTableExtension::LoadDataTable(*tables, table,
-                                              QV::AssetUtility::GetDataTableAsset(table, QV::QVLoadType::Text));
+        QV::Main::DataTableExtension::LoadDataTable(
+            *tables, table, QV::AssetUtility::GetDataTableAsset(table, QV::QVLoadType::Text));
     }
     tables->Update(0.0f, 0.0f);
     QV::Main::MapMgr_Russian::Instance().Init();
