@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/UIFormId.h"
@@ -208,6 +209,9 @@ TEST_P(PartyCamShow, AgainAndHomeStopTheShow) {
     ASSERT_GT(Cam().FieldOfView(), 60.0f);
     ASSERT_TRUE(f.TapChild(c.hud, "BgImage/BtnPause"));
     f.Step(20);
+    // A tween of the rest of the application lives on past the party.
+    bool appTweenDone = false;
+    engine::Tweens::DelayedCall(1.0f, [&] { appTweenDone = true; }, true);
     ASSERT_TRUE(f.TapChild(c.hud, "PauseForm/Center/ImgBg/BtnHome"));
     f.Step(30);
     EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::None);
@@ -216,6 +220,7 @@ TEST_P(PartyCamShow, AgainAndHomeStopTheShow) {
     Seconds(4.0f);
     EXPECT_EQ(setOrders, 1);
     EXPECT_EQ(Cam().FieldOfView(), PartyCamera::GoalFov);
+    EXPECT_TRUE(appTweenDone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
