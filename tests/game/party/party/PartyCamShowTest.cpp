@@ -211,7 +211,8 @@ TEST_P(PartyCamShow, AgainAndHomeStopTheShow) {
     f.Step(20);
     // A tween of the rest of the application lives on past the party.
     bool appTweenDone = false;
-    engine::Tweens::DelayedCall(1.0f, [&] { appTweenDone = true; }, true);
+    engine::Tweens::DelayedCall(
+        1.0f, [&] { appTweenDone = true; }, true);
     ASSERT_TRUE(f.TapChild(c.hud, "PauseForm/Center/ImgBg/BtnHome"));
     f.Step(30);
     EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::None);
