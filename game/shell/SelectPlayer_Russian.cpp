@@ -15,10 +15,10 @@
 #include "game/core/data/QVGameInfo.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/forms/FormChildren.h"
+#include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/pieces/controls/AniHandle_Russian.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/MapMgr_Russian.h"
-#include "game/core/services/ProfileRecords.h"
 #include "game/shell/ShellOpen.h"
 
 namespace QV::Main {
@@ -169,25 +169,7 @@ void SelectPlayer_Russian::PlayGame(std::function<void()> onDone) {
 void SelectPlayer_Russian::DelayedStart(std::function<void()> onDone) {
     if (onDone) onDone();
     if (m_curGameInfo == nullptr) return;
-    const QVGameInfo& row = *m_curGameInfo;
-    if (row.ShowGuide) {
-        int mapEntity = 0;
-        if (row.SelectMap) {
-            if (const QVMapsInfo* map = MapMgr_Russian::Instance().GetNowMap(row.Id()))
-                mapEntity = map->EntityID;
-        }
-        currentGameName = row.GameName;
-        storeKey = ShellRules::GuideKey(row, mapEntity);
-        if (Shell::PrefInt(storeKey) == 0) {
-            Shell::SetPrefInt(storeKey, 1);
-            Shell::Open(UIFormId::GameGuideForm,
-                        GameData{&row, m_curPlayMode, row.SelectMap ? mapEntity : 0});
-            Close(true);
-            return;
-        }
-    }
-    QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::STARTGAME,
-                         static_cast<int>(m_curPlayMode));
+    GameGuide_Russian::StartOrShowGuide(this, m_curGameInfo, m_curPlayMode);
     Close(true);
 }
 

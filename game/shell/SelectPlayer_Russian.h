@@ -54,8 +54,6 @@ public:
     engine::Text* m_GameNameTxt = nullptr;
     engine::Transform* playerSelectHolder = nullptr;
     engine::RectTransform* m_AdBG = nullptr;
-    std::string currentGameName;
-    std::string storeKey;
     StartGuard startGuard;
 
 protected:

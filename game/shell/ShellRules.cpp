@@ -54,11 +54,6 @@ bool ModeButtonsShrink(int screenWidth, int screenHeight) {
     return screenWidth <= ScreenXIn16By9(screenHeight);
 }
 
-std::string GuideKey(const QVGameInfo& row, int mapEntityId) {
-    if (row.SelectMap) return row.GameName + "_" + std::to_string(mapEntityId) + "_ShowedGuide";
-    return row.GameName + "_ShowedGuide";
-}
-
 const std::array<LanguageRow, kLanguageRows>& LanguageRing() {
     using L = appfw::Language;
     static const std::array<LanguageRow, kLanguageRows> ring = {{

@@ -45,9 +45,6 @@ struct ModeButtons {
 ModeButtons ModeButtonsFor(const QVGameInfo& row);
 // A narrow mode screen (width at most the 16:9 width) shrinks the mode buttons to 0.75.
 bool ModeButtonsShrink(int screenWidth, int screenHeight);
-// How-to-play preference key: "{0}_{1}_ShowedGuide" with the map entity id for map games, else
-// "{0}_ShowedGuide".
-std::string GuideKey(const QVGameInfo& row, int mapEntityId);
 
 // Settings: the ring of 18 language rows.
 struct LanguageRow {

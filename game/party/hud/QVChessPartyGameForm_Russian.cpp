@@ -664,7 +664,10 @@ void QVChessPartyGameForm_Russian::SetActGuide() {
 
 void QVChessPartyGameForm_Russian::OnBtnOKClick() {
     SetActive(m_Guide, false);
-    if (PlayerData* profile = Profile()) profile->SetChessPartyGuide(1);
+    PlayerData* profile = Profile();
+    // The board waited for the guide: the opening show starts now.
+    if (profile == nullptr || profile->ChessPartyGuide() == 0) Mgr().CamStartShow();
+    if (profile != nullptr) profile->SetChessPartyGuide(1);
 }
 
 }  // namespace QV::Main

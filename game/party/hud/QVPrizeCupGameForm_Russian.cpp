@@ -613,7 +613,10 @@ void QVPrizeCupGameForm_Russian::SetActGuide() {
 
 void QVPrizeCupGameForm_Russian::OnBtnOKClick() {
     if (m_Guide) m_Guide->SetActive(false);
-    if (PlayerData* profile = Profile()) profile->SetChessPrizeCupGuide(1);
+    PlayerData* profile = Profile();
+    // The board waited for the guide: the opening show starts now.
+    if (profile == nullptr || profile->ChessPrizeCupGuide() == 0) Mgr().CamStartShow();
+    if (profile != nullptr) profile->SetChessPrizeCupGuide(1);
 }
 
 }  // namespace QV::Main

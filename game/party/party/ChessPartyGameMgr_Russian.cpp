@@ -7,7 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/PartyHandBack.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/PlayerData.h"
 #include "game/core/services/ShopManager_Russian.h"
+#include "game/party/party/PartyCamera.h"
 
 namespace QV::Main {
 
@@ -39,6 +42,8 @@ void ChessPartyGameMgr_Russian::ResetState() {
     pawnData_ = {};
     static_cast<ChessPartyGameState&>(*this) = ChessPartyGameState{};
     roadMarkers_.clear();
+    camShowAwaited_ = false;
+    ++camShowSerial_;
     PartyStateQuery::Install([this] { return View(); }, [this](PartyProcess p) { NowGameProcess = p; });
     PartyHandBack::Install([this](const std::vector<int>& ranking) {
         if (CurMode == ChassGameMode::PrizeCup) {
@@ -160,8 +165,33 @@ void ChessPartyGameMgr_Russian::ShowBoard(const std::optional<PartyBoard>& board
         GateIdx = board->GateIdx;
         Host().PrizeBox(false);
     }
-    // The opening camera show runs here; its end starts the opening roll.
-    timers_.After(ShowBoardDelay, [this] { StartPlayerOrder(); });
+    CamShowGoal();
+    camShowAwaited_ = true;
+    // Where the HUD shows the mode's guide for the first time, its OK starts the show.
+    if (ModeGuideSeen() || !Host().HasHudGuide()) timers_.After(ShowBoardDelay, [this] { CamStartShow(); });
+}
+
+bool ChessPartyGameMgr_Russian::ModeGuideSeen() const {
+    const PlayerData* profile = GameRuningTimeData_Russian::Instance().PlayerData.get();
+    if (profile == nullptr) return false;
+    return (CurMode == ChassGameMode::EndPoint ? profile->ChessPartyGuide()
+                                               : profile->ChessPrizeCupGuide()) != 0;
+}
+
+void ChessPartyGameMgr_Russian::CamShowGoal() {
+    const engine::Vector3 goal = m_MapPoints.empty() ? engine::Vector3{} : m_MapPoints.back().Pos;
+    Host().CamShowGoal(ChessPartyGamePos + goal);
+}
+
+void ChessPartyGameMgr_Russian::CamStartShow() {
+    if (!camShowAwaited_ || NowGameProcess != PartyProcess::SetOrder) return;
+    camShowAwaited_ = false;
+    const float wide =
+        CurMode == ChassGameMode::PrizeCup ? PartyCamera::CupShowFov : PartyCamera::RaceShowFov;
+    const int serial = camShowSerial_;
+    Host().CamStartShow(wide, ChessPartyGamePos, ChessPartyGamePos + m_StartTran, [this, serial] {
+        if (serial == camShowSerial_ && NowGameProcess == PartyProcess::SetOrder) StartPlayerOrder();
+    });
 }
 
 void ChessPartyGameMgr_Russian::ShowAllPlayers() {
@@ -191,6 +221,9 @@ void ChessPartyGameMgr_Russian::StartPlayerOrder() {
 void ChessPartyGameMgr_Russian::ReStart() {
     // Only what the party owns: the rest of the application keeps its timers and tweens.
     timers_.CancelAll();
+    camShowAwaited_ = false;
+    ++camShowSerial_;
+    Host().StopCamShow();
     pawns_.clear();
     m_ChessPlayers.clear();
     WinRoadsOn = false;

@@ -117,7 +117,17 @@ public:
     void ReStartPC();
     void ReStart();
     void BackHome();
-    // The board has been shown and the opening show has run.
+    // The camera over the board's last square with field of view 60.
+    void CamShowGoal();
+    // The opening camera show, once per shown board while the order is not rolled yet; its end starts the
+    // opening roll (StartPlayerOrder). The board starts it 0.5 s after it shows when the mode's guide was
+    // seen (or no HUD guide is shown), the HUD guide's OK otherwise.
+    void CamStartShow();
+    // The board is waiting for its opening show (set when it shows, cleared when the show starts).
+    bool CamShowAwaited() const { return camShowAwaited_; }
+    // The saved profile's guide flag of the mode: chessPartyGuide in EndPoint, chessPrizeCupGuide otherwise.
+    bool ModeGuideSeen() const;
+    // The end of the opening show: pushes "ChessPartySetOrder".
     void StartPlayerOrder();
     // The party result form opened after a mini-game.
     void OnPartyResultFormOpened();
@@ -221,6 +231,9 @@ private:
     std::array<ChessPlayerEntityData_Russian, 4> pawnData_{};
     std::vector<std::unique_ptr<PartyPawn>> pawns_;
     std::vector<bool> roadMarkers_;
+    bool camShowAwaited_ = false;
+    // Bumped by every restart, so the end of a show that was stopped never reaches the next party.
+    int camShowSerial_ = 0;
 };
 
 }  // namespace QV::Main

@@ -49,6 +49,22 @@ public:
         (void)target;
         (void)seconds;
     }
+    // The camera over the goal (world point, z -8) with field of view 60, before the opening show.
+    virtual void CamShowGoal(engine::Vector3 goal) { (void)goal; }
+    // The opening show: the field of view widens to wideFov while the camera moves to the centre, then it
+    // narrows back to 60 while the camera moves to the start holder (world points, z -8); done runs at its
+    // end (at once without a camera).
+    virtual void CamStartShow(float wideFov, engine::Vector3 centre, engine::Vector3 startHolder,
+                              std::function<void()> done) {
+        (void)wideFov;
+        (void)centre;
+        (void)startHolder;
+        if (done) done();
+    }
+    // The party was left or restarted: a running opening show stops, the field of view back at 60.
+    virtual void StopCamShow() {}
+    // Whether the mode's HUD shows its first-time guide, whose OK starts the opening show.
+    virtual bool HasHudGuide() const { return false; }
     // A knock-back shook the board.
     virtual void CamShake() {}
     // The camera rises over a board point so the seats around it show; done runs when it is there (at once

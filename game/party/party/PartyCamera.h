@@ -6,6 +6,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/Ease.h"
 
 namespace QV::Main {
 
@@ -20,6 +21,9 @@ public:
     static constexpr float GoalFov = 60.0f;
     static constexpr float RaceShowFov = 115.0f;
     static constexpr float CupShowFov = 95.0f;
+    // Each of the opening show's two legs (out to the board's centre, back to the start holder).
+    static constexpr float ShowLegTime = 1.5f;
+    static constexpr engine::Ease ShowEase = engine::Ease::InOutCubic;
 
     // The average of the positions; (0, 0, 0) for none.
     static engine::Vector3 Centre(const std::vector<engine::Vector3>& positions);

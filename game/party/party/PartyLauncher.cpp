@@ -11,6 +11,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/party/hud/QVChessPartyGameForm_Russian.h"
 #include "game/party/hud/QVPrizeCupGameForm_Russian.h"
@@ -75,7 +76,7 @@ void PartyLauncher::Update() {
         return;
     }
     if (!autoplay_) return;
-    // The first-use explanations wait for a press: under autoplay the launcher presses OK.
+    // The first-use explanations and guides wait for a press: under autoplay the launcher presses OK.
     appfw::UIComponent* ui = GameEntryBase::UI();
     if (ui != nullptr) {
         for (int id : {PartyForms::RaceHud, PartyForms::PrizeCupHud}) {
@@ -87,6 +88,10 @@ void PartyLauncher::Update() {
                 race->OnBtnOKClick();
             }
         }
+        // A mini-game's first-play guide starts the game when it closes.
+        if (auto* guide =
+                dynamic_cast<GameGuide_Russian*>(UIExtension::GetUIForm(*ui, PartyForms::GameGuide)))
+            guide->OnGuideCloseClick();
     }
     if (mgr.NowGameProcess != PartyProcess::GameWin) return;
     const PartyStage_Russian* stage = PartyStage_Russian::Current();

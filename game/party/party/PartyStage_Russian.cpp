@@ -21,6 +21,8 @@
 #include "engine/render/SpriteAtlasLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/CameraTweens.h"
+#include "engine/tween/TransformTweens.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVEnums.h"
@@ -30,6 +32,7 @@
 #include "game/core/data/QVSoundInfo.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/GameRegistry.h"
+#include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/SoundExtension.h"
@@ -249,9 +252,12 @@ void PartyStage_Russian::SwitchToMiniGame(int gameId) {
                          static_cast<QVGameType>(gameId));
 }
 
-void PartyStage_Russian::StartMiniGame(int /*gameId*/, int playerMode) {
-    QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::STARTGAME,
-                         std::max(1, playerMode));
+void PartyStage_Russian::StartMiniGame(int gameId, int playerMode) {
+    auto& state = GameRuningTimeData_Russian::Instance();
+    const auto row = state.GameInfoDic.find(gameId);
+    // As from the game list: the first play of a guided game shows its guide, which starts it on close.
+    GameGuide_Russian::StartOrShowGuide(this, row != state.GameInfoDic.end() ? row->second : nullptr,
+                                        static_cast<QVPlayerType>(std::max(1, playerMode)));
 }
 
 void PartyStage_Russian::Analytics(const std::string& event, const std::string& value) {
@@ -304,6 +310,53 @@ void PartyStage_Russian::MoveCamWithHights(engine::Vector3 point, std::function<
 
 void PartyStage_Russian::CamShake() {
     shake_ = 0.2f;
+}
+
+void PartyStage_Russian::CamShowGoal(engine::Vector3 goal) {
+    camShow_.Kill();
+    engine::Camera* camera = GameEntryBase::MainCamera();
+    camShowing_ = camera != nullptr;
+    if (camera == nullptr) return;
+    camera->transform().SetPosition({goal.x, goal.y, PartyCamera::BaseCamZ});
+    camera->SetFieldOfView(PartyCamera::GoalFov);
+}
+
+void PartyStage_Russian::CamStartShow(float wideFov, engine::Vector3 centre, engine::Vector3 startHolder,
+                                      std::function<void()> done) {
+    camShow_.Kill();
+    engine::Camera* camera = GameEntryBase::MainCamera();
+    if (camera == nullptr) {
+        camShowing_ = false;
+        if (done) done();
+        return;
+    }
+    camShowing_ = true;
+    engine::Transform* cam = &camera->transform();
+    const float leg = PartyCamera::ShowLegTime;
+    const engine::Ease ease = PartyCamera::ShowEase;
+    // On scaled time, so a pause holds it; linked to the stage, so it ends with the party's objects.
+    camShow_ = engine::Sequence::Create();
+    camShow_.Append(engine::Tweens::DoFieldOfView(camera, wideFov, leg).SetEase(ease))
+        .Join(engine::Tweens::DoMove(cam, {centre.x, centre.y, PartyCamera::BaseCamZ}, leg).SetEase(ease))
+        .Append(engine::Tweens::DoMove(cam, {startHolder.x, startHolder.y, PartyCamera::BaseCamZ}, leg)
+                    .SetEase(ease))
+        .Join(engine::Tweens::DoFieldOfView(camera, PartyCamera::GoalFov, leg).SetEase(ease))
+        .SetLink(&gameObject())
+        .OnComplete([this, done = std::move(done)] {
+            camShowing_ = false;
+            if (done) done();
+        });
+}
+
+void PartyStage_Russian::StopCamShow() {
+    camShow_.Kill();
+    camShowing_ = false;
+    if (engine::Camera* camera = GameEntryBase::MainCamera()) camera->SetFieldOfView(PartyCamera::GoalFov);
+}
+
+bool PartyStage_Russian::HasHudGuide() const {
+    const bool cup = ChessPartyGameMgr_Russian::Instance().CurMode == ChassGameMode::PrizeCup;
+    return HasForm(cup ? PartyForms::PrizeCupHud : PartyForms::RaceHud);
 }
 
 int PartyStage_Russian::FlightsShown() const {
@@ -396,7 +449,12 @@ void PartyStage_Russian::BuildBoard() {
     };
     range(lo.x, hi.x, kHalfW, camMin_.x, camMax_.x);
     range(lo.y, hi.y, kHalfH, camMin_.y, camMax_.y);
-    // Sky and meadow behind the loop, covering every view the camera can take.
+    // The opening show starts over the goal and ends over the start holder: the camera may stand there.
+    for (const engine::Vector3& p : {sq.empty() ? engine::Vector3{} : sq.back().Pos, mgr.m_StartTran}) {
+        camMin_ = {std::min(camMin_.x, p.x), std::min(camMin_.y, p.y), 0.0f};
+        camMax_ = {std::max(camMax_.x, p.x), std::max(camMax_.y, p.y), 0.0f};
+    }
+    // Sky and meadow behind the loop, covering every view the camera can take at field of view 60.
     const float groundW = (camMax_.x - camMin_.x) + 2.0f * kHalfW + 1.0f;
     const float groundH = (camMax_.y - camMin_.y) + 2.0f * kHalfH + 1.0f;
     // Laid as small tiles in a soft vertical gradient: one huge quad crosses the screen edges far enough
@@ -404,24 +462,52 @@ void PartyStage_Russian::BuildBoard() {
     const engine::Vector3 gc{(camMin_.x + camMax_.x) * 0.5f, (camMin_.y + camMax_.y) * 0.5f, 0.0f};
     const engine::Color top = cup ? engine::Color(0.78f, 0.65f, 1.0f) : engine::Color(0.5f, 0.84f, 1.0f);
     const engine::Color bottom = cup ? engine::Color(0.5f, 0.84f, 1.0f) : engine::Color(0.61f, 0.89f, 0.48f);
+    const float groundLo = gc.y - groundH * 0.5f;
+    auto shade = [&](float y) {
+        const float k = std::clamp((y - groundLo) / groundH, 0.0f, 1.0f);
+        return engine::Color(bottom.r + (top.r - bottom.r) * k, bottom.g + (top.g - bottom.g) * k,
+                             bottom.b + (top.b - bottom.b) * k, 1.0f);
+    };
+    engine::GameObject* ground = engine::GameObject::Create("Ground", t);
+    auto tile = [&](engine::Vector3 at, engine::Vector2 size, int order) {
+        engine::GameObject* o =
+            SpriteObject("Tile", &ground->transform(), kCommonAtlas, "white", at, 1.0f, order);
+        auto* sr = o->GetComponent<engine::SpriteRenderer>();
+        sr->SetDrawMode(engine::SpriteDrawMode::Sliced);
+        sr->SetSize(size);
+        sr->SetColor(shade(at.y));
+    };
     const int cols = static_cast<int>(std::ceil(groundW / 4.0f));
     const int rows = static_cast<int>(std::ceil(groundH / 0.75f));
-    engine::GameObject* ground = engine::GameObject::Create("Ground", t);
     for (int r = 0; r < rows; ++r) {
-        const float k = static_cast<float>(r) / static_cast<float>(std::max(1, rows - 1));
-        const engine::Color c(bottom.r + (top.r - bottom.r) * k, bottom.g + (top.g - bottom.g) * k,
-                              bottom.b + (top.b - bottom.b) * k, 1.0f);
         for (int q = 0; q < cols; ++q) {
-            const engine::Vector3 at{gc.x - groundW * 0.5f + 2.0f + 4.0f * static_cast<float>(q),
-                                     gc.y - groundH * 0.5f + 0.375f + 0.75f * static_cast<float>(r), 0.0f};
-            engine::GameObject* tile =
-                SpriteObject("Tile", &ground->transform(), kCommonAtlas, "white", at, 1.0f, -20);
-            auto* sr = tile->GetComponent<engine::SpriteRenderer>();
-            sr->SetDrawMode(engine::SpriteDrawMode::Sliced);
-            sr->SetSize({4.02f, 0.77f});
-            sr->SetColor(c);
+            tile({gc.x - groundW * 0.5f + 2.0f + 4.0f * static_cast<float>(q),
+                  groundLo + 0.375f + 0.75f * static_cast<float>(r), 0.0f},
+                 {4.02f, 0.77f}, -20);
         }
     }
+    // The show's widest view, over the board's centre, sees far beyond: coarser tiles behind the others
+    // fill it, small on screen at that field of view.
+    const float wideFov = cup ? PartyCamera::CupShowFov : PartyCamera::RaceShowFov;
+    const float wideH = -PartyCamera::BaseCamZ * std::tan(wideFov * 0.5f * 3.14159265f / 180.0f) + 0.5f;
+    const float wideW = wideH * kHalfW / kHalfH + 0.5f;
+    const float outW = 6.0f;
+    const float x0 = std::min(-wideW, gc.x - groundW * 0.5f);
+    const float x1 = std::max(wideW, gc.x + groundW * 0.5f);
+    const float y0 = std::min(-wideH, groundLo);
+    const float y1 = std::max(wideH, groundLo + groundH);
+    // Beside the small tiles the rows keep their grid and shade; above and below, where the shade is
+    // constant, they are twice as tall.
+    auto outerRow = [&](float y, float h, bool besideOnly) {
+        for (float x = x0 + outW * 0.5f; x - outW * 0.5f < x1; x += outW) {
+            if (besideOnly && std::fabs(x - gc.x) + outW * 0.5f <= groundW * 0.5f) continue;
+            tile({x, y, 0.0f}, {outW + 0.03f, h + 0.03f}, -21);
+        }
+    };
+    for (int r = 0; r < rows; ++r) outerRow(groundLo + 0.375f + 0.75f * static_cast<float>(r), 0.75f, true);
+    for (float y = groundLo + 0.75f * static_cast<float>(rows) + 0.75f; y - 0.75f < y1; y += 1.5f)
+        outerRow(y, 1.5f, false);
+    for (float y = groundLo - 0.75f; y + 0.75f > y0; y -= 1.5f) outerRow(y, 1.5f, false);
     // The road between squares in play order (the prize cup's loop closes back to its first square).
     auto road = [&](engine::Vector3 a, engine::Vector3 b) {
         const engine::Vector3 d = b - a;
@@ -497,13 +583,19 @@ void PartyStage_Russian::SyncCamera(float dt) {
     ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
     engine::Camera* camera = GameEntryBase::MainCamera();
     if (camera == nullptr || mgr.NowGameProcess == PartyProcess::MiniMatch) return;
+    if (camShowing_) {
+        // The opening show moves the camera; the follow takes over at its end.
+        camera->SetBackgroundColor(engine::Color(0.0f, 0.475f, 0.843f, 1.0f));
+        return;
+    }
     const int seat = mgr.GetNowPlayerID();
+    // The opening roll is watched where the show ended, over the start holder.
     engine::Vector3 target = World(mgr.m_StartTran);
-    if (mgr.NowGameProcess == PartyProcess::SetOrder || mgr.NowGameProcess == PartyProcess::GameWin ||
-        mgr.RoundCount == 0) {
-        // The whole board while the order is rolled and at the end.
+    const bool opening = mgr.NowGameProcess == PartyProcess::SetOrder || mgr.RoundCount == 0;
+    if (mgr.NowGameProcess == PartyProcess::GameWin) {
+        // The whole board at the end.
         target = mgr.ChessPartyGamePos;
-    } else if (mgr.GetPlayerData(seat) != nullptr) {
+    } else if (!opening && mgr.GetPlayerData(seat) != nullptr) {
         target = PawnViewPos(seat);
     }
     const engine::Vector3 origin = mgr.ChessPartyGamePos;

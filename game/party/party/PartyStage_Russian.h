@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Sequence.h"
 #include "game/party/party/IPartyHost.h"
 #include "game/party/party/PartyBots.h"
 
@@ -59,6 +60,11 @@ public:
     void PrizeBox(bool open) override { prizeOpen_ = open; }
     void CardFlight(ItemCardType type, int user, int target, float seconds) override;
     void CamShake() override;
+    void CamShowGoal(engine::Vector3 goal) override;
+    void CamStartShow(float wideFov, engine::Vector3 centre, engine::Vector3 startHolder,
+                      std::function<void()> done) override;
+    void StopCamShow() override;
+    bool HasHudGuide() const override;
     void MoveCamWithHights(engine::Vector3 point, std::function<void()> done) override;
 
     // Where a seat's pawn entity stands now (it moves toward the rule position); the rule position while
@@ -67,6 +73,8 @@ public:
     // The entity id of the seat's shown pawn, 0 for none.
     int PawnEntityId(int seat) const;
     bool BoardShown() const { return board_.Get() != nullptr; }
+    // From the goal view to the end of the opening show the show holds the camera.
+    bool CamShowing() const { return camShowing_; }
     int FlightsShown() const;
     // Turns started since the party began, and the seat of the last final result (-1 before one).
     int TurnsStarted() const { return turnsStarted_; }
@@ -110,6 +118,8 @@ private:
     float shake_ = 0.0f;
     // A card's framing point (board-local, with its z) holds the camera until the next turn starts.
     std::optional<engine::Vector3> camHold_;
+    engine::Sequence camShow_;
+    bool camShowing_ = false;
     bool prizeOpen_ = false;
     unsigned shakeSeed_ = 1;
     int turnsStarted_ = 0;

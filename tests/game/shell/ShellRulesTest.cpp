@@ -89,15 +89,6 @@ TEST(ShellRules, ModeButtonsByGameRow) {
     }
 }
 
-TEST(ShellRules, GuideKeyPerGameOrPerMap) {
-    QVGameInfo row;
-    row.GameName = "Tank";
-    EXPECT_EQ(GuideKey(row, 7), "Tank_ShowedGuide");
-    row.SelectMap = true;
-    EXPECT_EQ(GuideKey(row, 7), "Tank_7_ShowedGuide");
-    EXPECT_NE(GuideKey(row, 7), GuideKey(row, 8));
-}
-
 TEST(ShellRules, HomeBackgroundAlternatesTwoThree) {
     EXPECT_EQ(HomeBackgroundSprite(0), "ui_bg_home_2");
     EXPECT_EQ(HomeBackgroundSprite(1), "ui_bg_home_3");

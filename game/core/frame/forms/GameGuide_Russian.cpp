@@ -3,16 +3,22 @@
 
 #include "appfw/datatable/DataTableComponent.h"
 #include "appfw/localization/LocalizationComponent.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/PreferenceExtension.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/QVZintraExtension.h"
 #include "framework/core/StringUtils.h"
+#include "framework/core/UIFormId.h"
 #include "framework/ui/UIUtils.h"
 #include "game/core/data/QVGameInfo.h"
+#include "game/core/procedure/OpenFormOnce.h"
+#include "game/core/services/MapMgr_Russian.h"
 
 namespace QV::Main {
 
@@ -39,7 +45,41 @@ const QVGuideInfo* FirstRow(bool byMap, int id) {
     }
     return nullptr;
 }
+void PushGameStart(const void* sender, QVPlayerType mode) {
+    QVNotification::Push(sender, Constant::Notification::EID_PRO_GAME, Constant::Notification::STARTGAME,
+                         static_cast<int>(mode));
+}
 }  // namespace
+
+std::string GameGuide_Russian::GuideKey(const QVGameInfo& row, int mapEntityId) {
+    if (row.SelectMap) return row.GameName + "_" + std::to_string(mapEntityId) + "_ShowedGuide";
+    return row.GameName + "_ShowedGuide";
+}
+
+bool GameGuide_Russian::StartOrShowGuide(const void* sender, const QVGameInfo* game, QVPlayerType mode) {
+    if (game != nullptr && game->ShowGuide) {
+        const QVGameInfo& row = *game;
+        int mapEntity = 0;
+        if (row.SelectMap) {
+            if (const QVMapsInfo* map = MapMgr_Russian::Instance().GetNowMap(row.Id()))
+                mapEntity = map->EntityID;
+        }
+        const std::string key = GuideKey(row, mapEntity);
+        engine::PreferenceStore& prefs = PreferenceExtension::Store();
+        if (prefs.GetInt(key, 0) == 0) {
+            if (OpenFormOnce(UIFormId::GameGuideForm, GameData{&row, mode, row.SelectMap ? mapEntity : 0})) {
+                prefs.SetInt(key, 1);
+                prefs.Save();
+                return true;
+            }
+            // Without its form the guide stays unseen and the game must still start.
+            engine::Log::Error("GameGuide_Russian: the guide form did not open; " + row.GameName +
+                               " starts without it");
+        }
+    }
+    PushGameStart(sender, mode);
+    return false;
+}
 
 void GameGuide_Russian::OnInit(const std::any& userData) {
     KRXUGuiForm_Russian::OnInit(userData);
@@ -84,8 +124,7 @@ void GameGuide_Russian::OnOpen(const std::any& userData) {
 }
 
 void GameGuide_Russian::PushStart() {
-    QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::STARTGAME,
-                         static_cast<int>(gameData.playerType));
+    PushGameStart(this, gameData.playerType);
 }
 
 bool GameGuide_Russian::ChackHaveGuide() {

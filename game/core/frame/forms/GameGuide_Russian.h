@@ -14,9 +14,20 @@
 
 namespace QV::Main {
 
+class QVGameInfo;
+
 class GameGuide_Russian : public KRXUGuiForm_Russian {
     ENGINE_COMPONENT(GameGuide_Russian)
 public:
+    // The start of a chosen game (after its transition): on the first play of a game that shows a guide
+    // (per map where it has a map choice) marks the guide seen and opens this form, which starts the game
+    // when it closes; otherwise (and without a row) pushes "StartGame" on 10002 with the player mode. True
+    // when the guide opened.
+    static bool StartOrShowGuide(const void* sender, const QVGameInfo* game, QVPlayerType mode);
+    // The preference key of a game's guide: "{0}_{1}_ShowedGuide" with the map entity id for a game with a
+    // map choice, else "{0}_ShowedGuide".
+    static std::string GuideKey(const QVGameInfo& row, int mapEntityId);
+
     GameGuide_Russian() = default;
     GameGuide_Russian(const GameGuide_Russian& other) : KRXUGuiForm_Russian(other) {}
 

@@ -57,6 +57,12 @@ struct FormHost : IPartyHost {
         ++cameraMoves;
         if (done) done();
     }
+    // The real HUDs show their first-time guide; the show itself ends at once.
+    bool HasHudGuide() const override { return true; }
+    void CamStartShow(float, engine::Vector3, engine::Vector3, std::function<void()> done) override {
+        ++shows;
+        if (done) done();
+    }
     int Opened(int id) const {
         int n = 0;
         for (const auto& o : opened) n += o.first == id;
@@ -70,6 +76,7 @@ struct FormHost : IPartyHost {
     std::vector<std::string> events;
     std::function<void(int, int)> onMiniGame;
     int cameraMoves = 0;
+    int shows = 0;
 };
 
 class PartyHudTest : public ::testing::Test {

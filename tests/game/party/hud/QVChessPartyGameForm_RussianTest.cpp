@@ -296,14 +296,57 @@ TEST_F(PartyHudTest, AgainRestartsThePartyAndHomeLeavesIt) {
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-TEST_F(PartyHudTest, TheGuideShowsUntilItsOkHasBeenPressedOnce) {
+// Each mode's HUD shows its own guide until its OK: the board waits for it, the OK starts the opening show
+// (whose end starts the opening roll), and the next party of the mode starts by itself.
+TEST_F(PartyHudTest, TheGuideHoldsTheOpeningShowUntilItsOkHasBeenPressedOnce) {
+    struct Case {
+        ChassGameMode mode;
+        int hud;
+    };
     Profile().SetChessPartyGuide(0);
-    StartParty(ChassGameMode::EndPoint, 1, true);
-    EXPECT_TRUE(Race()->GuideShown());
-    ASSERT_TRUE(f.TapChild(PartyForms::RaceHud, "Guide/BtnOk"));
-    f.Step(2);
-    EXPECT_FALSE(Race()->GuideShown());
-    EXPECT_EQ(Profile().ChessPartyGuide(), 1);
+    Profile().SetChessPrizeCupGuide(0);
+    for (Case c : {Case{ChassGameMode::EndPoint, PartyForms::RaceHud},
+                   Case{ChassGameMode::PrizeCup, PartyForms::PrizeCupHud}}) {
+        SCOPED_TRACE(c.hud);
+        const bool race = c.mode == ChassGameMode::EndPoint;
+        const auto start = [&] {
+            Mgr().InitChessGame(1, true);
+            if (race) {
+                Mgr().StartEndPointGame();
+            } else {
+                Mgr().StartPrizeCupGame();
+            }
+        };
+        host.shows = 0;
+        channel.clear();
+        start();
+        ASSERT_TRUE(f.StepUntil([&] { return Race() != nullptr; }, 30));
+        EXPECT_TRUE(Race()->GuideShown());
+        Seconds(3.0f);
+        EXPECT_EQ(host.shows, 0);
+        EXPECT_EQ(Count(PartyMessages::SetOrder), 0);
+        EXPECT_FALSE(Race()->DiceRolling(0));
+        ASSERT_TRUE(f.TapChild(c.hud, "Guide/BtnOk"));
+        f.Step(2);
+        EXPECT_FALSE(Race()->GuideShown());
+        EXPECT_EQ(host.shows, 1);
+        EXPECT_EQ(Count(PartyMessages::SetOrder), 1);
+        EXPECT_TRUE(Race()->DiceRolling(0));
+        EXPECT_EQ(Profile().ChessPartyGuide(), 1);
+        EXPECT_EQ(Profile().ChessPrizeCupGuide(), race ? 0 : 1);
+
+        // Seen: the next party of the mode shows no guide and starts its show 0.5 s after the board.
+        Mgr().BackHome();
+        QV::UIExtension::CloseUIForm(f.UI(), c.hud);
+        f.Step(2);
+        start();
+        ASSERT_TRUE(f.StepUntil([&] { return Race() != nullptr; }, 30));
+        EXPECT_FALSE(Race()->GuideShown());
+        ASSERT_TRUE(f.StepUntil([&] { return host.shows == 2; }, 40));
+        Mgr().BackHome();
+        QV::UIExtension::CloseUIForm(f.UI(), c.hud);
+        f.Step(2);
+    }
 }
 
 }  // namespace

@@ -286,5 +286,114 @@ TEST_F(TurnCycleTest, TheMiniGameStartsHalfASecondAfterTheBanner) {
     EXPECT_EQ(host.startedGames, (std::vector<int>{10001}));
 }
 
+using OpeningShowTest = PartyTest;
+
+// The board shows its goal, the show starts 0.5 s later (no HUD guide to wait for) and the opening roll
+// begins only at the show's end, in both modes with their own field of view.
+TEST_F(OpeningShowTest, GoalThenTheShowHalfASecondLaterAndTheOrderOnlyAtItsEnd) {
+    struct Case {
+        ChassGameMode mode;
+        float wideFov;
+    };
+    for (Case c : {Case{ChassGameMode::EndPoint, 115.0f}, Case{ChassGameMode::PrizeCup, 95.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        host = RecordingHost{};
+        host.holdShow = true;
+        Mgr().InitChessGame(1, true);
+        if (c.mode == ChassGameMode::EndPoint) {
+            Mgr().StartEndPointGame();
+        } else {
+            Mgr().StartPrizeCupGame();
+        }
+        const engine::Vector3 base = Mgr().ChessPartyGamePos;
+        ASSERT_EQ(host.goals.size(), 1u);
+        EXPECT_EQ(host.goals[0], base + Mgr().m_MapPoints.back().Pos);
+        EXPECT_TRUE(Mgr().CamShowAwaited());
+        Run(0.45f);
+        EXPECT_TRUE(host.shows.empty());
+        Run(0.1f);
+        ASSERT_EQ(host.shows.size(), 1u);
+        EXPECT_FALSE(Mgr().CamShowAwaited());
+        EXPECT_EQ(host.shows[0].wideFov, c.wideFov);
+        EXPECT_EQ(host.shows[0].centre, base);
+        EXPECT_EQ(host.shows[0].startHolder, base + Mgr().m_StartTran);
+        Run(5.0f);
+        EXPECT_EQ(host.Count(PartyMessages::SetOrder), 0);
+        // A second start of the same board's show is refused.
+        Mgr().CamStartShow();
+        EXPECT_EQ(host.shows.size(), 1u);
+        ASSERT_TRUE(host.showDone);
+        host.showDone();
+        EXPECT_EQ(host.Count(PartyMessages::SetOrder), 1);
+        EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::SetOrder);
+        Mgr().BackHome();
+    }
+}
+
+// Where the HUD shows the mode's guide for the first time, the board waits for its OK.
+TEST_F(OpeningShowTest, AnUnseenHudGuideHoldsTheShowUntilItsOk) {
+    host.hudGuide = true;
+    Mgr().InitChessGame(2, false);
+    Mgr().StartEndPointGame();
+    ASSERT_EQ(Mgr().ModeGuideSeen(), false);  // no saved profile here
+    Run(10.0f);
+    EXPECT_TRUE(host.shows.empty());
+    EXPECT_TRUE(Mgr().CamShowAwaited());
+    Mgr().CamStartShow();
+    EXPECT_EQ(host.shows.size(), 1u);
+    EXPECT_EQ(host.Count(PartyMessages::SetOrder), 1);
+    // Once rolled, a late OK starts nothing.
+    Mgr().CamStartShow();
+    EXPECT_EQ(host.shows.size(), 1u);
+}
+
+// Leaving or restarting during the show stops it, and its end never reaches the next party.
+TEST_F(OpeningShowTest, RestartAndBackHomeStopTheShowAndItsLateEndIsIgnored) {
+    host.holdShow = true;
+    Mgr().InitChessGame(1, true);
+    Mgr().StartPrizeCupGame();
+    Run(0.6f);
+    ASSERT_EQ(host.shows.size(), 1u);
+    std::function<void()> stale = host.showDone;
+    Mgr().ReStartPC();
+    EXPECT_EQ(host.showStops, 1);
+    stale();
+    EXPECT_EQ(host.Count(PartyMessages::SetOrder), 0);
+    Run(0.25f);  // the restart shows the board again
+    EXPECT_EQ(host.goals.size(), 2u);
+    Run(0.5f);
+    ASSERT_EQ(host.shows.size(), 2u);
+    stale();
+    EXPECT_EQ(host.Count(PartyMessages::SetOrder), 0);
+    host.showDone();
+    EXPECT_EQ(host.Count(PartyMessages::SetOrder), 1);
+
+    Mgr().ReStartPC();
+    Run(0.8f);
+    ASSERT_EQ(host.shows.size(), 3u);
+    stale = host.showDone;
+    Mgr().BackHome();
+    EXPECT_EQ(host.showStops, 3);
+    EXPECT_FALSE(Mgr().CamShowAwaited());
+    stale();
+    Run(5.0f);
+    EXPECT_EQ(host.Count(PartyMessages::SetOrder), 1);
+    EXPECT_EQ(host.shows.size(), 3u);
+}
+
+// A pause holds the wait before the show like every party wait.
+TEST_F(OpeningShowTest, APauseHoldsTheWaitBeforeTheShow) {
+    Mgr().InitChessGame(1, true);
+    Mgr().StartEndPointGame();
+    Run(0.3f);
+    Mgr().Timers().SetPaused(true);
+    Run(3.0f);
+    EXPECT_TRUE(host.shows.empty());
+    Mgr().Timers().SetPaused(false);
+    Run(0.25f);
+    EXPECT_EQ(host.shows.size(), 1u);
+    EXPECT_EQ(host.Count(PartyMessages::SetOrder), 1);
+}
+
 }  // namespace
 }  // namespace partytest

@@ -5,12 +5,15 @@
 
 #include "engine/core/Time.h"
 #include "framework/core/Constant.h"
+#include "framework/core/PreferenceExtension.h"
 #include "framework/core/UIFormId.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/frame/GameRegistry.h"
+#include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
+#include "game/core/data/QVGameInfo.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/party/hud/QVChessPartyGameForm_Russian.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
@@ -19,6 +22,8 @@
 #include "game/party/party/QVPartyGameSelectForm_Russian.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
 #include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
+#include "tests/game/party/party/PartyFrameSupport.h"
+#include "tests/game/party/party/PartyTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 namespace QV::Main::testing {
@@ -30,17 +35,21 @@ constexpr int kPause = static_cast<int>(UIFormId::QVPartyGamePauseForm);
 constexpr int kResult = static_cast<int>(UIFormId::PartyGameEndForm);
 constexpr int kHome = static_cast<int>(UIFormId::HomeForm);
 constexpr int kRate = static_cast<int>(UIFormId::RateForm);
+constexpr int kGuide = static_cast<int>(UIFormId::GameGuideForm);
 
 class PartyScreens : public ::testing::Test {
 protected:
     void SetUp() override { PartyStage_Russian::SetAutoplay(false); }
     void TearDown() override {
+        MapMgr_Russian::Instance().ResetState();
         PartyStage_Russian::SetAutoplay(false);
         ZQGameMgrBase_Russian::AutoplayAllSeats = false;
         engine::Time::SetTimeScale(1.0f);
         Mgr().SetHost(nullptr);
         Mgr().ResetState();
     }
+    // The mini-games' guides seen are this test's own.
+    partytest::TempPreferences prefs;
     static ChessPartyGameMgr_Russian& Mgr() { return ChessPartyGameMgr_Russian::Instance(); }
 
     static bool OpenSetup(GameFrameFixture& f) {
@@ -143,6 +152,16 @@ TEST_F(PartyScreens, FourPeopleNeverSeeTheQuestionAndBackFromTheModePageGoesHome
 TEST_F(PartyScreens, AWholeRacePartyPlaysThroughItsMiniGamesToTheFinalResultAgainAndExit) {
     GameFrameFixture f(11);
     testsupport::LogCapture log;
+    // The mini-games' guides and maps, as the start-up loads them. The frame's test game stands in for a
+    // game whose guide pictures are not drawn yet: its guide counts as seen.
+    partytest::LoadGuidesAndMaps();
+    {
+        const QVGameInfo& stood = *GameRuningTimeData_Russian::Instance().GameInfoDic.at(
+            static_cast<int>(testgame::kTapDuelType));
+        const QVMapsInfo* map = MapMgr_Russian::Instance().GetNowMap(stood.Id());
+        PreferenceExtension::Store().SetInt(GameGuide_Russian::GuideKey(stood, map != nullptr ? map->EntityID : 0),
+                                            1);
+    }
     ZQGameMgrBase_Russian::AutoplayAllSeats = true;
     // The rating is tested on its own; here the final frame shows the form alone. The guides were seen.
     GameRuningTimeData_Russian::Instance().PlayerData->SetHasRate(1);
@@ -153,6 +172,7 @@ TEST_F(PartyScreens, AWholeRacePartyPlaysThroughItsMiniGamesToTheFinalResultAgai
     int miniGames = 0;
     int presses = 0;
     int handBacks = 0;
+    int guides = 0;
     bool boardShot = false;
     bool inMini = false;
     bool resultSeen = false;
@@ -168,6 +188,8 @@ TEST_F(PartyScreens, AWholeRacePartyPlaysThroughItsMiniGamesToTheFinalResultAgai
                 f.SavePng("party_board_race");
                 boardShot = true;
             }
+            // A mini-game's first party play shows its guide; closing it starts the game.
+            if (f.IsOpen(kGuide) && f.TapChild(kGuide, "GuideClose")) ++guides;
             // The person in seat 0 presses its die on the race HUD: the opening roll and each of its turns.
             auto* hud = f.FormLogic<QVChessPartyGameForm_Russian>(PartyForms::RaceHud);
             if (hud != nullptr && hud->DiceRolling(0) && !hud->PauseShown()) {
@@ -193,6 +215,7 @@ TEST_F(PartyScreens, AWholeRacePartyPlaysThroughItsMiniGamesToTheFinalResultAgai
     EXPECT_GE(miniGames, 1);
     EXPECT_GT(presses, 1);
     EXPECT_GE(handBacks, 1);
+    EXPECT_LE(guides, miniGames);
     EXPECT_EQ(Mgr().MinigameCount, miniGames);
     const int winner = std::any_cast<int>(*f.OpenedWith(kFinal)) - 1;
     ASSERT_GE(winner, 0);
@@ -265,7 +288,9 @@ TEST_F(PartyScreens, PartyHomeClearsOnlyTheRunningGamesStartedFlagAndEndsThePart
     other.SetHaveStartGame(true);
     ASSERT_TRUE(f.StepUntil([&] { return f.CurrentProcedure<ProcedureMain>() != nullptr; }, 60 * 60 * 3));
     // The drawn mini-game's manager starts.
-    const auto started = [] {
+    const auto started = [&] {
+        // Its first-play guide starts it when closed.
+        if (f.IsOpen(kGuide)) f.TapChild(kGuide, "GuideClose");
         return ZQGameMgrBase_Russian::Running() != nullptr && ZQGameMgrBase_Russian::Running()->HaveStartGame();
     };
     ASSERT_TRUE(f.StepUntil(started, 60 * 10));

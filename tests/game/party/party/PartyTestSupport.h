@@ -2,14 +2,20 @@
 // card table, and a manager reset to its created state with a fixed seed.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "engine/io/PreferenceStore.h"
+#include "framework/core/PreferenceExtension.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
 #include "game/party/party/PartyBots.h"
 
@@ -38,6 +44,26 @@ inline std::vector<PartyCardRow> LoadCardRows() {
     return ChessPartyGameMgr_Russian::ParseItemCardRows(text.str());
 }
 
+// The platform preferences (the guides seen) in a file of this test's own while alive, so no run sees
+// another's and the user's saved preferences are left alone.
+struct TempPreferences {
+    TempPreferences() {
+        static int serial = 0;
+        file = std::filesystem::temp_directory_path() /
+               ("qv-party-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".json");
+        std::filesystem::remove(file);
+        store = std::make_unique<engine::PreferenceStore>(file);
+        QV::PreferenceExtension::SetStore(store.get());
+    }
+    ~TempPreferences() {
+        QV::PreferenceExtension::SetStore(nullptr);
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+    }
+    std::filesystem::path file;
+    std::unique_ptr<engine::PreferenceStore> store;
+};
+
 struct RecordingHost : IPartyHost {
     std::vector<PartyMessage> messages;
     std::vector<std::pair<int, std::string>> forms;
@@ -63,6 +89,30 @@ struct RecordingHost : IPartyHost {
         startedGames.push_back(gameId);
         if (onMiniGame) onMiniGame(gameId, mode);
     }
+    // The opening show: recorded; it ends at once unless holdShow, then when the test calls showDone.
+    struct Show {
+        float wideFov = 0.0f;
+        engine::Vector3 centre;
+        engine::Vector3 startHolder;
+    };
+    std::vector<engine::Vector3> goals;
+    std::vector<Show> shows;
+    std::function<void()> showDone;
+    bool holdShow = false;
+    bool hudGuide = false;
+    int showStops = 0;
+    void CamShowGoal(engine::Vector3 goal) override { goals.push_back(goal); }
+    void CamStartShow(float wideFov, engine::Vector3 centre, engine::Vector3 startHolder,
+                      std::function<void()> done) override {
+        shows.push_back({wideFov, centre, startHolder});
+        if (holdShow) {
+            showDone = std::move(done);
+        } else if (done) {
+            done();
+        }
+    }
+    void StopCamShow() override { ++showStops; }
+    bool HasHudGuide() const override { return hudGuide; }
     int Count(const std::string& name) const {
         int n = 0;
         for (const auto& m : messages) n += m.Name == name;
