@@ -1,12 +1,15 @@
 // Guide form: the row of the game (and map), its pictures with a pop-in, its texts, and the start on close.
 #include "game/core/frame/forms/GameGuide_Russian.h"
 
+#include <algorithm>
+
 #include "appfw/datatable/DataTableComponent.h"
 #include "appfw/localization/LocalizationComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PreferenceExtension.h"
@@ -86,6 +89,7 @@ void GameGuide_Russian::OnInit(const std::any& userData) {
     AddButtonListener("GuideClose", [this] { OnGuideCloseClick(); });
     guideImgs.clear();
     guideTxts.clear();
+    slotXs_.clear();
     engine::Transform* holder = transform().Find("GuideImgHolder");
     if (holder == nullptr) {
         QVDebug::LogError("GameGuide_Russian: no child \"GuideImgHolder\"");
@@ -97,6 +101,8 @@ void GameGuide_Russian::OnInit(const std::any& userData) {
         if (image == nullptr) continue;
         guideImgs.emplace_back(image);
         guideTxts.emplace_back(child.GetComponentInChildren<engine::Text>(true));
+        auto* rect = child.GetComponent<engine::RectTransform>();
+        slotXs_.push_back(rect != nullptr ? rect->AnchoredPosition().x : 0.0f);
     }
 }
 
@@ -135,9 +141,19 @@ bool GameGuide_Russian::ChackHaveGuide() {
 }
 
 void GameGuide_Russian::ShowImage(const std::vector<std::string>& paths) {
+    const size_t shown = std::min(paths.size(), slotXs_.size());
+    float shift = 0.0f;
+    if (shown > 0) {
+        // Moves the first `shown` slots so that their middle sits where the middle of all slots is.
+        shift = (slotXs_.front() + slotXs_.back()) * 0.5f - (slotXs_.front() + slotXs_[shown - 1]) * 0.5f;
+    }
     for (size_t i = 0; i < guideImgs.size(); ++i) {
         engine::Image* picture = guideImgs[i].Get();
         if (picture == nullptr) continue;
+        if (i < slotXs_.size()) {
+            if (auto* rect = picture->gameObject().GetComponent<engine::RectTransform>())
+                rect->SetAnchoredPositionX(slotXs_[i] + (i < shown ? shift : 0.0f));
+        }
         if (i < paths.size()) {
             ImgAni(*picture);
             UIUtils::ReplaceImageAtlasInModules(picture, "GameGuide", paths[i], false);

@@ -49,6 +49,8 @@ private:
     const QVGuideInfo* m_GuideInfo = nullptr;
     std::vector<engine::Handle<engine::Image>> guideImgs;
     std::vector<engine::Handle<engine::Text>> guideTxts;
+    // The authored x of each picture slot; fewer pictures than slots are centred on the same spacing.
+    std::vector<float> slotXs_;
     GameData gameData;
     float AniInterval = 0.0f;
 };

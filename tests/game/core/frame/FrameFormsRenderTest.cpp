@@ -8,7 +8,7 @@
 #include <string>
 
 #include "appfw/datatable/DataTableComponent.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
@@ -82,6 +82,17 @@ TEST(FrameFormsRenderTest, TheGuideFormShowsItsPicturesAndTextsAndItsButtonStart
         if (picture.GetComponent<engine::Image>() != nullptr && picture.ActiveSelf()) ++shown;
     }
     EXPECT_EQ(shown, 3);
+    // Three of the four slots sit centred on the form, on the slots' spacing.
+    float left = 0.0f, middle = 0.0f, right = 0.0f;
+    if (auto* r = holder->GetChild(0)->gameObject().GetComponent<engine::RectTransform>())
+        left = r->AnchoredPosition().x;
+    if (auto* r = holder->GetChild(1)->gameObject().GetComponent<engine::RectTransform>())
+        middle = r->AnchoredPosition().x;
+    if (auto* r = holder->GetChild(2)->gameObject().GetComponent<engine::RectTransform>())
+        right = r->AnchoredPosition().x;
+    EXPECT_FLOAT_EQ(middle, 0.0f);
+    EXPECT_FLOAT_EQ(left, -right);
+    EXPECT_GT(right, 200.0f);
     engine::Text* first = holder->GetChild(0)->gameObject().GetComponentInChildren<engine::Text>(true);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetText(), "Tap a square");
