@@ -90,18 +90,6 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return p.position + p.forward * depth + p.right * (nx * halfW) + p.up * (ny * halfH);
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    const Projection p = CurrentProjection();
-    const Vector3 d = world - p.position;
-    const float depth = Vector3::Dot(d, p.forward);
-    const float x = Vector3::Dot(d, p.right);
-    const float y = Vector3::Dot(d, p.up);
-    float halfH = orthographic_ ? p.halfHeightScale : depth * p.halfHeightScale;
-    if (halfH == 0.0f) halfH = 1e-7f;  // a point in the camera's own plane
-    const float halfW = halfH * p.aspect;
-    return {(x / halfW + 1.0f) * 0.5f * p.width, (y / halfH + 1.0f) * 0.5f * p.height, depth};
-}
-
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     return {screen.x / static_cast<float>(PixelWidth()), screen.y / static_cast<float>(PixelHeight()), screen.z};
 }

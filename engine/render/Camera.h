@@ -65,8 +65,11 @@ public:
     Vector3 Forward() const;
     // Screen pixels (origin bottom-left) plus depth along the view; a negative depth mirrors through the camera.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
-    // Pixels (origin bottom-left) in x, y; depth along the view in z.
-    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // Pixels (origin bottom-left) in x, y; depth along the view in z. Inline: the draw list projects every
+    // corner through it inside a projection batch.
+    Vector3 WorldToScreenPoint(Vector3 world) const {
+        return batched_ ? Project(batch_, world) : Project(ComputeProjection(), world);
+    }
     Vector3 WorldToViewportPoint(Vector3 world) const;
     // Viewport (0..1) in x, y; depth along the view in z.
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
@@ -96,6 +99,16 @@ private:
         float width = 0.0f, height = 0.0f;
     };
     Projection ComputeProjection() const;
+    Vector3 Project(const Projection& p, Vector3 world) const {
+        const Vector3 d = world - p.position;
+        const float depth = Vector3::Dot(d, p.forward);
+        const float x = Vector3::Dot(d, p.right);
+        const float y = Vector3::Dot(d, p.up);
+        float halfH = orthographic_ ? p.halfHeightScale : depth * p.halfHeightScale;
+        if (halfH == 0.0f) halfH = 1e-7f;  // a point in the camera's own plane
+        const float halfW = halfH * p.aspect;
+        return {(x / halfW + 1.0f) * 0.5f * p.width, (y / halfH + 1.0f) * 0.5f * p.height, depth};
+    }
     Projection CurrentProjection() const { return batched_ ? batch_ : ComputeProjection(); }
 
     bool orthographic_ = false;

@@ -6,24 +6,11 @@
 
 namespace engine {
 
-bool SortKey::operator<(const SortKey& o) const {
-    // Field by field with early outs: this runs inside the frame's sort. Distance is compared reversed so
-    // that farther items come first.
-    if (camera != o.camera) return camera < o.camera;
-    if (layer != o.layer) return layer < o.layer;
-    if (order != o.order) return order < o.order;
-    if (group != o.group) return group < o.group;
-    if (innerLayer != o.innerLayer) return innerLayer < o.innerLayer;
-    if (innerOrder != o.innerOrder) return innerOrder < o.innerOrder;
-    if (distance != o.distance) return distance > o.distance;
-    if (creation != o.creation) return creation < o.creation;
-    return sub < o.sub;
-}
-
 void DrawItem::TakeMaterial(const Material& material) {
     shader = material.Shader();
-    textureOffset = material.MainTextureOffset();
-    if (shader != Material::kFlowLight) {
+    const Material::ItemProperties& props = material.ItemProps();
+    textureOffset = props.mainTextureOffset;
+    if (!props.flowLight) {
         flowLight.reset();
         return;
     }
@@ -88,15 +75,19 @@ void DrawItems::Append(const DrawItem* first, const DrawItem* last) {
 }
 
 void DrawItems::Permute(std::vector<uint32_t>& order) {
-    // Follows each cycle of the permutation, swapping items along it; a done place is marked by its own index.
+    // Follows each cycle of the permutation: its first item waits aside while every place takes the item
+    // it wants, one move each; a done place is marked by its own index.
     for (uint32_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start) continue;
+        aside_ = std::move(slots_[start]);
         uint32_t at = start;
         while (order[at] != start) {
             const uint32_t from = order[at];
-            std::swap(slots_[at], slots_[from]);
+            slots_[at] = std::move(slots_[from]);
             order[at] = at;
             at = from;
         }
+        slots_[at] = std::move(aside_);
         order[at] = at;
     }
 }

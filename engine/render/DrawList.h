@@ -36,7 +36,19 @@ struct SortKey {
     int64_t creation = 0;    // creation order of the drawing component
     int sub = 0;             // index among one component's items
 
-    bool operator<(const SortKey& o) const;
+    // Field by field with early outs (inline: it runs inside the frame's sort). Distance is compared
+    // reversed so that farther items come first.
+    bool operator<(const SortKey& o) const {
+        if (camera != o.camera) return camera < o.camera;
+        if (layer != o.layer) return layer < o.layer;
+        if (order != o.order) return order < o.order;
+        if (group != o.group) return group < o.group;
+        if (innerLayer != o.innerLayer) return innerLayer < o.innerLayer;
+        if (innerOrder != o.innerOrder) return innerOrder < o.innerOrder;
+        if (distance != o.distance) return distance > o.distance;
+        if (creation != o.creation) return creation < o.creation;
+        return sub < o.sub;
+    }
     bool operator==(const SortKey& o) const = default;
 };
 
@@ -139,6 +151,7 @@ public:
 private:
     std::vector<DrawItem> slots_;
     size_t size_ = 0;
+    DrawItem aside_;  // Permute's spare place
 };
 
 // One camera's share of the frame.

@@ -20,6 +20,17 @@ const std::shared_ptr<Material>& Material::DefaultSprite() {
     return material;
 }
 
+const Material::ItemProperties& Material::ItemProps() const {
+    if (propsVersion_ == version_) return props_;
+    props_.mainTextureOffset = MainTextureOffset();
+    props_.flowLight = shader_ == kFlowLight;
+    props_.outline = shader_ == kOutline;
+    props_.outlineWidth = props_.outline ? GetFloat("_OutlineWidth") : 0.0f;
+    props_.outlineColor = props_.outline ? GetColor("_OutlineColor") : Color::white();
+    propsVersion_ = version_;
+    return props_;
+}
+
 bool Material::HasProperty(std::string_view name) const {
     return floats_.count(name) || colors_.count(name) || textures_.count(name) || offsets_.count(name);
 }

@@ -57,12 +57,24 @@ public:
     Color GetColor() const { return GetColor(kColor); }
     void SetColor(Color c) { SetColor(kColor, c); }
 
+    // What draw items read from the material every frame, looked up once per version.
+    struct ItemProperties {
+        Vector2 mainTextureOffset;
+        bool flowLight = false;  // the flow-light shader (its band is read per item)
+        bool outline = false;    // the outline shader, with its width and colour
+        float outlineWidth = 0.0f;
+        Color outlineColor = Color::white();
+    };
+    const ItemProperties& ItemProps() const;
+
 private:
     static uint64_t NextVersion();
 
     std::string name_;
     std::string shader_;
     uint64_t version_ = NextVersion();
+    mutable ItemProperties props_;
+    mutable uint64_t propsVersion_ = 0;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;

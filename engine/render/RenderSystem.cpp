@@ -210,15 +210,36 @@ void RenderSystem::Build() {
     if (!sameKeys) {
         sortedKeys_.clear();
         order_.clear();
+        sortedOrder_.clear();
         for (size_t i = 0; i < items.size(); ++i) {
             sortedKeys_.push_back(items[i].key);
             order_.push_back({items[i].key, static_cast<uint32_t>(i)});
+            sortedOrder_.push_back(static_cast<uint32_t>(i));
         }
-        std::sort(order_.begin(), order_.end(), [](const KeyedIndex& a, const KeyedIndex& b) {
-            return a.key < b.key || (!(b.key < a.key) && a.index < b.index);
-        });
-        sortedOrder_.clear();
-        for (const KeyedIndex& entry : order_) sortedOrder_.push_back(entry.index);
+        // Cameras add their items in rank order, the rank being the key's first field: each camera's run
+        // sorts on its own, and a run already in order (a camera drawing only UI) is left as it is.
+        for (size_t start = 0; start < order_.size();) {
+            size_t end = start + 1;
+            bool runInOrder = true;
+            for (; end < order_.size() && order_[end].key.camera == order_[start].key.camera; ++end) {
+                if (runInOrder) runInOrder = !(order_[end].key < order_[end - 1].key);
+            }
+            if (end < order_.size() && order_[end].key < order_[end - 1].key) {
+                // Ranks out of order (items added by hand): one sort over everything.
+                start = 0;
+                end = order_.size();
+                runInOrder = false;
+            }
+            if (!runInOrder) {
+                std::sort(order_.begin() + static_cast<std::ptrdiff_t>(start),
+                          order_.begin() + static_cast<std::ptrdiff_t>(end),
+                          [](const KeyedIndex& a, const KeyedIndex& b) {
+                              return a.key < b.key || (!(b.key < a.key) && a.index < b.index);
+                          });
+                for (size_t i = start; i < end; ++i) sortedOrder_[i] = order_[i].index;
+            }
+            start = end;
+        }
     }
     permutation_.assign(sortedOrder_.begin(), sortedOrder_.end());
     items.Permute(permutation_);

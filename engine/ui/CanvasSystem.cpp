@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/render/Camera.h"
@@ -273,6 +274,23 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
         const Batch& batch = batches[b];
         const Camera* cam = batch.canvas->RootCanvas().EventCamera();
         if (cam ? cam != &camera : cameraRank != lastScreenRank) continue;
+        // What every graphic's kept items depend on besides the graphic itself, once per batch.
+        Graphic::KeptKey shared;
+        shared.all = Graphic::AllMeshesStamp();
+        if (cam) {
+            shared.camera = cam->InstanceId();
+            shared.cameraPose = cam->transform().Version();
+            shared.orthographic = cam->Orthographic();
+            shared.fieldOfView = cam->FieldOfView();
+            shared.orthographicSize = cam->OrthographicSize();
+            shared.width = cam->PixelWidth();
+            shared.height = cam->PixelHeight();
+        }
+        shared.layer = (cam ? 0 : kOverlayLayerBase) + batch.canvas->SortingLayerID();
+        shared.order = batch.canvas->SortingOrder();
+        shared.group = static_cast<int64_t>(b) + 1;
+        shared.cameraRank = cameraRank;
+        shared.pass = passIndex;
         for (size_t gi = 0; gi < batch.graphics.size(); ++gi) {
             const Graphic* g = batch.graphics[gi];
             if (!g) continue;
@@ -282,68 +300,61 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
             const NodeClip& clip = ClipOf(gi < batch.filterOf.size() ? batch.filterOf[gi] : -1, cam);
             const bool clipped = clip.masked;
             const Vector2 clipMin = clip.min, clipMax = clip.max;
-            const int layer = (cam ? 0 : kOverlayLayerBase) + batch.canvas->SortingLayerID();
-            const int order = batch.canvas->SortingOrder();
-            const int64_t group = static_cast<int64_t>(b) + 1;
+            const int layer = shared.layer;
+            const int order = shared.order;
+            const int64_t group = shared.group;
 
             // Unchanged since the items were built: they are the same items.
             Graphic::KeptItems& kept = g->kept_;
             bool keep = g->RetainsMesh() && EffectsKeepable(*g, kept);
             Graphic::KeptKey key;
             if (keep) {
+                key = shared;
                 key.mesh = g->MeshVersion();
-                key.all = Graphic::AllMeshesStamp();
                 key.material = g->GetMaterial().get();
                 key.materialVersion = key.material->Version();
                 key.transform = t.InstanceId();
                 key.pose = t.Version();
                 if (const RectTransform* rect = g->GetRectTransform()) key.rect = rect->ComputeRect();
                 key.path = path.get();
-                if (cam) {
-                    key.camera = cam->InstanceId();
-                    key.cameraPose = cam->transform().Version();
-                    key.orthographic = cam->Orthographic();
-                    key.fieldOfView = cam->FieldOfView();
-                    key.orthographicSize = cam->OrthographicSize();
-                    key.width = cam->PixelWidth();
-                    key.height = cam->PixelHeight();
-                }
                 key.alpha = groupAlpha;
                 key.clipped = clipped;
                 if (clipped) {
                     key.clipMin = clipMin;
                     key.clipMax = clipMax;
                 }
-                key.layer = layer;
-                key.order = order;
-                key.group = group;
                 key.depth = g->Depth();
-                key.cameraRank = cameraRank;
-                key.pass = passIndex;
                 if (kept.valid && kept.key == key) {
                     out.Append(kept.items.data(), kept.items.data() + kept.items.size());
                     continue;
                 }
             }
+            // Unchanged since the last build although its items were not kept: it has settled.
+            const bool settled = keep && kept.hasKey && kept.key == key;
             kept.valid = false;
             const size_t first = out.size();
             mesh.Clear();
             g->BuildMesh(mesh);
+            // The world pose once per graphic; each corner as TransformPoint maps it.
+            const Vector3 position = t.Position();
+            const Quaternion rotation = t.Rotation();
+            const Vector3 scale = t.LossyScale();
             for (size_t q = 0; mesh.vertices.size() >= 4 && q + 3 < mesh.vertices.size(); q += 4) {
-                DrawItem item = g->ItemTemplate(mesh.vertices[q].tag);
+                std::array<Vector2, 4> quad;
                 for (size_t k = 0; k < 4; ++k) {
-                    const Vector3 world = t.TransformPoint(mesh.vertices[q + k].position);
-                    item.quad[k] =
-                        cam ? Vector2(camera.WorldToScreenPoint(world)) : Vector2(world.x, world.y);
+                    const Vector3 world =
+                        position + rotation * Vector3::Scale(scale, mesh.vertices[q + k].position);
+                    quad[k] = cam ? Vector2(camera.WorldToScreenPoint(world)) : Vector2(world.x, world.y);
                 }
-                const Vector2 lo = Vector2::Min(Vector2::Min(item.quad[0], item.quad[1]),
-                                                Vector2::Min(item.quad[2], item.quad[3]));
-                const Vector2 hi = Vector2::Max(Vector2::Max(item.quad[0], item.quad[1]),
-                                                Vector2::Max(item.quad[2], item.quad[3]));
+                const Vector2 lo = Vector2::Min(Vector2::Min(quad[0], quad[1]), Vector2::Min(quad[2], quad[3]));
+                const Vector2 hi = Vector2::Max(Vector2::Max(quad[0], quad[1]), Vector2::Max(quad[2], quad[3]));
+                // Wholly outside the masks: nothing to draw. Crossing an edge: the drawer cuts it.
+                if (clipped && (hi.x <= clipMin.x || lo.x >= clipMax.x || hi.y <= clipMin.y || lo.y >= clipMax.y))
+                    continue;
+                DrawItem& item = out.Add();
+                g->FillItem(mesh.vertices[q].tag, item);
+                item.quad = quad;
                 if (clipped) {
-                    // Wholly outside: nothing to draw. Crossing the edge: the drawer cuts it.
-                    if (hi.x <= clipMin.x || lo.x >= clipMax.x || hi.y <= clipMin.y || lo.y >= clipMax.y)
-                        continue;
                     item.clipped = true;
                     item.clipMin = clipMin;
                     item.clipMax = clipMax;
@@ -358,12 +369,18 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 item.key.innerOrder = g->Depth();
                 item.key.sub = static_cast<int>(q / 4);
                 item.source = path;
-                out.push_back(std::move(item));
             }
             if (keep) {
-                kept.items.assign(out.begin() + first, out.end());
+                // A graphic that changes frame after frame (a scrolled list, a moving label) would copy its
+                // items only to drop them: after two changed builds in a row its items are kept again once
+                // it stays as it is for a frame.
+                kept.changedBuilds = settled ? 0 : kept.changedBuilds + 1;
                 kept.key = key;
-                kept.valid = true;
+                kept.hasKey = true;
+                if (kept.changedBuilds <= 2) {
+                    kept.items.assign(out.begin() + first, out.end());
+                    kept.valid = true;
+                }
             }
         }
     }

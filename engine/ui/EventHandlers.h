@@ -1,6 +1,7 @@
 // Pointer-handler interfaces a component implements, and the dispatch that finds the one to call.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -84,13 +85,28 @@ GameObject* GetEventHandler(GameObject* go) {
 template <class H, class Fn>
 bool Execute(GameObject* go, Fn&& fn) {
     if (!go) return false;
-    const std::vector<H*> handlers = HandlersOn<H>(*go);
-    ObjectLink link(go);
-    for (H* h : handlers) {
-        if (!link.Get()) break;  // a handler destroyed or deactivated the object
-        fn(*h);
+    // The handlers are gathered before the first call; a few fit here without the heap.
+    constexpr size_t kInline = 8;
+    H* inlineHandlers[kInline];
+    std::vector<H*> more;
+    size_t count = 0;
+    for (const auto& c : go->Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<H*>(c.get())) {
+            if (count < kInline) {
+                inlineHandlers[count] = h;
+            } else {
+                more.push_back(h);
+            }
+            ++count;
+        }
     }
-    return !handlers.empty();
+    ObjectLink link(go);
+    for (size_t i = 0; i < count; ++i) {
+        if (!link.Get()) break;  // a handler destroyed or deactivated the object
+        fn(i < kInline ? *inlineHandlers[i] : *more[i - kInline]);
+    }
+    return count > 0;
 }
 
 // Execute on the nearest handler at or above the object; returns the object that handled it, or null.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -54,7 +55,46 @@ float EventSystem::DragThreshold() const {
 
 void EventSystem::SetEnabled(bool enabled) {
     enabled_ = enabled;
-    if (!enabled_) pointers_.clear();
+    if (enabled_) return;
+    for (PointerSlot& slot : pointers_) Recycle(std::move(slot.data));
+    pointers_.clear();
+}
+
+EventSystem::PointerSlot* EventSystem::FindSlot(int finger) {
+    return const_cast<PointerSlot*>(std::as_const(*this).FindSlot(finger));
+}
+
+const EventSystem::PointerSlot* EventSystem::FindSlot(int finger) const {
+    auto it = std::lower_bound(pointers_.begin(), pointers_.end(), finger,
+                               [](const PointerSlot& s, int f) { return s.finger < f; });
+    return it != pointers_.end() && it->finger == finger ? &*it : nullptr;
+}
+
+PointerEventData& EventSystem::AddPointer(int finger) {
+    std::unique_ptr<PointerEventData> data;
+    if (spare_.empty()) {
+        data = std::make_unique<PointerEventData>();
+    } else {
+        data = std::move(spare_.back());
+        spare_.pop_back();
+        *data = PointerEventData{};
+    }
+    auto it = std::lower_bound(pointers_.begin(), pointers_.end(), finger,
+                               [](const PointerSlot& s, int f) { return s.finger < f; });
+    return *pointers_.insert(it, PointerSlot{finger, std::move(data)})->data;
+}
+
+std::unique_ptr<PointerEventData> EventSystem::TakePointer(int finger) {
+    auto it = std::lower_bound(pointers_.begin(), pointers_.end(), finger,
+                               [](const PointerSlot& s, int f) { return s.finger < f; });
+    if (it == pointers_.end() || it->finger != finger) return nullptr;
+    std::unique_ptr<PointerEventData> data = std::move(it->data);
+    pointers_.erase(it);
+    return data;
+}
+
+void EventSystem::Recycle(std::unique_ptr<PointerEventData> data) {
+    if (data) spare_.push_back(std::move(data));
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
@@ -139,8 +179,8 @@ RaycastResult EventSystem::WorldRaycast(Vector2 screenPoint) const {
 }
 
 const PointerEventData* EventSystem::Pointer(int fingerId) const {
-    auto it = pointers_.find(fingerId);
-    return it == pointers_.end() ? nullptr : it->second.get();
+    const PointerSlot* slot = FindSlot(fingerId);
+    return slot ? slot->data.get() : nullptr;
 }
 
 GameObject* EventSystem::PressedObject(int fingerId) const {
@@ -167,34 +207,32 @@ void EventSystem::Process() {
     } restore{processing_, nested};
     // Fingers that vanished without an end (multi-touch switched off, input reset) are released where they
     // were.
-    for (auto it = pointers_.begin(); it != pointers_.end();) {
+    for (size_t i = 0; i < pointers_.size();) {
+        const int finger = pointers_[i].finger;
         const bool present = std::any_of(touches.begin(), touches.end(),
-                                         [&](const Touch& t) { return t.fingerId == it->first; });
+                                         [&](const Touch& t) { return t.fingerId == finger; });
         if (present) {
-            ++it;
+            ++i;
             continue;
         }
-        std::unique_ptr<PointerEventData> data = std::move(it->second);
-        it = pointers_.erase(it);
+        std::unique_ptr<PointerEventData> data = TakePointer(finger);
         data->delta = {};
         ProcessPress(*data, false, true);
+        Recycle(std::move(data));
     }
     for (const Touch& touch : touches) {
         const bool pressed = touch.phase == TouchPhase::Began;
         const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-        auto& slot = pointers_[touch.fingerId];
-        if (!slot) {
-            if (!pressed && released) {
-                pointers_.erase(touch.fingerId);
-                continue;
-            }
-            slot = std::make_unique<PointerEventData>();
-        } else if (pressed) {
+        PointerSlot* slot = FindSlot(touch.fingerId);
+        if (!slot && !pressed && released) continue;
+        if (slot && pressed) {
             // A new press on a finger still held: finish the old gesture first.
-            ProcessPress(*slot, false, true);
-            slot = std::make_unique<PointerEventData>();
+            std::unique_ptr<PointerEventData> old = TakePointer(touch.fingerId);
+            ProcessPress(*old, false, true);
+            Recycle(std::move(old));
+            slot = nullptr;
         }
-        PointerEventData& data = *slot;
+        PointerEventData& data = slot ? *slot->data : AddPointer(touch.fingerId);
         data.pointerId = touch.fingerId;
         data.position = touch.position;
         data.delta = pressed ? Vector2{} : touch.deltaPosition;
@@ -207,7 +245,7 @@ void EventSystem::Process() {
             if (!pressed) ProcessMove(data);
             ProcessDrag(data);
         } else {
-            pointers_.erase(touch.fingerId);
+            Recycle(TakePointer(touch.fingerId));
         }
     }
 }

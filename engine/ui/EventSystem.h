@@ -1,7 +1,6 @@
 // Turns each frame's touches into pointer events: UI graphics first (topmost wins), else world colliders.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -62,7 +61,20 @@ private:
     bool Blocked(GameObject* go) const;
     void RaycastInto(Vector2 screenPoint, std::vector<RaycastResult>& out) const;
 
-    std::map<int, std::unique_ptr<PointerEventData>> pointers_;  // by finger id (ordered for determinism)
+    // The pointers of the fingers down, by finger id (ordered for determinism); a finger's pointer is taken
+    // from the spares and goes back to them, so a press allocates nothing once a few have been made.
+    struct PointerSlot {
+        int finger = 0;
+        std::unique_ptr<PointerEventData> data;
+    };
+    std::vector<PointerSlot> pointers_;
+    std::vector<std::unique_ptr<PointerEventData>> spare_;
+    PointerSlot* FindSlot(int finger);
+    const PointerSlot* FindSlot(int finger) const;
+    PointerEventData& AddPointer(int finger);
+    // Takes the finger's pointer out of the list; null when it has none.
+    std::unique_ptr<PointerEventData> TakePointer(int finger);
+    void Recycle(std::unique_ptr<PointerEventData> data);
     // Buffers kept between frames so steady dispatch allocates nothing.
     std::vector<Touch> touches_;
     mutable std::vector<RaycastResult> hits_;

@@ -115,12 +115,10 @@ void Graphic::PopulateMesh(VertexHelper& mesh) const {
     }
 }
 
-DrawItem Graphic::ItemTemplate(int /*tag*/) const {
-    DrawItem item;
+void Graphic::FillItem(int /*tag*/, DrawItem& item) const {
     item.kind = DrawKind::Sprite;
     item.shape = SpriteShape::Rect;
     item.TakeMaterial(*material_);
-    return item;
 }
 
 void Graphic::BuildMesh(VertexHelper& mesh) const {

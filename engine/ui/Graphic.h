@@ -92,7 +92,13 @@ public:
     // Builds the mesh in local space (mesh effects on the object run after).
     virtual void PopulateMesh(VertexHelper& mesh) const;
     // What every quad of the mesh draws as (kind, sprite, text...); quad, colour and key are filled per quad.
-    virtual DrawItem ItemTemplate(int tag) const;
+    DrawItem ItemTemplate(int tag) const {
+        DrawItem item;
+        FillItem(tag, item);
+        return item;
+    }
+    // The same into a default item in place (the draw list's own slot).
+    virtual void FillItem(int tag, DrawItem& item) const;
     // The mesh with the effects applied.
     void BuildMesh(VertexHelper& mesh) const;
 
@@ -139,7 +145,9 @@ private:
         bool operator==(const KeptKey&) const = default;
     };
     struct KeptItems {
-        bool valid = false;
+        bool valid = false;    // items hold what key names
+        bool hasKey = false;   // key names the last build, whether or not its items were kept
+        int changedBuilds = 0;  // builds in a row whose key differed from the one before
         KeptKey key;
         size_t components = 0;  // the object's component list the effects were found in
         int64_t newestComponent = -1;

@@ -260,9 +260,9 @@ void Image::PopulateMesh(VertexHelper& mesh) const {
     }
 }
 
-DrawItem Image::ItemTemplate(int tag) const {
-    DrawItem item = Graphic::ItemTemplate(tag);
-    if (!sprite_) return item;  // a plain rectangle in the graphic's colour
+void Image::FillItem(int tag, DrawItem& item) const {
+    Graphic::FillItem(tag, item);
+    if (!sprite_) return;  // a plain rectangle in the graphic's colour
     item.sprite = sprite_->Name();
     item.label = sprite_->Label();
     item.shape = sprite_->Shape();
@@ -289,7 +289,6 @@ DrawItem Image::ItemTemplate(int tag) const {
         item.tiles = {tw > 0.0f ? Mathf::Max(1.0f, r.width / tw) : 1.0f,
                       th > 0.0f ? Mathf::Max(1.0f, r.height / th) : 1.0f};
     }
-    return item;
 }
 
 }  // namespace engine

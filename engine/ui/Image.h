@@ -63,7 +63,7 @@ public:
 
     bool IsRaycastLocationValid(Vector2 localPoint) const override;
     void PopulateMesh(VertexHelper& mesh) const override;
-    DrawItem ItemTemplate(int tag) const override;
+    void FillItem(int tag, DrawItem& item) const override;
     // Kept between frames unless a subclass draws more than the image does.
     bool RetainsMesh() const override;
 

@@ -27,9 +27,9 @@ void RawImage::SetNativeSize() {
                         static_cast<float>(texture_->Height()) * uvRect_.height});
 }
 
-DrawItem RawImage::ItemTemplate(int tag) const {
-    DrawItem item = Graphic::ItemTemplate(tag);
-    if (!texture_) return item;
+void RawImage::FillItem(int tag, DrawItem& item) const {
+    Graphic::FillItem(tag, item);
+    if (!texture_) return;
     if (!sprite_) {
         const float w = static_cast<float>(texture_->Width()), h = static_cast<float>(texture_->Height());
         // Sprite rects are top-left based; the uv rect is bottom-left based.
@@ -38,11 +38,10 @@ DrawItem RawImage::ItemTemplate(int tag) const {
         sprite_ = Sprite::Create(texture_, px, {0.5f, 0.5f});
         if (sprite_) sprite_->SetName(texture_->Name());
     }
-    if (!sprite_) return item;
+    if (!sprite_) return;
     item.sprite = sprite_->Name();
     item.shape = SpriteShape::Image;
     item.spriteRef = sprite_;
-    return item;
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ public:
     void SetUVRect(Rect rect);
     void SetNativeSize();
 
-    DrawItem ItemTemplate(int tag) const override;
+    void FillItem(int tag, DrawItem& item) const override;
     bool RetainsMesh() const override { return true; }
 
 private:

@@ -93,12 +93,18 @@ void RectTransform::ApplyPosition() {
 
 void RectTransform::RelayoutChildren() {
     for (Transform* child : Children()) {
-        if (AsRect(child)) static_cast<RectTransform*>(child)->Relayout();
+        if (AsRect(child)) static_cast<RectTransform*>(child)->RelayoutTree();
     }
 }
 
 void RectTransform::Relayout() {
     MarkLayoutChanged();
+    RelayoutTree();
+}
+
+void RectTransform::RelayoutTree() {
+    // The rects were marked changed by whatever changed the layout, once for the whole walk: nothing in it
+    // changes a rect's own settings (a listener that does so marks them again).
     ApplyPosition();
     RelayoutChildren();
     onRectChanged.Invoke();
@@ -130,7 +136,7 @@ void RectTransform::OnHierarchyChanged() {
             onRectChanged.Invoke();
         }
     } else if (parent != lastParentRect_) {
-        Relayout();
+        RelayoutTree();
     }
 }
 

@@ -77,6 +77,8 @@ private:
     Vector2 AnchorReference(const Rect& parent) const;
     void ApplyPosition();
     void RelayoutChildren();
+    // Relayout without marking the rects changed (the caller did).
+    void RelayoutTree();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

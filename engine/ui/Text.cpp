@@ -402,23 +402,22 @@ void Text::PopulateGlyphMesh(VertexHelper& mesh) const {
     }
 }
 
-DrawItem Text::ItemTemplate(int tag) const {
-    DrawItem item = Graphic::ItemTemplate(tag);
+void Text::FillItem(int tag, DrawItem& item) const {
+    Graphic::FillItem(tag, item);
     item.kind = DrawKind::Text;
     item.shape = SpriteShape::Placeholder;
     if (tag >= 0 && static_cast<size_t>(tag) < lines_.size()) item.text = lines_[static_cast<size_t>(tag)];
     item.font = font_.empty() ? MainFontName() : font_;
-    const Material& material = *GetMaterial();
-    if (material.Shader() == Material::kOutline) {
+    const Material::ItemProperties& props = GetMaterial()->ItemProps();
+    if (props.outline) {
         // The outline effect grew the glyph box by the width on every side: tell the back end how much of
         // the quad is outline.
-        const float width = material.GetFloat("_OutlineWidth");
+        const float width = props.outlineWidth;
         if (width > 0.0f) {
-            item.outlineColor = material.GetColor("_OutlineColor");
+            item.outlineColor = props.outlineColor;
             item.outlineShare = width / (static_cast<float>(fontSize_) + 2.0f * width);
         }
     }
-    return item;
 }
 
 }  // namespace engine

@@ -92,7 +92,7 @@ public:
     static size_t CodepointCount(std::string_view utf8);
 
     void PopulateMesh(VertexHelper& mesh) const override;
-    DrawItem ItemTemplate(int tag) const override;
+    void FillItem(int tag, DrawItem& item) const override;
     // Kept between frames unless a subclass lays out more than the text does.
     bool RetainsMesh() const override;
 

@@ -389,4 +389,105 @@ TEST(DrawListChangeTest, WorldChangesShowInTheNextFrame) {
     EXPECT_GE(IndexOf("Group0/Sprite3"), 0);
 }
 
+// A graphic that changes frame after frame is rebuilt every frame without keeping its items, then kept again
+// once it stays: every frame's list is right on the way, and a change after it settled still shows.
+TEST(DrawListChangeTest, AGraphicChangingEveryFrameDrawsRightAndSettles) {
+    testsupport::Headless h;
+    UiScene s = BuildUi();
+    h.Frame();
+    h.Frame();
+    const std::vector<std::string> before = Lines();
+    RectTransform* title = s.title->GetRectTransform();
+    const Vector2 home = title->AnchoredPosition();
+    const float x0 = Find("Main/Title")->quad[0].x;
+    for (int frame = 1; frame <= 6; ++frame) {
+        SCOPED_TRACE(frame);
+        title->SetAnchoredPosition(home + Vector2(5.0f * static_cast<float>(frame), 0));
+        if (frame == 4) s.title->SetColor(Color::red());
+        h.Frame();
+        EXPECT_NEAR(Find("Main/Title")->quad[0].x, x0 + 5.0f * static_cast<float>(frame), 0.01f);
+        // The text itself draws last (the shadow copies first), in the colour set.
+        const DrawList& list = RenderSystem::Current().CurrentDrawList();
+        const DrawItem& last = list.items[static_cast<size_t>(IndexOf("Main/Title") + 3)];
+        EXPECT_EQ(last.color, frame >= 4 ? Color::red() : Color::white());
+    }
+    s.title->SetColor(Color::white());
+    title->SetAnchoredPosition(home);
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        h.Frame();
+        EXPECT_EQ(Lines(), before);
+    }
+    // Settled and kept: the next change shows at once.
+    s.title->SetText("Settled");
+    h.Frame();
+    bool found = false;
+    for (const DrawItem& d : RenderSystem::Current().CurrentDrawList().items) found |= d.text == "Settled";
+    EXPECT_TRUE(found);
+}
+
+// What items take from their material (outline width and colour, texture offset) follows the material.
+TEST(DrawListChangeTest, MaterialPropertiesShowInTheNextFrame) {
+    testsupport::Headless h;
+    Canvas* canvas = uitest::MakeCanvas();
+    auto* text = uitest::MakeRect("Label", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                  {0, 0}, {300, 40})
+                     ->gameObject()
+                     .AddComponent<Text>();
+    text->SetText("Outlined");
+    text->SetFontSize(20);
+    auto material = std::make_shared<Material>("Outline", Material::kOutline);
+    material->SetFloat("_OutlineWidth", 2.0f);
+    material->SetColor("_OutlineColor", Color::black());
+    text->SetMaterial(material);
+    h.Frame();
+    h.Frame();
+    ASSERT_NE(Find("Canvas/Label"), nullptr);
+    EXPECT_FLOAT_EQ(Find("Canvas/Label")->outlineShare, 2.0f / 24.0f);
+    EXPECT_EQ(Find("Canvas/Label")->outlineColor, Color::black());
+    material->SetFloat("_OutlineWidth", 3.0f);
+    h.Frame();
+    EXPECT_FLOAT_EQ(Find("Canvas/Label")->outlineShare, 3.0f / 26.0f);
+    material->SetColor("_OutlineColor", Color::red());
+    h.Frame();
+    EXPECT_EQ(Find("Canvas/Label")->outlineColor, Color::red());
+    material->SetShader(Material::kUIDefault);
+    h.Frame();
+    EXPECT_FLOAT_EQ(Find("Canvas/Label")->outlineShare, 0.0f);
+    EXPECT_EQ(Find("Canvas/Label")->shader, Material::kUIDefault);
+}
+
+// Each camera's items sort on their own: two cameras over the same sprites draw them in the same order, each
+// pass in key order, and a changed sorting order re-sorts both.
+TEST(DrawListChangeTest, EachCamerasItemsSortInTheirOwnPass) {
+    testsupport::Headless h;
+    BuildWorld();
+    GameObject* second = GameObject::Create("Second Camera");
+    second->transform().SetLocalPosition({0.0f, 0.0f, -8.0f});
+    second->AddComponent<Camera>()->SetDepth(5.0f);
+    auto check = [] {
+        const DrawList& list = RenderSystem::Current().CurrentDrawList();
+        ASSERT_EQ(list.passes.size(), 2u);
+        std::vector<std::string> pass[2];
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            if (i > 0) {
+                EXPECT_FALSE(list.items[i].key < list.items[i - 1].key) << i;
+            }
+            pass[list.items[i].pass].emplace_back(list.items[i].Source());
+        }
+        EXPECT_FALSE(pass[0].empty());
+        EXPECT_EQ(pass[0], pass[1]);
+    };
+    h.Frame();
+    check();
+    h.Frame();
+    check();
+    const int before = IndexOf("Sprite2");
+    GameObject::Find("Sprite2")->GetComponent<SpriteRenderer>()->SetSortingOrder(-20);
+    h.Frame();
+    check();
+    EXPECT_LT(IndexOf("Sprite2"), before);
+    EXPECT_EQ(IndexOf("Sprite2"), 0);
+}
+
 }  // namespace

@@ -320,4 +320,58 @@ TEST_F(EventSystemTest, DestroyedOrDisabledTargetsAreDroppedMidGesture) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(EventSystemTest, EveryHandlerOnAnObjectHearsTheEventPastAFewOfThem) {
+    Canvas* canvas = uitest::MakeCanvas();
+    Image* a = Button("A", &canvas->transform(), {0, 0});
+    for (int i = 0; i < 11; ++i) a->gameObject().AddComponent<EventLog>(&log);  // twelve in all
+    h.Tap(Px(0, 0));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "down:A#0"), 12);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "up:A#0"), 12);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "click:A#0"), 12);
+}
+
+// Pointers are reused between presses: each press starts from a fresh pointer whatever the last one did,
+// and fingers pressed and lifted in any order keep their own.
+TEST_F(EventSystemTest, APressAfterADragStartsAFreshPointer) {
+    Input::Current().SetMultiTouchEnabled(true);
+    Canvas* canvas = uitest::MakeCanvas();
+    Image* pad = Button("Pad", &canvas->transform(), {-200, 0}, {300, 300});
+    pad->gameObject().AddComponent<DragLog>(&log);
+    Button("Plain", &canvas->transform(), {300, 0});
+    h.Down(2, Px(-200, 0));
+    h.Frame();
+    h.Move(2, Px(-100, 0));
+    h.Frame();
+    ASSERT_NE(EventSystem::Current().Pointer(2), nullptr);
+    EXPECT_TRUE(EventSystem::Current().Pointer(2)->dragging);
+    h.Up(2, Px(-100, 0));
+    h.Frame();
+    EXPECT_EQ(EventSystem::Current().Pointer(2), nullptr);
+
+    h.Down(1, Px(300, 0));
+    h.Frame();
+    h.Down(0, Px(-200, 0));
+    h.Frame();
+    for (int finger : {0, 1}) {
+        const PointerEventData* data = EventSystem::Current().Pointer(finger);
+        ASSERT_NE(data, nullptr) << finger;
+        EXPECT_EQ(data->pointerId, finger);
+        EXPECT_FALSE(data->dragging);
+        EXPECT_TRUE(data->eligibleForClick);
+        EXPECT_EQ(data->delta, Vector2());
+        EXPECT_EQ(data->clickCount, 1);
+    }
+    EXPECT_EQ(EventSystem::Current().Pointer(1)->pointerDrag(), nullptr);
+    EXPECT_EQ(EventSystem::Current().Pointer(0)->pointerDrag()->Name(), "Pad");
+    EXPECT_EQ(EventSystem::Current().PressedObject(1)->Name(), "Plain");
+    h.Up(1, Px(300, 0));
+    h.Frame();
+    EXPECT_TRUE(Has(log, "click:Plain#1"));
+    EXPECT_EQ(EventSystem::Current().Pointer(1), nullptr);
+    EXPECT_EQ(EventSystem::Current().PressedObject(0)->Name(), "Pad");
+    h.Up(0, Px(-200, 0));
+    h.Frame();
+    EXPECT_TRUE(Has(log, "click:Pad#0"));
+}
+
 }  // namespace

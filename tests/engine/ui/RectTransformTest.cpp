@@ -110,6 +110,32 @@ TEST(RectTransformTest, ChildrenFollowAParentResize) {
     EXPECT_NEAR(badge.y, 140.0f, 1e-2f);
 }
 
+// A resize relays the whole subtree in one walk; a listener that resizes another rect during the walk is
+// seen by everything laid out after it, and by the rects below what it resized.
+TEST(RectTransformTest, ARectResizedByAListenerDuringARelayoutIsSeenBelowIt) {
+    testsupport::Headless h;
+    Canvas* canvas = uitest::MakeCanvas();
+    RectTransform* panel = uitest::MakeRect("Panel", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                            {0.5f, 0.5f}, {}, {200, 100});
+    RectTransform* left = uitest::MakeRect("Left", panel, {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {}, {});
+    RectTransform* side = uitest::MakeRect("Side", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                           {0.5f, 0.5f}, {}, {50, 50});
+    RectTransform* sideFill = uitest::MakeRect("Fill", side, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-10, -10});
+    RectTransform* corner = uitest::MakeRect("Corner", left, {1, 1}, {1, 1}, {0.5f, 0.5f}, {}, {4, 4});
+    // The side panel is as wide as the left half.
+    left->onRectChanged.Add([&] { side->SetSizeDelta({left->Size().x, 50}); });
+    panel->SetSizeDelta({400, 100});
+    EXPECT_NEAR(left->Size().x, 200.0f, 1e-4f);
+    EXPECT_NEAR(side->Size().x, 200.0f, 1e-4f);
+    EXPECT_NEAR(sideFill->Size().x, 190.0f, 1e-4f);
+    // The corner sits on the left half's top-right corner: 0, 50 from the panel's centre.
+    const Vector3 at = panel->InverseTransformPoint(corner->Position());
+    EXPECT_NEAR(at.x, 0.0f, 1e-2f);
+    EXPECT_NEAR(at.y, 50.0f, 1e-2f);
+    panel->SetSizeDelta({100, 100});
+    EXPECT_NEAR(sideFill->Size().x, 40.0f, 1e-4f);
+}
+
 TEST(RectTransformTest, CodeMovesAndPivotChangesKeepTheAnchoredPositionConsistent) {
     testsupport::Headless h;
     Canvas* canvas = uitest::MakeCanvas();
