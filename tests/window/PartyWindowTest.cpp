@@ -24,6 +24,7 @@
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/party/hud/QVChessPartyGameForm_Russian.h"
+#include "game/party/hud/QVPrizeCupGameForm_Russian.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
 #include "game/party/party/PartyStage_Russian.h"
 #include "game/party/party/PartyTypes.h"
@@ -42,12 +43,13 @@ constexpr int kHome = static_cast<int>(QV::Main::UIFormId::HomeForm);
 constexpr int kSign = static_cast<int>(QV::Main::UIFormId::Sign);
 constexpr int kSetup = static_cast<int>(QV::Main::UIFormId::QVPartyGameSelectForm);
 constexpr int kGuide = PartyForms::GameGuide;
-constexpr int kHud = PartyForms::RaceHud;
+constexpr int kShop = PartyForms::CardShop;
 constexpr int kFinal = PartyForms::FinalResult;
 constexpr int kRate = static_cast<int>(QV::Main::UIFormId::RateForm);
 
 constexpr const char* kPartyButton = "BgImage/bg_right/Center/btns_A/BtnPartyChess";
 constexpr const char* kRaceButton = "BgImage/SelectMap/MapHolder/MapBtn0";
+constexpr const char* kCupButton = "BgImage/SelectMap/MapHolder/MapBtn1";
 constexpr const char* kOnePerson = "BgImage/SelectPlayer/Center/Select/BtnPlayer1";
 constexpr const char* kHudGuideOk = "Guide/BtnOk";
 constexpr const char* kPersonDice = "BgImage/PlayerUIHolder/PartyPlayerUI_0/btn";
@@ -66,8 +68,12 @@ ChessPartyGameMgr_Russian& Mgr() { return ChessPartyGameMgr_Russian::Instance();
 // they have been on screen for a moment (pages and buttons grow in).
 class Person {
 public:
-    explicit Person(WindowSession& w) : w_(w) {}
+    Person(WindowSession& w, ChassGameMode mode)
+        : w_(w), mode_(mode), hud_(mode == ChassGameMode::PrizeCup ? PartyForms::PrizeCupHud : PartyForms::RaceHud) {}
 
+    static const char* ModeName(ChassGameMode mode) { return mode == ChassGameMode::PrizeCup ? "cup" : "race"; }
+
+    int cardPresses = 0;
     int signPresses = 0, homePresses = 0, setupPresses = 0, guidePresses = 0, dicePresses = 0, miniGamePresses = 0;
     int racesDriven = 0;
     std::set<int> miniGames;
@@ -118,7 +124,7 @@ private:
     void Shot(const std::string& name) {
         if (shots[name]) return;
         shots[name] = true;
-        w_.Screenshot("window_party_" + name);
+        w_.Screenshot(std::string("window_") + ModeName(mode_) + "_" + name);
     }
 
     std::optional<engine::Vector2> Decide() {
@@ -140,7 +146,7 @@ private:
         if (auto* setup = dynamic_cast<QVPartyGameSelectForm_Russian*>(
                 w_.Form(kSetup) ? w_.Form(kSetup)->Logic() : nullptr)) {
             const bool modePage = setup->CurrentPage() == QVPartyGameSelectForm_Russian::SelectPage::MapType;
-            const char* path = modePage ? kRaceButton : kOnePerson;
+            const char* path = !modePage ? kOnePerson : mode_ == ChassGameMode::PrizeCup ? kCupButton : kRaceButton;
             auto at = w_.Centre(kSetup, path);
             if (Settled(path, at.has_value(), 0.8)) {
                 if (!modePage) Shot("setup");
@@ -154,15 +160,35 @@ private:
             ++guidePresses;
             return at;
         }
-        if (auto* hud = dynamic_cast<QVChessPartyGameForm_Russian*>(w_.Form(kHud) ? w_.Form(kHud)->Logic()
+        // The card shop on the person's visit: it leaves without buying.
+        if (auto at = w_.Centre(kShop, "Center/ItemBg/BtnCancle");
+            Settled("shop", at && Mgr().GetNowPlayerID() == 0, 1.0)) {
+            Shot("shop");
+            ++cardPresses;
+            return at;
+        }
+        if (auto* hud = dynamic_cast<QVChessPartyGameForm_Russian*>(w_.Form(hud_) ? w_.Form(hud_)->Logic()
                                                                                    : nullptr)) {
-            if (auto at = w_.Centre(kHud, kHudGuideOk); Settled("hudguide", hud->GuideShown() && at, 0.5)) {
+            if (auto at = w_.Centre(hud_, kHudGuideOk); Settled("hudguide", hud->GuideShown() && at, 0.5)) {
                 ++guidePresses;
                 return at;
             }
+            if (auto* cup = dynamic_cast<QVPrizeCupGameForm_Russian*>(hud)) {
+                // The first card's explanation, then a card aimed by the person: at seat 1's panel.
+                if (auto at = w_.Centre(hud_, "ItemCardUseGuide/BtnOK"); Settled("cardguide", cup->CardGuideShown() && at, 0.6)) {
+                    ++cardPresses;
+                    return at;
+                }
+                auto target = w_.Centre(hud_, "PlayerStarsUIHolder/PlayerStarsUI_1/player/img_player/SelectBtn");
+                if (Settled("target", cup->TargetChoiceOn() && !cup->CardGuideShown() && Mgr().GetNowPlayerID() == 0 && target, 1.0)) {
+                    Shot("target");
+                    ++cardPresses;
+                    return target;
+                }
+            }
             const bool opening = Mgr().NowGameProcess == PartyProcess::SetOrder && Mgr().NowPlayersOrder[0] == 0;
             const bool turn = Mgr().NowGameProcess == PartyProcess::Chessing && Mgr().GetNowPlayerID() == 0;
-            auto at = w_.Centre(kHud, kPersonDice);
+            auto at = w_.Centre(hud_, kPersonDice);
             if (Settled("dice", hud->DiceRolling(0) && !hud->PauseShown() && (opening || turn) && at, 0.4)) {
                 if (turn) Shot("hud_turn");
                 ++dicePresses;
@@ -213,6 +239,8 @@ private:
     }
 
     WindowSession& w_;
+    ChassGameMode mode_;
+    int hud_;
     std::map<std::string, double> since_;
     std::set<std::string> open_;
     std::map<int, int> pressesIn_;
@@ -240,26 +268,28 @@ protected:
 #endif
 };
 
-TEST_F(PartyWindow, ARacePartyFromTheHomeScreenPlaysToItsFinalResultWithTheMouse) {
+// A party of one person and three computer seats from the home screen to the final result, then Home.
+void PlayPartyToItsEnd(ChassGameMode mode, uint32_t seed) {
     testsupport::LogCapture log;
-    WindowSession w(11, kFrame);
+    WindowSession w(seed, kFrame);
     ASSERT_TRUE(w.Start(1280, 720));
-    Person person(w);
-    // A party of a person and three computer seats: about ten minutes of game time at most.
+    Person person(w, mode);
+    // About ten minutes of game time at most.
     const int budget = static_cast<int>(60 * 20 / kFrame);
     while (w.Frames() < budget && w.Form(kFinal) == nullptr) person.Step();
     ASSERT_NE(w.Form(kFinal), nullptr) << "no final result after " << w.GameSeconds() << " s: phase "
                                        << static_cast<int>(Mgr().NowGameProcess) << ", round " << Mgr().RoundCount
                                        << ", " << Mgr().MinigameCount << " mini-games";
-    std::printf("party in the window: %d frames, %.0f s of game time, %d mini-games (", w.Frames(),
-                w.GameSeconds(), Mgr().MinigameCount);
+    std::printf("%s party in the window: %d frames, %.0f s of game time, %d mini-games (", Person::ModeName(mode),
+                w.Frames(), w.GameSeconds(), Mgr().MinigameCount);
     for (int g : person.miniGames) std::printf(" %d", g);
-    std::printf(" ), %d dice presses, %d mini-game presses\n", person.dicePresses, person.miniGamePresses);
+    std::printf(" ), %d dice presses, %d mini-game presses, %d card presses\n", person.dicePresses,
+                person.miniGamePresses, person.cardPresses);
     EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::GameWin);
     EXPECT_EQ(person.signPresses, 1) << "a fresh profile's daily reward";
     EXPECT_EQ(person.homePresses, 1);
     EXPECT_EQ(person.setupPresses, 2) << "mode, then one person";
-    EXPECT_EQ(Mgr().CurMode, ChassGameMode::EndPoint);
+    EXPECT_EQ(Mgr().CurMode, mode);
     EXPECT_EQ(Mgr().HumanPlayerNum, 1);
     EXPECT_EQ(Mgr().PlayerNum, 4);
     EXPECT_GE(person.guidePresses, 1) << "a fresh profile shows the HUD's guide";
@@ -283,7 +313,7 @@ TEST_F(PartyWindow, ARacePartyFromTheHomeScreenPlaysToItsFinalResultWithTheMouse
             // The buttons come after the winner's banner; the rating may still come over them.
             w.Frames(static_cast<int>(4.0 / kFrame));
             if (w.Form(kRate) != nullptr) continue;
-            w.Screenshot("window_party_final");
+            w.Screenshot(std::string("window_") + Person::ModeName(mode) + "_final");
             EXPECT_TRUE(w.Click(*exit));
             exited = true;
         } else {
@@ -301,6 +331,14 @@ TEST_F(PartyWindow, ARacePartyFromTheHomeScreenPlaysToItsFinalResultWithTheMouse
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
+TEST_F(PartyWindow, ARacePartyFromTheHomeScreenPlaysToItsFinalResultWithTheMouse) {
+    PlayPartyToItsEnd(ChassGameMode::EndPoint, 11);
+}
+
+TEST_F(PartyWindow, APrizeCupPartyFromTheHomeScreenPlaysToItsFinalResultWithTheMouse) {
+    PlayPartyToItsEnd(ChassGameMode::PrizeCup, 11);
+}
+
 // The home's party button and the set-up pages, clicked through windows whose shape differs from the screen's:
 // bars above and below, bars at the sides, and a window smaller than the screen.
 TEST_F(PartyWindow, ClicksReachTheButtonsThroughEveryLetterbox) {
@@ -312,7 +350,7 @@ TEST_F(PartyWindow, ClicksReachTheButtonsThroughEveryLetterbox) {
         testsupport::LogCapture log;
         WindowSession w(5, kFrame);
         ASSERT_TRUE(w.Start(c.width, c.height));
-        Person person(w);
+        Person person(w, ChassGameMode::EndPoint);
         const int budget = static_cast<int>(60 / kFrame);
         while (w.Frames() < budget && Mgr().NowGameProcess == PartyProcess::None) person.Step();
         EXPECT_EQ(person.homePresses, 1);
