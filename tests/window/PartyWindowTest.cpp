@@ -21,6 +21,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/UIFormId.h"
 #include "game/core/entry/GameStartup.h"
+#include "game/core/frame/GameLauncher.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/party/hud/QVChessPartyGameForm_Russian.h"
@@ -75,7 +76,7 @@ public:
 
     int cardPresses = 0;
     int signPresses = 0, homePresses = 0, setupPresses = 0, guidePresses = 0, dicePresses = 0, miniGamePresses = 0;
-    int racesDriven = 0;
+    int racesDriven = 0, diceRolled = 0;
     std::set<int> miniGames;
     std::map<std::string, bool> shots;
 
@@ -86,9 +87,13 @@ public:
             Hold();
             return;
         }
+        diceClick_ = false;
         if (auto target = Decide()) {
             const bool ok = w_.Click(*target);
             EXPECT_TRUE(ok) << "a click's events never came through the X server and SDL";
+            // The dice reacts on the press: it has stopped by the release.
+            if (QVChessPartyGameForm_Russian* hud = diceClick_ ? Hud() : nullptr; hud && !hud->DiceRolling(0))
+                ++diceRolled;
             return;
         }
         w_.Frame();
@@ -167,8 +172,7 @@ private:
             ++cardPresses;
             return at;
         }
-        if (auto* hud = dynamic_cast<QVChessPartyGameForm_Russian*>(w_.Form(hud_) ? w_.Form(hud_)->Logic()
-                                                                                   : nullptr)) {
+        if (QVChessPartyGameForm_Russian* hud = Hud()) {
             if (auto at = w_.Centre(hud_, kHudGuideOk); Settled("hudguide", hud->GuideShown() && at, 0.5)) {
                 ++guidePresses;
                 return at;
@@ -192,11 +196,17 @@ private:
             if (Settled("dice", hud->DiceRolling(0) && !hud->PauseShown() && (opening || turn) && at, 0.4)) {
                 if (turn) Shot("hud_turn");
                 ++dicePresses;
+                diceClick_ = true;
                 return at;
             }
             return std::nullopt;
         }
         return MiniGame();
+    }
+
+    QVChessPartyGameForm_Russian* Hud() const {
+        appfw::UIForm* form = w_.Form(hud_);
+        return form != nullptr ? dynamic_cast<QVChessPartyGameForm_Russian*>(form->Logic()) : nullptr;
     }
 
     // The person's button of the running mini-game: the race holds it in bursts, the others tap it.
@@ -244,6 +254,7 @@ private:
     std::map<std::string, double> since_;
     std::set<std::string> open_;
     std::map<int, int> pressesIn_;
+    bool diceClick_ = false;
     double lastMiniPress_ = -1.0;
     double holdUntil_ = 0.0;
 };
@@ -295,6 +306,10 @@ void PlayPartyToItsEnd(ChassGameMode mode, uint32_t seed) {
     EXPECT_GE(person.guidePresses, 1) << "a fresh profile shows the HUD's guide";
     // The opening roll and at least one turn of the person's.
     EXPECT_GE(person.dicePresses, 2);
+    EXPECT_EQ(person.diceRolled, person.dicePresses) << "a press on the person's dice did not roll it";
+    if (mode == ChassGameMode::PrizeCup) {
+        EXPECT_GT(person.cardPresses, 0) << "the card explanation, a target or the shop";
+    }
     EXPECT_GE(Mgr().MinigameCount, 1);
     EXPECT_GT(person.miniGamePresses, 0);
     if (person.miniGames.count(1002)) {
@@ -362,6 +377,52 @@ TEST_F(PartyWindow, ClicksReachTheButtonsThroughEveryLetterbox) {
         w.Screenshot("window_letterbox_" + std::to_string(c.width) + "x" + std::to_string(c.height));
         TearDown();
     }
+}
+
+// Four people on a touch screen: the single-lane race for four opened from the menu, each person holding its
+// car's button with its own finger through a letterboxed window; each car drives while its finger is down.
+TEST_F(PartyWindow, FourFingersHoldFourCarsButtonsAtOnce) {
+    testsupport::LogCapture log;
+    WindowSession w(3, 1.0f / 60.0f);
+    ASSERT_TRUE(w.Start(1000, 700));
+    GameLauncher::Attach(QVGameType::SINGLERACE, 4, false);
+    auto& race = RaceGameMgr_Russian::Instance();
+    auto car = [&race](int seat) -> RaceCarEntity_Russian* {
+        return seat < static_cast<int>(race.RaceCars.size()) && race.RaceCars[static_cast<size_t>(seat)]
+                   ? race.RaceCars[static_cast<size_t>(seat)]->RaceCarEntity()
+                   : nullptr;
+    };
+    auto button = [](int seat) { return "BgImage/PlayerBtns/BtnPlayer" + std::to_string(seat + 1); };
+    const int form = static_cast<int>(QV::Main::UIFormId::GameRaceForm);
+    // The daily reward first, then the race past its countdown.
+    for (int i = 0; i < 60 * 60 && !GameRuningTimeData_Russian::Instance().IsInGame(); ++i) {
+        if (auto at = w.Centre(kSign, "Center/ItemBg/BtnCollect"); at && i % 60 == 59) {
+            EXPECT_TRUE(w.Click(*at));
+        } else {
+            w.Frame();
+        }
+    }
+    ASSERT_TRUE(GameRuningTimeData_Russian::Instance().IsInGame());
+    w.Frames(30);
+    for (int seat = 0; seat < 4; ++seat) ASSERT_NE(car(seat), nullptr) << seat;
+    for (int seat = 0; seat < 4; ++seat) {
+        auto at = w.Centre(form, button(seat));
+        ASSERT_TRUE(at.has_value()) << seat;
+        w.Finger(100 + seat, true, *at);
+    }
+    w.Frames(3);
+    EXPECT_EQ(w.Window().Mapper().ActivePointers(), 4);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_TRUE(car(seat)->Drive().IsDown()) << seat;
+    // Seats 1 and 3 lift; the other two still drive.
+    for (int seat : {1, 3}) w.Finger(100 + seat, false, *w.Centre(form, button(seat)));
+    w.Frames(3);
+    EXPECT_EQ(w.Window().Mapper().ActivePointers(), 2);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(car(seat)->Drive().IsDown(), seat % 2 == 0) << seat;
+    w.Screenshot("window_race_four_fingers");
+    for (int seat : {0, 2}) w.Finger(100 + seat, false, *w.Centre(form, button(seat)));
+    w.Frames(3);
+    EXPECT_EQ(w.Window().Mapper().ActivePointers(), 0);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
 }  // namespace

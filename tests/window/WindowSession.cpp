@@ -213,6 +213,21 @@ bool WindowSession::Click(engine::Vector2 screenPixel) {
     return up;
 }
 
+void WindowSession::Finger(int64_t finger, bool down, engine::Vector2 screenPixel) {
+    const engine::Vector2 w = WindowPixelOf(screenPixel);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_->SdlWindow(), &ww, &wh);
+    SDL_Event e{};
+    e.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = w.x / static_cast<float>(ww);
+    e.tfinger.y = w.y / static_cast<float>(wh);
+    e.tfinger.pressure = down ? 1.0f : 0.0f;
+    e.tfinger.windowID = SDL_GetWindowID(window_->SdlWindow());
+    SDL_PushEvent(&e);
+}
+
 appfw::UIForm* WindowSession::Form(int formId) const {
     appfw::UIComponent* ui = QV::GameEntryBase::UI();
     const auto* info = QV::UIExtension::GetUIFormInfo(formId);

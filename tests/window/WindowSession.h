@@ -74,6 +74,9 @@ public:
     bool ButtonDown() const { return down_; }
     // Press and release over two frames.
     bool Click(engine::Vector2 screenPixel);
+    // A touch-screen finger over a screen pixel, as SDL's own touch event (X has no fake touches): queued in SDL,
+    // taken by the next frame's events.
+    void Finger(int64_t finger, bool down, engine::Vector2 screenPixel);
 
     // The open form of a form-table id (the newest one), its child rect, and the centre of a child's rect in
     // screen pixels when the child is active in the hierarchy.
