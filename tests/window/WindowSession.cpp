@@ -177,6 +177,9 @@ bool WindowSession::MoveTo(engine::Vector2 screenPixel) {
     ::Window child = 0;
     XTranslateCoordinates(mouse_.X(), xWindow_, DefaultRootWindow(mouse_.X()), static_cast<int>(std::lround(w.x)),
                           static_cast<int>(std::lround(w.y)), &rootX, &rootY, &child);
+    // On top first, on the same connection as the fake pointer so the server takes them in order: a window that
+    // another program opened over ours would take the press.
+    XRaiseWindow(mouse_.X(), xWindow_);
     mouse_.MoveTo(rootX, rootY);
     // SDL reads the pointer's place from the motion event; wait until it has.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDeliveryMs);
