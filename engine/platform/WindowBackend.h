@@ -35,6 +35,8 @@ public:
     void Present(const DrawList& list) override;
     int PresentedFrames() const { return presented_; }
     const SdlInputMapper& Mapper() const { return mapper_; }
+    // The SDL window (null until opened), for resizing and for reading what the window shows.
+    SDL_Window* SdlWindow() const { return window_; }
 
 private:
     bool EnsureTarget(int width, int height);
