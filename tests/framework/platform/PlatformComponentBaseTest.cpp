@@ -426,6 +426,28 @@ TEST_F(SimulatedFacadeTest, WithoutAJavaBridgeTheSimulationAnswers) {
     EXPECT_FALSE(facade->JoinQQGroup("k")) << "the simulation answers the empty text";
 }
 
+// The facade lives on a scene object: once destroyed, the registry's facade and its link read null, while a
+// plain link given without a facade stays until its owner clears it.
+TEST(PlatformFacadeSlotTest, FacadeAndLinkReadNullOnceTheFacadeIsDestroyed) {
+    testing::RegistryScope registry;
+    testsupport::Headless h;
+    PlatformComponentBase::SetJavaBridge(nullptr);
+    auto* facade = engine::GameObject::Create("Platform")->AddComponent<PlatformComponentBase>();
+    GameEntryBase::SetPlatform(facade);
+    EXPECT_EQ(GameEntryBase::Platform(), facade);
+    EXPECT_EQ(GameEntryBase::PlatformLink(), static_cast<IPlatformLink*>(facade));
+    engine::GameObject::Destroy(&facade->gameObject());
+    h.Frame();
+    EXPECT_EQ(GameEntryBase::Platform(), nullptr);
+    EXPECT_EQ(GameEntryBase::PlatformLink(), nullptr);
+
+    testing::FakePlatform link;
+    GameEntryBase::SetPlatformLink(&link);
+    EXPECT_EQ(GameEntryBase::Platform(), nullptr);
+    EXPECT_EQ(GameEntryBase::PlatformLink(), &link);
+    GameEntryBase::SetPlatformLink(nullptr);
+}
+
 // The facade's own probe: CheckNetService over the loopback server.
 class FacadeProbeTest : public testing::NetFixture {
 protected:
