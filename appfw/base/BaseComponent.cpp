@@ -5,6 +5,7 @@
 #include "appfw/base/Version.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/io/Paths.h"
 
 namespace appfw {
 
@@ -55,6 +56,7 @@ void BaseComponent::OnDisable() {
 
 void BaseComponent::OnDestroy() {
     ShutdownOnDestroy();
+    if (replacedAssetRoot_) engine::Paths::SetAssetRoot(*replacedAssetRoot_);
     FrameworkComponent::OnDestroy();
 }
 

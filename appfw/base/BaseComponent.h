@@ -1,6 +1,7 @@
 // The framework's base module: frame rate, game speed, pause and resume, and the per-frame drive of every module.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "appfw/base/FrameworkComponent.h"
@@ -37,6 +38,9 @@ public:
     const std::string& EditorLanguage() const { return editorLanguage_; }
     void SetEditorLanguage(std::string language) { editorLanguage_ = std::move(language); }
     static const char* FrameworkVersion();
+    // The process-wide asset root this framework's boot replaced: put back when the root is destroyed, so the
+    // root set for one framework does not outlive it.
+    void RestoreAssetRootOnDestroy(std::string previousRoot) { replacedAssetRoot_ = std::move(previousRoot); }
 
     // Drives every registered module once, in update order (what Update does each frame).
     static void UpdateModules(float elapse, float realElapse);
@@ -50,6 +54,7 @@ private:
     float gameSpeedBeforePause_ = 1.0f;
     bool editorResourceMode_ = false;
     std::string editorLanguage_ = "Unspecified";
+    std::optional<std::string> replacedAssetRoot_;
 };
 
 }  // namespace appfw

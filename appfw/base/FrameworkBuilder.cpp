@@ -43,6 +43,7 @@ AssetLoader ResourceTextLoader(ResourceComponent* resources) {
 }  // namespace
 
 engine::GameObject* FrameworkBuilder::Build(const FrameworkOptions& options) {
+    const std::string previousRoot = engine::Paths::AssetRoot();
     if (!options.assetRoot.empty()) engine::Paths::SetAssetRoot(options.assetRoot);
     engine::RegisterEngineTypes();
     engine::RegisterUiPrefabTypes();
@@ -53,6 +54,7 @@ engine::GameObject* FrameworkBuilder::Build(const FrameworkOptions& options) {
 
     auto* base = root->AddComponent<BaseComponent>();
     base->SetEditorResourceMode(options.editorResourceMode);
+    if (!options.assetRoot.empty()) base->RestoreAssetRootOnDestroy(previousRoot);
     root->AddComponent<EventComponent>();
     auto* resources = root->AddComponent<ResourceComponent>();
     resources->SetAssetRoot(engine::Paths::AssetRoot());

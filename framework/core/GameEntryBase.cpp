@@ -3,9 +3,22 @@
 
 #include <utility>
 
+#include "appfw/base/BaseComponent.h"
+#include "appfw/base/RegistryOnlyComponents.h"
+#include "appfw/config/ConfigComponent.h"
+#include "appfw/datanode/DataNodeComponent.h"
+#include "appfw/datatable/DataTableComponent.h"
+#include "appfw/debugger/DebuggerComponent.h"
+#include "appfw/download/DownloadComponent.h"
+#include "appfw/event/EventComponent.h"
 #include "appfw/localization/LocalizationComponent.h"
+#include "appfw/procedure/ProcedureComponent.h"
+#include "appfw/scene/SceneComponent.h"
+#include "appfw/setting/SettingComponent.h"
+#include "appfw/webrequest/WebRequestComponent.h"
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVDebug.h"
+#include "framework/core/ScriptShells.h"
 
 namespace QV {
 namespace {
@@ -14,6 +27,62 @@ SpriteCacheHooks& Hooks() {
     return hooks;
 }
 }  // namespace
+
+#define QV_REGISTRY_SLOT_BODY(Type, Name)            \
+    Type* GameEntryBase::Name() {                    \
+        return s_##Name.Get();                       \
+    }                                                \
+    void GameEntryBase::Set##Name(Type* value) {     \
+        s_##Name = value;                            \
+    }
+
+QV_REGISTRY_SLOT_BODY(appfw::BaseComponent, Base)
+QV_REGISTRY_SLOT_BODY(appfw::DataNodeComponent, DataNode)
+QV_REGISTRY_SLOT_BODY(appfw::DataTableComponent, DataTable)
+QV_REGISTRY_SLOT_BODY(appfw::DebuggerComponent, Debugger)
+QV_REGISTRY_SLOT_BODY(appfw::DownloadComponent, Download)
+QV_REGISTRY_SLOT_BODY(appfw::EntityComponent, Entity)
+QV_REGISTRY_SLOT_BODY(appfw::EventComponent, Event)
+QV_REGISTRY_SLOT_BODY(appfw::FsmComponent, Fsm)
+QV_REGISTRY_SLOT_BODY(appfw::LocalizationComponent, Localization)
+QV_REGISTRY_SLOT_BODY(appfw::NetworkComponent, Network)
+QV_REGISTRY_SLOT_BODY(appfw::ObjectPoolComponent, ObjectPool)
+QV_REGISTRY_SLOT_BODY(appfw::ProcedureComponent, Procedure)
+QV_REGISTRY_SLOT_BODY(appfw::ResourceComponent, Resource)
+QV_REGISTRY_SLOT_BODY(appfw::SceneComponent, Scene)
+QV_REGISTRY_SLOT_BODY(appfw::SettingComponent, Setting)
+QV_REGISTRY_SLOT_BODY(appfw::SoundComponent, Sound)
+QV_REGISTRY_SLOT_BODY(appfw::UIComponent, UI)
+QV_REGISTRY_SLOT_BODY(appfw::WebRequestComponent, WebRequest)
+QV_REGISTRY_SLOT_BODY(appfw::ConfigComponent, Config)
+QV_REGISTRY_SLOT_BODY(QVConfigComponent, QVConfig)
+QV_REGISTRY_SLOT_BODY(engine::Camera, UICamera)
+QV_REGISTRY_SLOT_BODY(engine::Camera, MainCamera)
+QV_REGISTRY_SLOT_BODY(engine::CanvasScaler, CanvasScaler)
+QV_REGISTRY_SLOT_BODY(ScriptRuntimeComponentBase, ScriptRuntime)
+
+#undef QV_REGISTRY_SLOT_BODY
+
+PlatformComponentBase* GameEntryBase::Platform() {
+    return engine::Object::Resolve(s_PlatformId) != nullptr ? s_Platform : nullptr;
+}
+
+IPlatformLink* GameEntryBase::PlatformLink() {
+    if (s_Platform != nullptr) return engine::Object::Resolve(s_PlatformId) != nullptr ? s_PlatformLink : nullptr;
+    return s_PlatformLink;
+}
+
+void GameEntryBase::SetPlatformFacade(PlatformComponentBase* facade, IPlatformLink* link, engine::ObjectId id) {
+    s_Platform = facade;
+    s_PlatformLink = facade != nullptr ? link : nullptr;
+    s_PlatformId = facade != nullptr ? id : engine::ObjectId{};
+}
+
+void GameEntryBase::SetPlatformLink(IPlatformLink* link) {
+    s_Platform = nullptr;
+    s_PlatformId = {};
+    s_PlatformLink = link;
+}
 
 void GameEntryBase::SetSpriteCacheHooks(SpriteCacheHooks hooks) {
     Hooks() = std::move(hooks);

@@ -40,30 +40,15 @@ class PlatformComponentBase;
 class QVConfigComponent;
 class ScriptRuntimeComponentBase;
 
-// One static slot per component, read as GameEntryBase::Event() and written as SetEvent(...).
-#define QV_REGISTRY_SLOT(Type, Name)     \
-public:                                  \
-    static Type* Name() {                \
-        return s_##Name;                 \
-    }                                    \
-    static void Set##Name(Type* value) { \
-        s_##Name = value;                \
-    }                                    \
-                                         \
-private:                                 \
-    static inline Type* s_##Name = nullptr;
-
-// A slot for a scene object the registry does not own: held by handle, so it reads null once destroyed.
-#define QV_REGISTRY_HANDLE_SLOT(Type, Name) \
-public:                                     \
-    static Type* Name() {                   \
-        return s_##Name.Get();              \
-    }                                       \
-    static void Set##Name(Type* value) {    \
-        s_##Name = value;                   \
-    }                                       \
-                                            \
-private:                                    \
+// One static slot per module or scene object, read as GameEntryBase::Event() and written as SetEvent(...).
+// The registry owns none of them: each is held by handle, so a slot reads null once its object is destroyed
+// (the framework root torn down, a restart, a scene change, an earlier test's teardown), never a freed one.
+#define QV_REGISTRY_SLOT(Type, Name)         \
+public:                                      \
+    static Type* Name();                     \
+    static void Set##Name(Type* value);      \
+                                             \
+private:                                     \
     static inline engine::Handle<Type> s_##Name;
 
 // Sprite-cache points of the form toolkit; empty until it registers them.
@@ -95,26 +80,23 @@ class GameEntryBase : public engine::Behaviour {
     QV_REGISTRY_SLOT(appfw::WebRequestComponent, WebRequest)
     QV_REGISTRY_SLOT(appfw::ConfigComponent, Config)
     QV_REGISTRY_SLOT(QVConfigComponent, QVConfig)
-    QV_REGISTRY_HANDLE_SLOT(engine::Camera, UICamera)
-    QV_REGISTRY_HANDLE_SLOT(engine::Camera, MainCamera)
-    QV_REGISTRY_HANDLE_SLOT(engine::CanvasScaler, CanvasScaler)
+    QV_REGISTRY_SLOT(engine::Camera, UICamera)
+    QV_REGISTRY_SLOT(engine::Camera, MainCamera)
+    QV_REGISTRY_SLOT(engine::CanvasScaler, CanvasScaler)
     QV_REGISTRY_SLOT(ScriptRuntimeComponentBase, ScriptRuntime)
 
 public:
-    // The platform facade, seen by the core layer through its link; P is the facade's type.
-    static PlatformComponentBase* Platform() { return s_Platform; }
-    static IPlatformLink* PlatformLink() { return s_PlatformLink; }
+    // The platform facade, seen by the core layer through its link; P is the facade's type. The facade is a
+    // module like the others: once destroyed, both read null.
+    static PlatformComponentBase* Platform();
+    static IPlatformLink* PlatformLink();
     template <class P>
     static void SetPlatform(P* facade) {
-        s_Platform = facade;
-        s_PlatformLink = facade;
+        SetPlatformFacade(facade, facade, facade != nullptr ? facade->Id() : engine::ObjectId{});
     }
     static void SetPlatform(std::nullptr_t) { SetPlatformLink(nullptr); }
-    // A link without a facade object (tests, tools).
-    static void SetPlatformLink(IPlatformLink* link) {
-        s_Platform = nullptr;
-        s_PlatformLink = link;
-    }
+    // A link without a facade object (tests, tools); its owner clears it before it goes.
+    static void SetPlatformLink(IPlatformLink* link);
 
     static void SetSpriteCacheHooks(SpriteCacheHooks hooks);
 
@@ -130,11 +112,14 @@ public:
     void OnDestroy() override;
 
 private:
+    // The facade's type lives in a layer above this one, so it is held as pointer and object id together.
+    static void SetPlatformFacade(PlatformComponentBase* facade, IPlatformLink* link, engine::ObjectId id);
+
     static inline PlatformComponentBase* s_Platform = nullptr;
     static inline IPlatformLink* s_PlatformLink = nullptr;
+    static inline engine::ObjectId s_PlatformId;
 };
 
 #undef QV_REGISTRY_SLOT
-#undef QV_REGISTRY_HANDLE_SLOT
 
 }  // namespace QV

@@ -36,6 +36,12 @@ IJavaBridge*& InstalledBridge() {
     return bridge;
 }
 
+// The facade whose route the form toolkit's web pictures take; the route goes with it.
+const PlatformComponentBase*& NetImageRouteOwner() {
+    static const PlatformComponentBase* owner = nullptr;
+    return owner;
+}
+
 std::string Decimal(std::int64_t value) {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
@@ -79,6 +85,10 @@ PlatformComponentBase::PlatformComponentBase() = default;
 PlatformComponentBase::~PlatformComponentBase() {
     if (GameEntryBase::Platform() == this) GameEntryBase::SetPlatform(nullptr);
     if (netCheckStarted_) CheckNetService::Instance().StopCheckNet();
+    if (NetImageRouteOwner() == this) {
+        UIUtils::SetNetRequestSender({});
+        NetImageRouteOwner() = nullptr;
+    }
     // The implementation clears the route itself; without one, this object set it in Awake.
     if (!mPlatform && JavaBridge() != nullptr) JavaBridge()->SetReceiver({});
 }
@@ -88,6 +98,7 @@ void PlatformComponentBase::Awake() {
     // Web pictures of the form toolkit travel as plain requests of the game-server transport.
     UIUtils::SetNetRequestSender(
         [](std::shared_ptr<CustomWebRequest> request) { return NetService::Instance().CustomRequest(std::move(request)); });
+    NetImageRouteOwner() = this;
     if (IJavaBridge* bridge = JavaBridge()) {
         bridge->SetReceiver(
             [this](std::string_view method, std::string_view text) { OnNativeMessage(method, text); });

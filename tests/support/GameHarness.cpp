@@ -34,6 +34,7 @@
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIUtils.h"
 #include "game/core/GameBoot.h"
+#include "game/core/frame/ZQGameMgrInstance_Russian.h"
 
 namespace testsupport {
 
@@ -70,6 +71,7 @@ void GameHarness::ResetProcessState() {
     QV::UIExtension::Init();
     QV::UIExtension::SetPartyPhaseQuery({});
     QV::Main::PartyStateQuery::Uninstall();
+    QV::Main::ZQGameMgrBase_Russian::AutoplayAllSeats = false;
     QV::UIUtils::CleanCache();
     QV::QVDictionaryData::ResetInstance();
     QV::EntityExtensionBase::ResetSerialId();

@@ -45,8 +45,6 @@ static void SendRestartEvents() {
 }
 
 void CutFruitGameMgr_Russian::StartGame(QVPlayerType gameMode) {
-    // A match left running (the game torn down without a stop) must not count as started.
-    SetHaveStartGame(false);
     ZQGameMgrBase_Russian::StartGame(gameMode);
     curPlayerNum = 2;
     SetBlueScore(0);

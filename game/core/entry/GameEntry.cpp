@@ -71,6 +71,26 @@ std::string ReplaceSlash(std::string_view text, std::string_view with) {
 
 }  // namespace
 
+PlatformComponent* GameEntry::Platform() {
+    return s_Platform.Get();
+}
+
+BuiltinDataComponent* GameEntry::BuiltinData() {
+    return s_BuiltinData.Get();
+}
+
+void GameEntry::SetBuiltinData(BuiltinDataComponent* data) {
+    s_BuiltinData = data;
+}
+
+BuiltinDataComponentGame* GameEntry::BuiltinDataGame() {
+    return s_BuiltinDataGame.Get();
+}
+
+void GameEntry::SetBuiltinDataGame(BuiltinDataComponentGame* data) {
+    s_BuiltinDataGame = data;
+}
+
 void GameEntry::SetPlatform(PlatformComponent* platform) {
     s_Platform = platform;
     if (platform != nullptr) {
@@ -81,9 +101,9 @@ void GameEntry::SetPlatform(PlatformComponent* platform) {
 }
 
 void GameEntry::ResetStatics() {
-    s_Platform = nullptr;
-    s_BuiltinData = nullptr;
-    s_BuiltinDataGame = nullptr;
+    s_Platform.Reset();
+    s_BuiltinData.Reset();
+    s_BuiltinDataGame.Reset();
     s_Analytics = nullptr;
     OwnedAnalytics().reset();
     s_OriginalMatchWidthOrHeight = 0.0f;

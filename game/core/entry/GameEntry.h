@@ -40,13 +40,14 @@ public:
 
     GameEntry() = default;
 
-    static PlatformComponent* Platform() { return s_Platform; }
+    // The platform and built-in data components are held by handle: null once their object is destroyed.
+    static PlatformComponent* Platform();
     static void SetPlatform(PlatformComponent* platform);
     static QVConfigComponent* QVConfig() { return GameEntryBase::QVConfig(); }
-    static BuiltinDataComponent* BuiltinData() { return s_BuiltinData; }
-    static void SetBuiltinData(BuiltinDataComponent* data) { s_BuiltinData = data; }
-    static BuiltinDataComponentGame* BuiltinDataGame() { return s_BuiltinDataGame; }
-    static void SetBuiltinDataGame(BuiltinDataComponentGame* data) { s_BuiltinDataGame = data; }
+    static BuiltinDataComponent* BuiltinData();
+    static void SetBuiltinData(BuiltinDataComponent* data);
+    static BuiltinDataComponentGame* BuiltinDataGame();
+    static void SetBuiltinDataGame(BuiltinDataComponentGame* data);
     static AnalyticsBase* Analytics() { return s_Analytics; }
     static void SetAnalytics(AnalyticsBase* analytics) { s_Analytics = analytics; }
     static float OriginalMatchWidthOrHeight() { return s_OriginalMatchWidthOrHeight; }
@@ -119,9 +120,9 @@ private:
     engine::Timer repeat_;
     bool quitHooked_ = false;
 
-    static inline PlatformComponent* s_Platform = nullptr;
-    static inline BuiltinDataComponent* s_BuiltinData = nullptr;
-    static inline BuiltinDataComponentGame* s_BuiltinDataGame = nullptr;
+    static inline engine::Handle<PlatformComponent> s_Platform;
+    static inline engine::Handle<BuiltinDataComponent> s_BuiltinData;
+    static inline engine::Handle<BuiltinDataComponentGame> s_BuiltinDataGame;
     static inline AnalyticsBase* s_Analytics = nullptr;
     static inline float s_OriginalMatchWidthOrHeight = 0.0f;
     static inline float s_worldToScreenX = 0.0f;

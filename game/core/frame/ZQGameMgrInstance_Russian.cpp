@@ -55,6 +55,10 @@ void ZQGameMgrBase_Russian::OverGame() {
 }
 
 void ZQGameMgrBase_Russian::StartGame(QVPlayerType mode) {
+    // The manager outlives its matches and the framework: a match cut off without its stop (the framework's
+    // end, a restart) must not leave the new one already started, which would skip its InGame.
+    SetHaveStartGame(false);
+    StopFrameSound(bgmid);
     running = this;
     gameMode = mode;
     GameRuningTimeData_Russian::Instance().ClearPlayerRank();

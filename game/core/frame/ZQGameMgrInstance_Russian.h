@@ -45,6 +45,7 @@ public:
 
     virtual void InGame();
     virtual void OverGame();
+    // A new match: unstarted (the last one stopped if it was cut off), seats and scores reset.
     virtual void StartGame(QVPlayerType mode);
     // The finish button: ranks the remaining seats in a party with bots and declares a winner.
     virtual void PlayerFinGame();

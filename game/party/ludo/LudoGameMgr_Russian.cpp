@@ -49,8 +49,6 @@ bool LudoGameMgr_Russian::TurnTimerPending() const {
 }
 
 void LudoGameMgr_Russian::StartGame(QVPlayerType mode) {
-    // A new match runs only once its countdown has ended.
-    SetHaveStartGame(false);
     ZQGameMgrBase_Russian::StartGame(mode);
     SetBlueScore(0);
     SetRedScore(0);

@@ -43,8 +43,6 @@ SkateboardContestsSkateboardStageEntity_Russian* SkateboardContestsSkateboardSta
 void SkateboardContestsGameMgr_Russian::StartGame(QVPlayerType mode) {
     // The records point into the scene; a process reset (between tests) drops them with it.
     engine::ProcessReset::Register(this, [this] { Forget(); });
-    // A match left without its stop (the app torn down mid-match) must not start this one early.
-    SetHaveStartGame(false);
     ZQGameMgrBase_Russian::StartGame(mode);
     ClearPlayers();
     finGamePlayerNum = 0;

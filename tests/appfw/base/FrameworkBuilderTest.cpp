@@ -19,6 +19,7 @@
 #include "appfw/entity/EntityLogic.h"
 #include "appfw/entity/EntityLogicRegistry.h"
 #include "appfw/ui/UIFormLogic.h"
+#include "engine/io/Paths.h"
 #include "engine/prefab/LogicRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "tests/appfw/datatable/TestRow.h"
@@ -96,6 +97,30 @@ TEST(FrameworkBuilderTest, DestroyingTheRootClosesFormsAndHidesEntitiesAsShutdow
     std::sort(g_closes.begin(), g_closes.end());
     EXPECT_EQ(g_closes, (std::vector<std::string>{"entity shutdown", "form shutdown"}));
     EXPECT_EQ(appfw::GameFramework::Get<appfw::UIComponent>(), nullptr) << "the modules are gone";
+}
+
+}  // namespace
+
+namespace {
+
+// The asset root a framework's boot sets is the process's while that framework lives: once its root is
+// destroyed (the application's end, a test's end), the root it replaced is back for whatever runs next.
+TEST(FrameworkBuilderTest, TheAssetRootItSetLastsAsLongAsTheFramework) {
+    const std::string before = engine::Paths::AssetRoot();
+    {
+        testsupport::Headless h;
+        engine::GameObject* root = h.BootFramework(QV_TEST_DATA_DIR);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(engine::Paths::AssetRoot(), QV_TEST_DATA_DIR);
+        engine::GameObject::Destroy(root);
+        h.Frame();
+        EXPECT_EQ(engine::Paths::AssetRoot(), before);
+    }
+    {
+        testsupport::Headless h;
+        ASSERT_NE(h.BootFramework(QV_TEST_DATA_DIR), nullptr);
+    }
+    EXPECT_EQ(engine::Paths::AssetRoot(), before) << "the application's end takes the framework's root with it";
 }
 
 }  // namespace

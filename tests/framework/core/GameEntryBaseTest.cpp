@@ -100,6 +100,38 @@ TEST(GameEntryBaseTest, SceneObjectSlotsReadNullOnceTheirObjectIsDestroyed) {
     GameEntryBase::SetMainCamera(nullptr);
 }
 
+// The framework's modules live on its root: once that is torn down (a restart, the end of a test) every
+// module slot reads null instead of the freed module, and a new root's modules fill them again.
+TEST(GameEntryBaseTest, ModuleSlotsReadNullOnceTheFrameworkRootIsDestroyed) {
+    testing::RegistryScope registry;
+    testsupport::Headless h;
+    engine::GameObject* root = h.BootFramework();
+    ASSERT_NE(root, nullptr);
+    using appfw::GameFramework;
+    GameEntryBase::SetEvent(GameFramework::Get<appfw::EventComponent>());
+    GameEntryBase::SetUI(GameFramework::Get<appfw::UIComponent>());
+    GameEntryBase::SetSound(GameFramework::Get<appfw::SoundComponent>());
+    GameEntryBase::SetEntity(GameFramework::Get<appfw::EntityComponent>());
+    QVConfigComponent* config = root->AddComponent<QVConfigComponent>();
+    GameEntryBase::SetQVConfig(config);
+    ASSERT_NE(GameEntryBase::Event(), nullptr);
+    ASSERT_EQ(GameEntryBase::QVConfig(), config);
+
+    engine::GameObject::Destroy(root);
+    h.Frame();
+    EXPECT_EQ(GameEntryBase::Event(), nullptr);
+    EXPECT_EQ(GameEntryBase::UI(), nullptr);
+    EXPECT_EQ(GameEntryBase::Sound(), nullptr);
+    EXPECT_EQ(GameEntryBase::Entity(), nullptr);
+    EXPECT_EQ(GameEntryBase::QVConfig(), nullptr) << "Init keeps it, its object's end does not";
+
+    engine::GameObject* next = h.BootFramework();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(GameEntryBase::Event(), nullptr) << "a new module is not mistaken for the old one";
+    GameEntryBase::SetEvent(GameFramework::Get<appfw::EventComponent>());
+    EXPECT_EQ(GameEntryBase::Event(), next->GetComponent<appfw::EventComponent>());
+}
+
 TEST(GameEntryBaseTest, OnlyRestartAndQuitClearTheSpriteCaches) {
     testing::RegistryScope registry;
     appfw::testing::LogCapture log;

@@ -9,6 +9,7 @@
 #include "appfw/base/BaseComponent.h"
 #include "appfw/sound/SoundComponent.h"
 #include "framework/platform/NetLoginData.h"
+#include "framework/ui/UIUtils.h"
 #include "tests/appfw/utility/LogCapture.h"
 #include "framework/platform/CheckNetService.h"
 #include "tests/framework/platform/BridgeTestSupport.h"
@@ -424,6 +425,36 @@ TEST_F(SimulatedFacadeTest, WithoutAJavaBridgeTheSimulationAnswers) {
     EXPECT_FALSE(facade->IsIphoneX());
     EXPECT_EQ(facade->GetVersionCode(), 0);
     EXPECT_FALSE(facade->JoinQQGroup("k")) << "the simulation answers the empty text";
+}
+
+// The facade lives on a scene object: once destroyed, the registry's facade and its link read null and the
+// web-picture route it installed is gone, while a plain link given without a facade stays until its owner
+// clears it.
+TEST(PlatformFacadeSlotTest, FacadeAndLinkReadNullOnceTheFacadeIsDestroyed) {
+    testing::RegistryScope registry;
+    testsupport::Headless h;
+    PlatformComponentBase::SetJavaBridge(nullptr);
+    auto* facade = engine::GameObject::Create("Platform")->AddComponent<PlatformComponentBase>();
+    GameEntryBase::SetPlatform(facade);
+    EXPECT_EQ(GameEntryBase::Platform(), facade);
+    EXPECT_EQ(GameEntryBase::PlatformLink(), static_cast<IPlatformLink*>(facade));
+    engine::GameObject::Destroy(&facade->gameObject());
+    h.Frame();
+    EXPECT_EQ(GameEntryBase::Platform(), nullptr);
+    EXPECT_EQ(GameEntryBase::PlatformLink(), nullptr);
+
+    // Web pictures of the form toolkit took the facade's route; it went with the facade.
+    appfw::testing::LogCapture log;
+    int failed = 0;
+    UIUtils::GetNetImage("http://127.0.0.1:1/x.png", nullptr, {}, [&] { ++failed; });
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(log.ErrorContains("no web request sender"));
+
+    testing::FakePlatform link;
+    GameEntryBase::SetPlatformLink(&link);
+    EXPECT_EQ(GameEntryBase::Platform(), nullptr);
+    EXPECT_EQ(GameEntryBase::PlatformLink(), &link);
+    GameEntryBase::SetPlatformLink(nullptr);
 }
 
 // The facade's own probe: CheckNetService over the loopback server.

@@ -26,6 +26,7 @@
 #include "framework/ui/QVUIFormInfo.h"
 #include "framework/ui/UGuiForm.h"
 #include "framework/ui/UIExtension.h"
+#include "game/core/frame/ZQGameMgrInstance_Russian.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ TEST_F(GameHarnessTest, OneResetPutsBackSingletonsSlotsSerialIdsAndLayers) {
         });
         EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -1);
         EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -2);
+        QV::Main::ZQGameMgrBase_Russian::AutoplayAllSeats = true;
         ASSERT_TRUE(QV::UIExtension::OpenUIForm(h.UI(), QV::UIExtension::Id::GameEndForm));
         EXPECT_TRUE(h.UI().IsLoadingUIForm(
             "Assets/GameMain/NResources/UI/GameChessParty/Prefabs/QVPartyGameEndForm.prefab"))
@@ -206,6 +208,7 @@ TEST_F(GameHarnessTest, OneResetPutsBackSingletonsSlotsSerialIdsAndLayers) {
     EXPECT_EQ(QV::GameEntryBase::UICamera(), nullptr);
     EXPECT_EQ(engine::Layers::NameToLayer("IceBall"), -1);
     EXPECT_FALSE(QV::Main::PartyStateQuery::InParty());
+    EXPECT_FALSE(QV::Main::ZQGameMgrBase_Russian::AutoplayAllSeats) << "computer play of every seat ends";
     EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -1);
     GameHarness::ResetProcessState();
 

@@ -1,7 +1,8 @@
 // The checks every built game shares, run over the registry for each player mode its catalogue row offers:
 // its forms bind every child they need, a computer-seat match reaches the end form, a minute of seeded random
-// touches logs no error, and the same seed and touches give the same state twice. Also: the fixture plays the
-// test game to its end at each AI level.
+// touches logs no error, and the same seed and touches give the same state twice; and one framework plays the
+// game again, after Exit and re-entry, and another game after it. Also: the fixture plays the test game to
+// its end at each AI level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "framework/core/UIFormId.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
 #include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
@@ -93,6 +95,57 @@ TEST_P(BuiltGameSuite, PassesTheSharedChecks) {
         const std::uint64_t second = RandomTouches(c, 99, &errors);
         EXPECT_EQ(first, second);
     }
+}
+
+// The built game after this one in the registry's order (wrapping), or the same one when it is the only one.
+QVGameType AnotherBuiltGame(QVGameType type) {
+    const auto entries = GameRegistry::Entries();
+    size_t at = 0;
+    while (at < entries.size() && entries[at].type != type) ++at;
+    for (size_t step = 1; step <= entries.size(); ++step) {
+        const QVGameType next = entries[(at + step) % entries.size()].type;
+        if (GameRegistry::IsBuilt(next)) return next;
+    }
+    return type;
+}
+
+// One framework plays many matches, as the player's process does: a computer-seat match to its end, Again to
+// a second end, Exit to the menu and the same game again to a third, then another built game to its end.
+TEST_P(BuiltGameSuite, PlaysAgainAndAfterExitAndReentryThenAnotherGame) {
+    const auto type = static_cast<QVGameType>(GetParam());
+    if (CasesOf(type).empty()) GTEST_SKIP() << "not built";
+    GameFrameFixture f(7);
+    testsupport::LogCapture log;
+    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    const auto ended = [&] { return f.IsOpen(kEnd); };
+    const auto inMenu = [&] { return f.CurrentProcedure<ProcedureMenu>() != nullptr; };
+    // Four seats on a board run for minutes of game time; the end panel takes 3 s to be usable.
+    constexpr int kMatchFrames = 60 * 480;
+
+    ASSERT_TRUE(f.EnterGame(type, QVPlayerType::ROBOT));
+    ASSERT_TRUE(f.StepUntil(ended, kMatchFrames)) << "the first match ends";
+    f.H().Seconds(3.0f);
+    ASSERT_TRUE(f.TapChild(kEnd, "BtnBg/BtnAgain"));
+    ASSERT_TRUE(f.StepUntil([&] { return !ended(); }, 60 * 5));
+    ASSERT_TRUE(f.StepUntil(ended, kMatchFrames)) << "the match after Again ends";
+    f.H().Seconds(3.0f);
+    ASSERT_TRUE(f.TapChild(kEnd, "BtnBg/BtnExit"));
+    ASSERT_TRUE(f.StepUntil(inMenu, 60 * 5));
+
+    ASSERT_TRUE(f.EnterGame(type, QVPlayerType::ROBOT));
+    ASSERT_TRUE(f.StepUntil(ended, kMatchFrames)) << "the match after Exit and re-entry ends";
+    f.H().Seconds(3.0f);
+    ASSERT_TRUE(f.TapChild(kEnd, "BtnBg/BtnExit"));
+    ASSERT_TRUE(f.StepUntil(inMenu, 60 * 5));
+
+    const QVGameType other = AnotherBuiltGame(type);
+    SCOPED_TRACE("then " + EnumText(other));
+    ASSERT_TRUE(f.EnterGame(other, QVPlayerType::ROBOT));
+    ASSERT_TRUE(f.StepUntil(ended, kMatchFrames)) << "another game after it ends";
+    f.H().Seconds(3.0f);
+    ASSERT_TRUE(f.TapChild(kEnd, "BtnBg/BtnExit"));
+    ASSERT_TRUE(f.StepUntil(inMenu, 60 * 5));
+    EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, BuiltGameSuite, ::testing::Range(1001, 1030),

@@ -202,6 +202,28 @@ TEST(LifeCycleTest, PeopleTapTheirHalvesToWin) {
     EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player2);
 }
 
+// The manager outlives the framework: a match cut off by the framework's end (quit, restart, a test's end)
+// leaves the next framework's match to start afresh, its start run (music, the running flag, computer play).
+TEST(LifeCycleTest, AMatchCutOffByTheFrameworksEndLeavesTheNextMatchToStartAfresh) {
+    {
+        GameFrameFixture f;
+        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        ASSERT_TRUE(f.EnterGame(kTapDuelType, QVPlayerType::ROBOT));
+        ASSERT_TRUE(f.SkipCountdown());
+        ASSERT_TRUE(f.StepUntil([] { return TapDuelGameMgr_Russian::Instance().HaveStartGame(); }, 5));
+    }
+    GameFrameFixture f;
+    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    auto& mgr = TapDuelGameMgr_Russian::Instance();
+    ASSERT_TRUE(f.EnterGame(kTapDuelType, QVPlayerType::ROBOT));
+    EXPECT_FALSE(mgr.HaveStartGame()) << "the new match waits for its countdown";
+    EXPECT_FALSE(GameRuningTimeData_Russian::Instance().IsGameRunning);
+    ASSERT_TRUE(f.SkipCountdown());
+    ASSERT_TRUE(f.StepUntil([&] { return mgr.HaveStartGame(); }, 5));
+    EXPECT_TRUE(GameRuningTimeData_Russian::Instance().IsGameRunning) << "the match's start ran";
+    ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 60));
+}
+
 TEST(LifeCycleTest, AGameNotBuiltSaysSoAndStaysInTheMenu) {
     GameFrameFixture f;
     ASSERT_FALSE(GameRegistry::IsBuilt(QVGameType::TANK));

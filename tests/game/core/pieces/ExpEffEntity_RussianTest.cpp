@@ -28,7 +28,8 @@ public:
 class ExplosionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ExpEffEntityData_Russian::RemoveAll();
+        // The pool's counts are the process's: start this test's from zero.
+        appfw::ReferencePool::ClearAll();
         engine::GameObject* object = engine::GameObject::Create("Explosion");
         particles = object->AddComponent<engine::ParticleSystem>();
         burst = object->AddComponent<DrivenBurst>();

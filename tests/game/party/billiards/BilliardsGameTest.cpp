@@ -430,8 +430,6 @@ TEST_F(BilliardsGame, MidMatchFrameAsPng) {
     }
     ASSERT_TRUE(WaitForPerson(f));
     Form(f)->PowerSlider()->SetValue(0.4f);
-    // The fixture's stand-in home form stays open under the game; the picture shows the game alone.
-    UIExtension::CloseUIForm(f.UI(), static_cast<int>(UIFormId::HomeForm));
     f.Step(20);
     const std::string png = f.SavePng("billiards_midmatch");
     EXPECT_FALSE(png.empty());
@@ -448,6 +446,10 @@ TEST_F(BilliardsGame, AgainAfterAComputerMatchPlaysASecondMatch) {
     f.Step(300);
     EXPECT_FALSE(f.IsOpen(kEnd)) << "the second match must not end at once";
     EXPECT_EQ(mgr.redBallsData.size(), 10u);
+    EXPECT_GT(mgr.ShotsTaken(), 0) << "the computer plays the second match";
+    // And plays it to its end.
+    ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 600));
+    EXPECT_EQ(std::max(mgr.BlueScore(), mgr.RedScore()), 5);
 }
 
 }  // namespace
