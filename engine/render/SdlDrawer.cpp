@@ -468,6 +468,27 @@ void SdlDrawer::TrimMaskCache() {
     }
 }
 
+// Cuts one axis of a cell's copy, pixels [lo, hi] from texels [first, first + count), to the whole texels
+// that reach into [0, limit]; `flipped` when the first texel lies at hi. False when nothing shows.
+static bool CutToView(float& lo, float& hi, int& first, int& count, bool flipped, float limit) {
+    if (lo >= 0.0f && hi <= limit) return true;
+    const float visLo = std::max(lo, 0.0f), visHi = std::min(hi, limit);
+    if (visHi <= visLo || count <= 0) return false;
+    const float perTexel = (hi - lo) / static_cast<float>(count);
+    // Texel indices counted from the side where the first texel lies.
+    const float from = flipped ? hi - visHi : visLo - lo, to = flipped ? hi - visLo : visHi - lo;
+    const int i0 = std::clamp(static_cast<int>(std::floor(from / perTexel)), 0, count);
+    const int i1 = std::clamp(static_cast<int>(std::ceil(to / perTexel)), i0, count);
+    if (i1 <= i0) return false;
+    const float a = flipped ? hi - static_cast<float>(i1) * perTexel : lo + static_cast<float>(i0) * perTexel;
+    const float b = flipped ? hi - static_cast<float>(i0) * perTexel : lo + static_cast<float>(i1) * perTexel;
+    lo = std::min(std::round(a), visLo);
+    hi = std::max(std::round(b), visHi);
+    first += i0;
+    count = i1 - i0;
+    return true;
+}
+
 // Upright image cells go through the renderer's rect copy, exact at any scale: the software renderer's
 // triangle blitter leaves a gap and a seam along the diagonal of a large stretched image.
 static bool CopyCells(SDL_Renderer* renderer, int height, const engine::DrawItem& item, SDL_Texture* texture,
@@ -483,9 +504,33 @@ static bool CopyCells(SDL_Renderer* renderer, int height, const engine::DrawItem
         if (!whole(u.tex0 * tw) || !whole(u.tex1 * tw)) return false;
     for (const Cell& v : up)
         if (!whole(v.tex0 * th) || !whole(v.tex1 * th)) return false;
+    // A scaled copy reaching past the target makes the software renderer scale the whole copy into a
+    // temporary surface first. Cells are cut to the texels that show; a cell whose texels are each many
+    // pixels wide would still overhang by a texel, so such a quad past the edge keeps the triangles.
+    SDL_Rect view{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer, &view);
+    const float viewW = static_cast<float>(view.w), viewH = static_cast<float>(view.h);
+    const float screenH = static_cast<float>(height);
+    constexpr float kMaxOverhangTexel = 32.0f;
+    {
+        float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+        for (const Vector2& p : q) {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        const bool past = minX < 0.0f || maxX > viewW || screenH - maxY < 0.0f || screenH - minY > viewH;
+        if (past && view.w > 0 && view.h > 0) {
+            for (const Cell& v : up)
+                for (const Cell& u : across) {
+                    const Vector2 p0 = Bilinear(q, u.uv0, v.uv0), p1 = Bilinear(q, u.uv1, v.uv1);
+                    const float texU = std::abs(u.tex1 - u.tex0) * tw, texV = std::abs(v.tex1 - v.tex0) * th;
+                    if (texU >= 0.5f && std::abs(p1.x - p0.x) / texU > kMaxOverhangTexel) return false;
+                    if (texV >= 0.5f && std::abs(p1.y - p0.y) / texV > kMaxOverhangTexel) return false;
+                }
+        }
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const float screenH = static_cast<float>(height);
     for (const Cell& v : up) {
         for (const Cell& u : across) {
             const Vector2 p0 = Bilinear(q, u.uv0, v.uv0), p1 = Bilinear(q, u.uv1, v.uv1);
@@ -493,16 +538,22 @@ static bool CopyCells(SDL_Renderer* renderer, int height, const engine::DrawItem
             const float sx0 = std::round(u.tex0 * tw), sx1 = std::round(u.tex1 * tw);
             const float sy0 = std::round(v.tex0 * th), sy1 = std::round(v.tex1 * th);
             if (sx0 == sx1 || sy0 == sy1 || p0.x == p1.x || y0 == y1) continue;
-            const SDL_Rect src{static_cast<int>(std::min(sx0, sx1)), static_cast<int>(std::min(sy0, sy1)),
-                               static_cast<int>(std::abs(sx1 - sx0)), static_cast<int>(std::abs(sy1 - sy0))};
+            SDL_Rect src{static_cast<int>(std::min(sx0, sx1)), static_cast<int>(std::min(sy0, sy1)),
+                         static_cast<int>(std::abs(sx1 - sx0)), static_cast<int>(std::abs(sy1 - sy0))};
             // Edges snap to whole pixels, so neighbouring cells of a nine-slice meet without a seam.
-            const float left = std::round(std::min(p0.x, p1.x)), right = std::round(std::max(p0.x, p1.x));
-            const float top = std::round(std::min(y0, y1)), bottom = std::round(std::max(y0, y1));
+            float left = std::round(std::min(p0.x, p1.x)), right = std::round(std::max(p0.x, p1.x));
+            float top = std::round(std::min(y0, y1)), bottom = std::round(std::max(y0, y1));
             if (right <= left || bottom <= top) continue;
-            const SDL_FRect dst{left, top, right - left, bottom - top};
             int flip = SDL_FLIP_NONE;
             if ((p1.x > p0.x) != (sx1 > sx0)) flip |= SDL_FLIP_HORIZONTAL;
             if ((y1 > y0) != (sy1 > sy0)) flip |= SDL_FLIP_VERTICAL;
+            if (view.w > 0 && view.h > 0 &&
+                !CutToView(left, right, src.x, src.w, (flip & SDL_FLIP_HORIZONTAL) != 0, viewW))
+                continue;
+            if (view.w > 0 && view.h > 0 &&
+                !CutToView(top, bottom, src.y, src.h, (flip & SDL_FLIP_VERTICAL) != 0, viewH))
+                continue;
+            const SDL_FRect dst{left, top, right - left, bottom - top};
             if (flip == SDL_FLIP_NONE) {
                 SDL_RenderCopyF(renderer, texture, &src, &dst);
             } else {
