@@ -1,4 +1,5 @@
-// Per-frame cost of 10,000 running tweens, and heap allocations per frame (global operator new is counted).
+// Per-frame cost of 10,000 running tweens and of tweens started in steady play, and heap allocations per
+// frame (global operator new is counted).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -6,6 +7,7 @@
 #include "bench/BenchAlloc.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
@@ -48,5 +50,43 @@ static void BM_TenThousandTweensPerFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;
 }
 BENCHMARK(BM_TenThousandTweensPerFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Tweens started in steady play: every frame some moves, rotations and floats complete and as many start
+// in their freed slots, with heap allocations per frame.
+static void BM_TweenStartsPerFrame(benchmark::State& state) {
+    Application app;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Transform*> movers;
+    std::vector<float> values(static_cast<size_t>(count), 0.0f);
+    for (int i = 0; i < count; ++i) movers.push_back(&GameObject::Create("mover")->transform());
+    int started = 0;
+    auto start = [&](int i) {
+        const float d = 0.05f + static_cast<float>(i % 10) * 0.01f;  // 3 to 9 frames
+        float* v = &values[static_cast<size_t>(i)];
+        switch (started++ % 3) {
+            case 0: Tweens::DoMove(movers[i], Vector3(float(i % 50), 1.0f, 0.0f), d); break;
+            case 1: Tweens::DoRotate(movers[i], Vector3(0.0f, 0.0f, 90.0f), d); break;
+            default: Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, d).OnComplete([] {});
+        }
+    };
+    for (int i = 0; i < count; ++i) start(i);
+    auto churn = [&] {
+        app.Tick(1.0f / 60.0f);
+        for (int i = Tweens::ActiveCount(); i < count; ++i) start(i);
+    };
+    for (int i = 0; i < 30; ++i) churn();  // the slots and lists have grown to their steady size
+
+    const int startedBefore = started;
+    long long frames = 0;
+    const long long before = benchalloc::Count();
+    for (auto _ : state) {
+        churn();
+        ++frames;
+    }
+    const long long allocations = benchalloc::Count() - before;
+    state.counters["starts_per_frame"] = frames ? static_cast<double>(started - startedBefore) / frames : 0.0;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;
+}
+BENCHMARK(BM_TweenStartsPerFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenPlugin.h"
 #include "engine/tween/Tweens.h"
 
@@ -229,6 +230,10 @@ class ShakePlugin final : public TweenPlugin {
     std::vector<Vector3> offsets_;
 };
 
+// Built in the tween's own slot: starting one in steady play allocates nothing for the plugin.
+static_assert(PluginSlot::Fits<RotatePlugin>() && PluginSlot::Fits<PathPlugin>() &&
+              PluginSlot::Fits<ShakePlugin>());
+
 template <class Get, class Set>
 Tween AxisTween(Transform* t, float end, float duration, Get get, Set set) {
     return Tweens::To(
@@ -295,12 +300,12 @@ Tween Tweens::DoLocalMoveY(Transform* t, float end, float duration) {
 
 Tween Tweens::DoRotate(Transform* t, Vector3 end, float duration, RotateMode mode) {
     if (!Check(t, "DoRotate")) return Tween{};
-    return Create(std::make_unique<RotatePlugin>(t, end, mode, false), duration, t);
+    return TweenManager::CreateTween<RotatePlugin>(t, duration, t, end, mode, false);
 }
 
 Tween Tweens::DoLocalRotate(Transform* t, Vector3 end, float duration, RotateMode mode) {
     if (!Check(t, "DoLocalRotate")) return Tween{};
-    return Create(std::make_unique<RotatePlugin>(t, end, mode, true), duration, t);
+    return TweenManager::CreateTween<RotatePlugin>(t, duration, t, end, mode, true);
 }
 
 Tween Tweens::DoRotateQuaternion(Transform* t, Quaternion end, float duration) {
@@ -334,8 +339,8 @@ Tween Tweens::DoPath(Transform* t, std::vector<Vector3> points, float duration, 
                      int resolution, bool orientToPath) {
     if (!Check(t, "DoPath")) return Tween{};
     if (points.empty()) Log::Warning("Tweens::DoPath: no points, the object stays where it is");
-    return Create(std::make_unique<PathPlugin>(t, std::move(points), type, mode, resolution, orientToPath),
-                  duration, t);
+    return TweenManager::CreateTween<PathPlugin>(t, duration, t, std::move(points), type, mode, resolution,
+                                                 orientToPath);
 }
 
 Tween Tweens::DoShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness,
@@ -347,9 +352,8 @@ Tween Tweens::DoShakePosition(Transform* t, float duration, float strength, int 
 Tween Tweens::DoShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
                               bool snapping, bool fadeOut, ShakeRandomnessMode mode) {
     if (!Check(t, "DoShakePosition")) return Tween{};
-    return Create(
-        std::make_unique<ShakePlugin>(t, duration, strength, vibrato, randomness, snapping, fadeOut, mode),
-        duration, t);
+    return TweenManager::CreateTween<ShakePlugin>(t, duration, t, duration, strength, vibrato, randomness,
+                                                  snapping, fadeOut, mode);
 }
 
 }  // namespace engine

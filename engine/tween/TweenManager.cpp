@@ -72,7 +72,7 @@ TweenId TweenManager::Create(std::unique_ptr<TweenPlugin> plugin, double duratio
     r.serial = ++g_nextSerial;
     r.isSequence = sequence;
     r.duration = duration;
-    r.plugin = std::move(plugin);
+    if (plugin) r.plugin.Adopt(std::move(plugin));
     r.createdFrame = app_.GetClock().frameCount;
     order_.push_back(index);
     return TweenId{index, r.serial};
@@ -371,7 +371,7 @@ void TweenManager::FreeKilled() {
     for (uint32_t index = 0; index < records_.size(); ++index) {
         TweenRecord& r = records_[index];
         if (r.serial == 0 || !r.killed) continue;
-        r = TweenRecord{};
+        r.Clear();
         free_.push_back(index);
     }
 }

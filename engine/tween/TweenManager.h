@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -23,6 +24,22 @@ class TweenManager final : public EngineSystem {
 
     // A new tween (or sequence) that advances from the next frame.
     TweenId Create(std::unique_ptr<TweenPlugin> plugin, double duration, bool sequence = false);
+    // The same over a plugin of type P built in the record's own storage: no allocation in a reused slot.
+    template <class P, class... Args>
+    TweenId Emplace(double duration, Args&&... args) {
+        const TweenId id = Create(nullptr, duration);
+        records_[id.index].plugin.Emplace<P>(std::forward<Args>(args)...);
+        return id;
+    }
+    // Emplace on the current application's manager, guarded by target (optional); empty without one.
+    template <class P, class... Args>
+    static Tween CreateTween(const Object* target, double duration, Args&&... args) {
+        TweenManager* m = Get();
+        if (!m) return Tween{};
+        Tween tween{m->Emplace<P>(duration, std::forward<Args>(args)...)};
+        if (target) tween.SetTarget(target);
+        return tween;
+    }
     // The live record, or null once killed.
     TweenRecord* Lookup(TweenId id);
 

@@ -61,9 +61,14 @@ Tween Make(const Object* target, std::function<T()> getter, std::function<void(T
         Log::Error("Tweens::To: getter and setter are required");
         return Tween{};
     }
-    return Tweens::Create(std::make_unique<ValuePlugin<T>>(std::move(getter), std::move(setter), end),
-                          duration, target);
+    return TweenManager::CreateTween<ValuePlugin<T>>(target, duration, std::move(getter), std::move(setter),
+                                                     end);
 }
+
+// Every value kind is built in the tween's own slot, so starting one in steady play allocates nothing.
+static_assert(PluginSlot::Fits<ValuePlugin<float>>() && PluginSlot::Fits<ValuePlugin<Vector2>>() &&
+              PluginSlot::Fits<ValuePlugin<Vector3>>() && PluginSlot::Fits<ValuePlugin<Color>>() &&
+              PluginSlot::Fits<ValuePlugin<Quaternion>>());
 
 }  // namespace
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenPlugin.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/Headless.h"
 
@@ -233,6 +235,103 @@ TEST_F(TweenManagerTest, CountsTopLevelTweens) {
     h.Seconds(1.5f);
     EXPECT_EQ(Tweens::ActiveCount(), 2);
     EXPECT_TRUE(paused.IsActive());
+}
+
+// Slots (and the plugin storage in them) are reused once a tween is gone: the old handle must read as dead
+// and must not reach the tween now in its slot.
+TEST_F(TweenManagerTest, ReusedSlotRunsOnlyTheNewTweenAndTheOldHandleReadsDead) {
+    struct Case {
+        const char* name;
+        bool kill;  // else it completes
+    };
+    for (const Case& c : {Case{"completed", false}, Case{"killed", true}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* a = GameObject::Create("a");
+        GameObject* b = GameObject::Create("b");
+        Tween old = Tweens::DoMove(&a->transform(), engine::Vector3(3.0f, 0.0f, 0.0f), 0.2f);
+        if (c.kill) {
+            h.Frames(3);
+            old.Kill();
+        } else {
+            h.Seconds(0.5f);
+        }
+        h.Frame();  // the slot is freed between passes
+        const float aX = a->transform().Position().x;
+        if (!c.kill) {
+            EXPECT_EQ(aX, 3.0f);
+        }
+
+        Tween fresh = Tweens::DoMove(&b->transform(), engine::Vector3(0.0f, 2.0f, 0.0f), 1.0f);
+        ASSERT_EQ(fresh.Id().index, old.Id().index);
+        EXPECT_NE(fresh.Id().serial, old.Id().serial);
+        EXPECT_FALSE(old.IsActive());
+        EXPECT_FALSE(old.IsPlaying());
+        EXPECT_FALSE(old.IsComplete());
+        EXPECT_EQ(old.Duration(), 0.0f);
+
+        old.Pause().SetEase(engine::Ease::Linear).SetDelay(5.0f).Goto(0.9f).Complete();
+        old.Kill(true);
+        EXPECT_TRUE(fresh.IsPlaying());
+        EXPECT_FALSE(fresh.IsComplete());
+        EXPECT_EQ(fresh.Duration(), 1.0f);
+        EXPECT_EQ(b->transform().Position().y, 0.0f);
+
+        h.Seconds(0.5f);
+        EXPECT_GT(b->transform().Position().y, 0.0f);
+        EXPECT_LT(b->transform().Position().y, 2.0f);
+        h.Seconds(0.6f);
+        EXPECT_EQ(b->transform().Position().y, 2.0f);
+        EXPECT_FALSE(fresh.IsActive());
+        EXPECT_EQ(a->transform().Position().x, aX);  // the new plugin never wrote the old target
+        GameObject::Destroy(a);
+        GameObject::Destroy(b);
+        h.Frame();
+    }
+}
+
+// A plugin that counts its destructions.
+class Counted final : public engine::TweenPlugin {
+  public:
+    explicit Counted(int& destroyed) : destroyed_(destroyed) {}
+    ~Counted() override { ++destroyed_; }
+    void Begin(bool) override {}
+    void Apply(float, int) override {}
+
+  private:
+    int& destroyed_;
+};
+
+// What a plugin holds (getter and setter captures, a caller's plugin) goes with its slot, however the tween
+// ended, and with the manager.
+TEST_F(TweenManagerTest, PluginStateIsReleasedWhenTheSlotIsFreed) {
+    auto token = std::make_shared<int>(0);
+    auto capture = [token] { return Tweens::To([token] { return 0.0f; }, [token](float) {}, 1.0f, 0.1f); };
+    const long idle = token.use_count();  // the token and capture's own copy
+
+    capture();
+    EXPECT_EQ(token.use_count(), idle + 2);
+    h.Seconds(0.5f);
+    EXPECT_EQ(token.use_count(), idle);  // completed
+
+    Tween killed = capture();
+    h.Frame();
+    killed.Kill();
+    h.Frame();
+    EXPECT_EQ(token.use_count(), idle);
+
+    int destroyed = 0;
+    Tweens::Create(std::make_unique<Counted>(destroyed), 0.1f);
+    h.Seconds(0.5f);
+    EXPECT_EQ(destroyed, 1);
+
+    {
+        testsupport::Headless other;
+        capture();
+        Tweens::Create(std::make_unique<Counted>(destroyed), 1.0f);
+        other.Frame();
+    }
+    EXPECT_EQ(token.use_count(), idle);  // alive when the application ended
+    EXPECT_EQ(destroyed, 2);
 }
 
 TEST(TweensWithoutApplication, FactoriesReturnEmptyHandles) {
