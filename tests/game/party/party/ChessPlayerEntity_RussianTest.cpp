@@ -297,7 +297,9 @@ TEST_F(PawnEntityTest, FourPawnsMidPartyFrames) {
         GameFrameFixture f(8);
         LoadShop(f);
         ASSERT_TRUE(StartParty(f, mode, 1, true));
-        f.Step(30);
+        // The opening camera show ends with the order roll; the frames show the board as it is played.
+        ASSERT_TRUE(f.StepUntil([] { return PartyStage_Russian::Current()->CamShowing(); }, 120));
+        ASSERT_TRUE(f.StepUntil([] { return !PartyStage_Russian::Current()->CamShowing(); }, 600));
         const int squares[4] = {2, 2, 3, 5};
         for (int s = 0; s < 4; ++s) {
             PartyPawn* rules = Mgr().GetPawn(s);
