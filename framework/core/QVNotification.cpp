@@ -34,7 +34,8 @@ void QVNotification::AddNotification(int eventId, const appfw::EventHandler& han
 }
 
 void QVNotification::RemoveNotification(int eventId, const appfw::EventHandler& handler) {
-    appfw::EventComponent* events = Events("RemoveNotification");
+    // Without an event component (the framework already shut down) nothing is subscribed any more.
+    appfw::EventComponent* events = GameEntryBase::Event();
     if (events != nullptr && events->Check(eventId, handler)) events->Unsubscribe(eventId, handler);
 }
 

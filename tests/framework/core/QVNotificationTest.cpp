@@ -118,11 +118,14 @@ TEST_F(QVNotificationTest, ArgumentsAreClearedOnceDelivered) {
     EXPECT_EQ(appfw::ReferencePool::GetInfo<QVEventArgs>().unusedCount, 1);
 }
 
-TEST_F(QVNotificationTest, WithoutAnEventComponentPushesAreRefusedAndLogged) {
+TEST_F(QVNotificationTest, WithoutAnEventComponentPushesAreRefusedAndLoggedRemovalIsQuiet) {
     appfw::testing::LogCapture log;
     GameEntryBase::SetEvent(nullptr);
     QVNotification::Push(this, kGame, "X");
     QVNotification::AddNotification(kGame, Recorder(1, "a"));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2);
+    // A listener leaving after the framework has shut down has nothing left to remove.
+    QVNotification::RemoveNotification(kGame, Recorder(1, "a"));
     EXPECT_EQ(log.Count(engine::LogType::Error), 2);
     EXPECT_EQ(appfw::ReferencePool::GetInfo<QVEventArgs>().acquireCount, 0);
 }
