@@ -666,6 +666,10 @@ void ChessPartyGameMgr_Russian::ActRoad(int index, bool on) {
         on && m_MapPoints[static_cast<std::size_t>(index)].Type != MapPointType::PCWin;
 }
 
+void ChessPartyGameMgr_Russian::PlayPointShine(int index) {
+    if (index >= 0 && index < MapPointsCount) Host().ShineSquare(index);
+}
+
 bool ChessPartyGameMgr_Russian::RoadOn(int index) const {
     return index >= 0 && index < static_cast<int>(roadMarkers_.size()) &&
            roadMarkers_[static_cast<std::size_t>(index)];

@@ -189,6 +189,8 @@ public:
     void SetOffAllRoads();
     void ActRoad(int index, bool on);
     bool RoadOn(int index) const;
+    // The square plays its shine (an index off the board does nothing).
+    void PlayPointShine(int index);
 
     // Cards.
     void UseItemCard(int type, int user, int target);

@@ -40,6 +40,8 @@ public:
         (void)event;
         (void)value;
     }
+    // A square shines as a pawn steps or lands on it.
+    virtual void ShineSquare(int index) { (void)index; }
     // The prize box on the prize-cup board: "open" or "Standby".
     virtual void PrizeBox(bool open) { (void)open; }
     // A card's projectile (missile, hook, hurricane) leaves the user toward the target for that long.

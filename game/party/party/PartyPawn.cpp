@@ -71,6 +71,7 @@ void PartyPawn::MovePosFwd() {
     Data.NowInMapIdx = next;
     if (Data.Entity) Data.Entity->ShowStep(Position, Data.MoveTime);
     mgr_.Timers().After(ShineDelay, [this, next] {
+        mgr_.PlayPointShine(next);
         if (mgr_.WinRoadsOn) mgr_.ActRoad(next, false);
     });
     mgr_.Host().PlaySound(SoundWalk);
@@ -99,6 +100,7 @@ void PartyPawn::FlyTo(engine::Vector3 position, int index) {
         Position = position;
         Data.IsMoving = false;
         Data.NowInMapIdx = index;
+        mgr_.PlayPointShine(index);
         if (Data.Entity) Data.Entity->ShowIdle();
         MoveOver();
     });
@@ -151,6 +153,7 @@ void PartyPawn::BoomBack(int n) {
         Position = target < 0 ? mgr_.StartSpot(Data.PlayerID) : mgr_.GetMapWorldPos(target, Data.PlayerID);
         Data.NowInMapIdx = target;
         Data.NowPosition = Position;
+        mgr_.PlayPointShine(target);
         if (Data.Entity) Data.Entity->ShowPlaced(Position);
     });
     mgr_.Timers().After(BackEndTime, [this] {

@@ -106,6 +106,18 @@ const char* SquareSprite(MapPointType type) {
     return "party_sq_normal";
 }
 
+constexpr float kShineTime = 0.5f;
+constexpr float kPrizeOpenTime = 0.6f;
+
+void SetAlpha(const engine::Handle<engine::GameObject>& o, float alpha) {
+    if (!o) return;
+    if (auto* r = o->GetComponent<engine::SpriteRenderer>()) {
+        engine::Color c = r->GetColor();
+        c.a = alpha;
+        r->SetColor(c);
+    }
+}
+
 engine::Vector3 World(engine::Vector3 rule) {
     return ChessPartyGameMgr_Russian::Instance().ChessPartyGamePos + rule;
 }
@@ -405,6 +417,75 @@ void PartyStage_Russian::HidePawn(int seat) {
     id = 0;
 }
 
+void PartyStage_Russian::ShineSquare(int index) {
+    if (index < 0 || index >= static_cast<int>(squares_.size())) return;
+    squares_[static_cast<std::size_t>(index)].shine = kShineTime;
+}
+
+void PartyStage_Russian::PrizeBox(bool open) {
+    if (open && !prizeOpen_) prizeTime_ = 0.0f;
+    prizeOpen_ = open;
+}
+
+float PartyStage_Russian::SquareShineLeft(int index) const {
+    return index >= 0 && index < static_cast<int>(squares_.size()) ? squares_[static_cast<std::size_t>(index)].shine
+                                                                    : 0.0f;
+}
+
+bool PartyStage_Russian::RoadMarkerShown(int index) const {
+    if (index < 0 || index >= static_cast<int>(squares_.size())) return false;
+    const auto& road = squares_[static_cast<std::size_t>(index)].road;
+    return road && road->ActiveSelf();
+}
+
+void PartyStage_Russian::SyncBoardLights(float dt) {
+    ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
+    lightClock_ += dt;
+    for (std::size_t i = 0; i < squares_.size(); ++i) {
+        SquareView& view = squares_[i];
+        if (view.shine > 0.0f) {
+            view.shine = std::max(0.0f, view.shine - dt);
+            // A swell and back: the square grows a little while its glow flares and fades.
+            const float k = std::sin(3.14159265f * (1.0f - view.shine / kShineTime));
+            if (view.square) view.square->transform().SetLocalScale({view.scale * (1.0f + 0.16f * k),
+                                                                     view.scale * (1.0f + 0.16f * k), 1.0f});
+            if (view.glow) {
+                view.glow->SetActive(view.shine > 0.0f);
+                SetAlpha(view.glow, 0.9f * k);
+            }
+        }
+        if (view.road) {
+            const bool on = mgr.RoadOn(static_cast<int>(i));
+            if (view.road->ActiveSelf() != on) view.road->SetActive(on);
+            // The lights run toward the prize: each marker pulses a little after the one before it.
+            if (on) SetAlpha(view.road, 0.75f + 0.25f * std::sin(lightClock_ * 6.0f - static_cast<float>(i) * 0.7f));
+        }
+    }
+    if (prizeBox_) {
+        if (prizeOpen_) {
+            prizeTime_ += dt;
+            const float k = std::min(1.0f, prizeTime_ / kPrizeOpenTime);
+            // It pops up and swells, then keeps a slow glowing beat.
+            const float s = 0.9f + 0.5f * k + 0.05f * std::sin(lightClock_ * 4.0f) * k;
+            prizeBox_->transform().SetLocalScale({s, s, 1.0f});
+            prizeBox_->transform().SetLocalPosition(prizeBoxAt_ + engine::Vector3{0.0f, 0.35f * k, 0.0f});
+            prizeBox_->transform().SetLocalEulerAngles({0.0f, 0.0f, 8.0f * std::sin(lightClock_ * 5.0f) * k});
+            if (prizeGlow_) {
+                prizeGlow_->SetActive(true);
+                prizeGlow_->transform().SetLocalPosition(prizeBox_->transform().LocalPosition());
+                SetAlpha(prizeGlow_, k * (0.75f + 0.25f * std::sin(lightClock_ * 3.0f)));
+            }
+        } else {
+            // "Standby": a gentle bob.
+            prizeBox_->transform().SetLocalScale({0.9f, 0.9f, 1.0f});
+            prizeBox_->transform().SetLocalEulerAngles({});
+            prizeBox_->transform().SetLocalPosition(
+                prizeBoxAt_ + engine::Vector3{0.0f, 0.06f * std::sin(lightClock_ * 2.5f), 0.0f});
+            if (prizeGlow_ && prizeGlow_->ActiveSelf()) prizeGlow_->SetActive(false);
+        }
+    }
+}
+
 int PartyStage_Russian::PawnEntityId(int seat) const {
     return seat >= 0 && seat < 4 ? pawnIds_[static_cast<std::size_t>(seat)] : 0;
 }
@@ -418,6 +499,9 @@ void PartyStage_Russian::ClearBoard(bool pawns) {
         if (f.object) engine::GameObject::Destroy(f.object.Get());
     }
     flights_.clear();
+    squares_.clear();
+    prizeBox_ = {};
+    prizeGlow_ = {};
     boardMode_ = 0;
     boardSquares_ = 0;
 }
@@ -530,10 +614,41 @@ void PartyStage_Russian::BuildBoard() {
     }
     if (!mgr.m_StartTrans.empty() && !sq.empty()) road(mgr.m_StartTran, sq[0].Pos);
     SpriteObject("StartPad", t, kAtlas, "party_start_pad", mgr.m_StartTran, 1.0f, -4);
-    for (const auto& p : sq) {
+    squares_.assign(sq.size(), SquareView{});
+    for (std::size_t i = 0; i < sq.size(); ++i) {
+        const auto& p = sq[i];
         const bool big = p.Type == MapPointType::Win || p.Type == MapPointType::PCWin;
-        SpriteObject("Square" + std::to_string(p.MapIdx), t, kAtlas, SquareSprite(p.Type), p.Pos,
-                     big ? 1.0f : 0.95f, 0);
+        SquareView& view = squares_[i];
+        view.scale = big ? 1.0f : 0.95f;
+        view.square = engine::Handle<engine::GameObject>(SpriteObject(
+            "Square" + std::to_string(p.MapIdx), t, kAtlas, SquareSprite(p.Type), p.Pos, view.scale, 0));
+        engine::GameObject* glow = SpriteObject("Shine", t, kAtlas, "party_halo", p.Pos, 1.45f * view.scale, -1);
+        glow->SetActive(false);
+        view.glow = engine::Handle<engine::GameObject>(glow);
+        // The prize cup's road lights: a marker on the road toward the square that follows in play order.
+        if (!cup || p.Type == MapPointType::PCWin) continue;
+        int next = static_cast<int>(i) + 1;
+        if (static_cast<int>(i) == mgr.LoopPointIdx) next = 0;
+        if (static_cast<int>(i) == mgr.GateIdx) next = mgr.PCPointIdx();
+        if (next < 0 || next >= static_cast<int>(sq.size())) continue;
+        const engine::Vector3 d = sq[static_cast<std::size_t>(next)].Pos - p.Pos;
+        const float angle = std::atan2(d.y, d.x) * 180.0f / 3.14159265f;
+        engine::GameObject* road = SpriteObject("RoadLight", t, kAtlas, "party_road_on", p.Pos + d * 0.5f, 1.15f, -3);
+        road->transform().SetLocalEulerAngles({0.0f, 0.0f, angle});
+        engine::GameObject* arrow =
+            SpriteObject("Arrow", &road->transform(), kCommonAtlas, "icon_next", {}, 0.5f, -2);
+        arrow->GetComponent<engine::SpriteRenderer>()->SetColor(engine::Color(1.0f, 0.82f, 0.25f, 1.0f));
+        road->SetActive(false);
+        view.road = engine::Handle<engine::GameObject>(road);
+    }
+    // The prize box stands beside the prize square, clear of the road that leads in.
+    if (cup && !sq.empty() && sq.back().Type == MapPointType::PCWin) {
+        prizeBoxAt_ = sq.back().Pos + engine::Vector3{1.0f, 0.15f, -0.1f};
+        engine::GameObject* glow = SpriteObject("PrizeGlow", t, kAtlas, "party_halo", prizeBoxAt_, 1.6f, 2);
+        glow->SetActive(false);
+        prizeGlow_ = engine::Handle<engine::GameObject>(glow);
+        prizeBox_ = engine::Handle<engine::GameObject>(
+            SpriteObject("PrizeBox", t, kCommonAtlas, "gift", prizeBoxAt_, 0.9f, 3));
     }
     // A few trees and flowers inside and around the loop.
     const float deco[][3] = {{-3.2f, 1.35f, 1.0f},  {1.2f, 1.3f, 0.9f},  {4.6f, -1.3f, 1.0f},
@@ -649,6 +764,7 @@ void PartyStage_Russian::Update() {
         BuildBoard();
     }
     SyncFlights(dt);
+    SyncBoardLights(dt);
     SyncCamera(dt);
 }
 

@@ -57,7 +57,8 @@ public:
     void SwitchToMiniGame(int gameId) override;
     void StartMiniGame(int gameId, int playerMode) override;
     void Analytics(const std::string& event, const std::string& value) override;
-    void PrizeBox(bool open) override { prizeOpen_ = open; }
+    void ShineSquare(int index) override;
+    void PrizeBox(bool open) override;
     void CardFlight(ItemCardType type, int user, int target, float seconds) override;
     void CamShake() override;
     void CamShowGoal(engine::Vector3 goal) override;
@@ -78,6 +79,11 @@ public:
     int FlightsShown() const;
     // Turns started since the party began, and the seat of the last final result (-1 before one).
     int TurnsStarted() const { return turnsStarted_; }
+    // The board's lights: a square's shine still to run (seconds), whether its road marker shows, and the
+    // prize box's state ("open" or "Standby").
+    float SquareShineLeft(int index) const;
+    bool RoadMarkerShown(int index) const;
+    bool PrizeBoxOpen() const { return prizeOpen_; }
     int WinnerSeat() const { return winnerSeat_; }
 
     void Update() override;
@@ -103,9 +109,24 @@ private:
     void ClearBoard(bool pawns);
     void HidePawn(int seat);
     void SyncFlights(float dt);
+    // Square shines, road markers and the prize box, on game time.
+    void SyncBoardLights(float dt);
     void SyncCamera(float dt);
 
     engine::Handle<engine::GameObject> board_;
+    struct SquareView {
+        engine::Handle<engine::GameObject> square;
+        engine::Handle<engine::GameObject> glow;  // behind the square while it shines
+        engine::Handle<engine::GameObject> road;  // prize cup: the marker toward the next square
+        float scale = 1.0f;
+        float shine = 0.0f;  // seconds left
+    };
+    std::vector<SquareView> squares_;
+    engine::Handle<engine::GameObject> prizeBox_;
+    engine::Handle<engine::GameObject> prizeGlow_;
+    engine::Vector3 prizeBoxAt_;
+    float prizeTime_ = 0.0f;  // since the box opened
+    float lightClock_ = 0.0f;
     // Where the camera may stand (board-local) so the view never leaves the meadow.
     engine::Vector3 camMin_;
     engine::Vector3 camMax_;

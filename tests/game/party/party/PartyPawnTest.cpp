@@ -55,6 +55,32 @@ TEST_F(PawnTest, WalkScheduleOneStepEndsAtOneSecondSixStepsAtThreeAndAHalf) {
     }
 }
 
+TEST_F(PawnTest, SquaresShineWhereAPawnStepsLandsOrIsKnockedBackTo) {
+    StartAtFirstTurn(ChassGameMode::PrizeCup);
+    Place(0, 3);
+    PawnOf(0).MovePos(3);
+    Run(0.1f);
+    EXPECT_TRUE(host.shines.empty()) << "a square shines a moment into the step";
+    Run(4.0f);
+    EXPECT_EQ(host.shines, (std::vector<int>{4, 5, 6}));
+
+    host.shines.clear();
+    PawnOf(1).FlyTo(Mgr().GetMapPoint(8)->Pos, 8);
+    Run(1.1f);
+    EXPECT_EQ(host.shines, (std::vector<int>{8}));
+
+    host.shines.clear();
+    Place(2, 5);
+    PawnOf(2).BoomBack(2);
+    Run(1.5f);
+    EXPECT_EQ(host.shines, (std::vector<int>{3}));
+    // Off the board (a race pawn knocked back to its start spot) nothing shines.
+    host.shines.clear();
+    Mgr().PlayPointShine(-1);
+    Mgr().PlayPointShine(Mgr().MapPointsCount);
+    EXPECT_TRUE(host.shines.empty());
+}
+
 TEST_F(PawnTest, SharedSquaresUseSeatCornersAndAloneTheCentre) {
     StartAtFirstTurn(ChassGameMode::EndPoint);
     const PartyMapPoint_Russian& sq = *Mgr().GetMapPoint(2);

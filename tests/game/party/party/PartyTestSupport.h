@@ -84,6 +84,8 @@ struct RecordingHost : IPartyHost {
         if (onForm) onForm(id, intArg, text);
     }
     void PlaySound(int id) override { sounds.push_back(id); }
+    std::vector<int> shines;
+    void ShineSquare(int index) override { shines.push_back(index); }
     int DrawPartyGame() override { return 10001; }
     void StartMiniGame(int gameId, int mode) override {
         startedGames.push_back(gameId);
