@@ -19,7 +19,8 @@ namespace {
 
 using namespace engine;
 
-// Needs a display (the test command starts Xvfb when it is installed).
+// Needs a display (the test command starts Xvfb when it is installed). It sits with the window tests so it
+// never opens its window while theirs holds the focus.
 TEST(WindowBackendTest, OpensShowsOneFrameAndQuits) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "DISPLAY is not set";
 #if defined(__SANITIZE_ADDRESS__)
