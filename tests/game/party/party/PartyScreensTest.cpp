@@ -1,6 +1,7 @@
 // The party through its screens in the running frame: the set-up pages, a whole race party with real
 // mini-games to the final result (Again and Exit), the rating once per profile, the party pause's Home and
-// the pause holding every party wait; PNG frames of the set-up screen, the board and the final result.
+// the pause holding every party wait; the board's shines, road lights and prize box; PNG frames of the set-up
+// screen, the board and the final result.
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -17,6 +18,7 @@
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/party/hud/QVChessPartyGameForm_Russian.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
+#include "game/party/party/PartyPawn.h"
 #include "game/party/party/PartyStage_Russian.h"
 #include "game/party/party/QVChessPartyOverForm_Russian.h"
 #include "game/party/party/QVPartyGameSelectForm_Russian.h"
@@ -65,6 +67,19 @@ protected:
         const bool ok = f.TapChild(form, path);
         f.Step(2);
         return ok;
+    }
+    // Two people on the prize-cup board, past the opening show.
+    static bool StartCup(GameFrameFixture& f) {
+        GameRuningTimeData_Russian::Instance().PlayerData->SetChessPrizeCupGuide(1);
+        if (!OpenSetup(f)) return false;
+        for (const char* path : {"BgImage/SelectMap/MapHolder/MapBtn1", "BgImage/SelectPlayer/Center/Select/BtnPlayer2",
+                                 "BgImage/SelectBot/Center/Select/BtnNo"}) {
+            if (!Tap(f, kSetup, path)) return false;
+        }
+        return f.StepUntil([] { return PartyStage_Russian::Current() != nullptr &&
+                                       PartyStage_Russian::Current()->BoardShown() &&
+                                       !PartyStage_Russian::Current()->CamShowing(); },
+                           60 * 10);
     }
     static bool PageShown(GameFrameFixture& f, const char* page) {
         appfw::UIForm* form = f.Form(kSetup);
@@ -352,6 +367,44 @@ TEST_F(PartyScreens, EveryPartyWaitStandsStillWhileTheGameIsPaused) {
     engine::Time::SetTimeScale(1.0f);
     f.Step(60);
     EXPECT_GT(Mgr().Timers().Now(), before + 0.9);
+}
+
+TEST_F(PartyScreens, BoardLightsShineFollowTheRoadLightsAndThePrizeBoxOpens) {
+    GameFrameFixture f(11);
+    ASSERT_TRUE(StartCup(f));
+    PartyStage_Russian& stage = *PartyStage_Russian::Current();
+
+    // A shine swells and is over half a second later; the square is back at its size.
+    Mgr().PlayPointShine(2);
+    f.Step(12);
+    EXPECT_GT(stage.SquareShineLeft(2), 0.0f);
+    EXPECT_EQ(stage.SquareShineLeft(3), 0.0f);
+    f.Step(30);
+    EXPECT_EQ(stage.SquareShineLeft(2), 0.0f);
+
+    // A seat reaching the prize stars lights the road; every marker shows exactly as the rules have it.
+    PartyPawn& pawn = *Mgr().GetPawn(0);
+    pawn.Data.CurStarNum = Mgr().BuyPrizeStarsNum - 1;
+    pawn.AddStar(1.0f, PartyMessages::ItemAddStar);
+    f.Step(60 * 4);
+    int shown = 0;
+    for (int i = 0; i < Mgr().MapPointsCount; ++i) {
+        EXPECT_EQ(stage.RoadMarkerShown(i), Mgr().RoadOn(i)) << "square " << i;
+        shown += stage.RoadMarkerShown(i);
+    }
+    EXPECT_GT(shown, 3);
+    Mgr().PlayPointShine(1);
+    f.Step(15);
+    f.SavePng("party_board_lights_cup");
+    Mgr().SetOffAllRoads();
+    f.Step(1);
+    for (int i = 0; i < Mgr().MapPointsCount; ++i) EXPECT_FALSE(stage.RoadMarkerShown(i)) << "square " << i;
+
+    EXPECT_FALSE(stage.PrizeBoxOpen()) << "the box stands by from the start";
+    stage.PrizeBox(true);
+    f.Step(60);
+    EXPECT_TRUE(stage.PrizeBoxOpen());
+    f.SavePng("party_prize_box_open");
 }
 
 }  // namespace
