@@ -412,8 +412,7 @@ void PartyStage_Russian::ShowPlayer(ChessPlayerEntityData_Russian& data) {
 void PartyStage_Russian::HidePawn(int seat) {
     int& id = pawnIds_[static_cast<std::size_t>(seat)];
     appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (id != 0 && entities != nullptr && (entities->HasEntity(id) || entities->IsLoadingEntity(id)))
-        entities->HideEntity(id);
+    if (id != 0 && entities != nullptr) EntityExtensionBase::ForceHideEntity(*entities, id);
     id = 0;
 }
 

@@ -21,9 +21,7 @@ namespace {
 
 void HideEntityOf(const EntityData* data) {
     appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities == nullptr || data == nullptr) return;
-    if (entities->HasEntity(data->Id()) || entities->IsLoadingEntity(data->Id()))
-        entities->HideEntity(data->Id());
+    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
 }
 
 }  // namespace

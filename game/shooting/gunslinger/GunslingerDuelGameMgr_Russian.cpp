@@ -26,9 +26,7 @@ constexpr int kGameType = static_cast<int>(QVGameType::GUNSLINGERDUEL);
 
 void HideEntityOf(const EntityData* data) {
     appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities == nullptr || data == nullptr) return;
-    if (entities->HasEntity(data->Id()) || entities->IsLoadingEntity(data->Id()))
-        entities->HideEntity(data->Id());
+    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
 }
 
 }  // namespace
