@@ -96,7 +96,13 @@ bool Text::RetainsMesh() const {
     return typeid(*this) == typeid(Text);
 }
 
-void Text::SetText(std::string text) {
+void Text::SetText(const std::string& text) {
+    text_ = text;
+    SetVerticesDirty();
+    OnTextChanged();
+}
+
+void Text::SetText(std::string&& text) {
     text_ = std::move(text);
     SetVerticesDirty();
     OnTextChanged();

@@ -32,7 +32,9 @@ public:
     Text(const Text& other) = default;
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text);
+    // A copy goes into the text's own storage, reusing its room; a temporary is taken over.
+    void SetText(const std::string& text);
+    void SetText(std::string&& text);
     const std::string& Font() const { return font_; }
     void SetFont(std::string font) {
         font_ = std::move(font);
