@@ -96,7 +96,13 @@ bool Text::RetainsMesh() const {
     return typeid(*this) == typeid(Text);
 }
 
-void Text::SetText(std::string text) {
+void Text::SetText(const std::string& text) {
+    text_ = text;
+    SetVerticesDirty();
+    OnTextChanged();
+}
+
+void Text::SetText(std::string&& text) {
     text_ = std::move(text);
     SetVerticesDirty();
     OnTextChanged();
@@ -344,14 +350,34 @@ float Text::PreferredHeight() const {
 }
 
 void Text::PopulateMesh(VertexHelper& mesh) const {
-    if (glyphMesh_) {
-        PopulateGlyphMesh(mesh);
+    const RectTransform* rect = GetRectTransform();
+    if (!rect || LayoutText().empty()) {
+        layout_.valid = false;
+        mesh.Clear();
+        if (glyphMesh_) lines_.clear();
         return;
     }
-    mesh.Clear();
-    const RectTransform* rect = GetRectTransform();
-    if (!rect || LayoutText().empty()) return;
     const Rect r = rect->ComputeRect();
+    // Everything the layout reads marks the mesh (setters) or all meshes (fonts, metrics), or is the rect.
+    const uint64_t version = MeshVersion(), all = Graphic::AllMeshesStamp();
+    if (layout_.valid && layout_.mesh == version && layout_.all == all && layout_.rect == r) {
+        mesh.vertices.assign(layout_.vertices.begin(), layout_.vertices.end());
+        return;
+    }
+    if (glyphMesh_) {
+        PopulateGlyphMesh(r, mesh);
+    } else {
+        PopulateLineMesh(r, mesh);
+    }
+    layout_.vertices.assign(mesh.vertices.begin(), mesh.vertices.end());
+    layout_.mesh = version;
+    layout_.all = all;
+    layout_.rect = r;
+    layout_.valid = true;
+}
+
+void Text::PopulateLineMesh(const Rect& r, VertexHelper& mesh) const {
+    mesh.Clear();
     LinesInto(r.width, lines_);
     const int a = static_cast<int>(alignment_);
     const int column = a % 3, row = a / 3;  // column 0 left .. 2 right; row 0 upper .. 2 lower
@@ -372,12 +398,9 @@ void Text::PopulateMesh(VertexHelper& mesh) const {
     }
 }
 
-void Text::PopulateGlyphMesh(VertexHelper& mesh) const {
+void Text::PopulateGlyphMesh(const Rect& r, VertexHelper& mesh) const {
     mesh.Clear();
     lines_.clear();
-    const RectTransform* rect = GetRectTransform();
-    if (!rect || LayoutText().empty()) return;
-    const Rect r = rect->ComputeRect();
     GlyphLayout& layout = ScratchLayout();
     LayoutGlyphs(r.width, layout);
     const int a = static_cast<int>(alignment_);

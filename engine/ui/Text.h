@@ -32,7 +32,9 @@ public:
     Text(const Text& other) = default;
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text);
+    // A copy goes into the text's own storage, reusing its room; a temporary is taken over.
+    void SetText(const std::string& text);
+    void SetText(std::string&& text);
     const std::string& Font() const { return font_; }
     void SetFont(std::string font) {
         font_ = std::move(font);
@@ -113,7 +115,8 @@ private:
     void LinesInto(float width, std::vector<std::string>& out) const;
     float LineHeight() const;
     void LayoutGlyphs(float width, GlyphLayout& out) const;
-    void PopulateGlyphMesh(VertexHelper& mesh) const;
+    void PopulateLineMesh(const Rect& r, VertexHelper& mesh) const;
+    void PopulateGlyphMesh(const Rect& r, VertexHelper& mesh) const;
 
     std::string text_;
     std::string font_;
@@ -124,6 +127,14 @@ private:
     bool glyphMesh_ = false;
     std::vector<InlineBox> boxes_;
     mutable std::vector<std::string> lines_;  // cache of the last populate, indexed by vertex tag
+    // The last laid-out mesh and what it was laid out from: a text that only moved is not laid out again.
+    struct KeptLayout {
+        bool valid = false;
+        uint64_t mesh = 0, all = 0;
+        Rect rect;
+        std::vector<UIVertex> vertices;
+    };
+    mutable KeptLayout layout_;
 };
 
 }  // namespace engine

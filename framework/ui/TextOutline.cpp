@@ -16,9 +16,10 @@ namespace {
 
 constexpr float kTinyLength = 0.00001f;
 
-engine::Vector2 Unit(engine::Vector2 v) {
+// |x| of the unit vector along v (0 for a degenerate v).
+float AbsUnitX(engine::Vector2 v) {
     const float length = v.Magnitude();
-    return length <= kTinyLength ? engine::Vector2() : v / length;
+    return length <= kTinyLength ? 0.0f : engine::Mathf::Abs(v.x) / length;
 }
 
 // Texture change per unit along an edge; a degenerate edge (a zero-width glyph) changes nothing.
@@ -114,6 +115,11 @@ void TextOutline::ModifyMesh(engine::VertexHelper& mesh) {
     m_VetexList.clear();
 }
 
+// GCC packs the two-lane edge divisions into four-lane ones whose unused lanes hold stale stack bytes, and
+// those run slowly (about 30 % of a moving screen of outlined texts): keep this loop's arithmetic scalar.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-slp-vectorize")))
+#endif
 void TextOutline::ProcessVertices() {
     using engine::Vector2;
     const float width = static_cast<float>(OutlineWidth);
@@ -124,8 +130,7 @@ void TextOutline::ProcessVertices() {
         const Vector2 p3(quad[2].position.x, quad[2].position.y);
         const Vector2 lo = Min(p1, p2, p3), hi = Max(p1, p2, p3);
         const Vector2 centre = (lo + hi) * 0.5f;
-        const Vector2 d1 = Unit(p2 - p1), d2 = Unit(p3 - p2);
-        const bool firstIsX = engine::Mathf::Abs(d1.x) > engine::Mathf::Abs(d2.x);
+        const bool firstIsX = AbsUnitX(p2 - p1) > AbsUnitX(p3 - p2);
         const Vector2 xEdge = firstIsX ? p2 - p1 : p3 - p2;
         const Vector2 yEdge = firstIsX ? p3 - p2 : p2 - p1;
         const Vector2 uvX = firstIsX ? quad[1].uv0 - quad[0].uv0 : quad[2].uv0 - quad[1].uv0;
