@@ -11,6 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneShape.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -268,6 +269,7 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
         if (!order[i]->TargetTexture()) lastScreenRank = static_cast<int>(i);
     }
     VertexHelper& mesh = mesh_;
+    const uint64_t shape = SceneShapeVersion();
     // Each mask's screen box once per collection, not once per graphic under it.
     clips_.assign(filters_.size(), NodeClip{});
     for (size_t b = 0; b < batches.size(); ++b) {
@@ -298,7 +300,13 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
         for (size_t gi = 0; gi < batch.graphics.size(); ++gi) {
             const Graphic* g = batch.graphics[gi];
             if (!g) continue;
-            const Transform& t = g->transform();
+            Graphic::KeptItems& kept = g->kept_;
+            // Only a change of the scene's shape replaces an object's transform.
+            if (kept.transformShape != shape) {
+                kept.transform = &g->transform();
+                kept.transformShape = shape;
+            }
+            const Transform& t = *kept.transform;
             const float groupAlpha = GroupState(batch, gi).alpha;
             const std::shared_ptr<const std::string>& path = t.SharedPath();
             const NodeClip& clip = ClipOf(gi < batch.filterOf.size() ? batch.filterOf[gi] : -1, cam);
@@ -342,7 +350,6 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
             };
 
             // Unchanged since the items were built: they are the same items, at most somewhere else.
-            Graphic::KeptItems& kept = g->kept_;
             const bool keep = g->RetainsMesh() && EffectsKeepable(*g, kept);
             Graphic::KeptKey key;
             Graphic::KeptPlace place;

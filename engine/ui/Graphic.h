@@ -20,6 +20,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class RectTransform;
+class Transform;
 
 // One mesh vertex in the graphic's local space.
 struct UIVertex {
@@ -158,6 +159,9 @@ private:
         KeptPlace place;
         size_t components = 0;  // the object's component list the effects were found in
         int64_t newestComponent = -1;
+        uint64_t effectsShape = 0;             // the scene's shape when the component list was last looked at
+        const Transform* transform = nullptr;  // the object's transform as of transformShape
+        uint64_t transformShape = 0;
         std::vector<BaseMeshEffect*> effects;  // every mesh effect on the object, in component order
         std::vector<uint64_t> effectStamps;    // per effect: 0 off, else its stamp marked on
         // One item per mesh quad, those the masks cut away included, and the quad's corners in local space.

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/MeshEffects.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -300,6 +301,20 @@ TEST(CanvasSystemTest, MovedGraphicsDrawAsAFreshBuildOfTheMovedScene) {
         h.Frame();
         EXPECT_EQ(RenderSystem::Current().CurrentDrawList().FindBySource("Canvas/Badge")->color,
                   Color::red());
+        // So does an effect added to a kept graphic, and its removal.
+        auto badgeItems = [] {
+            int n = 0;
+            for (const DrawItem& d : RenderSystem::Current().CurrentDrawList().items)
+                n += d.Source() == "Canvas/Badge";
+            return n;
+        };
+        auto* outline = s.badge->gameObject().AddComponent<Outline>();
+        h.Frame();
+        EXPECT_EQ(badgeItems(), 5);
+        GameObject::Destroy(outline);
+        h.Frame();  // destroyed at the end of this frame
+        h.Frame();
+        EXPECT_EQ(badgeItems(), 1);
     }
     {
         testsupport::Headless h;
