@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <typeinfo>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneShape.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -257,8 +259,7 @@ void CanvasSystem::Rebuild() {
     structureStamp_ = g_structureVersion;
 }
 
-void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int passIndex,
-                                    DrawItems& out) {
+void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int passIndex, DrawItems& out) {
     const std::vector<Batch>& batches = Batches();
     if (batches.empty()) return;
     // Overlay canvases go with the last camera that draws onto the screen.
@@ -268,6 +269,7 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
         if (!order[i]->TargetTexture()) lastScreenRank = static_cast<int>(i);
     }
     VertexHelper& mesh = mesh_;
+    const uint64_t shape = SceneShapeVersion();
     // Each mask's screen box once per collection, not once per graphic under it.
     clips_.assign(filters_.size(), NodeClip{});
     for (size_t b = 0; b < batches.size(); ++b) {
@@ -277,14 +279,18 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
         // What every graphic's kept items depend on besides the graphic itself, once per batch.
         Graphic::KeptKey shared;
         shared.all = Graphic::AllMeshesStamp();
+        Graphic::KeptPlace sharedPlace;
+        bool upright = true;  // the camera's axes are the world's (overlays draw world x and y as pixels)
         if (cam) {
-            shared.camera = cam->InstanceId();
-            shared.cameraPose = cam->transform().Version();
-            shared.orthographic = cam->Orthographic();
-            shared.fieldOfView = cam->FieldOfView();
-            shared.orthographicSize = cam->OrthographicSize();
-            shared.width = cam->PixelWidth();
-            shared.height = cam->PixelHeight();
+            const Quaternion turn = cam->transform().Rotation();
+            upright = turn.x == 0.0f && turn.y == 0.0f && turn.z == 0.0f && turn.w == 1.0f;
+            sharedPlace.camera = cam->InstanceId();
+            sharedPlace.cameraPose = cam->transform().Version();
+            sharedPlace.orthographic = cam->Orthographic();
+            sharedPlace.fieldOfView = cam->FieldOfView();
+            sharedPlace.orthographicSize = cam->OrthographicSize();
+            sharedPlace.width = cam->PixelWidth();
+            sharedPlace.height = cam->PixelHeight();
         }
         shared.layer = (cam ? 0 : kOverlayLayerBase) + batch.canvas->SortingLayerID();
         shared.order = batch.canvas->SortingOrder();
@@ -294,64 +300,139 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
         for (size_t gi = 0; gi < batch.graphics.size(); ++gi) {
             const Graphic* g = batch.graphics[gi];
             if (!g) continue;
-            const Transform& t = g->transform();
+            Graphic::KeptItems& kept = g->kept_;
+            // Only a change of the scene's shape replaces an object's transform.
+            if (kept.transformShape != shape) {
+                kept.transform = &g->transform();
+                kept.transformShape = shape;
+            }
+            const Transform& t = *kept.transform;
             const float groupAlpha = GroupState(batch, gi).alpha;
             const std::shared_ptr<const std::string>& path = t.SharedPath();
             const NodeClip& clip = ClipOf(gi < batch.filterOf.size() ? batch.filterOf[gi] : -1, cam);
             const bool clipped = clip.masked;
             const Vector2 clipMin = clip.min, clipMax = clip.max;
-            const int layer = shared.layer;
-            const int order = shared.order;
-            const int64_t group = shared.group;
+            // Wholly outside the masks: nothing to draw. Crossing an edge: the drawer cuts it.
+            auto cut = [&](const std::array<Vector2, 4>& quad) {
+                if (!clipped) return false;
+                const Vector2 lo =
+                    Vector2::Min(Vector2::Min(quad[0], quad[1]), Vector2::Min(quad[2], quad[3]));
+                const Vector2 hi =
+                    Vector2::Max(Vector2::Max(quad[0], quad[1]), Vector2::Max(quad[2], quad[3]));
+                return hi.x <= clipMin.x || lo.x >= clipMax.x || hi.y <= clipMin.y || lo.y >= clipMax.y;
+            };
+            // The world pose once per graphic; each corner as TransformPoint maps it (an unturned pose skips
+            // the rotation, which gives back the very vector it turns).
+            const Vector3 position = t.Position();
+            const Quaternion rotation = t.Rotation();
+            const Vector3 scale = t.LossyScale();
+            const bool unturned =
+                rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f && rotation.w == 1.0f;
+            auto toScreen = [&](const Vector3& local) {
+                const Vector3 scaled = Vector3::Scale(scale, local);
+                const Vector3 world = position + (unturned ? scaled : rotation * scaled);
+                return cam ? Vector2(camera.WorldToScreenPoint(world)) : Vector2(world.x, world.y);
+            };
+            auto project = [&](const std::array<Vector3, 4>& local, std::array<Vector2, 4>& quad) {
+                // Seen unturned by an upright camera, screen x follows local x alone and screen y local y
+                // (at one depth): an axis-aligned quad's other two corners are the very values its opposite
+                // corners give.
+                if (unturned && upright && local[0].x == local[3].x && local[1].x == local[2].x &&
+                    local[0].y == local[1].y && local[2].y == local[3].y && local[0].z == local[1].z &&
+                    local[0].z == local[2].z && local[0].z == local[3].z) {
+                    quad[0] = toScreen(local[0]);
+                    quad[2] = toScreen(local[2]);
+                    quad[1] = {quad[2].x, quad[0].y};
+                    quad[3] = {quad[0].x, quad[2].y};
+                    return;
+                }
+                for (size_t k = 0; k < 4; ++k) quad[k] = toScreen(local[k]);
+            };
 
-            // Unchanged since the items were built: they are the same items.
-            Graphic::KeptItems& kept = g->kept_;
-            bool keep = g->RetainsMesh() && EffectsKeepable(*g, kept);
+            // Unchanged since the items were built: they are the same items, at most somewhere else.
+            const bool keep = g->RetainsMesh() && EffectsKeepable(*g, kept);
             Graphic::KeptKey key;
+            Graphic::KeptPlace place;
             if (keep) {
                 key = shared;
                 key.mesh = g->MeshVersion();
                 key.material = g->GetMaterial().get();
                 key.materialVersion = key.material->Version();
                 key.transform = t.InstanceId();
-                key.pose = t.Version();
-                if (const RectTransform* rect = g->GetRectTransform()) key.rect = rect->ComputeRect();
+                // The class is final: a type check is exact.
+                if (typeid(t) == typeid(RectTransform))
+                    key.rect = static_cast<const RectTransform&>(t).ComputeRect();
                 key.path = path.get();
                 key.alpha = groupAlpha;
-                key.clipped = clipped;
-                if (clipped) {
-                    key.clipMin = clipMin;
-                    key.clipMax = clipMax;
-                }
                 key.depth = g->Depth();
+                place = sharedPlace;
+                place.pose = t.Version();
+                place.clipped = clipped;
+                if (clipped) {
+                    place.clipMin = clipMin;
+                    place.clipMax = clipMax;
+                }
                 if (kept.valid && kept.key == key) {
-                    out.Append(kept.items.data(), kept.items.data() + kept.items.size());
+                    if (!(kept.place == place)) {
+                        // Moved (or clipped or seen) differently: the same local corners projected again.
+                        for (size_t k = 0; k < kept.items.size(); ++k) {
+                            DrawItem& item = kept.items[k];
+                            project(kept.corners[k], item.quad);
+                            item.clipped = clipped;
+                            item.clipMin = place.clipMin;
+                            item.clipMax = place.clipMax;
+                        }
+                        kept.place = place;
+                    }
+                    if (clipped) {
+                        for (const DrawItem& item : kept.items) {
+                            if (!cut(item.quad)) out.Append(&item, &item + 1);
+                        }
+                    } else {
+                        out.Append(kept.items.data(), kept.items.data() + kept.items.size());
+                    }
                     continue;
                 }
             }
-            // Unchanged since the last build although its items were not kept: it has settled.
+            // A graphic that changes frame after frame (a resized list, a label typing out) would copy its
+            // items only to drop them: after two changed builds in a row its items are kept again once it
+            // stays as it is for a frame. A move alone is no change: its kept items are projected again.
             const bool settled = keep && kept.hasKey && kept.key == key;
+            const int changedBuilds = settled ? 0 : kept.changedBuilds + 1;
+            const bool storing = keep && changedBuilds <= 2;
             kept.valid = false;
-            const size_t first = out.size();
             mesh.Clear();
-            g->BuildMesh(mesh);
-            // The world pose once per graphic; each corner as TransformPoint maps it.
-            const Vector3 position = t.Position();
-            const Quaternion rotation = t.Rotation();
-            const Vector3 scale = t.LossyScale();
-            for (size_t q = 0; mesh.vertices.size() >= 4 && q + 3 < mesh.vertices.size(); q += 4) {
-                std::array<Vector2, 4> quad;
-                for (size_t k = 0; k < 4; ++k) {
-                    const Vector3 world =
-                        position + rotation * Vector3::Scale(scale, mesh.vertices[q + k].position);
-                    quad[k] = cam ? Vector2(camera.WorldToScreenPoint(world)) : Vector2(world.x, world.y);
+            if (keep) {
+                // EffectsKeepable found the effects afresh.
+                g->PopulateMesh(mesh);
+                for (BaseMeshEffect* effect : kept.effects) {
+                    if (effect->IsActiveAndEnabled()) effect->ModifyMesh(mesh);
                 }
-                const Vector2 lo = Vector2::Min(Vector2::Min(quad[0], quad[1]), Vector2::Min(quad[2], quad[3]));
-                const Vector2 hi = Vector2::Max(Vector2::Max(quad[0], quad[1]), Vector2::Max(quad[2], quad[3]));
-                // Wholly outside the masks: nothing to draw. Crossing an edge: the drawer cuts it.
-                if (clipped && (hi.x <= clipMin.x || lo.x >= clipMax.x || hi.y <= clipMin.y || lo.y >= clipMax.y))
-                    continue;
-                DrawItem& item = out.Add();
+            } else {
+                g->BuildMesh(mesh);
+            }
+            const size_t quads = mesh.vertices.size() / 4;
+            if (storing) {
+                kept.items.resize(quads);
+                kept.corners.resize(quads);
+            }
+            for (size_t qi = 0; qi < quads; ++qi) {
+                const size_t q = qi * 4;
+                std::array<Vector3, 4> local;
+                for (size_t k = 0; k < 4; ++k) local[k] = mesh.vertices[q + k].position;
+                std::array<Vector2, 4> quad;
+                project(local, quad);
+                const bool hidden = cut(quad);
+                if (hidden && !storing) continue;
+                DrawItem* slot;
+                if (storing) {
+                    slot = &kept.items[qi];
+                    slot->Reset();
+                    kept.corners[qi] = local;
+                } else {
+                    slot = &out.Add();
+                }
+                DrawItem& item = *slot;
                 g->FillItem(mesh.vertices[q].tag, item);
                 item.quad = quad;
                 if (clipped) {
@@ -363,24 +444,20 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 item.color.a *= groupAlpha;
                 item.pass = passIndex;
                 item.key.camera = cameraRank;
-                item.key.layer = layer;
-                item.key.order = order;
-                item.key.group = group;
+                item.key.layer = shared.layer;
+                item.key.order = shared.order;
+                item.key.group = shared.group;
                 item.key.innerOrder = g->Depth();
-                item.key.sub = static_cast<int>(q / 4);
+                item.key.sub = static_cast<int>(qi);
                 item.source = path;
+                if (storing && !hidden) out.Append(&item, &item + 1);
             }
             if (keep) {
-                // A graphic that changes frame after frame (a scrolled list, a moving label) would copy its
-                // items only to drop them: after two changed builds in a row its items are kept again once
-                // it stays as it is for a frame.
-                kept.changedBuilds = settled ? 0 : kept.changedBuilds + 1;
+                kept.changedBuilds = changedBuilds;
                 kept.key = key;
+                kept.place = place;
                 kept.hasKey = true;
-                if (kept.changedBuilds <= 2) {
-                    kept.items.assign(out.begin() + first, out.end());
-                    kept.valid = true;
-                }
+                kept.valid = storing;
             }
         }
     }

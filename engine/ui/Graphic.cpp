@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneShape.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -78,6 +79,10 @@ RectTransform* Graphic::GetRectTransform() const {
 }
 
 bool Graphic::RefreshEffects() const {
+    // No component came or went anywhere since the last look.
+    const uint64_t shape = SceneShapeVersion();
+    if (kept_.effectsShape == shape) return false;
+    kept_.effectsShape = shape;
     const auto& components = gameObject().Components();
     const int64_t newest = components.empty() ? -1 : components.back()->InstanceId();
     if (components.size() == kept_.components && newest == kept_.newestComponent) return false;

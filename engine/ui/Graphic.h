@@ -1,6 +1,7 @@
 // Base of everything a canvas draws and raycasts: colour, material, raycast target, and its quad mesh.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class RectTransform;
+class Transform;
 
 // One mesh vertex in the graphic's local space.
 struct UIVertex {
@@ -123,37 +125,48 @@ public:
 
 private:
     friend class CanvasSystem;
-    // What the canvas built this graphic's items from, and the items (kept by the canvas system).
+    // What the canvas built this graphic's items from besides where they land on screen: while it holds,
+    // a move only projects the kept local corners again.
     struct KeptKey {
         uint64_t mesh = 0, all = 0;
         const Material* material = nullptr;
         uint64_t materialVersion = 0;
         int64_t transform = 0;  // instance ids: never reused, unlike addresses
-        uint64_t pose = 0;
         Rect rect;
         const std::string* path = nullptr;  // the kept items hold it, so it cannot be reused while kept
+        float alpha = 1.0f;
+        int layer = 0, order = 0, depth = 0, cameraRank = 0, pass = 0;
+        int64_t group = 0;
+        bool operator==(const KeptKey&) const = default;
+    };
+    // Where the kept items land: the world pose, the camera's projection and the mask clip.
+    struct KeptPlace {
+        uint64_t pose = 0;
         int64_t camera = 0;
         uint64_t cameraPose = 0;
         bool orthographic = false;
         float fieldOfView = 0.0f, orthographicSize = 0.0f;
         int width = 0, height = 0;
-        float alpha = 1.0f;
         bool clipped = false;
         Vector2 clipMin, clipMax;
-        int layer = 0, order = 0, depth = 0, cameraRank = 0, pass = 0;
-        int64_t group = 0;
-        bool operator==(const KeptKey&) const = default;
+        bool operator==(const KeptPlace&) const = default;
     };
     struct KeptItems {
-        bool valid = false;    // items hold what key names
-        bool hasKey = false;   // key names the last build, whether or not its items were kept
+        bool valid = false;     // items hold what key and place name
+        bool hasKey = false;    // key names the last build, whether or not its items were kept
         int changedBuilds = 0;  // builds in a row whose key differed from the one before
         KeptKey key;
+        KeptPlace place;
         size_t components = 0;  // the object's component list the effects were found in
         int64_t newestComponent = -1;
+        uint64_t effectsShape = 0;             // the scene's shape when the component list was last looked at
+        const Transform* transform = nullptr;  // the object's transform as of transformShape
+        uint64_t transformShape = 0;
         std::vector<BaseMeshEffect*> effects;  // every mesh effect on the object, in component order
-        std::vector<uint64_t> effectStamps;  // per effect: 0 off, else its stamp marked on
+        std::vector<uint64_t> effectStamps;    // per effect: 0 off, else its stamp marked on
+        // One item per mesh quad, those the masks cut away included, and the quad's corners in local space.
         std::vector<DrawItem> items;
+        std::vector<std::array<Vector3, 4>> corners;
     };
 
     // Finds the object's mesh effects again when its component list changed; true when it did.

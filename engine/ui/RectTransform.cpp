@@ -10,16 +10,6 @@
 #include "engine/ui/CanvasSystem.h"
 
 namespace engine {
-namespace {
-
-uint64_t g_layoutEpoch = 1;
-
-}  // namespace
-
-void RectTransform::MarkLayoutChanged() {
-    ++g_layoutEpoch;
-}
-
 RectTransform::RectTransform() {
     // A rect transform where a plain one was changes its children's parent rects.
     MarkLayoutChanged();
@@ -70,13 +60,11 @@ Rect RectTransform::GetRect() const {
     return ComputeRect();
 }
 
-Rect RectTransform::ComputeRect() const {
-    if (rectEpoch_ == g_layoutEpoch) return rect_;
+void RectTransform::UpdateRect() const {
     const Rect parent = ParentRect();
     const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     rect_ = {-Vector2::Scale(pivot_, size), size};
-    rectEpoch_ = g_layoutEpoch;
-    return rect_;
+    rectEpoch_ = layoutEpoch_;
 }
 
 void RectTransform::ApplyPosition() {
@@ -115,8 +103,9 @@ void RectTransform::OnHierarchyChanged() {
     // A move keeps the canvas walk; a new parent or place among the siblings does not (and may change the
     // parent rect).
     const Transform* parentNow = Parent();
-    const bool placed = parentNow == lastParent_ &&
-                        (!parentNow || (lastSibling_ < parentNow->ChildCount() && parentNow->GetChild(lastSibling_) == this));
+    const bool placed =
+        parentNow == lastParent_ &&
+        (!parentNow || (lastSibling_ < parentNow->ChildCount() && parentNow->GetChild(lastSibling_) == this));
     if (!placed) {
         lastParent_ = parentNow;
         lastSibling_ = parentNow ? static_cast<size_t>(GetSiblingIndex()) : 0;

@@ -65,14 +65,18 @@ public:
     // The root canvas's size follows the screen; called by queries so they never read a stale screen.
     void SyncRootCanvas() const;
     // GetRect without the screen check (for code that already synced).
-    Rect ComputeRect() const;
+    Rect ComputeRect() const {
+        if (rectEpoch_ != layoutEpoch_) UpdateRect();
+        return rect_;
+    }
     // Drops every cached rect (a rect's size, anchors, pivot or parent changed).
-    static void MarkLayoutChanged();
+    static void MarkLayoutChanged() { ++layoutEpoch_; }
 
 protected:
     void OnHierarchyChanged() override;
 
 private:
+    void UpdateRect() const;
     Rect ParentRect() const;
     Vector2 AnchorReference(const Rect& parent) const;
     void ApplyPosition();
@@ -91,6 +95,7 @@ private:
     // ComputeRect's last answer, good while no rect anywhere changed size, anchors, pivot or parent.
     mutable Rect rect_;
     mutable uint64_t rectEpoch_ = 0;
+    static inline uint64_t layoutEpoch_ = 1;
     // Where the transform sat when last seen: a move that keeps both changes no canvas structure.
     const Transform* lastParent_ = nullptr;
     size_t lastSibling_ = 0;

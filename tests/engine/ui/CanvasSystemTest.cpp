@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/MeshEffects.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/DrawListDump.h"
 #include "tests/support/Headless.h"
 
 using namespace engine;
@@ -201,6 +206,122 @@ TEST(CanvasSystemTest, FlowLightMaterialLightsItsImage) {
     EXPECT_GT(offscreen->ReadPixel(640 - 200, 360).r, 51 + 100);
     EXPECT_EQ(offscreen->ReadPixel(640 - 280, 360), Color32(51, 51, 51, 255));
     EXPECT_EQ(offscreen->ReadPixel(640 + 200, 360), Color32(51, 51, 51, 255));
+}
+
+}  // namespace
+
+namespace {
+
+// A masked list of rows (each a panel, an icon and a label) and a turned, scaled badge, laid out at a given
+// scroll, turn and scale.
+struct MovableScene {
+    RectTransform* content = nullptr;
+    RectTransform* badge = nullptr;
+};
+
+MovableScene BuildMovable(float scroll, float turn, float scale) {
+    MovableScene s;
+    Canvas* canvas = uitest::MakeCanvas();
+    RectTransform* panel = uitest::MakeRect("Panel", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                            {0.5f, 0.5f}, {}, {400, 300});
+    panel->gameObject().AddComponent<RectMask2D>();
+    s.content = uitest::MakeRect("Content", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, scroll}, {0, 600});
+    auto sprite = Sprite::CreateShape("icon", {32, 32}, SpriteShape::RoundRect, Color::white(), "ic");
+    for (int i = 0; i < 6; ++i) {
+        RectTransform* row = uitest::MakeRect("Row" + std::to_string(i), s.content, {0, 1}, {1, 1}, {0.5f, 1},
+                                              {0, -60.0f * static_cast<float>(i)}, {-20, 50});
+        row->gameObject().AddComponent<Image>()->SetColor({0.2f, 0.4f, 0.6f, 1});
+        uitest::MakeImage("Icon", row, {-150, 0}, {40, 40})->SetSprite(sprite);
+        auto* label = uitest::MakeRect("Label", row, {0.2f, 0}, {1, 1}, {0, 0.5f}, {}, {})
+                          ->gameObject()
+                          .AddComponent<Text>();
+        label->SetText("Player " + std::to_string(i + 1));
+    }
+    s.badge =
+        uitest::MakeRect("Badge", &canvas->transform(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-120, -80}, {100, 60});
+    s.badge->gameObject().AddComponent<Image>()->SetSprite(sprite);
+    uitest::MakeImage("Dot", s.badge, {30, 10}, {12, 12});
+    s.badge->SetLocalEulerAngles({0, 0, turn});
+    s.badge->SetLocalScale({scale, scale, 1});
+    return s;
+}
+
+std::vector<std::string> CurrentLines() {
+    return testsupport::DumpDrawList(RenderSystem::Current().CurrentDrawList());
+}
+
+// Kept items of a graphic that only moved (its parent scrolled, turned or scaled) are projected again: each
+// next frame draws them where they now are, as a fresh build of the moved scene does, item for item, the mask
+// cutting away what left it and showing again what came back.
+TEST(CanvasSystemTest, MovedGraphicsDrawAsAFreshBuildOfTheMovedScene) {
+    std::vector<std::string> start, moved;
+    {
+        testsupport::Headless h;
+        MovableScene s = BuildMovable(-100, 0, 1);
+        h.Frame();
+        h.Frame();  // kept from here on
+        start = CurrentLines();
+        EXPECT_EQ(RenderSystem::Current().CurrentDrawList().FindBySource("Canvas/Panel/Content/Row5/Icon"),
+                  nullptr);
+        const DrawItem* icon =
+            RenderSystem::Current().CurrentDrawList().FindBySource("Canvas/Panel/Content/Row0/Icon");
+        ASSERT_NE(icon, nullptr);
+        const float y0 = icon->quad[0].y;
+        for (int frame = 1; frame <= 4; ++frame) {
+            SCOPED_TRACE(frame);
+            s.content->SetAnchoredPosition({0, -100.0f + 70.0f * static_cast<float>(frame)});
+            s.badge->SetLocalEulerAngles({0, 0, 10.0f * static_cast<float>(frame)});
+            s.badge->SetLocalScale(
+                {1.0f + 0.125f * static_cast<float>(frame), 1.0f + 0.125f * static_cast<float>(frame), 1});
+            h.Frame();
+            const DrawList& list = RenderSystem::Current().CurrentDrawList();
+            icon = list.FindBySource("Canvas/Panel/Content/Row0/Icon");
+            if (frame == 1) {
+                // The parent's move shows at once, by the move.
+                ASSERT_NE(icon, nullptr);
+                EXPECT_NEAR(icon->quad[0].y, y0 + 70.0f, 0.05f);
+            }
+            if (frame == 4) {
+                // Scrolled past the mask's top: the first row is gone, the last one (hidden at the start)
+                // came into view.
+                EXPECT_EQ(icon, nullptr);
+                EXPECT_NE(list.FindBySource("Canvas/Panel/Content/Row5/Icon"), nullptr);
+            }
+        }
+        moved = CurrentLines();
+        EXPECT_NE(moved, start);
+        // Back where it started: the very list of the start.
+        s.content->SetAnchoredPosition({0, -100});
+        s.badge->SetLocalEulerAngles({0, 0, 0});
+        s.badge->SetLocalScale({1, 1, 1});
+        h.Frame();
+        EXPECT_EQ(CurrentLines(), start);
+        // A change of content after the moves still shows in the next frame.
+        s.badge->gameObject().GetComponent<Image>()->SetColor(Color::red());
+        h.Frame();
+        EXPECT_EQ(RenderSystem::Current().CurrentDrawList().FindBySource("Canvas/Badge")->color,
+                  Color::red());
+        // So does an effect added to a kept graphic, and its removal.
+        auto badgeItems = [] {
+            int n = 0;
+            for (const DrawItem& d : RenderSystem::Current().CurrentDrawList().items)
+                n += d.Source() == "Canvas/Badge";
+            return n;
+        };
+        auto* outline = s.badge->gameObject().AddComponent<Outline>();
+        h.Frame();
+        EXPECT_EQ(badgeItems(), 5);
+        GameObject::Destroy(outline);
+        h.Frame();  // destroyed at the end of this frame
+        h.Frame();
+        EXPECT_EQ(badgeItems(), 1);
+    }
+    {
+        testsupport::Headless h;
+        BuildMovable(180, 40, 1.5f);
+        h.Frame();
+        EXPECT_EQ(CurrentLines(), moved);
+    }
 }
 
 }  // namespace
