@@ -325,7 +325,7 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 }
                 key.depth = g->Depth();
                 if (kept.valid && kept.key == key) {
-                    out.Append(kept.items.data(), kept.items.data() + kept.items.size());
+                    out.Lend(kept.items);
                     continue;
                 }
             }

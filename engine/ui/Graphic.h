@@ -153,7 +153,7 @@ private:
         int64_t newestComponent = -1;
         std::vector<BaseMeshEffect*> effects;  // every mesh effect on the object, in component order
         std::vector<uint64_t> effectStamps;  // per effect: 0 off, else its stamp marked on
-        std::vector<DrawItem> items;
+        KeptDrawItems items;
     };
 
     // Finds the object's mesh effects again when its component list changed; true when it did.
