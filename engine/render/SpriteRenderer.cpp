@@ -68,9 +68,13 @@ const Vector3* SpriteRenderer::WorldCorners() const {
     // Bitwise: the cached corners must be exactly what mapping these would give.
     if (corners_.transform != t.InstanceId() || corners_.version != t.Version() ||
         std::memcmp(corners_.local, local, sizeof local) != 0) {
+        // The world pose once; each corner as TransformPoint maps it.
+        const Vector3 position = t.Position();
+        const Quaternion rotation = t.Rotation();
+        const Vector3 scale = t.LossyScale();
         for (int i = 0; i < 4; ++i) {
             corners_.local[i] = local[i];
-            corners_.world[i] = t.TransformPoint(local[i]);
+            corners_.world[i] = position + rotation * Vector3::Scale(scale, local[i]);
         }
         corners_.transform = t.InstanceId();
         corners_.version = t.Version();
