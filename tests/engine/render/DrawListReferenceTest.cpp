@@ -531,3 +531,18 @@ TEST(DrawListChangeTest, ASpritesCornersFollowItsFlipsSizeAndParentInTheNextFram
     ASSERT_NE(Find("Parent/Child"), nullptr);
     EXPECT_EQ(Find("Parent/Child")->quad, tiled);
 }
+
+TEST(DrawListChangeTest, AGraphicDestroyedAtTheEndOfAFrameLeavesThatFramesListWhole) {
+    testsupport::Headless h;
+    UiScene s = BuildUi();
+    h.Frames(2);  // the icon's items are kept and lent to the list
+    const std::vector<std::string> kept = Lines();
+    const ObjectId icon = s.icon->Id();
+    // Drawn in this frame, then gone at its end: the list still holds the items it drew.
+    GameObject::Destroy(&s.icon->gameObject());
+    h.Frame();
+    EXPECT_EQ(Object::Resolve(icon), nullptr);
+    EXPECT_EQ(Lines(), kept);
+    h.Frame();
+    EXPECT_EQ(Find("Main/Panel/Content/Row0/Icon"), nullptr);
+}
