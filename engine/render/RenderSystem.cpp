@@ -201,10 +201,17 @@ void RenderSystem::Build() {
     // writing to a lent item would copy it.
     const DrawItems& items = list_.items;
     const size_t n = items.size();
-    keys_.resize(n);
-    for (size_t i = 0; i < n; ++i) keys_[i] = items[i].key;
-    if (keys_ != sortedKeys_) {
-        sortedKeys_.swap(keys_);
+    // One pass: the kept keys take this frame's where they differ.
+    bool changed = sortedKeys_.size() != n;
+    sortedKeys_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const SortKey& key = items[i].key;
+        if (!(key == sortedKeys_[i])) {
+            sortedKeys_[i] = key;
+            changed = true;
+        }
+    }
+    if (changed) {
         const std::vector<SortKey>& keys = sortedKeys_;
         sortedOrder_.resize(n);
         for (size_t i = 0; i < n; ++i) sortedOrder_[i] = static_cast<uint32_t>(i);

@@ -67,9 +67,8 @@ private:
     std::vector<DrawSource*> sources_;
     std::unique_ptr<RenderBackend> backend_;
     DrawList list_;
-    // Reused each frame by the sort: this frame's keys in build order, and the keys the last sort ran on
-    // with the order it found (the same keys again take that order without sorting).
-    std::vector<SortKey> keys_;
+    // Reused each frame by the sort: the keys the last sort ran on, in build order, with the order it found
+    // (the same keys again take that order without sorting).
     std::vector<SortKey> sortedKeys_;
     std::vector<uint32_t> sortedOrder_;
     bool sortedInOrder_ = true;         // that order is the build order
