@@ -1,6 +1,8 @@
 // Camera conversions use the camera's transform basis: right = +x, up = +y, view = +z of its rotation.
 #include "engine/render/Camera.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -58,6 +60,8 @@ float Camera::Aspect() const {
 }
 
 Vector3 Camera::Forward() const { return transform().Forward(); }
+
+Vector3 Camera::ViewPosition() const { return batched_ ? batch_.position : transform().Position(); }
 
 Camera::Projection Camera::ComputeProjection() const {
     Projection p;
@@ -131,7 +135,9 @@ bool Camera::SeesBounds(const Bounds& bounds) const {
     float minX = Mathf::Infinity, minY = Mathf::Infinity, maxX = Mathf::NegativeInfinity, maxY = Mathf::NegativeInfinity;
     float minDepth = Mathf::Infinity, maxDepth = Mathf::NegativeInfinity;
     bool any = false;
-    for (int i = 0; i < 8; ++i) {
+    // A flat box (a sprite's) has four distinct corners, not eight.
+    const int corners = std::bit_cast<uint32_t>(lo.z) == std::bit_cast<uint32_t>(hi.z) ? 4 : 8;
+    for (int i = 0; i < corners; ++i) {
         const Vector3 corner{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
         const Vector3 s = WorldToScreenPoint(corner);
         minDepth = Mathf::Min(minDepth, s.z);

@@ -63,6 +63,10 @@ public:
     float Aspect() const;
 
     Vector3 Forward() const;
+    // The world position and view direction, frozen inside a projection batch (the same values as
+    // transform().Position() and Forward()).
+    Vector3 ViewPosition() const;
+    Vector3 ViewForward() const { return batched_ ? batch_.forward : Forward(); }
     // Screen pixels (origin bottom-left) plus depth along the view; a negative depth mirrors through the camera.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // Pixels (origin bottom-left) in x, y; depth along the view in z. Inline: the draw list projects every

@@ -1,6 +1,7 @@
 // Draw list ordering and lookups.
 #include "engine/render/DrawList.h"
 
+#include <utility>
 
 #include "engine/render/Material.h"
 
@@ -54,42 +55,121 @@ void DrawItem::Reset() {
     clipMin = clipMax = Vector2{};
 }
 
-DrawItem& DrawItems::Add() {
-    if (size_ == slots_.size()) {
-        slots_.emplace_back();
+KeptDrawItems& KeptDrawItems::operator=(const KeptDrawItems& other) {
+    Hold(other.block_);
+    Release(block_);
+    block_ = other.block_;
+    return *this;
+}
+
+void KeptDrawItems::Unshare() {
+    if (block_ && block_->holders == 1) return;
+    Block* fresh = new Block;
+    fresh->holders = 1;
+    Release(block_);
+    block_ = fresh;
+}
+
+void KeptDrawItems::Own() {
+    if (block_ && block_->holders == 1) return;
+    Block* fresh = new Block;
+    fresh->holders = 1;
+    if (block_) fresh->items = block_->items;
+    Release(block_);
+    block_ = fresh;
+}
+
+void KeptDrawItems::clear() {
+    if (!block_) return;
+    if (block_->holders == 1) {
+        block_->items.clear();
     } else {
-        slots_[size_].Reset();
+        Release(block_);
+        block_ = nullptr;
     }
-    return slots_[size_++];
+}
+
+DrawItem& DrawItems::NextSlot() {
+    if (used_ == chunks_.size() * kChunk) chunks_.push_back(std::make_unique<DrawItem[]>(kChunk));
+    DrawItem& slot = chunks_[used_ / kChunk][used_ % kChunk];
+    ++used_;
+    return slot;
+}
+
+DrawItem& DrawItems::Add() {
+    DrawItem& item = NextSlot();
+    item.Reset();
+    entries_.push_back(reinterpret_cast<uintptr_t>(&item));
+    return item;
+}
+
+DrawItem& DrawItems::AddCopyOf(size_t i) {
+    DrawItem& item = NextSlot();
+    item = *Item(entries_[i]);
+    entries_.push_back(reinterpret_cast<uintptr_t>(&item));
+    return item;
+}
+
+DrawItem& DrawItems::OwnCopy(size_t i) {
+    DrawItem& item = NextSlot();
+    item = *Item(entries_[i]);
+    entries_[i] = reinterpret_cast<uintptr_t>(&item);
+    return item;
+}
+
+DrawItems& DrawItems::operator=(const DrawItems& other) {
+    if (this == &other) return *this;
+    clear();
+    for (const DrawItem& from : other) {
+        DrawItem& item = NextSlot();
+        item = from;
+        entries_.push_back(reinterpret_cast<uintptr_t>(&item));
+    }
+    return *this;
+}
+
+DrawItems& DrawItems::operator=(DrawItems&& other) noexcept {
+    if (this == &other) return *this;
+    ReleaseLent();
+    chunks_ = std::move(other.chunks_);
+    used_ = std::exchange(other.used_, 0);
+    entries_ = std::move(other.entries_);
+    scratch_ = std::move(other.scratch_);
+    lent_ = std::move(other.lent_);
+    other.chunks_.clear();
+    other.entries_.clear();
+    other.lent_.clear();
+    return *this;
 }
 
 void DrawItems::Append(const DrawItem* first, const DrawItem* last) {
     for (; first != last; ++first) {
-        if (size_ == slots_.size()) {
-            slots_.push_back(*first);
-            ++size_;
-        } else {
-            slots_[size_++] = *first;
-        }
+        DrawItem& item = NextSlot();
+        item = *first;
+        entries_.push_back(reinterpret_cast<uintptr_t>(&item));
     }
 }
 
-void DrawItems::Permute(std::vector<uint32_t>& order) {
-    // Follows each cycle of the permutation: its first item waits aside while every place takes the item
-    // it wants, one move each; a done place is marked by its own index.
-    for (uint32_t start = 0; start < order.size(); ++start) {
-        if (order[start] == start) continue;
-        aside_ = std::move(slots_[start]);
-        uint32_t at = start;
-        while (order[at] != start) {
-            const uint32_t from = order[at];
-            slots_[at] = std::move(slots_[from]);
-            order[at] = at;
-            at = from;
-        }
-        slots_[at] = std::move(aside_);
-        order[at] = at;
-    }
+void DrawItems::Lend(const KeptDrawItems& kept) {
+    if (kept.empty()) return;
+    KeptDrawItems::Hold(kept.block_);
+    lent_.push_back(kept.block_);
+    const std::vector<DrawItem>& items = kept.block_->items;
+    const size_t at = entries_.size();
+    entries_.resize(at + items.size());
+    uintptr_t* entry = entries_.data() + at;
+    for (const DrawItem& item : items) *entry++ = reinterpret_cast<uintptr_t>(&item) | kLent;
+}
+
+void DrawItems::ReleaseLent() {
+    for (KeptDrawItems::Block* block : lent_) KeptDrawItems::Release(block);
+    lent_.clear();
+}
+
+void DrawItems::Permute(const std::vector<uint32_t>& order) {
+    scratch_.resize(entries_.size());
+    for (size_t i = 0; i < order.size(); ++i) scratch_[i] = entries_[order[i]];
+    entries_.swap(scratch_);
 }
 
 void DrawList::Clear() {

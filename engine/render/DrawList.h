@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,45 +115,186 @@ struct DrawItem {
     std::string_view Source() const { return source ? std::string_view(*source) : std::string_view{}; }
 };
 
-// The frame's items. Clearing keeps the items past the end constructed, so a steady frame refills them in
-// place and their strings and point lists keep their room (no allocation once the list has grown).
-class DrawItems {
+class DrawItems;
+
+// Items a producer keeps from frame to frame and lends to the frame's list, which refers to them rather than
+// copying them. The list holds each lent block until it is cleared, so the items outlive their producer if
+// need be; refilling a block a list still holds starts a fresh one, and the list keeps seeing the old items.
+// Single-threaded, like the frame.
+class KeptDrawItems {
 public:
-    size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    DrawItem& operator[](size_t i) { return slots_[i]; }
-    const DrawItem& operator[](size_t i) const { return slots_[i]; }
-    DrawItem* begin() { return slots_.data(); }
-    DrawItem* end() { return slots_.data() + size_; }
-    const DrawItem* begin() const { return slots_.data(); }
-    const DrawItem* end() const { return slots_.data() + size_; }
-    const DrawItem* data() const { return slots_.data(); }
-    DrawItem& front() { return slots_.front(); }
-    DrawItem& back() { return slots_[size_ - 1]; }
-    const DrawItem& front() const { return slots_.front(); }
-    const DrawItem& back() const { return slots_[size_ - 1]; }
+    KeptDrawItems() = default;
+    KeptDrawItems(const KeptDrawItems& other) : block_(other.block_) { Hold(block_); }
+    KeptDrawItems& operator=(const KeptDrawItems& other);
+    ~KeptDrawItems() { Release(block_); }
+
+    size_t size() const { return block_ ? block_->items.size() : 0; }
+    bool empty() const { return size() == 0; }
+    const DrawItem* data() const { return block_ ? block_->items.data() : nullptr; }
+    const DrawItem* begin() const { return data(); }
+    const DrawItem* end() const { return data() + size(); }
+    const DrawItem& operator[](size_t i) const { return block_->items[i]; }
+    // The items from first to last in place of the kept ones (their strings keep their room).
+    template <class It>
+    void assign(It first, It last) {
+        Unshare();
+        block_->items.assign(first, last);
+    }
+    // n items, to be filled through Edit (those already kept keep their strings' room).
+    void resize(size_t n) {
+        Own();
+        block_->items.resize(n);
+    }
+    // The kept items to change in place; a block that a list still holds is copied first, so the list's
+    // frame stays as it was drawn.
+    DrawItem* Edit() {
+        Own();
+        return block_->items.data();
+    }
+    void clear();
+
+private:
+    friend class DrawItems;
+    struct Block {
+        std::vector<DrawItem> items;
+        int holders = 0;
+    };
+    static void Hold(Block* block) {
+        if (block) ++block->holders;
+    }
+    static void Release(Block* block) {
+        if (block && --block->holders == 0) delete block;
+    }
+    // A block held by this one alone, to fill.
+    void Unshare();
+    // A block held by this one alone with the items it had.
+    void Own();
+
+    Block* block_ = nullptr;
+};
+
+// The frame's items, in draw order. The list keeps its own items in slots that never move and refers to
+// lent ones (KeptDrawItems); sorting reorders the references, never the items. Clearing keeps the own slots
+// constructed, so a steady frame refills them in place and their strings and point lists keep their room
+// (no allocation once the list has grown). Writing through a non-const access to a lent item first copies
+// it into an own slot, so a lender's items are never changed through the list.
+class DrawItems {
+    template <class Owner, class Item>
+    class Iter {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = DrawItem;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Item*;
+        using reference = Item&;
+        Iter() = default;
+        Iter(Owner* owner, size_t at) : owner_(owner), at_(at) {}
+        // Const iterators from non-const ones.
+        template <class O, class I>
+        Iter(const Iter<O, I>& other) : owner_(other.owner_), at_(other.at_) {}
+        reference operator*() const { return (*owner_)[at_]; }
+        pointer operator->() const { return &(*owner_)[at_]; }
+        reference operator[](difference_type n) const { return (*owner_)[at_ + static_cast<size_t>(n)]; }
+        Iter& operator++() { ++at_; return *this; }
+        Iter operator++(int) { Iter was = *this; ++at_; return was; }
+        Iter& operator--() { --at_; return *this; }
+        Iter operator--(int) { Iter was = *this; --at_; return was; }
+        Iter& operator+=(difference_type n) { at_ += static_cast<size_t>(n); return *this; }
+        Iter& operator-=(difference_type n) { at_ -= static_cast<size_t>(n); return *this; }
+        friend Iter operator+(Iter it, difference_type n) { return it += n; }
+        friend Iter operator+(difference_type n, Iter it) { return it += n; }
+        friend Iter operator-(Iter it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const Iter& a, const Iter& b) {
+            return static_cast<difference_type>(a.at_) - static_cast<difference_type>(b.at_);
+        }
+        friend bool operator==(const Iter& a, const Iter& b) { return a.at_ == b.at_; }
+        friend auto operator<=>(const Iter& a, const Iter& b) { return a.at_ <=> b.at_; }
+
+    private:
+        template <class O, class I>
+        friend class Iter;
+        Owner* owner_ = nullptr;
+        size_t at_ = 0;
+    };
+
+public:
+    using iterator = Iter<DrawItems, DrawItem>;
+    using const_iterator = Iter<const DrawItems, const DrawItem>;
+    using value_type = DrawItem;
+
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const DrawItem& operator[](size_t i) const { return *Item(entries_[i]); }
+    DrawItem& operator[](size_t i) {
+        return (entries_[i] & kLent) ? OwnCopy(i) : *reinterpret_cast<DrawItem*>(entries_[i]);
+    }
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, size()}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+    // The order of the items (benchmarks pin it).
+    const void* data() const { return entries_.data(); }
+    DrawItem& front() { return (*this)[0]; }
+    DrawItem& back() { return (*this)[size() - 1]; }
+    const DrawItem& front() const { return (*this)[0]; }
+    const DrawItem& back() const { return (*this)[size() - 1]; }
 
     DrawItems() = default;
-    DrawItems(std::initializer_list<DrawItem> items) : slots_(items), size_(items.size()) {}
+    DrawItems(std::initializer_list<DrawItem> items) { *this = items; }
+    // Copies hold copies of every item, lent or not.
+    DrawItems(const DrawItems& other) { *this = other; }
+    DrawItems& operator=(const DrawItems& other);
+    DrawItems(DrawItems&& other) noexcept { *this = std::move(other); }
+    DrawItems& operator=(DrawItems&& other) noexcept;
     DrawItems& operator=(std::initializer_list<DrawItem> items) {
         clear();
         for (const DrawItem& item : items) push_back(item);
         return *this;
     }
+    ~DrawItems() { ReleaseLent(); }
 
-    void clear() { size_ = 0; }
+    void clear() {
+        entries_.clear();
+        used_ = 0;
+        ReleaseLent();
+    }
     // A default item at the end.
     DrawItem& Add();
+    // A copy of item i at the end.
+    DrawItem& AddCopyOf(size_t i);
     void push_back(const DrawItem& item) { Add() = item; }
     void push_back(DrawItem&& item) { Add() = std::move(item); }
+    // Copies of the items at the end.
     void Append(const DrawItem* first, const DrawItem* last);
-    // Puts the item at order[i] in place i (order is a permutation of 0..size-1; it is used up as scratch).
-    void Permute(std::vector<uint32_t>& order);
+    // The kept items at the end, referred to rather than copied (held until the list is cleared).
+    void Lend(const KeptDrawItems& kept);
+    // The kept items for which lend(item) is true, the same way.
+    template <class Pred>
+    void LendWhere(const KeptDrawItems& kept, Pred lend) {
+        if (kept.empty()) return;
+        KeptDrawItems::Hold(kept.block_);
+        lent_.push_back(kept.block_);
+        for (const DrawItem& item : kept.block_->items) {
+            if (lend(item)) entries_.push_back(reinterpret_cast<uintptr_t>(&item) | kLent);
+        }
+    }
+    // Puts the item at order[i] in place i (order is a permutation of 0..size-1); the items stay where they are.
+    void Permute(const std::vector<uint32_t>& order);
 
 private:
-    std::vector<DrawItem> slots_;
-    size_t size_ = 0;
-    DrawItem aside_;  // Permute's spare place
+    static constexpr uintptr_t kLent = 1;  // an entry's low bit: the item is a lent one
+    static constexpr size_t kChunk = 64;   // own slots per chunk
+    static const DrawItem* Item(uintptr_t entry) { return reinterpret_cast<const DrawItem*>(entry & ~kLent); }
+    // The next own slot as it was left (a reused slot keeps its strings' room).
+    DrawItem& NextSlot();
+    DrawItem& OwnCopy(size_t i);
+    void ReleaseLent();
+
+    std::vector<std::unique_ptr<DrawItem[]>> chunks_;
+    size_t used_ = 0;  // own slots in use
+    std::vector<uintptr_t> entries_;  // the items in order: own slots, or lent items with kLent set
+    std::vector<uintptr_t> scratch_;  // Permute's
+    std::vector<KeptDrawItems::Block*> lent_;  // held until clear
 };
 
 // One camera's share of the frame.

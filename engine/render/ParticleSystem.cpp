@@ -150,18 +150,16 @@ Bounds ParticleSystem::GetBounds() const {
 
 void ParticleSystem::EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const {
     if (particles_.empty()) return;
-    // The first particle's item carries the renderer's key and material; the others copy it in place.
+    // The first particle's item carries the renderer's key, material and sprite; the others copy it.
     const size_t first = out.size();
-    AddItem(out, DrawKind::Particle, camera, cameraRank, pass);
+    DrawItem& head = AddItem(out, DrawKind::Particle, camera, cameraRank, pass);
+    head.sprite = "particle";
+    head.shape = SpriteShape::Circle;
     const Vector3 right = camera.transform().Right() * (startSize_ * 0.5f);
     const Vector3 up = camera.transform().Up() * (startSize_ * 0.5f);
     for (size_t i = 0; i < particles_.size(); ++i) {
         const Particle& p = particles_[i];
-        if (i > 0) {
-            DrawItem& copy = out.Add();
-            copy = out[first];
-        }
-        DrawItem& item = out.back();
+        DrawItem& item = i > 0 ? out.AddCopyOf(first) : head;
         item.key.sub = static_cast<int>(i);
         item.quad = {Vector2(camera.WorldToScreenPoint(p.position - right - up)),
                      Vector2(camera.WorldToScreenPoint(p.position + right - up)),
@@ -171,8 +169,6 @@ void ParticleSystem::EmitDrawItems(const Camera& camera, int cameraRank, int pas
         Color c = startColor_;
         c.a *= startLifetime_ > 0.0f ? 1.0f - p.age / startLifetime_ : 1.0f;
         item.color = c;
-        item.sprite = "particle";
-        item.shape = SpriteShape::Circle;
     }
 }
 

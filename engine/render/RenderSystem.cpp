@@ -195,54 +195,54 @@ void RenderSystem::Build() {
     }
     building_ = false;
     mainSeenValid_ = false;
-    // The items are large: sort their small keys, then swap the items into place along the order's cycles.
+    // Sorts the keys, then reorders the list's references to the items (never the items themselves).
     // Ties keep insertion order (the index breaks them); a list already in order (the UI adds its items in
-    // order) is left as it is, and the same keys as the last sort take its order again.
-    DrawItems& items = list_.items;
-    bool inOrder = true;
-    bool sameKeys = sortedKeys_.size() == items.size();
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i > 0 && inOrder) inOrder = !(items[i].key < items[i - 1].key);
-        if (sameKeys) sameKeys = items[i].key == sortedKeys_[i];
-        if (!inOrder && !sameKeys) break;
-    }
-    if (inOrder) return;
-    if (!sameKeys) {
-        sortedKeys_.clear();
-        order_.clear();
-        sortedOrder_.clear();
-        for (size_t i = 0; i < items.size(); ++i) {
-            sortedKeys_.push_back(items[i].key);
-            order_.push_back({items[i].key, static_cast<uint32_t>(i)});
-            sortedOrder_.push_back(static_cast<uint32_t>(i));
+    // order) is left as it is, and the same keys as the last sort take its order again. Read-only access:
+    // writing to a lent item would copy it.
+    const DrawItems& items = list_.items;
+    const size_t n = items.size();
+    // One pass: the kept keys take this frame's where they differ.
+    bool changed = sortedKeys_.size() != n;
+    sortedKeys_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const SortKey& key = items[i].key;
+        if (!(key == sortedKeys_[i])) {
+            sortedKeys_[i] = key;
+            changed = true;
         }
+    }
+    if (changed) {
+        const std::vector<SortKey>& keys = sortedKeys_;
+        sortedOrder_.resize(n);
+        for (size_t i = 0; i < n; ++i) sortedOrder_[i] = static_cast<uint32_t>(i);
+        sortedInOrder_ = true;
         // Cameras add their items in rank order, the rank being the key's first field: each camera's run
         // sorts on its own, and a run already in order (a camera drawing only UI) is left as it is.
-        for (size_t start = 0; start < order_.size();) {
+        for (size_t start = 0; start < n;) {
             size_t end = start + 1;
             bool runInOrder = true;
-            for (; end < order_.size() && order_[end].key.camera == order_[start].key.camera; ++end) {
-                if (runInOrder) runInOrder = !(order_[end].key < order_[end - 1].key);
+            for (; end < n && keys[end].camera == keys[start].camera; ++end) {
+                if (runInOrder) runInOrder = !(keys[end] < keys[end - 1]);
             }
-            if (end < order_.size() && order_[end].key < order_[end - 1].key) {
+            if (end < n && keys[end] < keys[end - 1]) {
                 // Ranks out of order (items added by hand): one sort over everything.
                 start = 0;
-                end = order_.size();
+                end = n;
                 runInOrder = false;
             }
             if (!runInOrder) {
-                std::sort(order_.begin() + static_cast<std::ptrdiff_t>(start),
-                          order_.begin() + static_cast<std::ptrdiff_t>(end),
-                          [](const KeyedIndex& a, const KeyedIndex& b) {
-                              return a.key < b.key || (!(b.key < a.key) && a.index < b.index);
+                sortedInOrder_ = false;
+                std::sort(sortedOrder_.begin() + static_cast<std::ptrdiff_t>(start),
+                          sortedOrder_.begin() + static_cast<std::ptrdiff_t>(end),
+                          [&keys](uint32_t a, uint32_t b) {
+                              return keys[a] < keys[b] || (!(keys[b] < keys[a]) && a < b);
                           });
-                for (size_t i = start; i < end; ++i) sortedOrder_[i] = order_[i].index;
             }
             start = end;
         }
     }
-    permutation_.assign(sortedOrder_.begin(), sortedOrder_.end());
-    items.Permute(permutation_);
+    if (sortedInOrder_) return;
+    list_.items.Permute(sortedOrder_);
 }
 
 }  // namespace engine

@@ -67,17 +67,11 @@ private:
     std::vector<DrawSource*> sources_;
     std::unique_ptr<RenderBackend> backend_;
     DrawList list_;
-    // Reused each frame by the sort: keys with their item's index.
-    struct KeyedIndex {
-        SortKey key;
-        uint32_t index = 0;
-    };
-    std::vector<KeyedIndex> order_;
-    // The keys the last sort ran on, in build order, and the order it found: the same keys again take that
-    // order without sorting.
+    // Reused each frame by the sort: the keys the last sort ran on, in build order, with the order it found
+    // (the same keys again take that order without sorting).
     std::vector<SortKey> sortedKeys_;
     std::vector<uint32_t> sortedOrder_;
-    std::vector<uint32_t> permutation_;  // scratch for applying the order in place
+    bool sortedInOrder_ = true;         // that order is the build order
     std::vector<Camera*> frameCameras_;
     // Whether each renderer was seen by the main camera this frame, and whether that still holds for the
     // build (no visibility hook fired and the renderer list did not change since the test).

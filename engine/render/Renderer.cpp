@@ -112,8 +112,8 @@ DrawItem& Renderer::AddItem(DrawItems& out, DrawKind kind, const Camera& camera,
         item.key.layer = sortingLayer_;
         item.key.order = sortingOrder_;
     }
-    const Vector3 toObject = transform().Position() - camera.transform().Position();
-    item.key.distance = Vector3::Dot(toObject, camera.Forward());
+    const Vector3 toObject = transform().Position() - camera.ViewPosition();
+    item.key.distance = Vector3::Dot(toObject, camera.ViewForward());
     item.key.creation = InstanceId();
     item.TakeMaterial(*materials_[0]);
     item.source = transform().SharedPath();

@@ -1,6 +1,8 @@
 // Sprite quads: corners are listed by uv so that flips only reorder them.
 #include "engine/render/SpriteRenderer.h"
 
+#include <cstring>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
@@ -59,15 +61,33 @@ Vector4 SpriteRenderer::SliceShares() const {
     return {l / size.x, bo / size.y, r / size.x, t / size.y};
 }
 
-Bounds SpriteRenderer::GetBounds() const {
-    Vector3 corners[4];
-    LocalCorners(corners);
+const Vector3* SpriteRenderer::WorldCorners() const {
+    Vector3 local[4];
+    LocalCorners(local);
     const Transform& t = transform();
-    Vector3 lo = t.TransformPoint(corners[0]), hi = lo;
+    // Bitwise: the cached corners must be exactly what mapping these would give.
+    if (corners_.transform != t.InstanceId() || corners_.version != t.Version() ||
+        std::memcmp(corners_.local, local, sizeof local) != 0) {
+        // The world pose once; each corner as TransformPoint maps it.
+        const Vector3 position = t.Position();
+        const Quaternion rotation = t.Rotation();
+        const Vector3 scale = t.LossyScale();
+        for (int i = 0; i < 4; ++i) {
+            corners_.local[i] = local[i];
+            corners_.world[i] = position + rotation * Vector3::Scale(scale, local[i]);
+        }
+        corners_.transform = t.InstanceId();
+        corners_.version = t.Version();
+    }
+    return corners_.world;
+}
+
+Bounds SpriteRenderer::GetBounds() const {
+    const Vector3* corners = WorldCorners();
+    Vector3 lo = corners[0], hi = lo;
     for (int i = 1; i < 4; ++i) {
-        const Vector3 p = t.TransformPoint(corners[i]);
-        lo = Vector3::Min(lo, p);
-        hi = Vector3::Max(hi, p);
+        lo = Vector3::Min(lo, corners[i]);
+        hi = Vector3::Max(hi, corners[i]);
     }
     Bounds b;
     b.SetMinMax(lo, hi);
@@ -77,10 +97,8 @@ Bounds SpriteRenderer::GetBounds() const {
 void SpriteRenderer::EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const {
     if (!sprite_) return;
     DrawItem& item = AddItem(out, DrawKind::Sprite, camera, cameraRank, pass);
-    Vector3 corners[4];
-    LocalCorners(corners);
-    const Transform& t = transform();
-    for (int i = 0; i < 4; ++i) item.quad[static_cast<size_t>(i)] = Vector2(camera.WorldToScreenPoint(t.TransformPoint(corners[i])));
+    const Vector3* corners = WorldCorners();
+    for (int i = 0; i < 4; ++i) item.quad[static_cast<size_t>(i)] = Vector2(camera.WorldToScreenPoint(corners[i]));
     const bool described = sprite_->Shape() != SpriteShape::Image;
     item.color = described ? color_ * sprite_->ShapeColor() : color_;
     item.sprite = sprite_->Name();

@@ -1,6 +1,7 @@
 // Draws a sprite on its object's transform: tint, flips, and simple / nine-sliced / tiled draw modes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/Color.h"
@@ -40,6 +41,17 @@ public:
 
 private:
     void LocalCorners(Vector3 out[4]) const;
+    // The corners in the world at uv (0,0), (1,0), (1,1), (0,1): mapped again only when the transform's pose
+    // or the local corners changed, so the visibility test and the draw share one mapping.
+    const Vector3* WorldCorners() const;
+
+    struct CornerCache {
+        int64_t transform = 0;  // instance id: a copy on another object maps its own
+        uint64_t version = 0;
+        Vector3 local[4];
+        Vector3 world[4];
+    };
+    mutable CornerCache corners_;
 
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::white();

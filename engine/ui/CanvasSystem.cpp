@@ -375,8 +375,9 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 if (kept.valid && kept.key == key) {
                     if (!(kept.place == place)) {
                         // Moved (or clipped or seen) differently: the same local corners projected again.
+                        DrawItem* items = kept.items.Edit();
                         for (size_t k = 0; k < kept.items.size(); ++k) {
-                            DrawItem& item = kept.items[k];
+                            DrawItem& item = items[k];
                             project(kept.corners[k], item.quad);
                             item.clipped = clipped;
                             item.clipMin = place.clipMin;
@@ -385,11 +386,9 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                         kept.place = place;
                     }
                     if (clipped) {
-                        for (const DrawItem& item : kept.items) {
-                            if (!cut(item.quad)) out.Append(&item, &item + 1);
-                        }
+                        out.LendWhere(kept.items, [&](const DrawItem& item) { return !cut(item.quad); });
                     } else {
-                        out.Append(kept.items.data(), kept.items.data() + kept.items.size());
+                        out.Lend(kept.items);
                     }
                     continue;
                 }
@@ -412,8 +411,10 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 g->BuildMesh(mesh);
             }
             const size_t quads = mesh.vertices.size() / 4;
+            DrawItem* keptItems = nullptr;
             if (storing) {
                 kept.items.resize(quads);
+                keptItems = kept.items.Edit();
                 kept.corners.resize(quads);
             }
             for (size_t qi = 0; qi < quads; ++qi) {
@@ -426,7 +427,7 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 if (hidden && !storing) continue;
                 DrawItem* slot;
                 if (storing) {
-                    slot = &kept.items[qi];
+                    slot = &keptItems[qi];
                     slot->Reset();
                     kept.corners[qi] = local;
                 } else {
@@ -450,7 +451,13 @@ void CanvasSystem::CollectDrawItems(const Camera& camera, int cameraRank, int pa
                 item.key.innerOrder = g->Depth();
                 item.key.sub = static_cast<int>(qi);
                 item.source = path;
-                if (storing && !hidden) out.Append(&item, &item + 1);
+            }
+            if (storing) {
+                if (clipped) {
+                    out.LendWhere(kept.items, [&](const DrawItem& item) { return !cut(item.quad); });
+                } else {
+                    out.Lend(kept.items);
+                }
             }
             if (keep) {
                 kept.changedBuilds = changedBuilds;

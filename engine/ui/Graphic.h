@@ -165,7 +165,7 @@ private:
         std::vector<BaseMeshEffect*> effects;  // every mesh effect on the object, in component order
         std::vector<uint64_t> effectStamps;    // per effect: 0 off, else its stamp marked on
         // One item per mesh quad, those the masks cut away included, and the quad's corners in local space.
-        std::vector<DrawItem> items;
+        KeptDrawItems items;
         std::vector<std::array<Vector3, 4>> corners;
     };
 

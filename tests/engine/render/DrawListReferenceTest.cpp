@@ -3,6 +3,7 @@
 // kind of change shows in the very next frame's list.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -491,3 +492,57 @@ TEST(DrawListChangeTest, EachCamerasItemsSortInTheirOwnPass) {
 }
 
 }  // namespace
+
+TEST(DrawListChangeTest, ASpritesCornersFollowItsFlipsSizeAndParentInTheNextFrame) {
+    testsupport::Headless h;
+    Camera::CreateMain();
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", &parent->transform());
+    auto* sr = child->AddComponent<SpriteRenderer>();
+    sr->SetSprite(Sprite::CreateShape("box", {100, 50}, SpriteShape::Rect, Color::white()));
+    h.Frame();
+    const std::array<Vector2, 4> start = Find("Parent/Child")->quad;
+
+    parent->transform().SetPosition({1, 0, 0});  // the parent's move alone
+    h.Frame();
+    EXPECT_GT(Find("Parent/Child")->quad[0].x, start[0].x + 10.0f);
+    parent->transform().SetPosition({0, 0, 0});
+    h.Frame();
+    EXPECT_EQ(Find("Parent/Child")->quad, start);
+
+    sr->SetFlipX(true);
+    h.Frame();
+    EXPECT_EQ(Find("Parent/Child")->quad[0], start[1]);
+    EXPECT_EQ(Find("Parent/Child")->quad[1], start[0]);
+    sr->SetFlipX(false);
+
+    sr->SetDrawMode(SpriteDrawMode::Tiled);
+    sr->SetSize({2.0f, 0.5f});
+    h.Frame();
+    const std::array<Vector2, 4> tiled = Find("Parent/Child")->quad;
+    EXPECT_NEAR(tiled[1].x - tiled[0].x, (start[1].x - start[0].x) * 2.0f, 0.5f);
+
+    // Out of the view and back: culled, then drawn where it is.
+    parent->transform().SetPosition({100, 0, 0});
+    h.Frame();
+    EXPECT_EQ(Find("Parent/Child"), nullptr);
+    parent->transform().SetPosition({0, 0, 0});
+    h.Frame();
+    ASSERT_NE(Find("Parent/Child"), nullptr);
+    EXPECT_EQ(Find("Parent/Child")->quad, tiled);
+}
+
+TEST(DrawListChangeTest, AGraphicDestroyedAtTheEndOfAFrameLeavesThatFramesListWhole) {
+    testsupport::Headless h;
+    UiScene s = BuildUi();
+    h.Frames(2);  // the icon's items are kept and lent to the list
+    const std::vector<std::string> kept = Lines();
+    const ObjectId icon = s.icon->Id();
+    // Drawn in this frame, then gone at its end: the list still holds the items it drew.
+    GameObject::Destroy(&s.icon->gameObject());
+    h.Frame();
+    EXPECT_EQ(Object::Resolve(icon), nullptr);
+    EXPECT_EQ(Lines(), kept);
+    h.Frame();
+    EXPECT_EQ(Find("Main/Panel/Content/Row0/Icon"), nullptr);
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,68 @@ TEST(DrawItemsTest, PermutePutsEachItemInItsPlace) {
         items.Permute(scratch);
         for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(items[i].text, std::to_string(order[i])) << "at " << i;
     }
+}
+
+TEST(DrawItemsTest, LentItemsAreReferredToAndOutliveTheirLender) {
+    std::vector<DrawItem> built(2);
+    built[0].text = "a";
+    built[1].text = "b";
+    auto kept = std::make_unique<KeptDrawItems>();
+    kept->assign(built.begin(), built.end());
+    DrawItems items;
+    items.Add().text = "own";
+    items.Lend(*kept);
+    ASSERT_EQ(items.size(), 3u);
+    const DrawItems& view = items;
+    EXPECT_EQ(&view[1], &(*kept)[0]);  // no copy
+    EXPECT_EQ(view[2].text, "b");
+
+    // Refilled while the list still holds the old items: the list keeps seeing them.
+    built[0].text = "c";
+    kept->assign(built.begin(), built.end());
+    EXPECT_EQ((*kept)[0].text, "c");
+    EXPECT_EQ(view[1].text, "a");
+    // The lender goes: the list still holds its items until it is cleared.
+    kept.reset();
+    EXPECT_EQ(view[1].text, "a");
+    EXPECT_EQ(view[2].text, "b");
+    items.clear();
+    EXPECT_TRUE(items.empty());
+}
+
+TEST(DrawItemsTest, WritingToALentItemCopiesIt) {
+    std::vector<DrawItem> built(1);
+    built[0].text = "kept";
+    KeptDrawItems kept;
+    kept.assign(built.begin(), built.end());
+    DrawItems items;
+    items.Lend(kept);
+    items[0].text = "changed";
+    EXPECT_EQ(kept[0].text, "kept");
+    EXPECT_EQ(items[0].text, "changed");
+    // Copies of a list copy every item; sorting through iterators moves copies, not the lent items.
+    items.clear();
+    DrawItem second;
+    second.text = "b";
+    items.push_back(second);
+    items.Lend(kept);
+    DrawItems copy = items;
+    std::sort(copy.begin(), copy.end(), [](const DrawItem& a, const DrawItem& b) { return a.text > b.text; });
+    EXPECT_EQ(copy[0].text, "kept");
+    EXPECT_EQ(copy[1].text, "b");
+    const DrawItems& view = items;
+    EXPECT_EQ(&view[1], &kept[0]);
+}
+
+TEST(DrawItemsTest, AddedItemsKeepTheirPlaceAsTheListGrows) {
+    DrawItems items;
+    DrawItem& first = items.Add();
+    first.text = "first";
+    for (int i = 0; i < 500; ++i) items.Add().text = std::to_string(i);
+    EXPECT_EQ(&items[0], &first);
+    EXPECT_EQ(first.text, "first");
+    EXPECT_EQ(items.AddCopyOf(0).text, "first");
+    EXPECT_EQ(items.size(), 502u);
 }
 
 }  // namespace
