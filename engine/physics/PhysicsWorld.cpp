@@ -84,6 +84,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         Vector2 normal;            // from A towards B
         int count = 0;
         std::array<Vector2, 2> points{};
+        // Where the two colliders and their first listeners were when queued: fetched ahead of the delivery,
+        // never read through (they may be gone by then).
+        std::array<const void*, 4> warm{};
     };
     struct Touch {
         int fixturePairs = 0;
@@ -121,6 +124,21 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     std::vector<b2Body*> boundsDirty;
     uint32_t attachEpoch = 1;
     bool refilterAll = false;
+    // What the last sync of each kind (0: for queries, 1: before a step) saw. When nothing was marked since and
+    // no watched transform, layer, attachment or hierarchy changed, the sync has nothing to find and skips
+    // its walks over the bodies and colliders.
+    struct SyncMark {
+        bool all = true;
+        uint32_t attach = 0;
+        uint64_t shape = 0, layers = 0, moves = 0;
+    };
+    std::array<SyncMark, 2> marks;
+    void MarkSyncNeeded() { marks[0].all = marks[1].all = true; }
+    bool NothingToSync(bool forStep) const {
+        const SyncMark& m = marks[forStep ? 1 : 0];
+        return !m.all && !refilterAll && m.attach == attachEpoch && m.shape == SceneShapeVersion() &&
+               m.layers == LayerAssignmentVersion() && m.moves == Transform::WatchedPoseChanges();
+    }
     int stepCount = 0;
     int delivering = 0;
     // The event lists of each delivery depth (handlers may start a nested delivery): the queued lists are
@@ -168,6 +186,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         e.kind = kind;
         e.a = Handle<Collider2D>(&a);
         e.b = Handle<Collider2D>(&b);
+        e.warm = {&a, &b, a.rt_.ownListeners.inPlace[0], b.rt_.ownListeners.inPlace[0]};
         if (!contact) return e;
         b2Body* ba = contact->GetFixtureA()->GetBody();
         b2Body* bb = contact->GetFixtureB()->GetBody();
@@ -350,7 +369,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
             c.rt_.fixtures.push_back(body->CreateFixture(&def));
         }
-        c.rt_.sensor = c.isTrigger_;
+        SetSensor(c, c.isTrigger_);
         MarkBodyChanged(c);
     }
 
@@ -417,6 +436,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             }
             if (!forStep && body->GetType() == b2_kinematicBody && !rt.teleported) {
                 rt.teleported = true;
+                marks[1].all = true;  // the step drives it from where it was
                 rt.stepPosition = FromB2(body->GetPosition());
                 rt.stepAngle = body->GetAngle();
             }
@@ -490,7 +510,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             if (!forStep) continue;
             if (rt.sensor != c->isTrigger_) {
                 for (b2Fixture* f : rt.fixtures) f->SetSensor(c->isTrigger_);
-                rt.sensor = c->isTrigger_;
+                SetSensor(*c, c->isTrigger_);
                 Refilter(*c);
             }
             const int layer = c->gameObject().Layer();
@@ -512,15 +532,22 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     void Sync(bool forStep, float h) {
         Compact();
-        SyncBodyTransforms(forStep, h);
-        if (forStep) SyncBodyStructure();
-        SyncColliders(forStep);
+        if (!NothingToSync(forStep)) {
+            marks[forStep ? 1 : 0] = {false, attachEpoch, SceneShapeVersion(), LayerAssignmentVersion(),
+                                      Transform::WatchedPoseChanges()};
+            SyncBodyTransforms(forStep, h);
+            if (forStep) SyncBodyStructure();
+            SyncColliders(forStep);
+        }
         FlushBodyChanges();
     }
 
     // --- after the step ---------------------------------------------------------------------------------------
 
     void WriteBack() {
+        // The poses written here are no news to the next sync, unless they moved other watched transforms too.
+        const uint64_t movesBefore = Transform::WatchedPoseChanges();
+        uint64_t ownMoves = 0;
         for (Rigidbody2D* rb : bodies) {
             if (!rb || !rb->rt_.body) continue;
             auto& rt = rb->rt_;
@@ -536,7 +563,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             if (body->IsEnabled() && body->GetType() != b2_staticBody &&
                 (position.x != rt.stepPosition.x || position.y != rt.stepPosition.y || angle != rt.stepAngle)) {
                 Transform& t = PoseOf(*rb);
-                const Vector3 old = t.Position();
+                const Vector3 old = t.Parent() ? t.Position() : t.LocalPosition();
                 const bool move = position.x != old.x || position.y != old.y;
                 const bool turn = angle != rt.stepAngle;
                 if (move && turn) {
@@ -546,14 +573,19 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 } else if (turn) {
                     t.SetRotation(TurnAboutZ(angle));
                 }
+                if ((move || turn) && t.PoseWatched()) ++ownMoves;
                 rt.version = t.Version();
                 for (Collider2D* c : rt.colliders) {
-                    if (!c->rt_.shapeDirty) c->rt_.version = PoseOf(*c).Version();
+                    if (!c->rt_.shapeDirty) c->rt_.version = c->rt_.bodyObject ? PoseOf(*c).Version() : rt.version;
                 }
             }
             rt.stepPosition = position;
             rt.stepAngle = angle;
             rt.teleported = false;
+        }
+        if (Transform::WatchedPoseChanges() != movesBefore + ownMoves) return;
+        for (SyncMark& m : marks) {
+            if (m.moves == movesBefore) m.moves += ownMoves;
         }
     }
 
@@ -597,7 +629,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         return false;
     }
 
+    // Colliders whose fixtures are sensors: without any (and no pair left to end) the trigger pass has nothing
+    // to look at.
+    int sensors = 0;
+    void SetSensor(Collider2D& c, bool sensor) {
+        if (c.rt_.sensor == sensor) return;
+        c.rt_.sensor = sensor;
+        sensors += sensor ? 1 : -1;
+    }
+
     void TriggerPass() {
+        if (sensors == 0 && triggerPairs.empty()) return;
         std::map<PairKey, TriggerPair> current;
         std::vector<PairKey> found;  // discovery order
         OverlapQuery query;
@@ -749,7 +791,13 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         pendingEnters.clear();
         ++delivering;
         for (std::vector<Event>* list : {&batch.exits, &batch.enters, &batch.lateExits, &batch.stays}) {
-            for (const Event& e : *list) {
+            // The objects of an event a few ahead are fetched while this one is delivered.
+            constexpr size_t kAhead = 4;
+            for (size_t i = 0; i < list->size(); ++i) {
+                if (i + kAhead < list->size()) {
+                    for (const void* p : (*list)[i + kAhead].warm) __builtin_prefetch(p);
+                }
+                const Event& e = (*list)[i];
                 Collider2D* a = e.a.Get();
                 Collider2D* b = e.b.Get();
                 if (!a || !b) continue;
@@ -887,6 +935,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     def.allowSleep = true;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.rt_.world = this;
+    rb.transform().WatchPose();
     rb.rt_.body = impl_->world.CreateBody(&def);
     rb.rt_.version = rb.transform().Version();
     rb.rt_.stepPosition = pose.position;
@@ -923,12 +972,16 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     c.rt_.world = this;
     c.rt_.attachEpoch = 0;
     c.rt_.shapeDirty = true;
+    c.transform().WatchPose();
+    impl_->MarkSyncNeeded();
     impl_->colliders.push_back(&c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
     Impl& m = *impl_;
     c.rt_.destroying = true;
+    m.MarkSyncNeeded();
+    m.SetSensor(c, false);
     m.DestroyFixtures(c);
     m.DropTriggerPairs(c, true);
     m.DetachFromBody(c);
@@ -944,5 +997,6 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::AttachmentChanged() { ++impl_->attachEpoch; }
+void PhysicsWorld::SyncNeeded() { impl_->MarkSyncNeeded(); }
 
 }  // namespace engine

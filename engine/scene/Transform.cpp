@@ -28,6 +28,7 @@ Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
     ++version_;
+    if (poseWatched_) ++watchedPoseChanges_;
     if (!dirty_) {
         dirty_ = true;
     }

@@ -755,4 +755,80 @@ TEST_F(PhysicsWorldTest, EveryListenerOnBothObjectsTakesEachStayInOrder) {
     }
 }
 
+// A transform type put in place of an object's transform (as UI rect transforms are).
+class SwappedTransform : public Transform {
+    ENGINE_COMPONENT(SwappedTransform)
+};
+
+TEST_F(PhysicsWorldTest, ChangesAfterQuietStepsStillReachBox2D) {
+    // Each change comes after steps in which nothing moved, so the sync has been finding nothing to do.
+    GameObject* box = Make("Box", {0, 0});
+    Rigidbody2D* rb = AddBody(box, RigidbodyType2D::Dynamic, 0.0f);
+    AddBox(box, {1, 1});
+    GameObject* base = Make("Base", {0, 5});
+    GameObject* post = GameObject::Create("Post", &base->transform());
+    Collider2D* postCollider = AddBox(post, {1, 1});
+    h.Frames(3);
+    b2Body* body = NativeBody(rb);
+    ASSERT_NE(body, nullptr);
+
+    box->transform().SetPosition({2, 0, 0});
+    h.Frame();
+    EXPECT_NEAR(body->GetPosition().x, 2.0f, 1e-4f);
+    h.Frames(3);
+
+    base->transform().SetPosition({-3, 5, 0});  // a static collider moved through its parent
+    h.Frame();
+    EXPECT_TRUE(postCollider->OverlapPoint({-3, 5}));
+    h.Frames(3);
+
+    box->transform().SetLocalScale({3, 1, 1});  // the shape scales with its transform
+    h.Frame();
+    EXPECT_TRUE(Physics2D::OverlapPoint({3.2f, 0}) != nullptr);
+    h.Frames(3);
+
+    rb->SetSimulated(false);
+    h.Frame();
+    EXPECT_FALSE(body->IsEnabled());
+    rb->SetSimulated(true);
+    h.Frame();
+    EXPECT_TRUE(body->IsEnabled());
+    h.Frames(3);
+
+    // A replaced transform is watched as the old one was.
+    Transform* swapped = box->ReplaceTransform<SwappedTransform>();
+    h.Frames(3);
+    swapped->SetPosition({-6, 1, 0});
+    h.Frame();
+    EXPECT_NEAR(body->GetPosition().x, -6.0f, 1e-4f);
+    EXPECT_NEAR(body->GetPosition().y, 1.0f, 1e-4f);
+}
+
+TEST_F(PhysicsWorldTest, TheLastTriggerEndsItsOverlapsWhenTurnedSolidDisabledOrDestroyed) {
+    enum class Change { TurnSolid, Disable, Destroy };
+    for (Change change : {Change::TurnSolid, Change::Disable, Change::Destroy}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        log.clear();
+        GameObject* ground = Ground();
+        GameObject* box = Make("Box", {0, 0.25f});
+        AddBody(box, RigidbodyType2D::Dynamic, 0.0f);
+        Collider2D* trigger = AddBox(box, {1, 1}, true);
+        Record(ground, log);
+        h.Frames(3);
+        ASSERT_GE(Count("Ground tstay Box"), 1u);
+        log.clear();
+        if (change == Change::TurnSolid) trigger->SetIsTrigger(false);
+        if (change == Change::Disable) trigger->SetEnabled(false);
+        if (change == Change::Destroy) GameObject::Destroy(box);
+        h.Frames(2);
+        EXPECT_EQ(Count("Ground texit Box"), 1u);
+        // A destroy lands at the end of the frame, after that frame's stay.
+        EXPECT_EQ(Count("Ground tstay Box"), change == Change::Destroy ? 1u : 0u);
+        EXPECT_EQ(Count("Ground enter Box"), change == Change::TurnSolid ? 1u : 0u);
+        GameObject::Destroy(ground);
+        if (change != Change::Destroy) GameObject::Destroy(box);
+        h.Frame();
+    }
+}
+
 }  // namespace
