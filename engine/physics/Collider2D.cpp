@@ -17,19 +17,30 @@ Collider2D::~Collider2D() {
 
 void Collider2D::OnEnable() {
     rt_.shapeDirty = true;
-    if (rt_.world) return;
+    if (rt_.world) {
+        rt_.world->SyncNeeded();
+        return;
+    }
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->AddCollider(*this);
 }
 
-void Collider2D::OnDisable() {}
+void Collider2D::OnDisable() {
+    if (rt_.world) rt_.world->SyncNeeded();
+}
 
 void Collider2D::OnDestroy() {
     if (rt_.world) rt_.world->RemoveCollider(*this);
 }
 
-void Collider2D::MarkShapeDirty() { rt_.shapeDirty = true; }
+void Collider2D::MarkShapeDirty() {
+    rt_.shapeDirty = true;
+    if (rt_.world) rt_.world->SyncNeeded();
+}
 
-void Collider2D::SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+void Collider2D::SetIsTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    if (rt_.world) rt_.world->SyncNeeded();
+}
 
 void Collider2D::SetOffset(Vector2 offset) {
     if (offset.x == offset_.x && offset.y == offset_.y) return;

@@ -59,33 +59,39 @@ private:
     friend class Physics2D;
 
     // The listeners on one object, rebuilt when its component list changes (size or newest component); looked
-    // at only when the scene's shape moved.
+    // at only when the scene's shape moved. Up to two are kept in place, so a delivery reads no further memory.
     struct ListenerCache {
+        static constexpr size_t kInPlace = 2;
         const GameObject* object = nullptr;
         uint64_t shape = 0;
+        size_t size = 0;
+        ContactListener2D* inPlace[kInPlace] = {};
         size_t count = 0;
         int64_t newestId = -1;
         std::vector<ContactListener2D*> listeners;
+
+        ContactListener2D* const* Data() const { return size <= kInPlace ? inPlace : listeners.data(); }
     };
 
-    // Box2D-side state; a copy starts empty.
+    // Box2D-side state; a copy starts empty. What each step and delivery reads comes first.
     struct Runtime {
         Runtime() = default;
         Runtime(const Runtime&) {}
         Runtime& operator=(const Runtime&) { return *this; }
 
-        PhysicsWorld* world = nullptr;
-        Rigidbody2D* body = nullptr;  // the rigidbody the fixtures sit on, or null for ownBody
-        b2Body* ownBody = nullptr;    // static body of a collider without a rigidbody
+        Rigidbody2D* body = nullptr;             // the rigidbody the fixtures sit on, or null for ownBody
+        const GameObject* bodyObject = nullptr;  // body's object when it is not this collider's own
         std::vector<b2Fixture*> fixtures;
-        ColliderGeometry geometry;    // what the fixtures hold
-        uint64_t version = 0;         // transform version the shape matches
+        uint64_t version = 0;                    // transform version the shape matches
         uint32_t attachEpoch = 0;
         bool shapeDirty = true;
-        bool sensor = false;          // trigger flag the fixtures carry
-        int layer = 0;                // layer the fixtures filter with
+        bool sensor = false;                     // trigger flag the fixtures carry
         bool destroying = false;
+        int layer = 0;                           // layer the fixtures filter with
         ListenerCache ownListeners, bodyListeners;
+        PhysicsWorld* world = nullptr;
+        b2Body* ownBody = nullptr;               // static body of a collider without a rigidbody
+        ColliderGeometry geometry;               // what the fixtures hold
     };
 
     bool isTrigger_ = false;

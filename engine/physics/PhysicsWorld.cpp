@@ -46,6 +46,9 @@ Quaternion TurnAboutZ(float radians) {
     return {0.0f, 0.0f, std::sin(half), std::cos(half)};
 }
 
+// A component's transform without the out-of-line call (hot loops).
+Transform& PoseOf(const Component& c) { return c.gameObject().transform(); }
+
 bool Finite(const Pose2D& pose) {
     return std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.angle);
 }
@@ -81,6 +84,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         Vector2 normal;            // from A towards B
         int count = 0;
         std::array<Vector2, 2> points{};
+        // Where the two colliders and their first listeners were when queued: fetched ahead of the delivery,
+        // never read through (they may be gone by then).
+        std::array<const void*, 4> warm{};
     };
     struct Touch {
         int fixturePairs = 0;
@@ -93,6 +99,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     explicit Impl(PhysicsWorld& owner) : self(owner), world(b2Vec2(0.0f, -9.81f)) {
         matrix.fill(0xFFFFFFFFu);
+        ReserveEvents(exits, enters, lateExits, stays);
+        begunContacts.reserve(64);
         world.SetAllowSleeping(false);
         world.SetContactListener(this);
         world.SetContactFilter(this);
@@ -109,12 +117,28 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     // enter is still queued.
     PairTable<Touch> touching;
     std::vector<PairKey> pendingEnters;
+    std::vector<const b2Contact*> begunContacts;  // contacts that began touching in this step
     std::map<PairKey, TriggerPair> triggerPairs;
     std::vector<Event> exits, enters, lateExits, stays;
     std::vector<Rigidbody2D*> massDirty;
     std::vector<b2Body*> boundsDirty;
     uint32_t attachEpoch = 1;
     bool refilterAll = false;
+    // What the last sync of each kind (0: for queries, 1: before a step) saw. When nothing was marked since and
+    // no watched transform, layer, attachment or hierarchy changed, the sync has nothing to find and skips
+    // its walks over the bodies and colliders.
+    struct SyncMark {
+        bool all = true;
+        uint32_t attach = 0;
+        uint64_t shape = 0, layers = 0, moves = 0;
+    };
+    std::array<SyncMark, 2> marks;
+    void MarkSyncNeeded() { marks[0].all = marks[1].all = true; }
+    bool NothingToSync(bool forStep) const {
+        const SyncMark& m = marks[forStep ? 1 : 0];
+        return !m.all && !refilterAll && m.attach == attachEpoch && m.shape == SceneShapeVersion() &&
+               m.layers == LayerAssignmentVersion() && m.moves == Transform::WatchedPoseChanges();
+    }
     int stepCount = 0;
     int delivering = 0;
     // The event lists of each delivery depth (handlers may start a nested delivery): the queued lists are
@@ -124,6 +148,14 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     };
     std::deque<Batch> batches;
     std::deque<std::vector<ContactListener2D*>> listenerScratch;
+
+    // Room for the first events of each kind, so the first exits or enters of steady play do not allocate;
+    // stays get room for every contact before each pass (see StayPass).
+    static void ReserveEvents(std::vector<Event>& a, std::vector<Event>& b, std::vector<Event>& c,
+                              std::vector<Event>& d) {
+        constexpr size_t kFirstEvents = 64;
+        for (std::vector<Event>* list : {&a, &b, &c, &d}) list->reserve(kFirstEvents);
+    }
 
     Touch* FindTouch(const PairKey& key) { return touching.Find(key); }
     Touch& InsertTouch(const PairKey& key) { return touching.Insert(key); }
@@ -154,6 +186,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         e.kind = kind;
         e.a = Handle<Collider2D>(&a);
         e.b = Handle<Collider2D>(&b);
+        e.warm = {&a, &b, a.rt_.ownListeners.inPlace[0], b.rt_.ownListeners.inPlace[0]};
         if (!contact) return e;
         b2Body* ba = contact->GetFixtureA()->GetBody();
         b2Body* bb = contact->GetFixtureB()->GetBody();
@@ -171,6 +204,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
         const PairKey key = MakePairKey(*a, *b);
+        begunContacts.push_back(contact);
         Touch& t = InsertTouch(key);
         if (t.fixturePairs++ > 0) return;
         t.enterPending = true;
@@ -268,6 +302,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     void DetachFromBody(Collider2D& c) {
         if (c.rt_.body) std::erase(c.rt_.body->rt_.colliders, &c);
         c.rt_.body = nullptr;
+        c.rt_.bodyObject = nullptr;
         if (c.rt_.ownBody) {
             world.DestroyBody(c.rt_.ownBody);
             std::erase(boundsDirty, c.rt_.ownBody);
@@ -334,7 +369,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
             c.rt_.fixtures.push_back(body->CreateFixture(&def));
         }
-        c.rt_.sensor = c.isTrigger_;
+        SetSensor(c, c.isTrigger_);
         MarkBodyChanged(c);
     }
 
@@ -363,7 +398,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             if (!rb || !rb->rt_.body) continue;
             auto& rt = rb->rt_;
             b2Body* body = rt.body;
-            const Transform& t = rb->transform();
+            const Transform& t = PoseOf(*rb);
             const bool moved = t.Version() != rt.version;
             const bool driveTeleport = forStep && rt.teleported;
             const bool movePending = forStep && (rt.movePending || rt.rotatePending);
@@ -401,6 +436,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             }
             if (!forStep && body->GetType() == b2_kinematicBody && !rt.teleported) {
                 rt.teleported = true;
+                marks[1].all = true;  // the step drives it from where it was
                 rt.stepPosition = FromB2(body->GetPosition());
                 rt.stepAngle = body->GetAngle();
             }
@@ -441,7 +477,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 if (forStep) DestroyFixtures(*c);
                 continue;
             }
-            const uint64_t version = c->transform().Version();
+            const uint64_t version = PoseOf(*c).Version();
             const bool moved = version != rt.version;
             if (rt.attachEpoch != attachEpoch || moved) {
                 rt.attachEpoch = attachEpoch;
@@ -452,6 +488,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                     DetachFromBody(*c);
                     if (rb) {
                         rt.body = rb;
+                        rt.bodyObject = &rb->gameObject() != &c->gameObject() ? &rb->gameObject() : nullptr;
                         rb->rt_.colliders.push_back(c);
                     } else {
                         b2BodyDef def;
@@ -473,7 +510,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             if (!forStep) continue;
             if (rt.sensor != c->isTrigger_) {
                 for (b2Fixture* f : rt.fixtures) f->SetSensor(c->isTrigger_);
-                rt.sensor = c->isTrigger_;
+                SetSensor(*c, c->isTrigger_);
                 Refilter(*c);
             }
             const int layer = c->gameObject().Layer();
@@ -495,15 +532,22 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     void Sync(bool forStep, float h) {
         Compact();
-        SyncBodyTransforms(forStep, h);
-        if (forStep) SyncBodyStructure();
-        SyncColliders(forStep);
+        if (!NothingToSync(forStep)) {
+            marks[forStep ? 1 : 0] = {false, attachEpoch, SceneShapeVersion(), LayerAssignmentVersion(),
+                                      Transform::WatchedPoseChanges()};
+            SyncBodyTransforms(forStep, h);
+            if (forStep) SyncBodyStructure();
+            SyncColliders(forStep);
+        }
         FlushBodyChanges();
     }
 
     // --- after the step ---------------------------------------------------------------------------------------
 
     void WriteBack() {
+        // The poses written here are no news to the next sync, unless they moved other watched transforms too.
+        const uint64_t movesBefore = Transform::WatchedPoseChanges();
+        uint64_t ownMoves = 0;
         for (Rigidbody2D* rb : bodies) {
             if (!rb || !rb->rt_.body) continue;
             auto& rt = rb->rt_;
@@ -518,29 +562,50 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             const float angle = body->GetAngle();
             if (body->IsEnabled() && body->GetType() != b2_staticBody &&
                 (position.x != rt.stepPosition.x || position.y != rt.stepPosition.y || angle != rt.stepAngle)) {
-                Transform& t = rb->transform();
-                const Vector3 old = t.Position();
-                if (position.x != old.x || position.y != old.y) t.SetPosition(Vector3(position.x, position.y, old.z));
-                if (angle != rt.stepAngle) t.SetRotation(TurnAboutZ(angle));
+                Transform& t = PoseOf(*rb);
+                const Vector3 old = t.Parent() ? t.Position() : t.LocalPosition();
+                const bool move = position.x != old.x || position.y != old.y;
+                const bool turn = angle != rt.stepAngle;
+                if (move && turn) {
+                    t.SetPositionAndRotation(Vector3(position.x, position.y, old.z), TurnAboutZ(angle));
+                } else if (move) {
+                    t.SetPosition(Vector3(position.x, position.y, old.z));
+                } else if (turn) {
+                    t.SetRotation(TurnAboutZ(angle));
+                }
+                if ((move || turn) && t.PoseWatched()) ++ownMoves;
                 rt.version = t.Version();
                 for (Collider2D* c : rt.colliders) {
-                    if (!c->rt_.shapeDirty) c->rt_.version = c->transform().Version();
+                    if (!c->rt_.shapeDirty) c->rt_.version = c->rt_.bodyObject ? PoseOf(*c).Version() : rt.version;
                 }
             }
             rt.stepPosition = position;
             rt.stepAngle = angle;
             rt.teleported = false;
         }
+        if (Transform::WatchedPoseChanges() != movesBefore + ownMoves) return;
+        for (SyncMark& m : marks) {
+            if (m.moves == movesBefore) m.moves += ownMoves;
+        }
     }
 
     void StayPass() {
+        // One stay at most per touching contact (and per trigger pair after): the list never grows mid-pass.
+        stays.reserve(static_cast<size_t>(world.GetContactCount()) + triggerPairs.size());
+        std::sort(begunContacts.begin(), begunContacts.end());
         for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
             if (!c->IsTouching()) continue;
             Collider2D* a = ColliderOf(c->GetFixtureA());
             Collider2D* b = ColliderOf(c->GetFixtureB());
-            Touch* touch = FindTouch(MakePairKey(*a, *b));
-            if (!touch || touch->stayStep == stepCount) continue;
-            touch->stayStep = stepCount;
+            if (a->rt_.fixtures.size() == 1 && b->rt_.fixtures.size() == 1) {
+                // The pair's only contact: touching since before this step unless it began in it.
+                if (std::binary_search(begunContacts.begin(), begunContacts.end(), c)) continue;
+            } else {
+                // Several contacts per pair: one stay per pair, none in the step it entered.
+                Touch* touch = FindTouch(MakePairKey(*a, *b));
+                if (!touch || touch->stayStep == stepCount) continue;
+                touch->stayStep = stepCount;
+            }
             stays.push_back(MakeEvent(Kind::CollisionStay, *a, *b, c));
         }
     }
@@ -564,7 +629,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         return false;
     }
 
+    // Colliders whose fixtures are sensors: without any (and no pair left to end) the trigger pass has nothing
+    // to look at.
+    int sensors = 0;
+    void SetSensor(Collider2D& c, bool sensor) {
+        if (c.rt_.sensor == sensor) return;
+        c.rt_.sensor = sensor;
+        sensors += sensor ? 1 : -1;
+    }
+
     void TriggerPass() {
+        if (sensors == 0 && triggerPairs.empty()) return;
         std::map<PairKey, TriggerPair> current;
         std::vector<PairKey> found;  // discovery order
         OverlapQuery query;
@@ -616,29 +691,29 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     // Casting every component on every event is the costliest part of delivery, so the lists are cached; while
     // no component anywhere was added or removed the cache holds without a look at the object.
-    static const std::vector<ContactListener2D*>& Listeners(const GameObject& go, Collider2D::ListenerCache& cache) {
+    static const Collider2D::ListenerCache& Listeners(const GameObject& go, Collider2D::ListenerCache& cache) {
         const uint64_t shape = SceneShapeVersion();
-        if (cache.object == &go && cache.shape == shape) return cache.listeners;
+        if (cache.object == &go && cache.shape == shape) return cache;
         cache.shape = shape;
         const auto& components = go.Components();
         const int64_t newest = components.empty() ? -1 : components.back()->InstanceId();
-        if (cache.object == &go && cache.count == components.size() && cache.newestId == newest) return cache.listeners;
+        if (cache.object == &go && cache.count == components.size() && cache.newestId == newest) return cache;
         cache.object = &go;
         cache.count = components.size();
         cache.newestId = newest;
         cache.listeners.clear();
         go.GetComponents(cache.listeners);
-        return cache.listeners;
+        cache.size = cache.listeners.size();
+        for (size_t i = 0; i < cache.size && i < Collider2D::ListenerCache::kInPlace; ++i) cache.inPlace[i] = cache.listeners[i];
+        return cache;
     }
 
     void DeliverSide(const Event& e, Collider2D& self, Collider2D& other, bool sideA) {
-        const auto& own = Listeners(self.gameObject(), self.rt_.ownListeners);
+        const Collider2D::ListenerCache& own = Listeners(self.gameObject(), self.rt_.ownListeners);
         Rigidbody2D* ownBody = self.rt_.body;
-        const std::vector<ContactListener2D*>* more = nullptr;
-        if (ownBody && &ownBody->gameObject() != &self.gameObject()) {
-            more = &Listeners(ownBody->gameObject(), self.rt_.bodyListeners);
-        }
-        const size_t count = own.size() + (more ? more->size() : 0);
+        const Collider2D::ListenerCache* more = nullptr;
+        if (self.rt_.bodyObject) more = &Listeners(*self.rt_.bodyObject, self.rt_.bodyListeners);
+        const size_t count = own.size + (more ? more->size : 0);
         if (count == 0) return;
         // Copied first (on the stack when few, else into this depth's buffer): a handler may add components,
         // which rebuilds the cached lists.
@@ -646,12 +721,15 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         ContactListener2D** listeners = few;
         if (count > std::size(few)) {
             std::vector<ContactListener2D*>& spill = listenerScratch[static_cast<size_t>(delivering - 1)];
-            spill.assign(own.begin(), own.end());
-            if (more) spill.insert(spill.end(), more->begin(), more->end());
+            spill.assign(own.Data(), own.Data() + own.size);
+            if (more) spill.insert(spill.end(), more->Data(), more->Data() + more->size);
             listeners = spill.data();
         } else {
-            std::copy(own.begin(), own.end(), few);
-            if (more) std::copy(more->begin(), more->end(), few + own.size());
+            size_t n = 0;
+            for (size_t i = 0; i < own.size; ++i) few[n++] = own.Data()[i];
+            if (more) {
+                for (size_t i = 0; i < more->size; ++i) few[n++] = more->Data()[i];
+            }
         }
         if (e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionStay || e.kind == Kind::CollisionExit) {
             // Every field written once (a cleared struct first costs more than the rest of the event).
@@ -661,7 +739,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                                   other.rt_.body,
                                   ownBody,
                                   &other.gameObject(),
-                                  &other.transform(),
+                                  &PoseOf(other),
                                   sideA ? e.relativeVelocity : -e.relativeVelocity,
                                   e.count,
                                   {e.count > 0 ? ContactPoint2D{e.points[0], normal} : ContactPoint2D{},
@@ -698,7 +776,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         // Handlers may queue more events (through destroys); they go out in a later pass.
         const size_t depth = static_cast<size_t>(delivering);
         if (batches.size() <= depth) {
-            batches.emplace_back();
+            Batch& made = batches.emplace_back();
+            ReserveEvents(made.exits, made.enters, made.lateExits, made.stays);
             listenerScratch.emplace_back();
         }
         Batch& batch = batches[depth];
@@ -712,7 +791,13 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         pendingEnters.clear();
         ++delivering;
         for (std::vector<Event>* list : {&batch.exits, &batch.enters, &batch.lateExits, &batch.stays}) {
-            for (const Event& e : *list) {
+            // The objects of an event a few ahead are fetched while this one is delivered.
+            constexpr size_t kAhead = 4;
+            for (size_t i = 0; i < list->size(); ++i) {
+                if (i + kAhead < list->size()) {
+                    for (const void* p : (*list)[i + kAhead].warm) __builtin_prefetch(p);
+                }
+                const Event& e = (*list)[i];
                 Collider2D* a = e.a.Get();
                 Collider2D* b = e.b.Get();
                 if (!a || !b) continue;
@@ -738,6 +823,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (!c) continue;
         c->rt_.world = nullptr;
         c->rt_.body = nullptr;
+        c->rt_.bodyObject = nullptr;
         c->rt_.ownBody = nullptr;
         c->rt_.fixtures.clear();
     }
@@ -759,6 +845,7 @@ void PhysicsWorld::RunPhase(FramePhase phase) {
         const float h = app_.GetClock().fixedDeltaTime;
         ++impl_->stepCount;
         impl_->Sync(true, h);
+        impl_->begunContacts.clear();
         impl_->world.Step(h, kVelocityIterations, kPositionIterations);
         impl_->WriteBack();
         impl_->StayPass();
@@ -848,6 +935,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     def.allowSleep = true;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.rt_.world = this;
+    rb.transform().WatchPose();
     rb.rt_.body = impl_->world.CreateBody(&def);
     rb.rt_.version = rb.transform().Version();
     rb.rt_.stepPosition = pose.position;
@@ -865,6 +953,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
         m.DestroyFixtures(*c);
         m.DropTriggerPairs(*c, true);
         c->rt_.body = nullptr;
+        c->rt_.bodyObject = nullptr;
         c->rt_.attachEpoch = 0;
     }
     rb.rt_.colliders.clear();
@@ -883,12 +972,16 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     c.rt_.world = this;
     c.rt_.attachEpoch = 0;
     c.rt_.shapeDirty = true;
+    c.transform().WatchPose();
+    impl_->MarkSyncNeeded();
     impl_->colliders.push_back(&c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
     Impl& m = *impl_;
     c.rt_.destroying = true;
+    m.MarkSyncNeeded();
+    m.SetSensor(c, false);
     m.DestroyFixtures(c);
     m.DropTriggerPairs(c, true);
     m.DetachFromBody(c);
@@ -904,5 +997,6 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::AttachmentChanged() { ++impl_->attachEpoch; }
+void PhysicsWorld::SyncNeeded() { impl_->MarkSyncNeeded(); }
 
 }  // namespace engine

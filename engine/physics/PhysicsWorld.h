@@ -60,6 +60,8 @@ private:
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
     void AttachmentChanged();
+    // A setting the pre-step sync reads changed (type, simulated, enable, move targets, shape, trigger).
+    void SyncNeeded();
 
     Application& app_;
     std::unique_ptr<Impl> impl_;

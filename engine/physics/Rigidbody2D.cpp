@@ -16,11 +16,16 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::OnEnable() {
-    if (rt_.world) return;
+    if (rt_.world) {
+        rt_.world->SyncNeeded();
+        return;
+    }
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->AddBody(*this);
 }
 
-void Rigidbody2D::OnDisable() {}
+void Rigidbody2D::OnDisable() {
+    if (rt_.world) rt_.world->SyncNeeded();
+}
 
 void Rigidbody2D::OnDestroy() {
     if (rt_.world) rt_.world->RemoveBody(*this);
@@ -50,6 +55,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (type == type_) return;
     type_ = type;
     rt_.typeSwitched = true;
+    if (rt_.world) rt_.world->SyncNeeded();
     if (type == RigidbodyType2D::Static) {
         // Stopping now makes "static and straight back" a velocity kill even though the net type is unchanged.
         velocity_ = Vector2::zero();
@@ -65,7 +71,10 @@ void Rigidbody2D::SetIsKinematic(bool kinematic) {
     SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
 }
 
-void Rigidbody2D::SetSimulated(bool simulated) { simulated_ = simulated; }
+void Rigidbody2D::SetSimulated(bool simulated) {
+    simulated_ = simulated;
+    if (rt_.world) rt_.world->SyncNeeded();
+}
 
 void Rigidbody2D::SetMass(float mass) {
     if (!(mass > 0.0f)) {
@@ -119,7 +128,10 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
         rt_.keptVelocity = velocity;
         return;
     }
-    if (rt_.body->GetType() == b2_staticBody) rt_.velocityPending = true;
+    if (rt_.body->GetType() == b2_staticBody) {
+        rt_.velocityPending = true;
+        if (rt_.world) rt_.world->SyncNeeded();
+    }
     rt_.body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
 }
 
@@ -134,7 +146,10 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
         rt_.keptAngular = degreesPerSecond * Mathf::Deg2Rad;
         return;
     }
-    if (rt_.body->GetType() == b2_staticBody) rt_.velocityPending = true;
+    if (rt_.body->GetType() == b2_staticBody) {
+        rt_.velocityPending = true;
+        if (rt_.world) rt_.world->SyncNeeded();
+    }
     rt_.body->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
 }
 
@@ -193,11 +208,13 @@ void Rigidbody2D::SetRotation(float degrees) {
 
 void Rigidbody2D::MovePosition(Vector2 position) {
     rt_.movePending = true;
+    if (rt_.world) rt_.world->SyncNeeded();
     rt_.moveTarget = position;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
     rt_.rotatePending = true;
+    if (rt_.world) rt_.world->SyncNeeded();
     rt_.rotateTarget = degrees;
 }
 

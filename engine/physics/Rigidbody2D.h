@@ -85,24 +85,25 @@ private:
         Runtime(const Runtime&) {}
         Runtime& operator=(const Runtime&) { return *this; }
 
-        PhysicsWorld* world = nullptr;
+        // Read after every step first.
         b2Body* body = nullptr;
         uint64_t version = 0;         // transform version the body pose matches
+        Vector2 stepPosition;
+        float stepAngle = 0.0f;
+        bool kinematicDrive = false;  // velocity set for one step to reach a pose written by code
+        bool teleported = false;      // moved outside a step (queries): a kinematic drive starts from stepPosition
+        std::vector<Collider2D*> colliders;
+        PhysicsWorld* world = nullptr;
         bool typeSwitched = false;    // a switch happened since the last sync, even if it came back
         bool velocityPending = false; // set while Box2D still holds a static body that is about to move
         bool movePending = false;
         Vector2 moveTarget;
         bool rotatePending = false;
         float rotateTarget = 0.0f;    // degrees
-        bool kinematicDrive = false;  // velocity set for one step to reach a pose written by code
         Vector2 keptVelocity;
         float keptAngular = 0.0f;
         Vector2 drivePosition;
         float driveAngle = 0.0f;
-        bool teleported = false;      // moved outside a step (queries): a kinematic drive starts from stepPosition
-        Vector2 stepPosition;
-        float stepAngle = 0.0f;
-        std::vector<Collider2D*> colliders;
     };
 
     void ApplyMass();

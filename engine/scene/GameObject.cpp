@@ -67,6 +67,7 @@ Transform* GameObject::ReplaceTransformInstance(std::unique_ptr<Transform> repla
     replacement->localPosition_ = old->localPosition_;
     replacement->localRotation_ = old->localRotation_;
     replacement->localScale_ = old->localScale_;
+    replacement->poseWatched_ = old->poseWatched_;
     replacement->parent_ = old->parent_;
     replacement->children_ = std::move(old->children_);
     for (Transform* child : replacement->children_) child->parent_ = replacement.get();
@@ -102,7 +103,9 @@ void GameObject::SetLayer(int layer) {
         Log::Error("GameObject::SetLayer: layer must be in 0..31.");
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    MarkLayerAssignmentChanged();
 }
 
 void GameObject::SetActive(bool active) {

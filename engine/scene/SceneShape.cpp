@@ -4,6 +4,7 @@ namespace engine {
 
 namespace {
 uint64_t g_sceneShapeVersion = 1;
+uint64_t g_layerAssignmentVersion = 1;
 }
 
 uint64_t SceneShapeVersion() {
@@ -12,6 +13,14 @@ uint64_t SceneShapeVersion() {
 
 void MarkSceneShapeChanged() {
     ++g_sceneShapeVersion;
+}
+
+uint64_t LayerAssignmentVersion() {
+    return g_layerAssignmentVersion;
+}
+
+void MarkLayerAssignmentChanged() {
+    ++g_layerAssignmentVersion;
 }
 
 }  // namespace engine

@@ -10,4 +10,8 @@ namespace engine {
 uint64_t SceneShapeVersion();
 void MarkSceneShapeChanged();
 
+// A process-wide count of objects moved to another layer (systems that filter by layer look again).
+uint64_t LayerAssignmentVersion();
+void MarkLayerAssignmentChanged();
+
 }  // namespace engine

@@ -28,6 +28,7 @@ Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
     ++version_;
+    if (poseWatched_) ++watchedPoseChanges_;
     if (!dirty_) {
         dirty_ = true;
     }
@@ -104,8 +105,15 @@ Vector3 Transform::LossyScale() const {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    SetPosition(p);
-    SetRotation(q);
+    // The same values as SetPosition then SetRotation (the parent's pose is not touched), marked once.
+    if (parent_) {
+        localPosition_ = parent_->InverseTransformPoint(p);
+        localRotation_ = (Quaternion::Inverse(parent_->Rotation()) * q.Normalized()).Normalized();
+    } else {
+        localPosition_ = p;
+        localRotation_ = q.Normalized();
+    }
+    MarkDirty();
 }
 
 Vector3 Transform::Right() const { return Rotation() * Vector3::right(); }

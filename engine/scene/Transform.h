@@ -83,6 +83,12 @@ public:
 
     // Advances whenever the world pose changes (own or a parent's); systems compare it to sync.
     uint64_t Version() const { return version_; }
+    // A system that mirrors world poses (physics) watches the transforms it reads: from then on every change
+    // of this world pose also advances one process-wide count, so a system that sees the count where it left
+    // it knows no watched transform moved. The watch lasts the transform's life.
+    void WatchPose() { poseWatched_ = true; }
+    bool PoseWatched() const { return poseWatched_; }
+    static uint64_t WatchedPoseChanges() { return watchedPoseChanges_; }
 
 protected:
     // Hook for subclasses (rect transforms) when the parent or the pose changes.
@@ -94,18 +100,20 @@ private:
     void UpdateWorld() const;
     void DetachFromParent();
 
+    // What a pose write touches comes first, so a write reads and dirties few cache lines.
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_{1, 1, 1};
+    mutable bool dirty_ = true;
+    bool poseWatched_ = false;
+    uint64_t version_ = 1;
+    static inline uint64_t watchedPoseChanges_ = 0;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
 
     mutable Vector3 worldPosition_{0, 0, 0};
     mutable Quaternion worldRotation_ = Quaternion::Identity();
     mutable Vector3 lossyScale_{1, 1, 1};
-    mutable bool dirty_ = true;
-    uint64_t version_ = 1;
-
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
 
     static inline uint64_t pathEpoch_ = 1;
     mutable std::shared_ptr<const std::string> path_;

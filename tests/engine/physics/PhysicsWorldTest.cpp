@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
 #include "tests/support/Headless.h"
 
@@ -540,6 +544,291 @@ TEST(PhysicsDeterminismTest, SameSceneAndSeedGiveIdenticalTransforms) {
     const uint64_t first = HashScene(7);
     EXPECT_EQ(first, HashScene(7));
     EXPECT_NE(first, HashScene(8));
+}
+
+// Poses both ways between transforms and bodies, stays of many-piece pairs, listener lists per delivery.
+
+b2Body* NativeBody(Rigidbody2D* rb) {
+    for (b2Body* b = PhysicsWorld::Current()->Native().GetBodyList(); b; b = b->GetNext()) {
+        if (b->GetUserData().pointer == reinterpret_cast<uintptr_t>(rb)) return b;
+    }
+    return nullptr;
+}
+
+// The same turn about z, whichever sign the quaternion has.
+bool SameTurn(const Quaternion& a, float degrees) {
+    return std::abs(Quaternion::Dot(a, Quaternion::Euler(0, 0, degrees))) > 0.99999f;
+}
+
+TEST_F(PhysicsWorldTest, ScriptMoveOfASleepingBodyReachesBox2D) {
+    Ground();
+    GameObject* box = Make("Box", {0, 0.5f});
+    Rigidbody2D* rb = AddBody(box, RigidbodyType2D::Dynamic);
+    AddBox(box, {1, 1});
+    h.Frames(30);
+    rb->Sleep();
+    h.Frames(3);
+    ASSERT_TRUE(rb->IsSleeping());
+    box->transform().SetPositionAndRotation({4, 3, 0}, Quaternion::Euler(0, 0, 30));
+    h.Frame();
+    b2Body* body = NativeBody(rb);
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->IsAwake());
+    EXPECT_NEAR(body->GetPosition().x, 4.0f, 1e-3f);
+    EXPECT_NEAR(body->GetPosition().y, 3.0f, 0.05f);  // one step of falling from there
+    EXPECT_NEAR(body->GetAngle() * Mathf::Rad2Deg, 30.0f, 1e-2f);
+    EXPECT_NEAR(Pos(box).x, 4.0f, 1e-3f);  // not pulled back to where it slept
+    // A move of the position alone, and of the turn alone, each reach it too.
+    rb->Sleep();
+    box->transform().SetPosition({-4, 3, 0});
+    h.Frame();
+    EXPECT_NEAR(body->GetPosition().x, -4.0f, 1e-3f);
+    rb->Sleep();
+    box->transform().SetRotation(Quaternion::Euler(0, 0, -45));
+    h.Frame();
+    EXPECT_NEAR(body->GetAngle() * Mathf::Rad2Deg, -45.0f, 0.5f);
+}
+
+TEST_F(PhysicsWorldTest, SolverMovesReachTheTransforms) {
+    struct Case {
+        const char* name;
+        float gravityScale;
+        float spin;  // degrees per second
+        bool underTurnedParent;
+    };
+    const Case cases[] = {
+        {"falls and turns", 1.0f, 90.0f, false},
+        {"falls only", 1.0f, 0.0f, false},
+        {"turns only", 0.0f, 120.0f, false},
+        {"under a turned parent", 1.0f, 90.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* parent = Make(std::string("Parent ") + c.name, {10, 20});
+        parent->transform().SetEulerAngles({0, 0, 40});
+        GameObject* go = GameObject::Create(c.name, c.underTurnedParent ? &parent->transform() : nullptr);
+        go->transform().SetPosition({1, 2, 0});
+        Rigidbody2D* rb = AddBody(go, RigidbodyType2D::Dynamic, c.gravityScale);
+        rb->SetAngularVelocity(c.spin);
+        AddCircle(go, 0.5f);
+        h.Frames(20);
+        b2Body* body = NativeBody(rb);
+        ASSERT_NE(body, nullptr);
+        EXPECT_NEAR(Pos(go).x, body->GetPosition().x, 1e-4f);
+        EXPECT_NEAR(Pos(go).y, body->GetPosition().y, 1e-4f);
+        EXPECT_TRUE(SameTurn(go->transform().Rotation(), body->GetAngle() * Mathf::Rad2Deg));
+        if (c.gravityScale > 0.0f) {
+            EXPECT_LT(Pos(go).y, 1.5f);
+        } else {
+            EXPECT_NEAR(Pos(go).y, 2.0f, 1e-4f);
+        }
+        if (c.spin == 0.0f) {
+            EXPECT_TRUE(SameTurn(go->transform().Rotation(), 0.0f));
+        }
+        GameObject::Destroy(parent);
+        GameObject::Destroy(go);
+        h.Frame();
+    }
+}
+
+TEST_F(PhysicsWorldTest, ReparentedStaticColliderMovesWithItsNewParent) {
+    GameObject* post = Make("Post", {0, 0});
+    Collider2D* collider = AddBox(post, {1, 1});
+    GameObject* base = Make("Base", {5, 0});
+    h.Frame();
+    ASSERT_TRUE(collider->OverlapPoint({0, 0}));
+    post->transform().SetParent(&base->transform(), false);  // keeps the local pose: now at (5, 0)
+    h.Frame();
+    EXPECT_TRUE(collider->OverlapPoint({5, 0}));
+    EXPECT_FALSE(collider->OverlapPoint({0, 0}));
+    base->transform().SetPosition({-5, 0, 0});  // moved through its parent
+    h.Frame();
+    EXPECT_TRUE(collider->OverlapPoint({-5, 0}));
+}
+
+TEST_F(PhysicsWorldTest, ColliderReparentedToAnotherBodyReportsToThatBodysObject) {
+    Ground();
+    GameObject* a = Make("A", {-3, 1});
+    AddBody(a, RigidbodyType2D::Dynamic);
+    GameObject* foot = GameObject::Create("Foot", &a->transform());
+    foot->transform().SetLocalPosition({0, -0.5f, 0});
+    AddCircle(foot, 0.5f);
+    GameObject* b = Make("B", {3, 0.5f});
+    Rigidbody2D* rbB = AddBody(b, RigidbodyType2D::Dynamic);
+    AddBox(b, {1, 1});
+    Record(a, log, "A");
+    Record(b, log, "B");
+    h.Frames(40);
+    log.clear();
+    h.Frame();
+    EXPECT_EQ(Count("A stay Ground"), 1u);
+    EXPECT_EQ(Count("B stay Ground"), 1u);
+    foot->transform().SetParent(&b->transform(), true);
+    h.Frames(5);
+    EXPECT_EQ(foot->GetComponent<Collider2D>()->AttachedRigidbody(), rbB);
+    log.clear();
+    h.Frame();
+    EXPECT_EQ(Count("A stay Ground"), 0u);
+    EXPECT_EQ(Count("B stay Ground"), 2u);  // its own box and the foot
+}
+
+TEST_F(PhysicsWorldTest, ReactivatedObjectsStartFromWhereCodeLeftThem) {
+    GameObject* box = Make("Box", {0, 0});
+    Rigidbody2D* rb = AddBody(box, RigidbodyType2D::Dynamic, 0.0f);
+    AddBox(box, {1, 1});
+    GameObject* post = Make("Post", {0, 5});
+    Collider2D* postCollider = AddBox(post, {1, 1});
+    h.Frames(2);
+    box->SetActive(false);
+    post->SetActive(false);
+    h.Frame();
+    box->transform().SetPosition({7, 1, 0});
+    post->transform().SetPosition({-7, 5, 0});
+    h.Frame();
+    box->SetActive(true);
+    post->SetActive(true);
+    h.Frame();
+    b2Body* body = NativeBody(rb);
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->IsEnabled());
+    EXPECT_NEAR(body->GetPosition().x, 7.0f, 1e-4f);
+    EXPECT_NEAR(body->GetPosition().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(Pos(box).x, 7.0f, 1e-4f);
+    EXPECT_TRUE(postCollider->OverlapPoint({-7, 5}));
+    EXPECT_FALSE(postCollider->OverlapPoint({0, 5}));
+}
+
+TEST_F(PhysicsWorldTest, APairTouchingThroughSeveralPiecesStaysOncePerStep) {
+    GameObject* ground = Ground();
+    GameObject* arch = Make("Arch", {0, 0.05f});
+    AddBody(arch, RigidbodyType2D::Dynamic);
+    auto* poly = arch->AddComponent<PolygonCollider2D>();
+    poly->SetPoints({{-1.5f, 0}, {-0.5f, 0}, {-0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {1.5f, 0}, {1.5f, 2}, {-1.5f, 2}});
+    ASSERT_GE(poly->Pieces().size(), 2u);
+    Recorder* onArch = Record(arch, log);
+    Recorder* onGround = Record(ground, log);
+    for (int i = 0; i < 60 && onArch->enters == 0; ++i) h.Frame();
+    ASSERT_EQ(onArch->enters, 1);
+    EXPECT_EQ(onArch->stays, 0);  // none in the step it entered
+    h.Frames(30);
+    int touching = 0;
+    for (b2Contact* c = PhysicsWorld::Current()->Native().GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
+    ASSERT_GE(touching, 2);  // both feet
+    log.clear();
+    h.Frames(4);
+    EXPECT_EQ(Count("Arch stay Ground"), 4u);
+    EXPECT_EQ(Count("Ground stay Arch"), 4u);
+    EXPECT_EQ(onArch->enters, 1);
+    EXPECT_EQ(onGround->enters, 1);
+}
+
+TEST_F(PhysicsWorldTest, EveryListenerOnBothObjectsTakesEachStayInOrder) {
+    // Cars side by side, each a body with a child box, with 1, 2, 3 and 9 listeners on the box's object.
+    Ground();
+    const int counts[] = {1, 2, 3, 9};
+    std::vector<std::vector<std::string>> expected;
+    for (int k = 0; k < 4; ++k) {
+        const std::string car = "car" + std::to_string(k);
+        GameObject* body = Make(car, {-9.0f + 6.0f * static_cast<float>(k), 0.5f});
+        AddBody(body, RigidbodyType2D::Dynamic);
+        GameObject* box = GameObject::Create(car + "box", &body->transform());
+        AddBox(box, {1, 1});
+        expected.emplace_back();
+        for (int i = 0; i < counts[k]; ++i) {
+            Record(box, log, car + "r" + std::to_string(i));
+            expected.back().push_back(car + "r" + std::to_string(i) + " stay Ground");
+        }
+        Record(body, log, car);
+        expected.back().push_back(car + " stay Ground");
+    }
+    h.Frames(30);
+    log.clear();
+    h.Frame();
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(counts[k]);
+        const std::string car = "car" + std::to_string(k);
+        std::vector<std::string> lines;
+        for (const std::string& line : log) {
+            if (line.rfind(car, 0) == 0) lines.push_back(line);
+        }
+        EXPECT_EQ(lines, expected[k]);
+    }
+}
+
+// A transform type put in place of an object's transform (as UI rect transforms are).
+class SwappedTransform : public Transform {
+    ENGINE_COMPONENT(SwappedTransform)
+};
+
+TEST_F(PhysicsWorldTest, ChangesAfterQuietStepsStillReachBox2D) {
+    // Each change comes after steps in which nothing moved, so the sync has been finding nothing to do.
+    GameObject* box = Make("Box", {0, 0});
+    Rigidbody2D* rb = AddBody(box, RigidbodyType2D::Dynamic, 0.0f);
+    AddBox(box, {1, 1});
+    GameObject* base = Make("Base", {0, 5});
+    GameObject* post = GameObject::Create("Post", &base->transform());
+    Collider2D* postCollider = AddBox(post, {1, 1});
+    h.Frames(3);
+    b2Body* body = NativeBody(rb);
+    ASSERT_NE(body, nullptr);
+
+    box->transform().SetPosition({2, 0, 0});
+    h.Frame();
+    EXPECT_NEAR(body->GetPosition().x, 2.0f, 1e-4f);
+    h.Frames(3);
+
+    base->transform().SetPosition({-3, 5, 0});  // a static collider moved through its parent
+    h.Frame();
+    EXPECT_TRUE(postCollider->OverlapPoint({-3, 5}));
+    h.Frames(3);
+
+    box->transform().SetLocalScale({3, 1, 1});  // the shape scales with its transform
+    h.Frame();
+    EXPECT_TRUE(Physics2D::OverlapPoint({3.2f, 0}) != nullptr);
+    h.Frames(3);
+
+    rb->SetSimulated(false);
+    h.Frame();
+    EXPECT_FALSE(body->IsEnabled());
+    rb->SetSimulated(true);
+    h.Frame();
+    EXPECT_TRUE(body->IsEnabled());
+    h.Frames(3);
+
+    // A replaced transform is watched as the old one was.
+    Transform* swapped = box->ReplaceTransform<SwappedTransform>();
+    h.Frames(3);
+    swapped->SetPosition({-6, 1, 0});
+    h.Frame();
+    EXPECT_NEAR(body->GetPosition().x, -6.0f, 1e-4f);
+    EXPECT_NEAR(body->GetPosition().y, 1.0f, 1e-4f);
+}
+
+TEST_F(PhysicsWorldTest, TheLastTriggerEndsItsOverlapsWhenTurnedSolidDisabledOrDestroyed) {
+    enum class Change { TurnSolid, Disable, Destroy };
+    for (Change change : {Change::TurnSolid, Change::Disable, Change::Destroy}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        log.clear();
+        GameObject* ground = Ground();
+        GameObject* box = Make("Box", {0, 0.25f});
+        AddBody(box, RigidbodyType2D::Dynamic, 0.0f);
+        Collider2D* trigger = AddBox(box, {1, 1}, true);
+        Record(ground, log);
+        h.Frames(3);
+        ASSERT_GE(Count("Ground tstay Box"), 1u);
+        log.clear();
+        if (change == Change::TurnSolid) trigger->SetIsTrigger(false);
+        if (change == Change::Disable) trigger->SetEnabled(false);
+        if (change == Change::Destroy) GameObject::Destroy(box);
+        h.Frames(2);
+        EXPECT_EQ(Count("Ground texit Box"), 1u);
+        // A destroy lands at the end of the frame, after that frame's stay.
+        EXPECT_EQ(Count("Ground tstay Box"), change == Change::Destroy ? 1u : 0u);
+        EXPECT_EQ(Count("Ground enter Box"), change == Change::TurnSolid ? 1u : 0u);
+        GameObject::Destroy(ground);
+        if (change != Change::Destroy) GameObject::Destroy(box);
+        h.Frame();
+    }
 }
 
 }  // namespace

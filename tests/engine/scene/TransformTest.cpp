@@ -77,6 +77,39 @@ TEST_F(TransformTest, VersionAdvancesForMovedSubtreeOnly) {
     EXPECT_EQ(other->transform().Version(), otherVersion);
 }
 
+TEST_F(TransformTest, SetPositionAndRotationMatchesTheTwoSettersAndMarksOnce) {
+    // Root and under a moved, turned and scaled parent: the same bits as SetPosition then SetRotation.
+    GameObject* parent = GameObject::Create("p");
+    parent->transform().SetPosition({1, 2, 3});
+    parent->transform().SetEulerAngles({0, 0, 30});
+    parent->transform().SetLocalScale({2, 0.5f, 1});
+    for (engine::Transform* under : {static_cast<engine::Transform*>(nullptr), &parent->transform()}) {
+        GameObject* both = GameObject::Create("both", under);
+        GameObject* apart = GameObject::Create("apart", under);
+        GameObject* child = GameObject::Create("child", &both->transform());
+        child->transform().SetLocalPosition({1, 0, 0});
+        const Vector3 p{4, -5, 6};
+        const Quaternion q = Quaternion::Euler(0, 0, 73);
+        apart->transform().SetPosition(p);
+        apart->transform().SetRotation(q);
+        const auto version = both->transform().Version();
+        const auto childVersion = child->transform().Version();
+        both->transform().SetPositionAndRotation(p, q);
+        const engine::Transform& a = apart->transform();
+        const engine::Transform& b = both->transform();
+        EXPECT_EQ(b.LocalPosition().x, a.LocalPosition().x);
+        EXPECT_EQ(b.LocalPosition().y, a.LocalPosition().y);
+        EXPECT_EQ(b.LocalPosition().z, a.LocalPosition().z);
+        EXPECT_EQ(b.LocalRotation().x, a.LocalRotation().x);
+        EXPECT_EQ(b.LocalRotation().y, a.LocalRotation().y);
+        EXPECT_EQ(b.LocalRotation().z, a.LocalRotation().z);
+        EXPECT_EQ(b.LocalRotation().w, a.LocalRotation().w);
+        EXPECT_EQ(b.Version(), version + 1);
+        EXPECT_GT(child->transform().Version(), childVersion);
+        ExpectNear(child->transform().Position(), b.TransformPoint({1, 0, 0}));
+    }
+}
+
 TEST_F(TransformTest, TranslateInSelfSpaceFollowsOwnUp) {
     GameObject* go = GameObject::Create("rocket");
     go->transform().SetEulerAngles({0, 0, 90});
