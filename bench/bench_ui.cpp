@@ -77,8 +77,14 @@ void BM_UiLayoutAndDrawList300(benchmark::State& state) {
     RenderSystem& render = app.GetSystem<RenderSystem>();
     render.SetBackend(std::make_unique<HeadlessBackend>());
     app.Tick(1.0f / 60.0f);
-    render.RenderNow();  // warm the reused buffers
     bool wide = false;
+    // Warm the reused buffers: graphics that change every frame stop keeping their items after a few frames
+    // and draw from the list's own slots from then on.
+    for (int i = 0; i < 8; ++i) {
+        wide = !wide;
+        list->SetSizeDelta(wide ? Vector2(-60, -40) : Vector2(-40, -40));
+        render.RenderNow();
+    }
     const long long before = benchalloc::Count();
     for (auto _ : state) {
         // Resizing the list's parent margin relays every row, label and icon.
