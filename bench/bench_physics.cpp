@@ -154,11 +154,15 @@ struct Counter : engine::Behaviour, engine::ContactListener2D {
     void OnCollisionEnter2D(const engine::Collision2D&) override { ++events; }
     void OnCollisionStay2D(const engine::Collision2D&) override { ++events; }
     void OnCollisionExit2D(const engine::Collision2D&) override { ++events; }
+    void OnTriggerEnter2D(engine::Collider2D&) override { ++events; }
+    void OnTriggerStay2D(engine::Collider2D&) override { ++events; }
+    void OnTriggerExit2D(engine::Collider2D&) override { ++events; }
 };
 
 class EngineScene {
 public:
-    explicit EngineScene(int bodies) {
+    // With a sensor zone, a static trigger box over the lower half of the pile overlaps the bodies there.
+    explicit EngineScene(int bodies, bool sensorZone = false) {
         app_.GetSystem<engine::PhysicsWorld>();
         const float w = HalfWidth(bodies), h = 4.0f + static_cast<float>(bodies / Columns(bodies)) * 0.6f;
         Wall(0, -0.5f, 2 * w, 1);
@@ -174,6 +178,14 @@ public:
                 go->AddComponent<engine::BoxCollider2D>()->SetSize({0.9f, 0.9f});
             }
             counters_.push_back(go->AddComponent<Counter>());
+        }
+        if (sensorZone) {
+            engine::GameObject* zone = engine::GameObject::Create("Zone");
+            zone->transform().SetPosition({0, h * 0.25f, 0});
+            auto* box = zone->AddComponent<engine::BoxCollider2D>();
+            box->SetSize({2 * w - 2.0f, h * 0.5f});
+            box->SetIsTrigger(true);
+            counters_.push_back(zone->AddComponent<Counter>());
         }
         app_.Tick(kStep);  // the first frame only admits the new objects
     }
@@ -247,5 +259,22 @@ void BM_PhysicsPaired(benchmark::State& state) {
     state.counters["contacts_engine"] = eng.Contacts();
 }
 BENCHMARK(BM_PhysicsPaired)->Arg(25)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same pile with a trigger zone over its lower half: the trigger pass's overlaps and stays every step,
+// with allocations per steady step.
+void BM_PhysicsTriggerZone(benchmark::State& state) {
+    EngineScene eng(static_cast<int>(state.range(0)), true);
+    for (int s = 0; s < kWarmup; ++s) eng.Step();
+    const long long events = eng.Events();
+    const long long before = benchalloc::Count();
+    int64_t steps = 0;
+    for (auto _ : state) {
+        eng.Step();
+        ++steps;
+    }
+    state.counters["allocs/step"] = benchalloc::PerIteration(before);
+    state.counters["events/step"] = static_cast<double>(eng.Events() - events) / static_cast<double>(steps);
+}
+BENCHMARK(BM_PhysicsTriggerZone)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <deque>
 #include <iterator>
 #include <cmath>
-#include <map>
 #include <set>
 #include <vector>
 
@@ -96,6 +95,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     struct TriggerPair {
         Handle<Collider2D> a, b;  // a is a trigger
     };
+    struct KeyedTrigger {
+        PairKey key;
+        TriggerPair pair;
+    };
 
     explicit Impl(PhysicsWorld& owner) : self(owner), world(b2Vec2(0.0f, -9.81f)) {
         matrix.fill(0xFFFFFFFFu);
@@ -118,7 +121,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     PairTable<Touch> touching;
     std::vector<PairKey> pendingEnters;
     std::vector<const b2Contact*> begunContacts;  // contacts that began touching in this step
-    std::map<PairKey, TriggerPair> triggerPairs;
+    // Overlapping trigger pairs sorted by key (the order their exits are reported in). Each pass builds the
+    // next step's pairs in the second buffer, found by key in the table, so a steady pass allocates nothing.
+    std::vector<KeyedTrigger> triggerPairs, nextTriggers;
+    PairTable<uint32_t> triggerFound;
     std::vector<Event> exits, enters, lateExits, stays;
     std::vector<Rigidbody2D*> massDirty;
     std::vector<b2Body*> boundsDirty;
@@ -287,16 +293,24 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     void DropTriggerPairs(Collider2D& c, bool withExit) {
-        for (auto it = triggerPairs.begin(); it != triggerPairs.end();) {
-            Collider2D* a = it->second.a.Get();
-            Collider2D* b = it->second.b.Get();
+        size_t kept = 0;
+        for (size_t i = 0; i < triggerPairs.size(); ++i) {
+            Collider2D* a = triggerPairs[i].pair.a.Get();
+            Collider2D* b = triggerPairs[i].pair.b.Get();
             if (a == &c || b == &c) {
                 if (withExit && a && b) exits.push_back(MakeEvent(Kind::TriggerExit, *a, *b, nullptr));
-                it = triggerPairs.erase(it);
-            } else {
-                ++it;
+                continue;
             }
+            if (kept != i) triggerPairs[kept] = std::move(triggerPairs[i]);
+            ++kept;
         }
+        triggerPairs.erase(triggerPairs.begin() + static_cast<std::ptrdiff_t>(kept), triggerPairs.end());
+    }
+
+    const KeyedTrigger* FindTrigger(const PairKey& key) const {
+        auto it = std::lower_bound(triggerPairs.begin(), triggerPairs.end(), key,
+                                   [](const KeyedTrigger& t, const PairKey& k) { return t.key < k; });
+        return it != triggerPairs.end() && it->key == key ? &*it : nullptr;
     }
 
     void DetachFromBody(Collider2D& c) {
@@ -617,6 +631,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             return true;
         }
     };
+    OverlapQuery triggerQuery;  // the trigger pass's, so its list keeps its room
 
     static bool ShapesOverlap(const b2Fixture* f, const b2Fixture* g) {
         const b2Transform& xf = f->GetBody()->GetTransform();
@@ -640,9 +655,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     void TriggerPass() {
         if (sensors == 0 && triggerPairs.empty()) return;
-        std::map<PairKey, TriggerPair> current;
-        std::vector<PairKey> found;  // discovery order
-        OverlapQuery query;
+        std::vector<KeyedTrigger>& current = nextTriggers;  // discovery order until sorted at the end
+        current.clear();
+        triggerFound.Clear();
+        OverlapQuery& query = triggerQuery;
         for (Collider2D* t : colliders) {
             if (!t || !t->rt_.sensor || t->rt_.fixtures.empty() || !t->IsActiveAndEnabled()) continue;
             for (b2Fixture* f : t->rt_.fixtures) {
@@ -659,32 +675,33 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                         if (!t->rt_.body && !other->rt_.body) continue;  // two static colliders never meet
                         if (!FixturesAllowed(f, g)) continue;
                         const PairKey key = MakePairKey(*t, *other);
-                        if (current.count(key)) continue;
+                        if (triggerFound.Find(key)) continue;
                         if (!ShapesOverlap(f, g)) continue;
-                        current.emplace(key, TriggerPair{Handle<Collider2D>(t), Handle<Collider2D>(other)});
-                        found.push_back(key);
+                        triggerFound.Insert(key) = static_cast<uint32_t>(current.size());
+                        current.push_back({key, TriggerPair{Handle<Collider2D>(t), Handle<Collider2D>(other)}});
                     }
                 }
             }
         }
-        for (const auto& [key, pair] : triggerPairs) {
-            if (current.count(key)) continue;
-            Collider2D* a = pair.a.Get();
-            Collider2D* b = pair.b.Get();
+        for (const KeyedTrigger& was : triggerPairs) {
+            if (triggerFound.Find(was.key)) continue;
+            Collider2D* a = was.pair.a.Get();
+            Collider2D* b = was.pair.b.Get();
             if (!a || !b) continue;
             if (!self.PairAllowed(*a, *b)) continue;  // filtered out: silent, enters again later
             exits.push_back(MakeEvent(Kind::TriggerExit, *a, *b, nullptr));
         }
-        for (const PairKey& key : found) {
-            auto previous = triggerPairs.find(key);
-            const TriggerPair& pair = previous != triggerPairs.end() ? previous->second : current.at(key);
-            Collider2D* a = pair.a.Get();
-            Collider2D* b = pair.b.Get();
-            const Kind kind = previous != triggerPairs.end() ? Kind::TriggerStay : Kind::TriggerEnter;
+        for (KeyedTrigger& now : current) {
+            const KeyedTrigger* previous = FindTrigger(now.key);
+            if (previous) now.pair = previous->pair;  // keep the first side order
+            Collider2D* a = now.pair.a.Get();
+            Collider2D* b = now.pair.b.Get();
+            const Kind kind = previous ? Kind::TriggerStay : Kind::TriggerEnter;
             (kind == Kind::TriggerStay ? stays : enters).push_back(MakeEvent(kind, *a, *b, nullptr));
-            if (previous != triggerPairs.end()) current[key] = previous->second;  // keep the first side order
         }
-        triggerPairs = std::move(current);
+        std::sort(current.begin(), current.end(),
+                  [](const KeyedTrigger& x, const KeyedTrigger& y) { return x.key < y.key; });
+        triggerPairs.swap(current);
     }
 
     // --- delivery ---------------------------------------------------------------------------------------------

@@ -50,6 +50,13 @@ public:
         return slots_[i].value;
     }
 
+    // Empty, keeping the room.
+    void Clear() {
+        if (size_ == 0) return;
+        for (Slot& s : slots_) s = Slot{};
+        size_ = 0;
+    }
+
     void Erase(const PairKey& key) {
         if (size_ == 0) return;
         size_t hole = Home(key);
