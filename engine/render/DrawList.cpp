@@ -62,19 +62,11 @@ KeptDrawItems& KeptDrawItems::operator=(const KeptDrawItems& other) {
     return *this;
 }
 
-void KeptDrawItems::Unshare() {
+void KeptDrawItems::Own(bool keepItems) {
     if (block_ && block_->holders == 1) return;
     Block* fresh = new Block;
     fresh->holders = 1;
-    Release(block_);
-    block_ = fresh;
-}
-
-void KeptDrawItems::Own() {
-    if (block_ && block_->holders == 1) return;
-    Block* fresh = new Block;
-    fresh->holders = 1;
-    if (block_) fresh->items = block_->items;
+    if (block_ && keepItems) fresh->items = block_->items;
     Release(block_);
     block_ = fresh;
 }

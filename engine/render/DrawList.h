@@ -137,18 +137,18 @@ public:
     // The items from first to last in place of the kept ones (their strings keep their room).
     template <class It>
     void assign(It first, It last) {
-        Unshare();
+        Own(false);
         block_->items.assign(first, last);
     }
     // n items, to be filled through Edit (those already kept keep their strings' room).
     void resize(size_t n) {
-        Own();
+        Own(true);
         block_->items.resize(n);
     }
     // The kept items to change in place; a block that a list still holds is copied first, so the list's
     // frame stays as it was drawn.
     DrawItem* Edit() {
-        Own();
+        Own(true);
         return block_->items.data();
     }
     void clear();
@@ -165,10 +165,8 @@ private:
     static void Release(Block* block) {
         if (block && --block->holders == 0) delete block;
     }
-    // A block held by this one alone, to fill.
-    void Unshare();
-    // A block held by this one alone with the items it had.
-    void Own();
+    // A block held by this one alone: with the items it had, or empty to fill.
+    void Own(bool keepItems);
 
     Block* block_ = nullptr;
 };
