@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures (once) and builds one preset: scripts/build.sh debug|release [target...] (default: everything)
+# QV_JOBS caps the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-debug}"
@@ -15,4 +16,4 @@ if [ ! -f "build/$preset/build.ninja" ]; then
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
-cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
+cmake --build --preset "$preset" -j "${QV_JOBS:-$(nproc)}" "${targets[@]}"

@@ -233,13 +233,29 @@ def save_png(img, path):
     img.save(path, format="PNG", optimize=True)
 
 
+def load_table(path):
+    """The main table, then each game's part in sprites.d/*.json (its atlases and sprites), in name order."""
+    table = json.load(open(path, encoding="utf-8"))
+    parts = os.path.join(os.path.dirname(path), "sprites.d")
+    for name in sorted(os.listdir(parts)) if os.path.isdir(parts) else []:
+        if not name.endswith(".json"):
+            continue
+        part = json.load(open(os.path.join(parts, name), encoding="utf-8"))
+        for atlas, stem in part.get("atlases", {}).items():
+            if atlas in table["atlases"]:
+                fail(f"{name}: atlas {atlas} is named twice")
+            table["atlases"][atlas] = stem
+        table["sprites"].extend(part.get("sprites", []))
+    return table
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--table", required=True)
     ap.add_argument("--assets", required=True)
     ap.add_argument("--atlas", action="append", help="build only these atlases")
     args = ap.parse_args()
-    table = json.load(open(args.table, encoding="utf-8"))
+    table = load_table(args.table)
     cache = os.environ.get("PARTYGAMES_ART_CACHE", os.path.expanduser("~/.cache/partygames-art"))
     builder = Builder(table, cache)
     ppu = table.get("pixelsPerUnit", 100)

@@ -245,13 +245,26 @@ def music(entry, tmp, out):
     encode(final, out, entry.get("quality", 0), entry.get("rate", 32000))
 
 
+def load_table(path):
+    """The main table, then each game's part in sounds.d/*.json (its sounds), in name order."""
+    table = json.load(open(path, encoding="utf-8"))
+    parts = os.path.join(os.path.dirname(path), "sounds.d")
+    for name in sorted(os.listdir(parts)) if os.path.isdir(parts) else []:
+        if name.endswith(".json"):
+            table["sounds"].extend(json.load(open(os.path.join(parts, name), encoding="utf-8")).get("sounds", []))
+    return table
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--table", required=True)
     ap.add_argument("--assets", required=True)
+    ap.add_argument("--sound", action="append", help="build only these sound names")
     args = ap.parse_args()
-    table = json.load(open(args.table, encoding="utf-8"))
+    table = load_table(args.table)
     for entry in table["sounds"]:
+        if args.sound and entry["name"] not in args.sound:
+            continue
         out = os.path.join(args.assets, entry["file"])
         with tempfile.TemporaryDirectory() as tmp:
             try:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/SdlMixerAudioBackend.h"
+#include "tests/support/AssetTables.h"
 
 namespace {
 
@@ -43,10 +44,8 @@ protected:
 };
 
 TEST_F(SoundAssetsTest, EverySoundIdOfTheManifestHasAFileThatDecodes) {
-    std::ifstream in(fs::path(QV_TEST_TOOLS_DIR) / "sound/sounds.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json table = nlohmann::json::parse(text.str());
+    const nlohmann::json table =
+        testsupport::LoadAssetTable(fs::path(QV_TEST_TOOLS_DIR) / "sound/sounds.json", {"sounds"});
     std::string problems;
     int count = 0;
     for (const auto& e : table["sounds"]) {
@@ -70,10 +69,8 @@ TEST_F(SoundAssetsTest, EverySoundIdOfTheManifestHasAFileThatDecodes) {
 // The sound table's rows for the manifest's ids name the manifest's files ("Sounds/<AssetName>.ogg") and
 // types.
 TEST(SoundManifestTest, TheSoundTableNamesTheManifestsFiles) {
-    std::ifstream manifestFile(fs::path(QV_TEST_TOOLS_DIR) / "sound/sounds.json");
-    std::stringstream text;
-    text << manifestFile.rdbuf();
-    const nlohmann::json manifest = nlohmann::json::parse(text.str());
+    const nlohmann::json manifest =
+        testsupport::LoadAssetTable(fs::path(QV_TEST_TOOLS_DIR) / "sound/sounds.json", {"sounds"});
     // Rows: tab-separated, column 1 the id, 3 the asset name, 5 the type; '#' lines are headers.
     std::ifstream table(fs::path(QV_TEST_ASSET_DIR) / "DataTables/Txt/SoundInfo.txt");
     ASSERT_TRUE(table) << "DataTables/Txt/SoundInfo.txt is missing";

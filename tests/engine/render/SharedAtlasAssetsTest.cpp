@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/AssetTables.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(SharedAtlasAssetsTest, EverySpriteOfTheTableIsAPictureOfItsSize) {
     const nlohmann::json table =
-        nlohmann::json::parse(ReadText(fs::path(QV_TEST_TOOLS_DIR) / "art/sprites.json"));
+        testsupport::LoadAssetTable(fs::path(QV_TEST_TOOLS_DIR) / "art/sprites.json", {"sprites"}, {"atlases"});
     std::map<std::string, std::vector<Wanted>> byAtlas;
     for (const auto& e : table["sprites"]) {
         byAtlas[e["atlas"].get<std::string>()].push_back(
