@@ -46,5 +46,36 @@ TEST_F(LanguageStartupTest, StoredLanguageWithAnUnreadableDictionaryStartsInEngl
     }
 }
 
+// The two runs: a Brazilian device and a saved Russian reach the home form in their language.
+TEST_F(LanguageStartupTest, CultureOrStoredLanguageReachesTheHomeFormInThatLanguage) {
+    const struct {
+        const char* culture;
+        int stored;  // 0: nothing stored
+        appfw::Language language;
+        const char* allGames;
+    } cases[] = {{"pt_BR.UTF-8", 0, appfw::Language::PortugueseBrazil, "Todos os Jogos"},
+                 {"en_US.UTF-8", 39, appfw::Language::Russian, "Все игры"},
+                 {"ar_EG.UTF-8", 0, appfw::Language::Arabic, "كل الألعاب"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.culture);
+        logs.errors.clear();
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (c.stored != 0) {
+            appfw::SettingComponent setting(data / appfw::SettingComponent::kDefaultFileName);
+            setting.SetInt("Setting.LanguageNew", c.stored);
+            ASSERT_TRUE(setting.Save());
+        }
+        engine::DeviceInfo::SetCultureName(std::string(c.culture));
+        ASSERT_NE(Boot(), nullptr);
+        ASSERT_TRUE(RunUntilHome());
+        EXPECT_TRUE(StartupDialog::OpenDialogs().empty());
+        EXPECT_TRUE(logs.errors.empty()) << logs.errors.front();
+        EXPECT_EQ(GameEntryBase::Localization()->GetLanguage(), c.language);
+        EXPECT_EQ(GameEntryBase::Localization()->GetString("HOME.AllGames"), c.allGames);
+        EXPECT_EQ(GameEntryBase::Setting()->GetInt("Setting.LanguageNew", 0), static_cast<int>(c.language));
+    }
+}
+
 }  // namespace
 }  // namespace QV::Main::testing
