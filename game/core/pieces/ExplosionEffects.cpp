@@ -2,6 +2,7 @@
 #include "game/core/pieces/ExplosionEffects.h"
 
 #include "appfw/entity/EntityLogicRegistry.h"
+#include "engine/core/ProcessReset.h"
 #include "framework/core/GameEntryBase.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/pieces/ExpEffEntity_Russian.h"
@@ -9,7 +10,13 @@
 
 namespace QV::Main {
 
+namespace {
+constexpr int kResetKey = 0;
+}  // namespace
+
 void RegisterExplosionEffects() {
+    // The service lives as long as the boot that installed it.
+    engine::ProcessReset::Register(&kResetKey, [] { GameEntry::SetExplosionShower({}); });
     appfw::EntityLogicRegistry::Register<ExpEffEntity_Russian>("QV.Main.ExpEffEntity_Russian");
     GameEntry::SetExplosionShower([](int entityTypeId, engine::Vector3 position) {
         appfw::EntityComponent* entities = GameEntryBase::Entity();
