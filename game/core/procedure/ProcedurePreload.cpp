@@ -207,6 +207,8 @@ void ProcedurePreload::OnLoadDictionaryFailure(const void* /*sender*/, appfw::Ga
         const std::string dictionary = name->second;
         m_LoadedFlag.erase(args.dictionaryAssetName);
         dictionaryNames_.erase(name);
+        // Only the built-in texts are in yet: they are read again in English.
+        localization->RemoveAllRawStrings();
         if (BuiltinDataComponent* builtin = GameEntry::BuiltinData()) builtin->InitDefaultDictionary();
         LoadDictionary(dictionary);
         return;

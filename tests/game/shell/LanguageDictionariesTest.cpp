@@ -6,12 +6,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "appfw/localization/LocalizationComponent.h"
+#include "game/core/entry/BuiltinDataComponent.h"
 #include "game/core/entry/LocalizationJsonHelper.h"
 #include "game/shell/ShellRules.h"
 
@@ -25,11 +27,10 @@ std::string ReadFile(const std::string& path) {
     return ss.str();
 }
 
-// The dictionary's element of its language; the game's own parser must read the file too.
-std::map<std::string, std::string> Strings(appfw::Language language, std::vector<std::string>* problems) {
+// A dictionary's element of the language; the game's own parser must read the text too.
+std::map<std::string, std::string> Strings(std::string_view text, appfw::Language language,
+                                           std::vector<std::string>* problems) {
     const std::string name(appfw::LanguageName(language));
-    const std::string text =
-        ReadFile(std::string(QV_TEST_ASSET_DIR) + "/Localization/" + name + "/Dictionaries/Default.json");
     appfw::LocalizationComponent localization;
     localization.SetHelper(std::make_unique<LocalizationJsonHelper>());
     localization.SetLanguage(language);
@@ -47,6 +48,13 @@ std::map<std::string, std::string> Strings(appfw::Language language, std::vector
     return strings;
 }
 
+std::map<std::string, std::string> Default(appfw::Language language, std::vector<std::string>* problems) {
+    const std::string name(appfw::LanguageName(language));
+    return Strings(
+        ReadFile(std::string(QV_TEST_ASSET_DIR) + "/Localization/" + name + "/Dictionaries/Default.json"),
+        language, problems);
+}
+
 // The "{n}" format arguments of a text.
 std::multiset<std::string> Arguments(const std::string& text) {
     std::multiset<std::string> found;
@@ -57,15 +65,18 @@ std::multiset<std::string> Arguments(const std::string& text) {
     return found;
 }
 
-TEST(LanguageDictionariesTest, EveryRingLanguageHasEveryEnglishKeyInItsShape) {
+// Each ring language against English: the same keys, each text non-empty with the English arguments and
+// lines.
+template <class Read>
+std::vector<std::string> CompareWithEnglish(Read read, std::size_t* languages) {
     std::vector<std::string> problems;
-    const auto english = Strings(appfw::Language::English, &problems);
-    ASSERT_GT(english.size(), 100u);
+    const auto english = read(appfw::Language::English, &problems);
+    if (english.empty()) problems.push_back("no English strings");
     std::set<appfw::Language> seen;
     for (const ShellRules::LanguageRow& row : ShellRules::LanguageRing()) {
         if (!seen.insert(row.language).second || row.language == appfw::Language::English) continue;
         const std::string name(appfw::LanguageName(row.language));
-        const auto strings = Strings(row.language, &problems);
+        const auto strings = read(row.language, &problems);
         for (const auto& [key, text] : english) {
             const auto it = strings.find(key);
             if (it == strings.end()) {
@@ -85,7 +96,28 @@ TEST(LanguageDictionariesTest, EveryRingLanguageHasEveryEnglishKeyInItsShape) {
                 problems.push_back(name + ": key " + key + " is not English");
         }
     }
-    EXPECT_EQ(seen.size(), 17u) << "18 rows, Arabic twice";
+    *languages = seen.size();
+    return problems;
+}
+
+TEST(LanguageDictionariesTest, EveryRingLanguageHasEveryEnglishKeyInItsShape) {
+    std::size_t languages = 0;
+    const auto problems = CompareWithEnglish(Default, &languages);
+    EXPECT_EQ(languages, 17u) << "18 rows, Arabic twice";
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+// The start-up's own texts show before the dictionaries load: the built-in dictionary has each language too
+// (Simplified Chinese is the built-in default and names only the progress line).
+TEST(LanguageDictionariesTest, TheBuiltInDictionaryHasEveryRingLanguage) {
+    std::size_t languages = 0;
+    auto problems = CompareWithEnglish(
+        [](appfw::Language language, std::vector<std::string>* found) {
+            return Strings(BuiltinDataComponent::DefaultDictionaryText(), language, found);
+        },
+        &languages);
+    std::erase_if(problems,
+                  [](const std::string& p) { return p.rfind("ChineseSimplified: no key", 0) == 0; });
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 

@@ -3,6 +3,7 @@
 
 #include "appfw/localization/LocalizationComponent.h"
 #include "appfw/setting/SettingComponent.h"
+#include "game/core/procedure/StartupTexts.h"
 #include "tests/game/core/StartupTestSupport.h"
 
 namespace QV::Main::testing {
@@ -53,9 +54,13 @@ TEST_F(LanguageStartupTest, CultureOrStoredLanguageReachesTheHomeFormInThatLangu
         int stored;  // 0: nothing stored
         appfw::Language language;
         const char* allGames;
-    } cases[] = {{"pt_BR.UTF-8", 0, appfw::Language::PortugueseBrazil, "Todos os Jogos"},
-                 {"en_US.UTF-8", 39, appfw::Language::Russian, "Все игры"},
-                 {"ar_EG.UTF-8", 0, appfw::Language::Arabic, "كل الألعاب"}};
+        const char* loadingTip;  // a built-in text, shown before the dictionary is in
+    } cases[] = {
+        {"pt_BR.UTF-8", 0, appfw::Language::PortugueseBrazil, "Todos os Jogos",
+         "Carregando. Isso não usa dados móveis."},
+        {"en_US.UTF-8", 39, appfw::Language::Russian, "Все игры",
+         "Загрузка. Мобильный трафик не расходуется."},
+        {"ar_EG.UTF-8", 0, appfw::Language::Arabic, "كل الألعاب", "جارٍ التحميل. لا يستهلك بيانات الجوال."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.culture);
         logs.errors.clear();
@@ -73,6 +78,7 @@ TEST_F(LanguageStartupTest, CultureOrStoredLanguageReachesTheHomeFormInThatLangu
         EXPECT_TRUE(logs.errors.empty()) << logs.errors.front();
         EXPECT_EQ(GameEntryBase::Localization()->GetLanguage(), c.language);
         EXPECT_EQ(GameEntryBase::Localization()->GetString("HOME.AllGames"), c.allGames);
+        EXPECT_EQ(StartupTexts::Get(StartupText::TipLoadResource), c.loadingTip);
         EXPECT_EQ(GameEntryBase::Setting()->GetInt("Setting.LanguageNew", 0), static_cast<int>(c.language));
     }
 }
