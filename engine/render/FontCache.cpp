@@ -20,6 +20,8 @@ constexpr const char* kBoldFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSa
 // Scripts DejaVu and WenQuanYi cannot shape or show well (Debian's fonts-noto-core and fonts-noto-cjk).
 constexpr const char* kArabicFonts[] = {"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf"};
 constexpr const char* kArabicBoldFonts[] = {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"};
+constexpr const char* kUrduFonts[] = {"/usr/share/fonts/truetype/noto/NotoNastaliqUrdu-Regular.ttf"};
+constexpr const char* kUrduBoldFonts[] = {"/usr/share/fonts/truetype/noto/NotoNastaliqUrdu-Bold.ttf"};
 constexpr const char* kBengaliFonts[] = {"/usr/share/fonts/truetype/noto/NotoSansBengali-Regular.ttf"};
 constexpr const char* kBengaliBoldFonts[] = {"/usr/share/fonts/truetype/noto/NotoSansBengali-Bold.ttf"};
 constexpr const char* kNotoCjkFonts[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"};
@@ -75,6 +77,25 @@ bool IsArabic(uint32_t cp) {
            In(cp, 0xFB50, 0xFDFF) || In(cp, 0xFE70, 0xFEFF);
 }
 
+// Letters Urdu writes and Arabic does not (Urdu text takes the Nastaliq font).
+bool IsUrduLetter(uint32_t cp) {
+    switch (cp) {
+        case 0x0679:
+        case 0x0688:
+        case 0x0691:
+        case 0x06BA:
+        case 0x06BE:
+        case 0x06C1:
+        case 0x06CC:
+        case 0x06D2:
+        case 0x06A9:
+        case 0x06AF:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool IsLeftToRightRunChar(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -87,6 +108,7 @@ bool IsRunJoiner(char c) {
 const char* ScriptTag(FontCache::Script script) {
     switch (script) {
         case FontCache::Script::Arabic:
+        case FontCache::Script::Urdu:
             return "Arab";
         case FontCache::Script::Bengali:
             return "Beng";
@@ -103,20 +125,26 @@ const char* ScriptTag(FontCache::Script script) {
 }  // namespace
 
 FontCache::Script FontCache::ScriptOf(std::string_view utf8) {
+    bool arabic = false;
     for (size_t i = 0; i < utf8.size();) {
         const uint32_t cp = NextCodePoint(utf8, i);
-        if (IsArabic(cp)) return Script::Arabic;
+        if (IsUrduLetter(cp)) return Script::Urdu;
+        if (IsArabic(cp)) {
+            arabic = true;
+            continue;
+        }
+        if (arabic) continue;
         if (In(cp, 0x0980, 0x09FF)) return Script::Bengali;
         if (In(cp, 0x3040, 0x30FF) || In(cp, 0x31F0, 0x31FF) || In(cp, 0xFF66, 0xFF9F))
             return Script::Japanese;
         if (In(cp, 0x1100, 0x11FF) || In(cp, 0x3130, 0x318F) || In(cp, 0xAC00, 0xD7AF)) return Script::Korean;
     }
-    return Script::Common;
+    return arabic ? Script::Arabic : Script::Common;
 }
 
 std::string FontCache::VisualOrder(std::string_view utf8) {
     std::string out(utf8);
-    if (ScriptOf(utf8) != Script::Arabic) return out;
+    if (!IsRightToLeft(ScriptOf(utf8))) return out;
     // The shaper lays a right-to-left text out backwards, digits and Latin letters too: each run of them is
     // reversed first, so numbers and words such as "x3" read left to right inside the line.
     size_t i = 0;
@@ -173,6 +201,7 @@ std::string FontCache::PathFor(std::string_view fontName) {
     if (name == "wenquanyimicrohei" || name == "wqymicrohei" || name == "cjk")
         return FirstExisting(kCjkFonts);
     if (name == "notosansarabic" || name == "arabic") return FirstExisting(kArabicFonts);
+    if (name == "notonastaliqurdu" || name == "urdu") return FirstExisting(kUrduFonts);
     if (name == "notosansbengali" || name == "bengali") return FirstExisting(kBengaliFonts);
     if (name == "notosanscjkjp" || name == "japanese" || name == "notosanscjkkr" || name == "korean")
         return FirstExisting(kNotoCjkFonts);
@@ -214,6 +243,9 @@ TTF_Font* FontCache::ForText(std::string_view fontName, std::string_view utf8, i
         case Script::Arabic:
             candidates[0] = {FirstExisting(bold ? kArabicBoldFonts : kArabicFonts), 0};
             break;
+        case Script::Urdu:
+            candidates[0] = {FirstExisting(bold ? kUrduBoldFonts : kUrduFonts), 0};
+            break;
         case Script::Bengali:
             candidates[0] = {FirstExisting(bold ? kBengaliBoldFonts : kBengaliFonts), 0};
             break;
@@ -244,7 +276,7 @@ TTF_Font* FontCache::ForText(std::string_view fontName, std::string_view utf8, i
 
 void FontCache::Prepare(TTF_Font* font, Script script) {
     // Fonts are shared by every text of their size, so each text sets the shaping it needs.
-    const bool rtl = script == Script::Arabic;
+    const bool rtl = IsRightToLeft(script);
     if ((TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR) != 0 ||
          TTF_SetFontScriptName(font, ScriptTag(script)) != 0) &&
         !shapingWarned_) {

@@ -20,24 +20,26 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     // The file a font name stands for: "Comfortaa" (also "Display", "Title"), "DejaVu Sans" (also "Body"),
-    // "WenQuanYi Micro Hei" (also "CJK"), "Noto Sans Arabic" ("Arabic"), "Noto Sans Bengali" ("Bengali") or
-    // "Noto Sans CJK JP" / "KR" ("Japanese", "Korean"), matched ignoring case, spaces, '-' and '_'; a name
-    // ending in ".ttf", ".otf" or ".ttc" is a file itself. Empty when the name is unknown or its file is not
-    // installed.
+    // "WenQuanYi Micro Hei" (also "CJK"), "Noto Sans Arabic" ("Arabic"), "Noto Nastaliq Urdu" ("Urdu"),
+    // "Noto Sans Bengali" ("Bengali") or "Noto Sans CJK JP" / "KR" ("Japanese", "Korean"), matched ignoring
+    // case, spaces, '-' and '_'; a name ending in ".ttf", ".otf" or ".ttc" is a file itself. Empty when the
+    // name is unknown or its file is not installed.
     static std::string PathFor(std::string_view fontName);
 
     // The first font with every glyph of the text among the script's Noto font, the named font, DejaVu Sans
-    // and the CJK font (the one missing fewest when none has all); an unknown name is DejaVu Sans. The font is
-    // set up to shape this text: right to left for Arabic script, with the text's script. Null when no font
-    // exists; the first miss logs one warning.
+    // and the CJK font (the one missing fewest when none has all); an unknown name is DejaVu Sans. The font
+    // is set up to shape this text: right to left for Arabic script, with the text's script. Null when no
+    // font exists; the first miss logs one warning.
     TTF_Font* ForText(std::string_view fontName, std::string_view utf8, int pixelSize);
     TTF_Font* ForText(std::string_view utf8, int pixelSize) { return ForText({}, utf8, pixelSize); }
     bool HasFonts() const { return !mainPath_.empty() || !cjkPath_.empty(); }
 
     // Scripts with a font and shaping of their own; the first such letter of a text decides (kana for
-    // Japanese, so Han-only text stays with the CJK font).
-    enum class Script { Common, Arabic, Bengali, Japanese, Korean };
+    // Japanese, so Han-only text stays with the CJK font; a letter only Urdu writes makes Arabic script
+    // Urdu).
+    enum class Script { Common, Arabic, Urdu, Bengali, Japanese, Korean };
     static Script ScriptOf(std::string_view utf8);
+    static bool IsRightToLeft(Script script) { return script == Script::Arabic || script == Script::Urdu; }
     // The text as the shaper takes it: a right-to-left text has its runs of digits and Latin letters
     // reversed, since the shaper does no bidirectional reordering; other text is unchanged.
     static std::string VisualOrder(std::string_view utf8);

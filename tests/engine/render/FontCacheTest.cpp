@@ -103,7 +103,8 @@ TEST(FontCacheTest, ScriptsTakeTheirNotoFont) {
         const char* family;
     } cases[] = {
         {"اللغة العربية", Script::Arabic, "Noto Sans Arabic"},
-        {"اردو", Script::Arabic, "Noto Sans Arabic"},
+        {"اردو", Script::Arabic, "Noto Sans Arabic"},  // no letter only Urdu writes
+        {"تمام گیمز", Script::Urdu, "Noto Nastaliq Urdu"},
         {"বাংলা", Script::Bengali, "Noto Sans Bengali"},
         {"日本語です", Script::Japanese, "Noto Sans CJK JP"},
         {"한글", Script::Korean, "Noto Sans CJK KR"},
@@ -130,6 +131,7 @@ TEST(FontCacheTest, RightToLeftTextKeepsNumbersAndLatinWordsReadingLeftToRight) 
         {"الساعة 10:30", "الساعة 03:01"},
         {"تنزيل 45%", "تنزيل %54"},
         {"فاز اللاعب 1!", "فاز اللاعب 1!"},
+        {"کھلاڑی 12", "کھلاڑی 21"},  // Urdu is right to left too
         {"x3 Collect", "x3 Collect"},  // left-to-right text is never touched
         {"31 秒", "31 秒"},
         {"", ""},
