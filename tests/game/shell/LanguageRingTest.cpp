@@ -4,16 +4,23 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "appfw/localization/LocalizationComponent.h"
+#include "engine/prefab/PrefabLibrary.h"
 #include "engine/render/FontCache.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/QVConfigComponent.h"
 #include "framework/ui/UILocalization.h"
+#include "game/core/forms/PauseForm_Russian.h"
+#include "game/games/GameRegistrations.h"
 #include "game/shell/HomeForm_Russian.h"
 #include "game/shell/SettingForm_Russian.h"
 #include "game/shell/ShellRules.h"
@@ -33,7 +40,53 @@ char32_t Next(const std::string& s, size_t& i) {
     return cp;
 }
 
-// What is wrong with the keyed texts of a form in the current language.
+bool IsWide(char32_t cp) {
+    return cp >= 0x2E80;  // CJK and kana: lines break between any two
+}
+
+// What keeps a text from showing whole in its rect: a glyph no font has, a word wider than the rect (the
+// wrap would cut it), or more lines than the rect holds.
+void FitProblems(engine::Text& text, engine::FontCache& fonts, const std::string& label,
+                 std::vector<std::string>& problems) {
+    const std::string shown = text.GetText();
+    TTF_Font* font = fonts.ForText(text.Font(), shown, text.FontSize());
+    for (size_t i = 0; font != nullptr && i < shown.size();) {
+        const char32_t cp = Next(shown, i);
+        if (cp != ' ' && cp != '\n' && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) == 0) {
+            problems.push_back(label + " lacks a glyph");
+            break;
+        }
+    }
+    const engine::Vector2 size = engine::RectTransform::Of(text.gameObject()).Size();
+    // Words as the wrap sees them: runs between spaces and line feeds, wide characters each on their own.
+    std::vector<std::string> words(1);
+    for (size_t i = 0; i < shown.size();) {
+        const size_t at = i;
+        const char32_t cp = Next(shown, i);
+        if (cp == ' ' || cp == '\n' || IsWide(cp)) {
+            words.emplace_back();
+            continue;
+        }
+        words.back() += shown.substr(at, i - at);
+    }
+    for (const std::string& word : words) {
+        int w = 0, h = 0;
+        TTF_Font* wordFont = word.empty() ? nullptr : fonts.ForText(text.Font(), word, text.FontSize());
+        if (wordFont != nullptr && TTF_SizeUTF8(wordFont, word.c_str(), &w, &h) == 0 &&
+            static_cast<float>(w) > size.x) {
+            problems.push_back(label + " has a word wider than its rect (" + std::to_string(w) + " > " +
+                               std::to_string(static_cast<int>(size.x)) + ")");
+            break;
+        }
+    }
+    if (!text.WrapHorizontal() && text.PreferredWidth() > size.x)
+        problems.push_back(label + " is wider than its rect");
+    if (text.WrapHorizontal() &&
+        text.PreferredHeightAt(size.x) > size.y + static_cast<float>(text.FontSize()) * 0.5f)
+        problems.push_back(label + " has more lines than its rect holds");
+}
+
+// What is wrong with the keyed texts of an open form in the current language.
 void CheckTexts(engine::GameObject& form, appfw::LocalizationComponent& localization,
                 engine::FontCache& fonts, const std::string& where, std::vector<std::string>& problems) {
     for (UILocalization* keyed : form.GetComponentsInChildren<UILocalization>(true)) {
@@ -44,26 +97,7 @@ void CheckTexts(engine::GameObject& form, appfw::LocalizationComponent& localiza
         if (shown != localization.GetString(keyed->Key()))
             problems.push_back(label + " is not the dictionary's");
         if (shown.rfind("<NoKey>", 0) == 0) problems.push_back(label + " has no text");
-        if (!keyed->gameObject().ActiveInHierarchy()) continue;
-        TTF_Font* font = fonts.ForText(text->Font(), shown, text->FontSize());
-        for (size_t i = 0; font != nullptr && i < shown.size();) {
-            const char32_t cp = Next(shown, i);
-            if (cp != ' ' && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) == 0) {
-                problems.push_back(label + " lacks a glyph");
-                break;
-            }
-        }
-        const engine::Vector2 size = engine::RectTransform::Of(text->gameObject()).Size();
-        float widest = 0.0f;
-        for (const std::string& line : text->Lines(size.x)) {
-            int w = 0, h = 0;
-            TTF_Font* lineFont = fonts.ForText(text->Font(), line, text->FontSize());
-            if (lineFont != nullptr && TTF_SizeUTF8(lineFont, line.c_str(), &w, &h) == 0)
-                widest = std::max(widest, static_cast<float>(w));
-        }
-        if (widest > size.x + 2.0f) problems.push_back(label + " is wider than its rect");
-        if (text->PreferredHeightAt(size.x) > size.y + text->FontSize() * 0.5f)
-            problems.push_back(label + " is taller than its rect");
+        if (keyed->gameObject().ActiveInHierarchy()) FitProblems(*text, fonts, label, problems);
     }
 }
 
@@ -116,11 +150,145 @@ TEST(LanguageRing, EveryRowRelocalizesTheOpenFormsInItsLanguage) {
     }
     engine::Text::SetUseFontMetrics(false);
     GameEntryBase::SetQVConfig(nullptr);
+    std::string list;
+    for (const std::string& problem : problems) list += problem + "\n";
     if (haveFonts) {
-        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        EXPECT_TRUE(problems.empty()) << list;
     } else {
         std::printf("fonts of every script are not installed; not checked: %zu\n", problems.size());
     }
+}
+
+// Every keyed text of every form prefab, in every language of the ring, at its rect in the 1280x720 canvas.
+TEST(LanguageRing, EveryKeyedPrefabTextFitsInEveryLanguage) {
+    testing::ShellScope scope("language-fit");
+    engine::FontCache fonts;
+    if (engine::FontCache::PathFor("Arabic").empty() || engine::FontCache::PathFor("Japanese").empty())
+        GTEST_SKIP() << "fonts-noto-core or fonts-noto-cjk not installed";
+    RegisterGames();  // the games' and the party's form logics, so their prefabs load
+    RegisterPauseTypes();
+    engine::Text::SetUseFontMetrics(true);
+    std::map<std::string, std::map<std::string, std::string>> dictionaries;  // language -> key -> text
+    for (const ShellRules::LanguageRow& row : ShellRules::LanguageRing()) {
+        const std::string name(appfw::LanguageName(row.language));
+        std::ifstream in(std::filesystem::path(QV_TEST_ASSET_DIR) / "Localization" / name /
+                         "Dictionaries/Default.json");
+        const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(doc.is_array()) << name;
+        for (const auto& [key, value] : doc[0].items()) {
+            if (key != "Language" && value.is_string()) dictionaries[name][key] = value.get<std::string>();
+        }
+    }
+    const std::map<std::string, std::string>& english = dictionaries["English"];
+    engine::Transform* parent = &scope.ui->GetUIGroup("Second")->Object()->transform();
+    engine::PrefabLibrary library(QV_TEST_ASSET_DIR);
+    std::vector<std::string> problems;
+    int checked = 0;
+    const std::filesystem::path ui = std::filesystem::path(QV_TEST_ASSET_DIR) / "UI";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ui)) {
+        if (entry.path().extension() != ".prefab") continue;
+        const std::string asset = std::filesystem::relative(entry.path(), QV_TEST_ASSET_DIR).string();
+        const auto prefab = library.Load(asset);
+        if (prefab == nullptr) {
+            // Test templates, and forms of games whose logic this build has not registered yet.
+            std::printf("not checked (does not load here): %s\n", asset.c_str());
+            continue;
+        }
+        engine::GameObject* copy = prefab->Instantiate(parent);
+        ASSERT_NE(copy, nullptr) << asset;
+        for (UILocalization* keyed : copy->GetComponentsInChildren<UILocalization>(true)) {
+            engine::Text* text = keyed->Text();
+            if (text == nullptr || english.find(keyed->Key()) == english.end()) continue;  // test templates
+            for (const auto& [language, strings] : dictionaries) {
+                const auto it = strings.find(keyed->Key());
+                if (it == strings.end()) continue;  // the dictionary test names it
+                text->SetText(it->second);
+                FitProblems(*text, fonts,
+                            asset + " " + language + " " + keyed->Key() + " \"" + it->second + "\"",
+                            problems);
+                ++checked;
+            }
+        }
+        engine::GameObject::Destroy(copy);
+        scope.h.Frames(1);
+    }
+    // Texts code fills from the dictionary: the text each key (or every key of a prefix) gives it.
+    const struct {
+        const char* prefab;
+        const char* path;
+        std::vector<std::string> keys;  // every English key starting with one of these
+        const char* suffix;
+    } filled[] = {
+        {"UI/GameSelectForm.prefab",
+         "Center/Scroll View/Viewport/Content/Item/BtnStartGame/GameNameTxt",
+         {"GameTitle."},
+         ""},
+        {"UI/SelectPlayer.prefab", "Left/GameIcon/txt_gameName", {"GameTitle."}, ""},
+        {"UI/SignForm.prefab", "Center/ItemBg/Scroll View/Viewport/Content/Item/Bg/Day", {"HOME.Day"}, ""},
+        {"UI/SuggestForm.prefab", "Center/ItemBg/SugsHolder/Suggest0/Txt", {"HOME.OPTION"}, ""},
+        {"UI/ShopForm.prefab",
+         "Center/Scroll View1/Viewport/Content/Item/Background/Label",
+         {"SHOP.Car", "SHOP.Tank", "SHOP.Blade", "SHOP.Piece", "SHOP.Club", "SHOP.Hat", "SHOP.AIRSHIP"},
+         ""},
+        {"UI/ShopForm.prefab",
+         "Center/Scroll View/Viewport/Content/Item/Base/Btn_Select/Cost",
+         {"SHOP.Select"},
+         ""},
+        {"UI/ShopForm.prefab",
+         "Center/Scroll View/Viewport/Content/Item/Base/Btn_Equipped/Cost",
+         {"SHOP.Haschosen"},
+         ""},
+        {"UI/ShopForm.prefab", "Center/Scroll View/Viewport/Content/Item/Btn_AdsBuy/Cost", {"SHOP.Free"}, ""},
+        {"UI/GameChessParty/Prefabs/ChessPartyGameForm.prefab",
+         "BgImage/PlayerUIHolder/PartyPlayerUI_0/player/PlayerTxt",
+         {"LUDO.player", "LUDO.bot"},
+         ""},
+        {"UI/GameChessParty/Prefabs/ChessPartyGameForm.prefab",
+         "PlayerRankHolder/Rank_0/PlayerNameTxt",
+         {"LUDO.player", "LUDO.bot"},
+         ""},
+        {"UI/GameChessParty/Prefabs/ChessPartyGameForm.prefab",
+         "MIniMatch/Image/GameTxt",
+         {"GameTitle."},
+         ""},
+        {"UI/GameChessParty/Prefabs/QVItemCradShopForm.prefab",
+         "Center/ItemBg/CardsHolder/Card0/NameTxt",
+         {"ItemCard."},
+         ""},
+        {"UI/GameChessParty/Prefabs/QVPartyGameEndForm.prefab",
+         "BtnBg/BtnExit/Label",
+         {"LUDO.Thanks"},
+         "(7)"},
+    };
+    for (const auto& f : filled) {
+        const auto prefab = library.Load(f.prefab);
+        ASSERT_NE(prefab, nullptr) << f.prefab;
+        engine::GameObject* copy = prefab->Instantiate(parent);
+        engine::Transform* child = copy->transform().Find(f.path);
+        engine::Text* text = child != nullptr ? child->gameObject().GetComponent<engine::Text>() : nullptr;
+        EXPECT_NE(text, nullptr) << f.prefab << " " << f.path;
+        for (const auto& [key, englishText] : english) {
+            const bool wanted = std::any_of(f.keys.begin(), f.keys.end(),
+                                            [&](const std::string& k) { return key.rfind(k, 0) == 0; });
+            if (text == nullptr || !wanted || key.find(".Desc") != std::string::npos) continue;
+            for (const auto& [language, strings] : dictionaries) {
+                const auto it = strings.find(key);
+                if (it == strings.end()) continue;
+                text->SetText(it->second + f.suffix);
+                FitProblems(*text, fonts,
+                            std::string(f.prefab) + " " + language + " " + key + " \"" + it->second + "\"",
+                            problems);
+                ++checked;
+            }
+        }
+        engine::GameObject::Destroy(copy);
+        scope.h.Frames(1);
+    }
+    engine::Text::SetUseFontMetrics(false);
+    EXPECT_GT(checked, 1000);
+    std::string list;
+    for (const std::string& problem : problems) list += problem + "\n";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << list;
 }
 
 }  // namespace
