@@ -97,6 +97,8 @@ constexpr const char* kFormRows =
     "\t10031\tfruit duel\tUI\tGameCutFruit\tQVCutFruitGameForm\tSecond\tfalse\tfalse\n"
     "\t10027\tgunslinger duel\tUI\tGameGunslingerDuel\tQVGunslingerDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t10057\tskateboard race\tUI\tGameSkateboard\tQVSkateboardGameForm\tSecond\tfalse\tfalse\n"
+    "\t10019\ttank battle\tUI\tGameTank\tQVTankGameForm\tSecond\tfalse\tfalse\n"
+    "\t10068\thammer cars\tUI\tGameRotateHammer\tQVRotateHammerGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
     "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n"
