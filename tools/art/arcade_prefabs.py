@@ -69,15 +69,15 @@ def fat_boy(extra, shadow):
         obj("Hand_L", (-0.62, -0.06, 0), [sprite(f"{MOD_INGAME}/hand_{seat}", 14)]),
         obj("Hand_R", (0.62, -0.06, 0), [sprite(f"{MOD_INGAME}/hand_{seat}", 14)]),
     ])
-    anim = obj("anim", (0, -0.3, 0), [{"type": "Animation",
+    anim = obj("anim", (0, -0.36, 0), [{"type": "Animation",
                                        "clips": [f"{PAWN}/stop.json", f"{PAWN}/run.json", f"{PAWN}/death.json",
                                                  f"{PAWN}/jump.json"],
                                        "defaultClip": "stop", "playAutomatically": False}], [
         obj("l_foot", (-0.26, 0, 0), [sprite(f"{MOD_INGAME}/leg_{seat}", 12)]),
         obj("r_foot", (0.26, 0, 0), [sprite(f"{MOD_INGAME}/leg_{seat}", 12)]),
         body,
-    ], scale=(0.5, 0.5, 1))
-    return [obj("Shadow", (0, -0.32, 0), [sprite(shadow, 1)], scale=(1.1, 1.1, 1)), anim] + extra
+    ], scale=(0.62, 0.62, 1))
+    return [obj("Shadow", (0, -0.36, 0), [sprite(shadow, 1)], scale=(1.3, 1.3, 1)), anim] + extra
 
 
 # ---- UI
@@ -196,7 +196,7 @@ def fruit_grab():
     write("Entities/FruitGrab/Ground.prefab",
           obj("Ground", components=None, children=[
               obj("Floor", (0, 0, 0), [sprite(f"{FR}/fruitrob_ground", 0)], scale=(1.3, 1.3, 1))]))
-    stars = obj("xy", (0, 0.55, 0), [sprite(f"{FR}/fruitrob_stars", 18)], scale=(0.8, 0.8, 1), active=False)
+    stars = obj("xy", (0, 0.9, 0), [sprite(f"{FR}/fruitrob_stars", 18)], scale=(0.8, 0.8, 1), active=False)
     burst = obj("Eff", (0, 0.3, 0), [{"type": "ParticleSystem", "loop": False, "duration": 0.2,
                                       "startLifetime": 0.45, "startSpeed": 3.5, "startSize": 0.16,
                                       "startColor": "#FFE45C", "emissionRate": 0, "burstCount": 18,

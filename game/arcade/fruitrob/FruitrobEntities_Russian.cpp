@@ -25,6 +25,8 @@ namespace QV::Main {
 namespace {
 
 constexpr std::string_view kAtlas = "GameFruitrob";
+// Where taken fruit ride: just over the figure's head.
+constexpr float kRideHeight = 0.95f;
 constexpr std::array<std::string_view, 3> kFruitImgPath{"ui_shuiguo_1", "ui_shuiguo_2", "ui_zaw_1"};
 // Trails: green for an apple, yellow for a watermelon, black for a rock.
 constexpr std::array<engine::Color, 3> kTrailColour{engine::Color{0.0f, 1.0f, 0.0f, 1.0f},
@@ -186,7 +188,7 @@ void FruitrobFruitEntity_Russian::CoughtByPlayer(engine::Transform& player) {
     transform().SetParent(&player, true);
     transform().SetLocalRotation(engine::Quaternion::Identity());
     m_Twn.Kill();
-    m_Twn = engine::Tweens::DoLocalMove(&transform(), {0.0f, 0.6f / std::max(std::fabs(player.LocalScale().y), 0.01f), 0.0f}, 0.2f);
+    m_Twn = engine::Tweens::DoLocalMove(&transform(), {0.0f, kRideHeight / std::max(std::fabs(player.LocalScale().y), 0.01f), 0.0f}, 0.2f);
     const float s = 0.6f * dftScal / std::max(std::fabs(player.LocalScale().y), 0.01f);
     transform().SetLocalScale({s, s, s});
 }

@@ -165,6 +165,11 @@ void FruitrobGameMgr_Russian::Step(float dt) {
     if (timeUp) CheckGameOver();
 }
 
+void FruitrobGameMgr_Russian::AddScore(int seat, int points) {
+    rules.AddScore(seat, points);
+    Push(this, N::UPDATESCORE);
+}
+
 void FruitrobGameMgr_Russian::CheckGameOver() {
     if (ended || !haveStartGame) return;
     ended = true;

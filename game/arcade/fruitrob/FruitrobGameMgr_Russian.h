@@ -31,12 +31,13 @@ public:
     void Step(float dt);
     // A person's stick, written by the form.
     void SetStick(int seat, engine::Vector2 stick);
+    // Points for a seat, shown on the form.
+    void AddScore(int seat, int points);
     // The winner by score (the lowest seat on a tie), the party's order, the end form.
     void CheckGameOver();
     void ShakeCamera(engine::Transform& camera);
 
     const FruitrobRules& Rules() const { return rules; }
-    FruitrobRules& MutableRules() { return rules; }
     int Seats() const { return rules.Seats(); }
     // Whether a seat's joystick steers it (a person's seat, not under autoplay).
     bool PersonSteers(int seat) const;
