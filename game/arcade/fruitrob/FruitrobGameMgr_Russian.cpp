@@ -184,7 +184,10 @@ void FruitrobGameMgr_Russian::CheckGameOver() {
     RankContext ctx = Context();
     for (auto it = standings.rbegin(); it != standings.rend(); ++it)
         if (*it != winner && (ctx.playWithBot || !IsAI(*it))) GameRankRules::AddRank(ctx, *it);
-    QVDebug::Log("Fruitrob: winner seat " + std::to_string(winner));
+    std::string scores;
+    for (int seat = 0; seat < rules.Seats(); ++seat)
+        scores += " " + std::to_string(rules.Players()[static_cast<size_t>(seat)].score);
+    QVDebug::Log("Fruitrob: winner seat " + std::to_string(winner) + ", scores" + scores);
     WinGame(winner);
 }
 
