@@ -33,11 +33,12 @@ void FruitrobGameMgr_Russian::StartGame(QVPlayerType mode) {
     engine::ProcessReset::Register(this, [this] { Forget(); });
     ZQGameMgrBase_Russian::StartGame(mode);
     Clear();
+    // Only the match's seats play: a party of two or three fields two or three players.
     std::array<FruitrobRules::Driver, FruitrobRules::kSeats> drivers{};
     for (int seat = 0; seat < FruitrobRules::kSeats; ++seat)
         drivers[static_cast<size_t>(seat)] =
-            SeatDrivenByComputer(seat) ? FruitrobRules::Driver::Computer : FruitrobRules::Driver::Person;
-    rules.Start(engine::Random::NextUInt(), curPlayerNum, drivers);
+            Roster().DrivenByPerson(seat) ? FruitrobRules::Driver::Person : FruitrobRules::Driver::Computer;
+    rules.Start(engine::Random::NextUInt(), Roster().Count(), drivers);
     sticks = {};
     ended = false;
     ShowGround();
@@ -58,12 +59,7 @@ void FruitrobGameMgr_Russian::ResetGame() {
 }
 
 bool FruitrobGameMgr_Russian::PersonSteers(int seat) const {
-    return seat >= 0 && seat < rules.Seats() && !SeatDrivenByComputer(seat);
-}
-
-void FruitrobGameMgr_Russian::SetStick(int seat, engine::Vector2 stick) {
-    if (seat < 0 || seat >= FruitrobRules::kSeats) return;
-    sticks[static_cast<size_t>(seat)] = stick;
+    return seat < rules.Seats() && Roster().DrivenByPerson(seat);
 }
 
 FruitrobPlayerEntity_Russian* FruitrobGameMgr_Russian::Player(int seat) const {
@@ -121,6 +117,9 @@ void FruitrobGameMgr_Russian::HideRecord(const EntityData* data) {
 
 void FruitrobGameMgr_Russian::Step(float dt) {
     const bool playing = haveStartGame && !ended;
+    for (int seat = 0; seat < FruitrobRules::kSeats; ++seat)
+        sticks[static_cast<size_t>(seat)] = PersonSteers(seat) ? Inputs().Of(seat).stick : engine::Vector2{};
+    Inputs().EndStep();
     rules.Step(dt, playing, sticks);
     bool scores = false, timeUp = false;
     for (const FruitrobRules::Event& e : rules.Events()) {
@@ -183,7 +182,7 @@ void FruitrobGameMgr_Russian::CheckGameOver() {
     const std::vector<int> standings = rules.Standings();
     RankContext ctx = Context();
     for (auto it = standings.rbegin(); it != standings.rend(); ++it)
-        if (*it != winner && (ctx.playWithBot || !IsAI(*it))) GameRankRules::AddRank(ctx, *it);
+        if (*it != winner && (ctx.playWithBot || !Roster().ComputerSeat(*it))) GameRankRules::AddRank(ctx, *it);
     std::string scores;
     for (int seat = 0; seat < rules.Seats(); ++seat)
         scores += " " + std::to_string(rules.Players()[static_cast<size_t>(seat)].score);
@@ -194,7 +193,7 @@ void FruitrobGameMgr_Russian::CheckGameOver() {
 void FruitrobGameMgr_Russian::ShakeCamera(engine::Transform& camera) {
     shake.Kill();
     shakenCamera = &camera;
-    shake = engine::Tweens::DoShakePosition(&camera, 0.3f, 0.4f, 50, 90.0f, false, true);
+    shake = Scope().Keep(engine::Tweens::DoShakePosition(&camera, 0.3f, 0.4f, 50, 90.0f, false, true));
     shake.OnComplete([this] {
         if (engine::Transform* c = shakenCamera.Get()) c->SetPosition(dftCamPos);
     });

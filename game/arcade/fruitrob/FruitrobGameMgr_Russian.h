@@ -29,8 +29,6 @@ public:
 
     // One step on game time: the rules, then the views and messages of what happened.
     void Step(float dt);
-    // A person's stick, written by the form.
-    void SetStick(int seat, engine::Vector2 stick);
     // Points for a seat, shown on the form.
     void AddScore(int seat, int points);
     // The winner by score (the lowest seat on a tie), the party's order, the end form.
@@ -58,7 +56,7 @@ private:
     void Forget();
 
     FruitrobRules rules;
-    std::array<engine::Vector2, FruitrobRules::kSeats> sticks{};
+    std::array<engine::Vector2, FruitrobRules::kSeats> sticks{};  // this step's, read from the seats' inputs
     std::unique_ptr<FruitrobGroundEntityData_Russian> ground;
     std::vector<std::unique_ptr<FruitrobPlayerEntityData_Russian>> players;
     // Every item record of the match; a record is reused once its entity is gone.

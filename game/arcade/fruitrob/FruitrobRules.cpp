@@ -7,6 +7,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
+#include "game/core/match/StateHash.h"
 #include "game/core/pieces/BezierCurve_Russian.h"
 
 namespace QV::Main {
@@ -50,9 +51,7 @@ void FruitrobRules::Start(std::uint32_t seed, int seats, const std::array<Driver
         players_[static_cast<size_t>(seat)] = p;
     }
     rockCounter_ = SkillProp(random_.Range(5, 8));
-    elapsed_ = 0.0f;
-    secondTimer_ = 0.0f;
-    secondsLeft_ = kMatchSeconds;
+    clock_.Start(static_cast<float>(kMatchSeconds));
     spawned_ = 0;
     nextSpawn_ = GapBefore(0);
     nextId_ = 1;
@@ -163,23 +162,18 @@ void FruitrobRules::Step(float dt, bool playing, const std::array<Vector2, kSeat
     events_.clear();
     StepItems(dt);
     if (!playing || TimeUp()) return;
-    elapsed_ += dt;
+    const int shown = clock_.ShownSeconds();
+    const bool expired = clock_.Tick(dt);
     nextSpawn_ -= dt;
-    while (nextSpawn_ <= 1e-4f) {
+    while (!expired && nextSpawn_ <= 1e-4f) {
         Spawn();
         nextSpawn_ += GapBefore(spawned_);
     }
     StepPlayers(dt, sticks);
     Bumps();
     Catches();
-    secondTimer_ += dt;
-    // A whisker under a second so that sixty steps of 1/60 s make one.
-    while (secondTimer_ >= 1.0f - 1e-4f && secondsLeft_ > 0) {
-        secondTimer_ -= 1.0f;
-        --secondsLeft_;
-        events_.push_back({EventKind::Second, -1, -1});
-        if (secondsLeft_ <= 0) events_.push_back({EventKind::TimeUp, -1, -1});
-    }
+    if (clock_.ShownSeconds() != shown) events_.push_back({EventKind::Second, -1, -1});
+    if (expired) events_.push_back({EventKind::TimeUp, -1, -1});
 }
 
 void FruitrobRules::StepItems(float dt) {
@@ -307,17 +301,11 @@ void FruitrobRules::Catches() {
 }
 
 std::uint64_t FruitrobRules::Hash() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
-    for (const Player& p : players_) {
-        mix(static_cast<std::int64_t>(std::lround(p.body.pos.x * 1000.0f)));
-        mix(static_cast<std::int64_t>(std::lround(p.body.pos.y * 1000.0f)));
-        mix(p.score);
-    }
-    mix(spawned_);
-    mix(secondsLeft_);
-    for (const Item& item : items_) mix(static_cast<int>(item.status) * 7 + item.holder);
-    return h;
+    StateHash h;
+    for (const Player& p : players_) h.Add(p.body.pos).Add(p.score).Add(p.stunLeft);
+    h.Add(spawned_).Add(clock_.TimeLeft());
+    for (const Item& item : items_) h.Add(item.status).Add(item.holder);
+    return h.Add(random_).Value();
 }
 
 }  // namespace QV::Main

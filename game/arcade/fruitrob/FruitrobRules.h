@@ -8,6 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/math/Vector2.h"
+#include "game/core/match/MatchClock.h"
 #include "game/core/pieces/FatBoyMotion.h"
 #include "game/core/pieces/SkillProp.h"
 
@@ -109,10 +110,11 @@ public:
     const std::vector<Item>& Items() const { return items_; }
     Item* ItemById(int id);
     int Seats() const { return seats_; }
-    int SecondsLeft() const { return secondsLeft_; }
+    int SecondsLeft() const { return clock_.ShownSeconds(); }
     int Spawned() const { return spawned_; }
-    float Elapsed() const { return elapsed_; }
-    bool TimeUp() const { return secondsLeft_ <= 0; }
+    float Elapsed() const { return clock_.Elapsed(); }
+    bool TimeUp() const { return clock_.Expired(); }
+    const MatchClock& Clock() const { return clock_; }
     SkillProp& RockCounter() { return rockCounter_; }
     const SkillProp& RockCounter() const { return rockCounter_; }
     engine::RandomStream& Stream() { return random_; }
@@ -136,10 +138,8 @@ private:
     std::vector<Item> items_;
     std::vector<Event> events_;
     SkillProp rockCounter_;
-    float elapsed_ = 0.0f;
+    MatchClock clock_;
     float nextSpawn_ = 0.0f;
-    float secondTimer_ = 0.0f;
-    int secondsLeft_ = kMatchSeconds;
     int spawned_ = 0;
     int nextId_ = 1;
     BodyContacts contacts_;

@@ -89,7 +89,7 @@ void QVFruitrobGameForm_Russian::OnUpdate(float elapseSeconds, float realElapseS
     FruitrobGameMgr_Russian& mgr = FruitrobGameMgr_Russian::Instance();
     for (int seat = 0; seat < 4; ++seat) {
         JoyStickFLW_Russian* joy = Joystick(seat);
-        mgr.SetStick(seat, joy != nullptr && mgr.PersonSteers(seat) ? joy->Value() : engine::Vector2{});
+        if (joy != nullptr && mgr.PersonSteers(seat)) mgr.Inputs().SetStick(seat, joy->Value());
     }
 }
 
