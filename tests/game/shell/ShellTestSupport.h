@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,8 @@
 #include "game/core/data/GameDataTables.h"
 #include "game/core/data/QVGameInfo.h"
 #include "game/core/frame/FrameRegistration.h"
+#include "game/core/frame/GameBase_Russian.h"
+#include "game/core/frame/GameRegistry.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "engine/io/DeviceInfo.h"
 #include "framework/platform/AnalyticsBase.h"
@@ -73,6 +76,18 @@ public:
     }
     std::vector<std::string> names;
     std::vector<ParamMap> params;
+};
+
+// Game types standing in as built (no glue behind them) for as long as it lives.
+struct BuiltGames {
+    explicit BuiltGames(std::initializer_list<int> types) {
+        GameRegistry::Reset();
+        for (int type : types)
+            GameRegistry::Register(static_cast<QVGameType>(type), [] { return std::unique_ptr<GameBase_Russian>(); });
+    }
+    ~BuiltGames() { GameRegistry::Reset(); }
+    BuiltGames(const BuiltGames&) = delete;
+    BuiltGames& operator=(const BuiltGames&) = delete;
 };
 
 // Rewarded advertisements held until the test answers them; "on screen" while one is pending.
