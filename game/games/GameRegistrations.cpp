@@ -6,6 +6,7 @@
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
+#include "game/arcade/fruitrob/FruitrobRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
@@ -20,6 +21,7 @@ void RegisterGames() {
     RegisterPartyHud();
     RegisterLudo();
     RegisterCutFruit();
+    RegisterFruitrob();
     RegisterSingleRace();
     RegisterSkateboardContests();
     RegisterGunslingerDuel();

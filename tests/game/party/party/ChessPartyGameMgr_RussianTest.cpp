@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "framework/core/PartyHandBack.h"
+#include "game/core/frame/PartyHandBack.h"
 #include "game/core/services/TimeStampManager.h"
 
 #include "tests/game/party/party/PartyTestSupport.h"
