@@ -32,11 +32,11 @@ TEST(GameLauncherTest, AutoplayReportsTheWinnerSeatAndExitsZero) {
 
 TEST(GameLauncherTest, AGameNotBuiltExitsFour) {
     GameFrameFixture f;
-    auto* launcher = GameLauncher::Attach(QVGameType::TANK, 1, true);
+    auto* launcher = GameLauncher::Attach(QVGameType::SPEACEWAR, 1, true);
     f.Step(3);
     ASSERT_TRUE(launcher->ExitCode().has_value());
     EXPECT_EQ(*launcher->ExitCode(), GameLauncher::kExitNotBuilt);
-    EXPECT_EQ(*launcher->ResultLine(), "result: game 1004 not built");
+    EXPECT_EQ(*launcher->ResultLine(), "result: game 1025 not built");
 }
 
 TEST(GameLauncherTest, NoSuchGameOrAModeItsRowDoesNotOfferExitsTwoNamingTheModes) {
