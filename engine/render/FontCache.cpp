@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 
 namespace engine {
 namespace {
@@ -124,6 +125,30 @@ const char* ScriptTag(FontCache::Script script) {
 
 }  // namespace
 
+namespace {
+FontCache::Script g_languageScript = FontCache::Script::Common;
+
+bool HasHan(std::string_view utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+        const uint32_t cp = NextCodePoint(utf8, i);
+        if (In(cp, 0x4E00, 0x9FFF) || In(cp, 0x3400, 0x4DBF) || In(cp, 0x3000, 0x303F) ||
+            In(cp, 0xFF00, 0xFF65))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+void FontCache::SetLanguageScript(Script script) {
+    g_languageScript = script;
+    if (script != Script::Common)
+        ProcessReset::Register(&g_languageScript, [] { g_languageScript = Script::Common; });
+}
+
+FontCache::Script FontCache::LanguageScript() {
+    return g_languageScript;
+}
+
 FontCache::Script FontCache::ScriptOf(std::string_view utf8) {
     bool arabic = false;
     for (size_t i = 0; i < utf8.size();) {
@@ -236,7 +261,11 @@ TTF_Font* FontCache::ForText(std::string_view fontName, std::string_view utf8, i
     const std::string named = PathFor(fontName);
     const bool bold =
         !named.empty() && (named == FirstExisting(kDisplayFonts) || named == FirstExisting(kBoldFonts));
-    const Script script = ScriptOf(utf8);
+    Script script = ScriptOf(utf8);
+    if (script == Script::Arabic && g_languageScript == Script::Urdu) script = Script::Urdu;
+    if (script == Script::Common &&
+        (g_languageScript == Script::Japanese || g_languageScript == Script::Korean) && HasHan(utf8))
+        script = g_languageScript;
     // The script's own font first, then the named font, DejaVu Sans and the CJK font.
     std::pair<std::string, long> candidates[4] = {{}, {named, 0}, {mainPath_, 0}, {cjkPath_, 0}};
     switch (script) {

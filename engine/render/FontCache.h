@@ -40,6 +40,10 @@ public:
     enum class Script { Common, Arabic, Urdu, Bengali, Japanese, Korean };
     static Script ScriptOf(std::string_view utf8);
     static bool IsRightToLeft(Script script) { return script == Script::Arabic || script == Script::Urdu; }
+    // The script of the language on show, for text several languages share: Arabic script is Urdu while it is
+    // Urdu, Han characters take the Japanese or Korean face while it is one of those. Common by default.
+    static void SetLanguageScript(Script script);
+    static Script LanguageScript();
     // The text as the shaper takes it: a right-to-left text has its runs of digits and Latin letters
     // reversed, since the shaper does no bidirectional reordering; other text is unchanged.
     static std::string VisualOrder(std::string_view utf8);

@@ -122,6 +122,21 @@ TEST(FontCacheTest, ScriptsTakeTheirNotoFont) {
     }
     // The display font's bold text in Arabic takes the bold Noto face.
     EXPECT_EQ(Family(fonts.ForText("Comfortaa", "مصر", 24)), "Noto Sans Arabic");
+    // Text languages share takes the face of the language on show.
+    const struct {
+        Script language;
+        const char* text;
+        const char* family;
+    } shared[] = {
+        {Script::Urdu, "دعوت", "Noto Nastaliq Urdu"},    {Script::Common, "دعوت", "Noto Sans Arabic"},
+        {Script::Japanese, "設定", "Noto Sans CJK JP"},  {Script::Korean, "設定", "Noto Sans CJK KR"},
+        {Script::Common, "設定", "WenQuanYi Micro Hei"}, {Script::Japanese, "Play", "DejaVu Sans"},
+    };
+    for (const auto& c : shared) {
+        engine::FontCache::SetLanguageScript(c.language);
+        EXPECT_EQ(Family(fonts.ForText("", c.text, 24)), c.family) << c.text;
+    }
+    engine::FontCache::SetLanguageScript(Script::Common);
 }
 
 TEST(FontCacheTest, RightToLeftTextKeepsNumbersAndLatinWordsReadingLeftToRight) {
@@ -131,7 +146,7 @@ TEST(FontCacheTest, RightToLeftTextKeepsNumbersAndLatinWordsReadingLeftToRight) 
         {"الساعة 10:30", "الساعة 03:01"},
         {"تنزيل 45%", "تنزيل %54"},
         {"فاز اللاعب 1!", "فاز اللاعب 1!"},
-        {"کھلاڑی 12", "کھلاڑی 21"},  // Urdu is right to left too
+        {"کھلاڑی 12", "کھلاڑی 21"},    // Urdu is right to left too
         {"x3 Collect", "x3 Collect"},  // left-to-right text is never touched
         {"31 秒", "31 秒"},
         {"", ""},

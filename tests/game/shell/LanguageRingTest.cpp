@@ -169,8 +169,10 @@ TEST(LanguageRing, EveryKeyedPrefabTextFitsInEveryLanguage) {
     RegisterPauseTypes();
     engine::Text::SetUseFontMetrics(true);
     std::map<std::string, std::map<std::string, std::string>> dictionaries;  // language -> key -> text
+    std::map<std::string, appfw::Language> languages;
     for (const ShellRules::LanguageRow& row : ShellRules::LanguageRing()) {
         const std::string name(appfw::LanguageName(row.language));
+        languages[name] = row.language;
         std::ifstream in(std::filesystem::path(QV_TEST_ASSET_DIR) / "Localization" / name /
                          "Dictionaries/Default.json");
         const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
@@ -202,6 +204,7 @@ TEST(LanguageRing, EveryKeyedPrefabTextFitsInEveryLanguage) {
             for (const auto& [language, strings] : dictionaries) {
                 const auto it = strings.find(keyed->Key());
                 if (it == strings.end()) continue;  // the dictionary test names it
+                scope.localization->SetLanguage(languages[language]);  // the fonts follow the language
                 text->SetText(it->second);
                 FitProblems(*text, fonts,
                             asset + " " + language + " " + keyed->Key() + " \"" + it->second + "\"",
@@ -224,6 +227,8 @@ TEST(LanguageRing, EveryKeyedPrefabTextFitsInEveryLanguage) {
          {"GameTitle."},
          ""},
         {"UI/SelectPlayer.prefab", "Left/GameIcon/txt_gameName", {"GameTitle."}, ""},
+        {"UI/GameSelectForm.prefab", "Center/Scroll View/Viewport/Content/Item/BtnStartGame/NotBuiltTag/Txt",
+         {"Common.GameNotBuiltTag"}, ""},
         {"UI/SignForm.prefab", "Center/ItemBg/Scroll View/Viewport/Content/Item/Bg/Day", {"HOME.Day"}, ""},
         {"UI/SuggestForm.prefab", "Center/ItemBg/SugsHolder/Suggest0/Txt", {"HOME.OPTION"}, ""},
         {"UI/ShopForm.prefab",
@@ -274,6 +279,7 @@ TEST(LanguageRing, EveryKeyedPrefabTextFitsInEveryLanguage) {
             for (const auto& [language, strings] : dictionaries) {
                 const auto it = strings.find(key);
                 if (it == strings.end()) continue;
+                scope.localization->SetLanguage(languages[language]);  // the fonts follow the language
                 text->SetText(it->second + f.suffix);
                 FitProblems(*text, fonts,
                             std::string(f.prefab) + " " + language + " " + key + " \"" + it->second + "\"",
