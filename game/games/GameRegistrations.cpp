@@ -5,6 +5,7 @@
 #include "game/party/party/PartyRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
+#include "game/arcade/dynamite/DynamiteRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
@@ -23,6 +24,7 @@ void RegisterGames() {
     RegisterSingleRace();
     RegisterSkateboardContests();
     RegisterGunslingerDuel();
+    RegisterDynamite();
 }
 
 }  // namespace QV::Main
