@@ -58,7 +58,7 @@ def figure(scale, base):
 
 
 def shadow(size, order):
-    return node("Shadow", pos=(0.04, -0.05), scale=(size, size, 1), components=[sprite(INGAME + "shadow", order)])
+    return node("Shadow", scale=(size, size, 1), components=[sprite(INGAME + "shadow", order)])
 
 
 def character(name, radius, body, figure_scale, extra_children=(), order=4, tag="Player", layer=None):
@@ -85,9 +85,9 @@ def write(folder, name, prefab):
 def dynamite():
     a = atlas("GameDynamite")
     write("Dynamite", "Player", character(
-        "Player", 0.36, {"type": "Rigidbody2D", "bodyType": "dynamic", "gravityScale": 0, "freezeRotation": True,
+        "Player", 0.4, {"type": "Rigidbody2D", "bodyType": "dynamic", "gravityScale": 0, "freezeRotation": True,
                          "drag": 8},
-        0.34, extra_children=[node("BombPos", pos=(0, 0.42))]))
+        0.5, extra_children=[node("BombPos", pos=(0, 0.5))]))
     write("Dynamite", "Bomb", node("Bomb", components=[{"type": "ParentConstraint"}], children=[
         node("spr_glow", scale=(1.1, 1.1, 1), components=[sprite(a + "dyn_glow", 9, color="#FFFFFFFF")],
              active=False),
