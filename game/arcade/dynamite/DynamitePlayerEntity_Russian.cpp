@@ -38,7 +38,7 @@ void DynamitePlayerEntity_Russian::OnShow(const std::any& userData) {
         rb2d->SetVelocity({0.0f, 0.0f});
     }
     if (collide) collide->SetEnabled(true);
-    isAI = mgr.SeatDrivenByComputer(data->PlayerId);
+    isAI = mgr.Roster().DrivenByComputer(data->PlayerId);
 }
 
 void DynamitePlayerEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
