@@ -6,6 +6,7 @@
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
+#include "game/arcade/chickens/ChickensRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
 #include "game/arcade/rotatehammer/RotateHammerRegistration.h"
 #include "game/arcade/fruitrob/FruitrobRegistration.h"
@@ -25,6 +26,7 @@ void RegisterGames() {
     RegisterLudo();
     RegisterCutFruit();
     RegisterFruitrob();
+    RegisterChickens();
     RegisterSingleRace();
     RegisterSkateboardContests();
     RegisterGunslingerDuel();
