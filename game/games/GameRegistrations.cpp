@@ -7,6 +7,7 @@
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
+#include "game/racing/crossroad/CrossRoadRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
@@ -23,6 +24,7 @@ void RegisterGames() {
     RegisterSingleRace();
     RegisterSkateboardContests();
     RegisterGunslingerDuel();
+    RegisterCrossRoad();
 }
 
 }  // namespace QV::Main
