@@ -8,6 +8,7 @@
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/crossroad/CrossRoadRegistration.h"
+#include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
@@ -25,6 +26,7 @@ void RegisterGames() {
     RegisterSkateboardContests();
     RegisterGunslingerDuel();
     RegisterCrossRoad();
+    RegisterExtremeDodge();
 }
 
 }  // namespace QV::Main
