@@ -32,7 +32,7 @@ constexpr std::array<GameRegistryEntry, 29> kEntries{{
     {T::NONSTOP, "NonStopGame_Russian", "racing"},
     {T::BILLIARDS, "BilliardsGame_Russian", "party"},
     {T::BOXING, "BoxingGame_Russian", "shooting"},
-    {T::SKATEBOARDCONTESTS, "SkateboardContestsGame_Russian", "shooting"},
+    {T::SKATEBOARDCONTESTS, "SkateboardContestsGame_Russian", "racing"},
     {T::FREEFOOTBALL, "FreeFootballGame_Russian", "racing"},
     {T::PUSHALL, "PushAllGame_Russian", "arcade"},
     {T::ROCKETESCAPE, "RocketEscapeGame_Russian", "arcade"},

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "framework/core/PartyHandBack.h"
+#include "game/core/frame/PartyHandBack.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/PlayerData.h"
 #include "game/core/services/ShopManager_Russian.h"

@@ -8,7 +8,7 @@
 #include "appfw/ui/UIComponent.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "framework/core/PartyHandBack.h"
+#include "game/core/frame/PartyHandBack.h"
 #include "framework/core/Constant.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/GameEntryBase.h"

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "framework/core/PartyHandBack.h"
+#include "game/core/frame/PartyHandBack.h"
 
 #include "tests/game/party/party/PartyTestSupport.h"
 #include "tests/support/LogCapture.h"
