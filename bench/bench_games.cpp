@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchAlloc.h"
 #include "engine/core/Log.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/UIFormId.h"
@@ -108,15 +109,21 @@ void BM_GameFrame(benchmark::State& state, GameCase c) {
         return;
     }
     int restarts = 0;
+    // Heap allocations of the timed frames only: a restart's own are taken out.
+    long long restartAllocations = 0;
+    const long long before = benchalloc::Count();
     for (auto _ : state) {
         f->Step(1);
         if (f->IsOpen(kEnd)) {
             state.PauseTiming();
+            const long long restartFrom = benchalloc::Count();
             IntoNextMatch(*f, c, length);
+            restartAllocations += benchalloc::Count() - restartFrom;
             ++restarts;
             state.ResumeTiming();
         }
     }
+    state.counters["allocs_per_frame"] = benchalloc::PerIteration(before + restartAllocations);
     state.counters["match_frames"] = length;
     state.counters["seats"] = c.seats;
     state.counters["restarts"] = restarts;

@@ -9,6 +9,7 @@
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/crossroad/CrossRoadRegistration.h"
 #include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
+#include "game/racing/nonstop/NonStopRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
@@ -27,6 +28,7 @@ void RegisterGames() {
     RegisterGunslingerDuel();
     RegisterCrossRoad();
     RegisterExtremeDodge();
+    RegisterNonStop();
 }
 
 }  // namespace QV::Main

@@ -102,8 +102,7 @@ void CrossRoadRoadEntity_Russian::SpownCar(bool train) {
     ++spawned;
     auto* car = CrossRoadFastCarEntityData_Russian::Create(CrossRoadFastCarEntityData_Russian::kTypeId,
                                                            {start.x, start.y, 0.0f}, train, speed);
-    if (appfw::EntityComponent* entities = GameEntryBase::Entity())
-        EntityExtension::ShowCrossRoadFastCarEntity(*entities, car);
+    mgr.ShowVehicle(car);
 }
 
 void CrossRoadRoadEntity_Russian::ShowHint(int index) {
@@ -113,10 +112,11 @@ void CrossRoadRoadEntity_Russian::ShowHint(int index) {
     hintTweens[static_cast<size_t>(index)].Kill();
     QVZintraExtension::TrySetActive(hint, true);
     hint->transform().SetLocalScale({0.0f, 0.0f, 1.0f});
-    hintTweens[static_cast<size_t>(index)] = engine::Tweens::DoScale(&hint->transform(), 1.0f, kHintGrow)
-                                                 .SetEase(engine::Ease::Linear)
-                                                 .SetLoops(2, engine::LoopType::Yoyo)
-                                                 .SetLink(&gameObject());
+    hintTweens[static_cast<size_t>(index)] =
+        CrossRoadGameMgr_Russian::Instance().Scope().Keep(engine::Tweens::DoScale(&hint->transform(), 1.0f, kHintGrow)
+                                                              .SetEase(engine::Ease::Linear)
+                                                              .SetLoops(2, engine::LoopType::Yoyo)
+                                                              .SetLink(&gameObject()));
 }
 
 void CrossRoadRoadEntity_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {

@@ -32,20 +32,20 @@ void CrossRoadFatBoyEntity_Russian::OnShow(const std::any& userData) {
     data = dynamic_cast<CrossRoadFatBoyEntityData_Russian*>(GetEntityData());
     isMoving = false;
     isAlive = true;
-    deadLeft = -1.0f;
     hopTime = 0.0f;
     if (data == nullptr) return;
     data->EntityObject = &gameObject();
     CrossRoadGameMgr_Russian& mgr = CrossRoadGameMgr_Russian::Instance();
     const int seat = data->playerID;
-    isAI = mgr.SeatDrivenByComputer(seat);
+    isAI = mgr.Roster().DrivenByComputer(seat);
     hopSeconds = CrossRoadRules::HopSeconds(seat, isAI);
     detecSize = {CrossRoadRules::kSenseWidth, CrossRoadRules::SenseHeight(seat)};
     if (!isAI && seat >= 0 && seat < 4) {
         if (AniButton_Russian* btn = mgr.playerCtrbtns[static_cast<size_t>(seat)].Get()) {
             button = btn;
             QVZintraExtension::TrySetActive(&btn->gameObject(), true);
-            btn->OnPointDown = [this] { RunForword(); };
+            btn->OnPointDown = [seat] { CrossRoadGameMgr_Russian::Instance().Inputs().Press(seat); };
+            btn->OnPointUp = [seat] { CrossRoadGameMgr_Russian::Instance().Inputs().Release(seat); };
         }
     }
     ChangeSelfTeamColor(seat);
@@ -55,6 +55,7 @@ void CrossRoadFatBoyEntity_Russian::OnShow(const std::any& userData) {
 void CrossRoadFatBoyEntity_Russian::Unbind() {
     if (AniButton_Russian* btn = button.Get()) {
         btn->OnPointDown = nullptr;
+        btn->OnPointUp = nullptr;
         QVZintraExtension::TrySetActive(&btn->gameObject(), false);
     }
     button = {};
@@ -63,7 +64,6 @@ void CrossRoadFatBoyEntity_Russian::Unbind() {
 void CrossRoadFatBoyEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
     Unbind();
     isMoving = false;
-    deadLeft = -1.0f;
     if (data != nullptr) data->EntityObject = {};
     data = nullptr;
     FatBoyEntity_Russian::OnHide(isShutdown, userData);
@@ -104,7 +104,14 @@ void CrossRoadFatBoyEntity_Russian::Dead() {
     isMoving = false;
     isAlive = false;
     mgr.ShakeCamera();
-    deadLeft = kHideAfterDeath;
+    const int id = data->Id();
+    mgr.Scope().After(
+        kHideAfterDeath,
+        [id] {
+            if (appfw::EntityComponent* entities = GameEntryBase::Entity())
+                EntityExtensionBase::ForceHideEntity(*entities, id);
+        },
+        MatchTime::Real, &gameObject());
     Unbind();
     mgr.PlayerDead(data->playerID);
 }
@@ -114,30 +121,24 @@ void CrossRoadFatBoyEntity_Russian::AIUpdate() {
     if (!mgr.HaveStartGame()) return;
     const engine::Vector3 p = transform().Position();
     detecPos = {CrossRoadRules::NextColumnX(p.x), p.y};
-    if (isMoving || !isAlive) return;
-    if (engine::Physics2D::OverlapBox(detecPos, detecSize, 0.0f, VehicleMask()) == nullptr) RunForword();
+    if (isMoving || !isAlive || data == nullptr) return;
+    // A computer seat presses like a person when the column ahead is clear.
+    if (engine::Physics2D::OverlapBox(detecPos, detecSize, 0.0f, VehicleMask()) == nullptr) {
+        mgr.Inputs().Press(data->playerID);
+        mgr.Inputs().Release(data->playerID);
+    }
 }
 
 void CrossRoadFatBoyEntity_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     FatBoyEntity_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (data == nullptr) return;
-    if (deadLeft >= 0.0f) {
-        deadLeft -= realElapseSeconds;
-        if (deadLeft < 0.0f) {
-            if (appfw::EntityComponent* entities = GameEntryBase::Entity())
-                EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-        }
-        return;
-    }
+    if (data == nullptr || !isAlive) return;
     StepHop(elapseSeconds);
     CrossRoadGameMgr_Russian& mgr = CrossRoadGameMgr_Russian::Instance();
     const float x = transform().Position().x;
     if (mgr.isGolong && CrossRoadRules::NeedsCatchUp(x, mgr.CameraX())) mgr.CatchUp();
     if (CrossRoadRules::LeftBehind(x, mgr.CameraX())) {
         Dead();
-        return;
     }
-    if (isAI) AIUpdate();
 }
 
 void CrossRoadFatBoyEntity_Russian::OnTriggerEnter2D(engine::Collider2D& other) {

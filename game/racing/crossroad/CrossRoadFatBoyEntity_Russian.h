@@ -21,6 +21,7 @@ public:
     void RunForword();
     void Stop();
     void Dead();
+    // A computer seat's look at the column ahead: a press when it is clear.
     void AIUpdate();
 
     bool IsAlive() const { return isAlive; }
@@ -48,8 +49,6 @@ private:
     float hopSeconds = CrossRoadRules::kHopSeconds;
     float hopFrom = 0.0f;
     float hopTime = 0.0f;
-    // Seconds of real time until a dead runner is hidden; negative while alive.
-    float deadLeft = -1.0f;
     engine::Vector2 detecPos{};
     engine::Vector2 detecSize{CrossRoadRules::kSenseWidth, 18.0f};
 };

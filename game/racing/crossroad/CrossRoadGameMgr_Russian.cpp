@@ -14,6 +14,7 @@
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
 #include "game/core/frame/GameRankRules.h"
+#include "game/core/match/StateHash.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/racing/crossroad/CrossRoadFatBoyEntity_Russian.h"
 
@@ -66,6 +67,8 @@ void CrossRoadGameMgr_Russian::StartGame(QVPlayerType mode) {
     SetBlueScore(0);
     SetRedScore(0);
     rng.SetSeed(engine::Random::NextUInt());
+    scope.Keep(roads);
+    scope.Keep(vehicles);
     camX = CrossRoadRules::kCameraStart.x;
     glideLeft = 0.0f;
     shakeLeft = 0.0f;
@@ -85,10 +88,8 @@ void CrossRoadGameMgr_Russian::StartGame() {
     roadsLaid = 0;
     for (int i = 0; i < CrossRoadRules::kRoadsAtStart; ++i) SetOneRoad();
     allplayer.clear();
-    m_HumanPlayerNum = static_cast<int>(gameMode);
-    // At most four runners, whatever the mode or party says.
-    const int seats = std::clamp(curPlayerNum, 0, 4);
-    for (int seat = 0; seat < seats; ++seat) {
+    standing.Start(roster, static_cast<int>(gameMode) <= 2);
+    for (int seat = 0; seat < roster.Count(); ++seat) {
         ShowPlayerEntity(seat);
         allplayer.push_back(seat);
     }
@@ -111,7 +112,12 @@ void CrossRoadGameMgr_Russian::SetOneRoad() {
     auto* data = CrossRoadRoadEntityData_Russian::Create(CrossRoadRoadEntityData_Russian::kTypeId,
                                                          roadSpownPos, kind);
     if (appfw::EntityComponent* entities = GameEntryBase::Entity())
-        EntityExtension::ShowCrossRoadRoadEntity(*entities, data);
+        roads.Spawn([&] { return EntityExtension::ShowCrossRoadRoadEntity(*entities, data); });
+}
+
+void CrossRoadGameMgr_Russian::ShowVehicle(CrossRoadFastCarEntityData_Russian* data) {
+    if (appfw::EntityComponent* entities = GameEntryBase::Entity())
+        vehicles.Spawn([&] { return EntityExtension::ShowCrossRoadFastCarEntity(*entities, data); });
 }
 
 CrossRoadFatBoyEntity_Russian* CrossRoadGameMgr_Russian::Runner(int seat) const {
@@ -120,25 +126,37 @@ CrossRoadFatBoyEntity_Russian* CrossRoadGameMgr_Russian::Runner(int seat) const 
     return nullptr;
 }
 
-bool CrossRoadGameMgr_Russian::SeatInPlay(int seat) const {
-    return std::find(allplayer.begin(), allplayer.end(), seat) != allplayer.end();
-}
+bool CrossRoadGameMgr_Russian::SeatInPlay(int seat) const { return standing.InPlay(seat); }
 
 void CrossRoadGameMgr_Russian::PlayerDead(int seat) {
+    if (!haveStartGame || !standing.Out(seat)) return;
+    allplayer.erase(std::remove(allplayer.begin(), allplayer.end(), seat), allplayer.end());
+}
+
+void CrossRoadGameMgr_Russian::FixedStep(float dt) {
+    StepCamera(dt);
+    if (haveStartGame) {
+        for (int seat = 0; seat < roster.Count(); ++seat) {
+            CrossRoadFatBoyEntity_Russian* runner = Runner(seat);
+            if (runner == nullptr) continue;
+            if (roster.DrivenByComputer(seat)) runner->AIUpdate();
+            if (inputs.Of(seat).pressed) runner->RunForword();
+        }
+    }
+    inputs.EndStep();
+    RuleStep();
+}
+
+void CrossRoadGameMgr_Russian::RuleStep() {
     if (!haveStartGame) return;
     RankContext ctx = Context();
-    if (ctx.playWithBot || !IsAI(seat)) GameRankRules::AddRank(ctx, seat);
-    allplayer.erase(std::remove(allplayer.begin(), allplayer.end(), seat), allplayer.end());
-    if (allplayer.size() == 1) {
-        WinGame(allplayer.front());
-        return;
+    const LastStanding::Step step = standing.EndStep(ctx, roster);
+    if (step.showFinish) {
+        QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
     }
-    if (static_cast<int>(gameMode) <= 2 && !IsAI(seat)) {
-        --m_HumanPlayerNum;
-        if (m_HumanPlayerNum == 0) {
-            QVNotification::Push(this, Constant::Notification::EID_PRO_GAME,
-                                 Constant::Notification::PLAYERFINISHGAME);
-        }
+    if (step.winner) {
+        allplayer.assign(1, *step.winner);
+        WinGame(*step.winner);
     }
 }
 
@@ -224,21 +242,16 @@ void CrossRoadGameMgr_Russian::Forget() {
 }
 
 std::uint64_t CrossRoadGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(camX * 1000.0f)));
+    StateHash h;
+    h.Add(camX);
     for (const auto& data : runners) {
         if (const CrossRoadFatBoyEntity_Russian* runner = data->Entity()) {
-            mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(runner->transform().Position().x * 1000.0f)));
-            mix(static_cast<std::uint64_t>(runner->IsAlive()));
+            h.Add(runner->transform().Position().x);
+            h.Add(runner->IsAlive());
         }
     }
-    for (int seat : allplayer) mix(static_cast<std::uint64_t>(seat));
-    mix(static_cast<std::uint64_t>(roadsLaid));
-    mix(static_cast<std::uint64_t>(haveStartGame));
-    const engine::RandomStream::State s = rng.GetState();
-    for (std::uint32_t v : s.s) mix(v);
-    return h;
+    h.Add(standing.Outs().InPlayCount()).Add(roadsLaid).Add(haveStartGame).Add(rng);
+    return h.Value();
 }
 
 }  // namespace QV::Main

@@ -11,6 +11,8 @@
 #include "engine/core/Random.h"
 #include "engine/math/Vector3.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/frame/LastStanding.h"
+#include "game/core/match/SpawnPool.h"
 #include "game/core/pieces/controls/AniControls_Russian.h"
 #include "game/racing/crossroad/CrossRoadEntityData_Russian.h"
 #include "game/racing/crossroad/CrossRoadRules.h"
@@ -30,7 +32,11 @@ public:
 
     void ShowPlayerEntity(int seat);
     void SetOneRoad();
+    void ShowVehicle(CrossRoadFastCarEntityData_Russian* data);
+    // A runner is out; the step's outs are ruled together at the end of the fixed step.
     void PlayerDead(int seat);
+    // One physics step: the camera, the computer seats' hops, every seat's press, then the step's outs.
+    void FixedStep(float dt);
 
     // One physics step of the camera: the scroll, or the catch-up glide while it runs; then the shake.
     void StepCamera(float dt);
@@ -44,6 +50,7 @@ public:
     engine::RandomStream& Rng() { return rng; }
     CrossRoadFatBoyEntity_Russian* Runner(int seat) const;
     const std::vector<int>& Alive() const { return allplayer; }
+    const Elimination& Out() const { return standing.Outs(); }
     int RoadCount() const { return roadsLaid; }
     std::uint64_t HashState() const;
 
@@ -52,7 +59,6 @@ public:
     std::vector<int> allplayer;
     engine::Vector3 roadSpownPos{CrossRoadRules::kFirstRoadX, 0.0f, 0.0f};
     int lastPos = 0;
-    int m_HumanPlayerNum = 0;
 
 private:
     friend class QVInstance<CrossRoadGameMgr_Russian>;
@@ -61,8 +67,12 @@ private:
     void PlaceCamera();
     void ClearRunners();
     void Forget();
+    void RuleStep();
 
     engine::RandomStream rng;
+    LastStanding standing;
+    SpawnPool roads;
+    SpawnPool vehicles;
     std::vector<std::unique_ptr<CrossRoadFatBoyEntityData_Russian>> runners;
     float camX = 0.0f;
     float glideFrom = 0.0f;

@@ -31,7 +31,7 @@ void QVCrossRoadGameForm_Russian::OnClose(bool isShutdown, const std::any& userD
 }
 
 void QVCrossRoadGameForm_Russian::FixedUpdate() {
-    CrossRoadGameMgr_Russian::Instance().StepCamera(engine::Time::FixedDeltaTime());
+    CrossRoadGameMgr_Russian::Instance().FixedStep(engine::Time::FixedDeltaTime());
 }
 
 void QVCrossRoadGameForm_Russian::PlayerFinGame() {

@@ -29,7 +29,7 @@ void EXTREMEDODGEFatBoyEntity_Russian::OnShow(const std::any& userData) {
     FatBoyEntity_Russian::OnShow(userData);
     data = dynamic_cast<EXTREMEDODGEFatBoyEntityData_Russian*>(GetEntityData());
     isAlive = true;
-    deadLeft = -1.0f;
+    lastStick = {};
     targetPosQue.clear();
     targetPos = {};
     m_Joypad = {};
@@ -37,7 +37,7 @@ void EXTREMEDODGEFatBoyEntity_Russian::OnShow(const std::any& userData) {
     data->EntityObject = &gameObject();
     ExtremeDodgeGameMgr_Russian& mgr = ExtremeDodgeGameMgr_Russian::Instance();
     const int seat = data->playerID;
-    isAi = mgr.SeatDrivenByComputer(seat);
+    isAi = mgr.Roster().DrivenByComputer(seat);
     ChangeSelfTeamColor(seat);
     ChangeHat(seat);
     if (isAi) {
@@ -53,7 +53,6 @@ void EXTREMEDODGEFatBoyEntity_Russian::OnHide(bool isShutdown, const std::any& u
         targetPos = {};
         ExtremeDodgeGameMgr_Russian::Instance().RemovePlayer(this);
     }
-    deadLeft = -1.0f;
     if (data != nullptr) data->EntityObject = {};
     data = nullptr;
     FatBoyEntity_Russian::OnHide(isShutdown, userData);
@@ -67,34 +66,21 @@ void EXTREMEDODGEFatBoyEntity_Russian::Move(engine::Vector2 v) {
     if (clamped.x != p.x || clamped.y != p.y) transform().SetPosition(clamped);
 }
 
-void EXTREMEDODGEFatBoyEntity_Russian::FixedUpdate() {
+engine::Vector2 EXTREMEDODGEFatBoyEntity_Russian::AIStick() const {
+    const engine::Vector3 p = transform().Position();
+    const engine::Vector2 to = targetPos - engine::Vector2{p.x, p.y};
+    if (targetPos == engine::Vector2{} || to.Magnitude() <= ExtremeDodgeRules::kArrived) return {};
+    return to.Magnitude() > 0.00001f ? to.Normalized() : engine::Vector2{};
+}
+
+void EXTREMEDODGEFatBoyEntity_Russian::Step(engine::Vector2 stick) {
     if (!isAlive || data == nullptr) return;
-    ExtremeDodgeGameMgr_Russian& mgr = ExtremeDodgeGameMgr_Russian::Instance();
-    if (!mgr.HaveStartGame()) {
+    lastStick = stick;
+    if (!ExtremeDodgeGameMgr_Russian::Instance().HaveStartGame()) {
         AnimStop();
         return;
     }
-    if (isAi) {
-        const engine::Vector3 p = transform().Position();
-        const engine::Vector2 to = targetPos - engine::Vector2{p.x, p.y};
-        if (targetPos != engine::Vector2{} && to.Magnitude() > ExtremeDodgeRules::kArrived) {
-            Move(to.Magnitude() > 0.00001f ? to.Normalized() : engine::Vector2{});
-        } else {
-            Move({});
-        }
-    } else if (JoyStickFLW_Russian* pad = m_Joypad.Get()) {
-        Move(pad->Value());
-    }
-}
-
-void EXTREMEDODGEFatBoyEntity_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    FatBoyEntity_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (deadLeft < 0.0f || data == nullptr) return;
-    deadLeft -= realElapseSeconds;
-    if (deadLeft < 0.0f) {
-        if (appfw::EntityComponent* entities = GameEntryBase::Entity())
-            EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-    }
+    Move(stick);
 }
 
 void EXTREMEDODGEFatBoyEntity_Russian::AIChangeTargetPos() {
@@ -102,12 +88,7 @@ void EXTREMEDODGEFatBoyEntity_Russian::AIChangeTargetPos() {
 }
 
 bool EXTREMEDODGEFatBoyEntity_Russian::Standing() const {
-    if (isAi) {
-        const engine::Animation* body = BodyAnimation();
-        return body == nullptr || body->IsPlaying("stop");
-    }
-    const JoyStickFLW_Russian* pad = m_Joypad.Get();
-    return pad == nullptr || pad->Value() == engine::Vector2{};
+    return lastStick == engine::Vector2{};
 }
 
 void EXTREMEDODGEFatBoyEntity_Russian::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -132,7 +113,14 @@ void EXTREMEDODGEFatBoyEntity_Russian::Dead() {
     AnimDead();
     mgr.ShakeCamera();
     const float clip = BodyAnimation() != nullptr ? BodyAnimation()->GetClipLength("death") : 0.0f;
-    deadLeft = clip > 0.0f ? std::max(clip - 0.01f, 0.0f) : kHideAfterDeath;
+    const int entityId = data->Id();
+    mgr.Scope().After(
+        clip > 0.0f ? std::max(clip - 0.01f, 0.0f) : kHideAfterDeath,
+        [entityId] {
+            if (appfw::EntityComponent* entities = GameEntryBase::Entity())
+                EntityExtensionBase::ForceHideEntity(*entities, entityId);
+        },
+        MatchTime::Real, &gameObject());
     const int seat = data->playerID;
     if (JoyStickFLW_Russian* pad = m_Joypad.Get()) pad->ActiveJoy(false);
     if (isAi) {

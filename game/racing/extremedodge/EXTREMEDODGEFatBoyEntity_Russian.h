@@ -21,6 +21,10 @@ public:
         : FatBoyEntity_Russian(other) {}
 
     void Move(engine::Vector2 v);
+    // One physics step with the seat's stick (nothing while out; standing until the match starts).
+    void Step(engine::Vector2 stick);
+    // A computer seat's stick: towards its target, centred once there.
+    engine::Vector2 AIStick() const;
     void AddTargetPos(engine::Vector2 cell) { targetPosQue.push_back(cell); }
     void AIChangeTargetPos();
     void Dead();
@@ -35,12 +39,11 @@ public:
 protected:
     void OnShow(const std::any& userData) override;
     void OnHide(bool isShutdown, const std::any& userData) override;
-    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
-    void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
     bool Standing() const;
+    engine::Vector2 lastStick{};
 
     EXTREMEDODGEFatBoyEntityData_Russian* data = nullptr;
     engine::Handle<JoyStickFLW_Russian> m_Joypad;
@@ -49,8 +52,6 @@ private:
     engine::Vector2 targetPos{};
     float difficultNum = 0.0f;
     std::deque<engine::Vector2> targetPosQue;
-    // Real seconds until a character that is out is hidden; negative while alive.
-    float deadLeft = -1.0f;
 };
 
 }  // namespace QV::Main

@@ -78,15 +78,14 @@ void EXTREMEDODGEGroundEntity_Russian::SpawnWave() {
     ExtremeDodgeGameMgr_Russian& mgr = ExtremeDodgeGameMgr_Russian::Instance();
     PlayFrameSound(SoundType::Game_ExDog_DiDi);
     const ExtremeDodgeRules::Waves::Wave wave = waves.Spawn(mgr.Rng());
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
     for (int lane : wave.Lanes()) {
         engine::Transform* p = LanePoint(wave.side, lane);
-        if (p == nullptr || entities == nullptr) continue;
+        if (p == nullptr) continue;
         const engine::Vector3 at = p->Position();
         auto* truck = EXTREMEDODGENiTouCarEntityData_Russian::Create(
             EXTREMEDODGENiTouCarEntityData_Russian::kTypeId, p, ExtremeDodgeRules::kTruckSpeed,
             ExtremeDodgeRules::Horizontal({at.x, at.y}));
-        EntityExtension::ShowEXTREMEDODGENiTouCarEntity(*entities, truck);
+        mgr.ShowTruck(truck);
     }
     if (withComputers) {
         mgr.AddAITargetPos(mgr.CarCame(wave.side / 2, wave.Lanes()));

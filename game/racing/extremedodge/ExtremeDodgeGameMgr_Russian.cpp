@@ -12,6 +12,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
 #include "game/core/frame/GameRankRules.h"
+#include "game/core/match/StateHash.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/racing/extremedodge/EXTREMEDODGEFatBoyEntity_Russian.h"
 #include "game/racing/extremedodge/EXTREMEDODGEGroundEntity_Russian.h"
@@ -62,6 +63,7 @@ void ExtremeDodgeGameMgr_Russian::StartGame(QVPlayerType mode) {
     SetBlueScore(0);
     SetRedScore(0);
     rng.SetSeed(engine::Random::NextUInt());
+    scope.Keep(trucks);
     playersList.clear();
     shakeLeft = 0.0f;
 }
@@ -69,9 +71,8 @@ void ExtremeDodgeGameMgr_Russian::StartGame(QVPlayerType mode) {
 void ExtremeDodgeGameMgr_Russian::StartGame() {
     ClearRecords();
     allplayer.clear();
-    humanPlayerNum = static_cast<int>(gameMode);
-    const int seats = std::clamp(curPlayerNum, 0, 4);
-    for (int id = 0; id < seats; ++id) {
+    standing.Start(roster, static_cast<int>(gameMode) <= 2);
+    for (int id = 0; id < roster.Count(); ++id) {
         ShowPlayerEntity(id);
         allplayer.push_back(id);
     }
@@ -105,10 +106,39 @@ void ExtremeDodgeGameMgr_Russian::RemovePlayer(EXTREMEDODGEFatBoyEntity_Russian*
 }
 
 bool ExtremeDodgeGameMgr_Russian::AnyComputerSeat() const {
-    const int seats = std::clamp(curPlayerNum, 0, 4);
-    for (int seat = 0; seat < seats; ++seat)
-        if (SeatDrivenByComputer(seat)) return true;
+    for (int seat = 0; seat < roster.Count(); ++seat)
+        if (roster.DrivenByComputer(seat)) return true;
     return false;
+}
+
+void ExtremeDodgeGameMgr_Russian::ShowTruck(EXTREMEDODGENiTouCarEntityData_Russian* data) {
+    if (appfw::EntityComponent* entities = GameEntryBase::Entity())
+        trucks.Spawn([&] { return EntityExtension::ShowEXTREMEDODGENiTouCarEntity(*entities, data); });
+}
+
+void ExtremeDodgeGameMgr_Russian::FixedStep(float dt) {
+    StepCamera(dt);
+    for (int seat = 0; seat < roster.Count(); ++seat) {
+        EXTREMEDODGEFatBoyEntity_Russian* character = Character(seat);
+        if (character == nullptr) continue;
+        if (roster.DrivenByComputer(seat)) inputs.SetStick(seat, character->AIStick());
+        character->Step(inputs.Of(seat).stick);
+    }
+    inputs.EndStep();
+    RuleStep();
+}
+
+void ExtremeDodgeGameMgr_Russian::RuleStep() {
+    if (!haveStartGame) return;
+    RankContext ctx = Context();
+    const LastStanding::Step step = standing.EndStep(ctx, roster);
+    if (step.showFinish) {
+        QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
+    }
+    if (step.winner) {
+        allplayer.assign(1, *step.winner);
+        WinGame(*step.winner);
+    }
 }
 
 const std::vector<engine::Vector2>& ExtremeDodgeGameMgr_Russian::CarCame(int h, std::span<const int> lanes) {
@@ -133,26 +163,11 @@ void ExtremeDodgeGameMgr_Russian::OnAIChangeTargetPos() {
     }
 }
 
-bool ExtremeDodgeGameMgr_Russian::SeatInPlay(int seat) const {
-    return std::find(allplayer.begin(), allplayer.end(), seat) != allplayer.end();
-}
+bool ExtremeDodgeGameMgr_Russian::SeatInPlay(int seat) const { return standing.InPlay(seat); }
 
 void ExtremeDodgeGameMgr_Russian::PlayerDead(int id) {
-    if (!haveStartGame) return;
-    RankContext ctx = Context();
-    if (ctx.playWithBot || !IsAI(id)) GameRankRules::AddRank(ctx, id);
+    if (!haveStartGame || !standing.Out(id)) return;
     allplayer.erase(std::remove(allplayer.begin(), allplayer.end(), id), allplayer.end());
-    if (allplayer.size() == 1) {
-        WinGame(allplayer.front());
-        return;
-    }
-    if (static_cast<int>(gameMode) <= 2 && !IsAI(id)) {
-        --humanPlayerNum;
-        if (humanPlayerNum == 0) {
-            QVNotification::Push(this, Constant::Notification::EID_PRO_GAME,
-                                 Constant::Notification::PLAYERFINISHGAME);
-        }
-    }
 }
 
 void ExtremeDodgeGameMgr_Russian::ShakeCamera() { shakeLeft = kShakeSeconds; }
@@ -213,21 +228,16 @@ void ExtremeDodgeGameMgr_Russian::Forget() {
 }
 
 std::uint64_t ExtremeDodgeGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    auto q = [](float v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(v * 1000.0f)); };
+    StateHash h;
     for (const auto& data : characters) {
         if (const EXTREMEDODGEFatBoyEntity_Russian* c = data->Entity()) {
-            mix(q(c->transform().Position().x));
-            mix(q(c->transform().Position().y));
-            mix(static_cast<std::uint64_t>(c->IsAlive()));
+            const engine::Vector3 p = c->transform().Position();
+            h.Add(engine::Vector2{p.x, p.y}).Add(c->IsAlive());
         }
     }
-    if (const EXTREMEDODGEGroundEntity_Russian* g = Ground()) mix(static_cast<std::uint64_t>(g->Waves().Times()));
-    for (int seat : allplayer) mix(static_cast<std::uint64_t>(seat));
-    mix(static_cast<std::uint64_t>(haveStartGame));
-    for (std::uint32_t v : rng.GetState().s) mix(v);
-    return h;
+    if (const EXTREMEDODGEGroundEntity_Russian* g = Ground()) h.Add(g->Waves().Times());
+    h.Add(standing.Outs().InPlayCount()).Add(haveStartGame).Add(rng);
+    return h.Value();
 }
 
 }  // namespace QV::Main

@@ -10,7 +10,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Random.h"
 #include "engine/math/Vector2.h"
+#include "game/core/frame/LastStanding.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/match/SpawnPool.h"
 #include "game/core/pieces/JoyStickFLW_Russian.h"
 #include "game/racing/extremedodge/ExtremeDodgeEntityData_Russian.h"
 #include "game/racing/extremedodge/ExtremeDodgeRules.h"
@@ -39,7 +41,12 @@ public:
     void AddAITargetPos(const std::vector<engine::Vector2>& cells);
     // Every computer character picks its next target.
     void OnAIChangeTargetPos();
+    // A seat is out; the step's outs are ruled together at the end of the fixed step.
     void PlayerDead(int id);
+    void ShowTruck(EXTREMEDODGENiTouCarEntityData_Russian* data);
+    // One physics step: the sticks (the people's from the form, the computer seats' own), every
+    // character's walk, then the step's outs.
+    void FixedStep(float dt);
     // Whether any seat of this match plays by itself (the arena hands those seats their cells).
     bool AnyComputerSeat() const;
 
@@ -53,7 +60,6 @@ public:
 
     std::array<engine::Handle<JoyStickFLW_Russian>, 4> joyPads{};
     std::vector<int> allplayer;
-    int humanPlayerNum = 0;
     std::vector<engine::Handle<engine::GameObject>> playersList;
 
 private:
@@ -62,11 +68,14 @@ private:
 
     void ClearRecords();
     void Forget();
+    void RuleStep();
 
     engine::RandomStream rng;
     std::vector<std::unique_ptr<EXTREMEDODGEFatBoyEntityData_Russian>> characters;
     std::unique_ptr<EXTREMEDODGEGroundEntityData_Russian> ground;
     std::vector<engine::Vector2> hPos;
+    LastStanding standing;
+    SpawnPool trucks;
     float shakeLeft = 0.0f;
 };
 

@@ -23,7 +23,7 @@ void QVEXTREMEDODGEGameForm_Russian::InitLogic() {
     const int people = std::min(static_cast<int>(mgr.GameMode()), mgr.CurPlayerNum());
     for (int i = 0; i < 4; ++i) {
         if (JoyStickFLW_Russian* pad = mgr.joyPads[static_cast<size_t>(i)].Get())
-            pad->ActiveJoy(i < people && !mgr.SeatDrivenByComputer(i));
+            pad->ActiveJoy(i < people && mgr.Roster().DrivenByPerson(i));
     }
     mgr.StartGame();
 }
@@ -34,7 +34,13 @@ void QVEXTREMEDODGEGameForm_Russian::CloseLogic() {
 }
 
 void QVEXTREMEDODGEGameForm_Russian::FixedUpdate() {
-    ExtremeDodgeGameMgr_Russian::Instance().StepCamera(engine::Time::FixedDeltaTime());
+    ExtremeDodgeGameMgr_Russian& mgr = ExtremeDodgeGameMgr_Russian::Instance();
+    // The people's sticks go into their seats' inputs; the manager's step reads them.
+    for (int seat = 0; seat < 4; ++seat) {
+        JoyStickFLW_Russian* pad = mgr.joyPads[static_cast<size_t>(seat)].Get();
+        if (pad != nullptr && mgr.Roster().DrivenByPerson(seat)) mgr.Inputs().SetStick(seat, pad->Value());
+    }
+    mgr.FixedStep(engine::Time::FixedDeltaTime());
 }
 
 void QVEXTREMEDODGEGameForm_Russian::PlayerFinGame() {

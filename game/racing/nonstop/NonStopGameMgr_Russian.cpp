@@ -14,6 +14,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
 #include "game/core/frame/GameRankRules.h"
+#include "game/core/match/StateHash.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/racing/nonstop/NonStopPlayerEntity_Russian.h"
@@ -84,9 +85,11 @@ void NonStopGameMgr_Russian::StartGame(QVPlayerType mode) {
     SetBlueScore(0);
     SetRedScore(0);
     rng.SetSeed(engine::Random::NextUInt());
+    scope.Keep(boardPool);
+    scope.Keep(splashes);
     ClearRecords();
     cameraPos = {0.0f, 0.0f, NonStopRules::kCameraZ};
-    m_HumanPlayerNum = static_cast<int>(mode);
+    standing.Start(roster, mode != QVPlayerType::PLAYERFOUR);
     winnerID = -1;
     camSpeed = 6.0f;
     IsInGaming = false;
@@ -100,9 +103,8 @@ void NonStopGameMgr_Russian::StartGame(QVPlayerType mode) {
     for (int i = 0; i < NonStopRules::kFirstBoards; ++i) CreateBoardEntity(NonStopRules::kFirstLength);
     for (int i = 0; i < NonStopRules::kRandomBoardsAtStart; ++i) CreateBoardEntity(-1);
     InitAI();
-    const int seats = std::clamp(curPlayerNum, 0, 4);
-    for (int index = 0; index < seats; ++index)
-        CreatePlayerEntity(index, playerPos[static_cast<size_t>(index)], index >= static_cast<int>(mode));
+    for (int index = 0; index < roster.Count(); ++index)
+        CreatePlayerEntity(index, playerPos[static_cast<size_t>(index)], roster.ComputerSeat(index));
 }
 
 void NonStopGameMgr_Russian::InGame() {
@@ -150,7 +152,7 @@ bool NonStopGameMgr_Russian::CreateBoardEntity(int length) {
                                                         laid.length, laid.speedUpIndex, laid.hideAt);
     Boards.push_back(data);
     if (appfw::EntityComponent* entities = GameEntryBase::Entity())
-        EntityExtension::ShowNonStopBoardEntity(*entities, data);
+        boardPool.Spawn([&] { return EntityExtension::ShowNonStopBoardEntity(*entities, data); });
     return true;
 }
 
@@ -172,7 +174,7 @@ void NonStopGameMgr_Russian::CreateSprayEntity(engine::Vector2 position) {
     auto* data = NonStopSparyEffectEntityData_Russian::Create(NonStopSparyEffectEntityData_Russian::kTypeId,
                                                               position.x, position.y, 0.0f);
     if (appfw::EntityComponent* entities = GameEntryBase::Entity())
-        EntityExtension::ShowNonStopSparyEffectEntity(*entities, data);
+        splashes.Spawn([&] { return EntityExtension::ShowNonStopSparyEffectEntity(*entities, data); });
 }
 
 NonStopPlayerEntityData_Russian* NonStopGameMgr_Russian::Player(int seat) const {
@@ -186,46 +188,53 @@ void NonStopGameMgr_Russian::PlayerJump(int playerID) {
     if (NonStopPlayerEntity_Russian* runner = data->Entity()) runner->Jump();
 }
 
-void NonStopGameMgr_Russian::CheckAIJump(engine::Vector2 ahead, int playerID) {
-    if (playerID < 0 || playerID >= 4) return;
-    if (engine::Physics2D::OverlapPoint(ahead, StripMask()) == nullptr) return;
-    if (NonStopRules::RollJump(AIJumpPercent[static_cast<size_t>(playerID)], rng)) PlayerJump(playerID);
+bool NonStopGameMgr_Russian::CheckAIJump(engine::Vector2 ahead, int playerID) {
+    if (playerID < 0 || playerID >= 4) return false;
+    if (engine::Physics2D::OverlapPoint(ahead, StripMask()) == nullptr) return false;
+    return NonStopRules::RollJump(AIJumpPercent[static_cast<size_t>(playerID)], rng);
 }
 
-bool NonStopGameMgr_Russian::SeatInPlay(int seat) const {
-    const NonStopPlayerEntityData_Russian* data = Player(seat);
-    return data != nullptr && data->State() != NonStopPlayerState::Dead;
+bool NonStopGameMgr_Russian::SeatInPlay(int seat) const { return standing.InPlay(seat); }
+
+void NonStopGameMgr_Russian::PlayerFell(int seat) {
+    if (haveStartGame) standing.Out(seat);
 }
 
-void NonStopGameMgr_Russian::RankFall(int seat) {
-    if (!haveStartGame) return;
-    RankContext ctx = Context();
-    if (ctx.playWithBot || !IsAI(seat)) GameRankRules::AddRank(ctx, seat);
+void NonStopGameMgr_Russian::FixedStep(float /*dt*/) {
+    for (const auto& data : playerLis) {
+        const int seat = data->PlayerID;
+        const NonStopPlayerState state = data->State();
+        const bool moving = state == NonStopPlayerState::Running || state == NonStopPlayerState::Rushing;
+        // Once per physics step, so the bound falls at the same pace whatever the frame rate.
+        if (moving && roster.DrivenByComputer(seat)) {
+            const NonStopPlayerEntity_Russian* runner = data->Entity();
+            const engine::Vector3 p = runner != nullptr ? runner->transform().Position() : data->Position();
+            if (CheckAIJump({p.x + NonStopRules::kAheadCheck, p.y}, seat)) {
+                inputs.Press(seat);
+                inputs.Release(seat);
+            }
+        }
+        if (inputs.Of(seat).pressed) PlayerJump(seat);
+    }
+    inputs.EndStep();
+    CheckGameOver();
 }
 
 void NonStopGameMgr_Russian::CheckGameOver() {
     if (!haveStartGame) return;
-    int alive = 0;
-    int last = -1;
-    int deadHumans = 0;
-    for (const auto& data : playerLis) {
-        if (data->State() != NonStopPlayerState::Dead) {
-            ++alive;
-            last = data->PlayerID;
-        } else if (!data->IsRobot) {
-            ++deadHumans;
-        }
-    }
-    if (deadHumans == m_HumanPlayerNum && gameMode != QVPlayerType::PLAYERFOUR) {
+    RankContext ctx = Context();
+    const LastStanding::Step step = standing.EndStep(ctx, roster);
+    if (step.showFinish) {
         QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
     }
-    if (alive == 1) {
-        winnerID = last;
-        IsInGaming = false;
-        for (const auto& data : playerLis)
-            if (data->State() != NonStopPlayerState::Dead) data->SetState(NonStopPlayerState::Idle);
-        WinGame(winnerID);
+    if (!step.winner) return;
+    winnerID = *step.winner;
+    IsInGaming = false;
+    for (const auto& data : playerLis) {
+        // The winner of a step where every runner fell stands again.
+        if (data->PlayerID == winnerID || data->State() != NonStopPlayerState::Dead) data->SetState(NonStopPlayerState::Idle);
     }
+    WinGame(winnerID);
 }
 
 float NonStopGameMgr_Russian::FastestSpeed() const {
@@ -277,20 +286,15 @@ void NonStopGameMgr_Russian::Forget() {
 }
 
 std::uint64_t NonStopGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    auto q = [](float v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(v * 1000.0f)); };
+    StateHash h;
     for (const auto& data : playerLis) {
-        mix(static_cast<std::uint64_t>(data->State()));
-        mix(q(data->nowSpeed));
-        if (const NonStopPlayerEntity_Russian* runner = data->Entity()) mix(q(runner->transform().Position().x));
+        h.Add(data->State()).Add(data->nowSpeed);
+        if (const NonStopPlayerEntity_Russian* runner = data->Entity()) h.Add(runner->transform().Position().x);
     }
-    for (const NonStopBoardEntityData_Russian* board : Boards) mix(static_cast<std::uint64_t>(board->boardLength));
-    for (float bound : AIJumpPercent) mix(q(bound));
-    mix(static_cast<std::uint64_t>(winnerID + 1));
-    mix(static_cast<std::uint64_t>(haveStartGame));
-    for (std::uint32_t v : rng.GetState().s) mix(v);
-    return h;
+    for (const NonStopBoardEntityData_Russian* board : Boards) h.Add(board->boardLength);
+    for (float bound : AIJumpPercent) h.Add(bound);
+    h.Add(winnerID).Add(haveStartGame).Add(rng);
+    return h.Value();
 }
 
 }  // namespace QV::Main

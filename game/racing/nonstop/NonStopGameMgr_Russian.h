@@ -10,7 +10,9 @@
 #include "engine/core/Random.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/core/frame/LastStanding.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/match/SpawnPool.h"
 #include "game/racing/nonstop/NonStopEntityData_Russian.h"
 #include "game/racing/nonstop/NonStopRules.h"
 
@@ -34,11 +36,12 @@ public:
     void CreatePlayerEntity(int index, engine::Vector2 position, bool isRobot);
     void CreateSprayEntity(engine::Vector2 position);
     void PlayerJump(int playerID);
-    // A computer runner with a gap strip one unit ahead rolls to jump (once per physics step).
-    void CheckAIJump(engine::Vector2 ahead, int playerID);
-    void CheckGameOver();
-    // A fall: into the party's order when the party plays with bots or the seat is a person's.
-    void RankFall(int seat);
+    // A computer runner with a gap strip one unit ahead rolls to jump; true when it jumps.
+    bool CheckAIJump(engine::Vector2 ahead, int playerID);
+    // A runner fell; the step's falls are ruled together at the end of the fixed step.
+    void PlayerFell(int seat);
+    // One physics step: the computer seats' rolls, every seat's press, then the step's falls.
+    void FixedStep(float dt);
     // The fastest runner's speed (0 without runners).
     float FastestSpeed() const;
     // Drops the boards left behind by the camera at x, laying a new one for each.
@@ -59,7 +62,6 @@ public:
     bool IsInGaming = false;
     float camSpeed = 6.0f;
     int winnerID = -1;
-    int m_HumanPlayerNum = 0;
 
 private:
     friend class QVInstance<NonStopGameMgr_Russian>;
@@ -67,6 +69,7 @@ private:
 
     void ClearRecords();
     void Forget();
+    void CheckGameOver();
 
     engine::RandomStream rng;
     NonStopRules::Boards chain;
@@ -74,6 +77,9 @@ private:
     std::unique_ptr<NonStopIslandEntityData_Russian> island;
     std::unique_ptr<NonStopWaterEntityData_Russian> Water;
     bool islandShown = false;
+    LastStanding standing;
+    SpawnPool boardPool;
+    SpawnPool splashes;
 };
 
 }  // namespace QV::Main

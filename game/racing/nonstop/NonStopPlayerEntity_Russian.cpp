@@ -1,6 +1,7 @@
 // The non-stop runner's entities.
 #include "game/racing/nonstop/NonStopPlayerEntity_Russian.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,8 @@ namespace QV::Main {
 namespace {
 
 constexpr float kBoardTurn = -90.0f;
+constexpr float kWaterMinWidth = 36.0f;
+constexpr float kWaterMinHeight = 20.0f;
 
 void Hide(const EntityData* data) {
     appfw::EntityComponent* entities = GameEntryBase::Entity();
@@ -61,7 +64,10 @@ void NonStopPlayerEntity_Russian::OnShow(const std::any& userData) {
 
 void NonStopPlayerEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
     if (tra_F) tra_F->Clear();
-    if (AniButton_Russian* button = ctrlBtn.Get()) button->OnPointDown = nullptr;
+    if (AniButton_Russian* button = ctrlBtn.Get()) {
+        button->OnPointDown = nullptr;
+        button->OnPointUp = nullptr;
+    }
     ctrlBtn = {};
     if (data != nullptr) {
         data->nowSpeed = 0.0f;
@@ -74,7 +80,9 @@ void NonStopPlayerEntity_Russian::OnHide(bool isShutdown, const std::any& userDa
 void NonStopPlayerEntity_Russian::BindCtrlBtn(AniButton_Russian* button) {
     if (button == nullptr) return;
     ctrlBtn = button;
-    button->OnPointDown = [this] { Jump(); };
+    const int seat = data != nullptr ? data->PlayerID : -1;
+    button->OnPointDown = [seat] { NonStopGameMgr_Russian::Instance().Inputs().Press(seat); };
+    button->OnPointUp = [seat] { NonStopGameMgr_Russian::Instance().Inputs().Release(seat); };
 }
 
 void NonStopPlayerEntity_Russian::Jump() {
@@ -123,10 +131,9 @@ void NonStopPlayerEntity_Russian::StateMachine() {
             hidePending = true;
             NonStopGameMgr_Russian& mgr = NonStopGameMgr_Russian::Instance();
             mgr.CreateSprayEntity(tempPos);
-            mgr.RankFall(data->PlayerID);
             if (AniButton_Russian* button = ctrlBtn.Get())
                 QVZintraExtension::TrySetActive(&button->gameObject(), false);
-            mgr.CheckGameOver();
+            mgr.PlayerFell(data->PlayerID);
             break;
         }
         default:
@@ -165,14 +172,6 @@ void NonStopPlayerEntity_Russian::OnUpdate(float elapseSeconds, float realElapse
     NonStopPlayerState next = state;
     NonStopRules::Advance(next, data->nowSpeed, elapseSeconds);
     data->SetState(next);
-}
-
-void NonStopPlayerEntity_Russian::FixedUpdate() {
-    if (data == nullptr || !data->IsRobot) return;
-    const NonStopPlayerState state = data->State();
-    if (state != NonStopPlayerState::Running && state != NonStopPlayerState::Rushing) return;
-    // Once per physics step, so the bound falls at the same pace whatever the frame rate.
-    NonStopGameMgr_Russian::Instance().CheckAIJump({tempPos.x + NonStopRules::kAheadCheck, tempPos.y}, data->PlayerID);
 }
 
 void NonStopPlayerEntity_Russian::Touch(engine::Collider2D& other) {
@@ -281,7 +280,9 @@ void NonStopWaterEntity_Russian::OnShow(const std::any& userData) {
     Entity::OnShow(userData);
     if (auto* d = dynamic_cast<NonStopWaterEntityData_Russian*>(GetEntityData())) d->EntityObject = &gameObject();
     const auto& state = GameRuningTimeData_Russian::Instance();
-    if (engine::SpriteRenderer* plane = waterPlane.Get()) plane->SetSize({std::fabs(state.MaxX) * 3.0f + 4.0f, std::fabs(state.MaxY) * 3.0f});
+    // Three times the start-up bounds, and never less than the follow camera's view (about 29 by 16).
+    if (engine::SpriteRenderer* plane = waterPlane.Get())
+        plane->SetSize({std::max(std::fabs(state.MaxX) * 3.0f, kWaterMinWidth), std::max(std::fabs(state.MaxY) * 3.0f, kWaterMinHeight)});
     offset = 0.0f;
 }
 

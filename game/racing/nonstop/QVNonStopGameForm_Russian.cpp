@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
@@ -36,7 +37,7 @@ void QVNonStopGameForm_Russian::InitLogic() {
         if (button == nullptr) continue;
         button->transform().SetLocalScale(engine::Vector3::one());
         button->SetInteractable(true);
-        QVZintraExtension::TrySetActive(&button->gameObject(), i < playerCount && !mgr.SeatDrivenByComputer(i));
+        QVZintraExtension::TrySetActive(&button->gameObject(), i < playerCount && mgr.Roster().DrivenByPerson(i));
     }
     tarSpeed = 0.0f;
 }
@@ -46,7 +47,7 @@ void QVNonStopGameForm_Russian::BindPlayerCtrlBtn() {
     for (int i = 0; i < playerCount; ++i) {
         NonStopPlayerEntityData_Russian* data = mgr.Player(i);
         NonStopPlayerEntity_Russian* runner = data != nullptr ? data->Entity() : nullptr;
-        if (runner != nullptr && !mgr.SeatDrivenByComputer(i)) runner->BindCtrlBtn(Button(i));
+        if (runner != nullptr && mgr.Roster().DrivenByPerson(i)) runner->BindCtrlBtn(Button(i));
     }
 }
 
@@ -72,6 +73,10 @@ void QVNonStopGameForm_Russian::MessageListener(const void* sender, appfw::GameE
     } else if (args->EventType == "DisablePause") {
         if (AniButton_Russian* pause = pauseBtn.Get()) pause->SetInteractable(false);
     }
+}
+
+void QVNonStopGameForm_Russian::FixedUpdate() {
+    NonStopGameMgr_Russian::Instance().FixedStep(engine::Time::FixedDeltaTime());
 }
 
 void QVNonStopGameForm_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {

@@ -30,6 +30,7 @@ public:
 protected:
     void OnInit(const std::any& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void FixedUpdate() override;
 
 private:
     int playerCount = 0;
