@@ -12,6 +12,12 @@ public:
     QVGameType GameType() const override { return QVGameType::HIGHWAY; }
     bool MultiTouchActive() const override { return true; }
     std::string_view CameraBackgroundColor() const override { return "#72BC2A"; }
+
+protected:
+    // One to four people, each for itself; the other seats are the computer's.
+    std::optional<QVPlayerType> CheckMode(int mode) override {
+        return glue::OfferedModeOr("CrossRoad", mode, QVPlayerType::PLAYERFOUR, QVPlayerType::ROBOT, "one person");
+    }
 };
 
 }  // namespace QV::Main

@@ -15,6 +15,10 @@ public:
     std::string_view CameraBackgroundColor() const override { return "#72BC2A"; }
 
 protected:
+    // One to four people, each for itself; the other seats are the computer's.
+    std::optional<QVPlayerType> CheckMode(int mode) override {
+        return glue::OfferedModeOr("ExtremeDodge", mode, QVPlayerType::PLAYERFOUR, QVPlayerType::ROBOT, "one person");
+    }
     std::optional<engine::Vector3> CameraPosition() const override { return ExtremeDodgeGameMgr_Russian::dftCamPos; }
 };
 

@@ -52,6 +52,7 @@
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/MapMgr_Russian.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 #include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
 
@@ -243,6 +244,8 @@ GameFrameFixture::~GameFrameFixture() {
     ZQGameMgrBase_Russian::AutoplayAllSeats = false;
     GameRegistry::Reset();
     GameRuningTimeData_Russian::ResetInstance();
+    // Map rows point into this fixture's tables, which go with it.
+    MapMgr_Russian::Instance().ResetState();
     PartyStateQuery::Uninstall();
     QVDictionaryData::ResetInstance();
     UIExtension::Init();

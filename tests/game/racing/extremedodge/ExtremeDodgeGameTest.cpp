@@ -115,6 +115,22 @@ TEST_F(ExtremeDodgeGame, TheFirstWaveComesTwoPointEightSecondsAfterAFullCountdow
     EXPECT_EQ(Shown<EXTREMEDODGENiTouCarEntity_Russian>().size(), 1u) << "one truck in the first wave";
 }
 
+TEST_F(ExtremeDodgeGame, ATruckFlashesItsLanesWarningWhileItWaitsAtTheEdge) {
+    GameFrameFixture f(20);
+    ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
+    ASSERT_TRUE(f.StepUntil([&] { return !Shown<EXTREMEDODGENiTouCarEntity_Russian>().empty(); }, 60 * 3));
+    EXTREMEDODGENiTouCarEntity_Russian* truck = Shown<EXTREMEDODGENiTouCarEntity_Russian>().front();
+    auto* data = dynamic_cast<EXTREMEDODGENiTouCarEntityData_Russian*>(truck->GetEntityData());
+    ASSERT_NE(data, nullptr);
+    engine::Transform* lanePoint = data->road.Get();
+    ASSERT_NE(lanePoint, nullptr);
+    engine::GameObject& tip = lanePoint->Find("tip")->gameObject();
+    EXPECT_FALSE(tip.ActiveSelf());
+    ASSERT_TRUE(f.StepUntil([&] { return truck->Age() > R::kWarnAt + 0.05f; }, 60 * 3));
+    EXPECT_TRUE(tip.ActiveSelf()) << "the warning plays at 2 s";
+    EXPECT_TRUE(lanePoint->Find("tip (1)")->gameObject().ActiveSelf());
+}
+
 TEST_F(ExtremeDodgeGame, AJoystickDragWalksTheSeatsCharacter) {
     GameFrameFixture f(13);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
