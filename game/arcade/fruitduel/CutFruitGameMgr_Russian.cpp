@@ -18,6 +18,7 @@
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/ShopManager_Russian.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -214,19 +215,12 @@ void CutFruitGameMgr_Russian::ResetGame() {
 }
 
 std::uint64_t CutFruitGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
     const CutFruitFruitEntity_Russian* target = cutedFruit ? cutedFruit->Entity() : nullptr;
-    for (std::uint64_t v :
-         {std::uint64_t(BlueScore()), std::uint64_t(RedScore()), std::uint64_t(HaveStartGame()),
-          std::uint64_t(matchEnded), std::uint64_t(winner ? static_cast<int>(*winner) : 0),
-          std::uint64_t(target ? target->Changes() : 0),
-          std::uint64_t(target ? target->LastFruitIndex() + 1 : 0), std::uint64_t(aiSwings[0]),
-          std::uint64_t(aiSwings[1])})
-        mix(v);
-    const engine::RandomStream::State s = rng.GetState();
-    for (std::uint32_t v : s.s) mix(v);
-    return h;
+    StateHash h;
+    h.Add(BlueScore()).Add(RedScore()).Add(HaveStartGame()).Add(matchEnded);
+    h.Add(winner ? static_cast<int>(*winner) : 0).Add(target ? target->Changes() : 0);
+    h.Add(target ? target->LastFruitIndex() + 1 : 0).Add(aiSwings[0]).Add(aiSwings[1]);
+    return h.Add(rng).Value();
 }
 
 }  // namespace QV::Main

@@ -17,6 +17,7 @@
 #include "game/core/services/ShopManager_Russian.h"
 #include "game/party/tictactoe/TictacBoardEntity_Russian.h"
 #include "game/party/tictactoe/TictacPieceEntity_Russian.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -282,18 +283,11 @@ void TictactoeGameMgr_Russian::GameOver() {
 }
 
 std::uint64_t TictactoeGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::int64_t v) {
-        h ^= static_cast<std::uint64_t>(v);
-        h *= 1099511628211ull;
-    };
+    StateHash h;
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) mix(static_cast<int>(rules.At({r, c})));
-    for (std::int64_t v : {std::int64_t{currentIsRed}, std::int64_t{BlueScore}, std::int64_t{RedScore},
-                           std::int64_t{pieceCount}, std::int64_t{canInteraction},
-                           std::int64_t{Winner ? static_cast<int>(*Winner) : -1}})
-        mix(v);
-    return h;
+        for (int c = 0; c < 3; ++c) h.Add(rules.At({r, c}));
+    h.Add(currentIsRed).Add(BlueScore).Add(RedScore).Add(pieceCount).Add(canInteraction);
+    return h.Add(Winner ? static_cast<int>(*Winner) : -1).Value();
 }
 
 }  // namespace QV::Main

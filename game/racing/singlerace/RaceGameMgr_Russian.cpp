@@ -18,6 +18,7 @@
 #include "game/core/services/MapMgr_Russian.h"
 #include "game/core/services/ShopManager_Russian.h"
 #include "game/racing/singlerace/RaceCarEntity_Russian.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -169,21 +170,16 @@ void RaceGameMgr_Russian::GameOver() {
 }
 
 std::uint64_t RaceGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(static_cast<std::uint64_t>(winid + 1));
-    mix(matchOver);
+    StateHash h;
+    h.Add(winid + 1).Add(matchOver);
     for (const auto& car : RaceCars) {
         if (!car) continue;
-        mix(static_cast<std::uint64_t>(car->RaceTrack));
-        mix(static_cast<std::uint64_t>(car->finishTurns));
+        h.Add(car->RaceTrack).Add(car->finishTurns);
         if (const RaceCarEntity_Russian* view = car->RaceCarEntity()) {
-            mix(static_cast<std::uint64_t>(view->Drive().NextIndex()));
-            mix(static_cast<std::uint64_t>(view->Drive().Speed() * 1000.0f));
+            h.Add(view->Drive().NextIndex()).Add(view->Drive().Speed());
         }
     }
-    for (std::uint32_t v : rng.GetState().s) mix(v);
-    return h;
+    return h.Add(rng).Value();
 }
 
 }  // namespace QV::Main
