@@ -137,7 +137,7 @@ void CutFruitGameMgr_Russian::CheckGameOver(int score1, int score2) {
 
 void CutFruitGameMgr_Russian::InGame() {
     ZQGameMgrBase_Russian::InGame();
-    if (ComputerSeat(0) || ComputerSeat(1)) InitAI();
+    if (Roster().DrivenByComputer(0) || Roster().DrivenByComputer(1)) InitAI();
 }
 
 void CutFruitGameMgr_Russian::OverGame() {
@@ -163,7 +163,7 @@ void CutFruitGameMgr_Russian::CloseAI() {
 
 void CutFruitGameMgr_Russian::CutFruit() {
     for (int seat = 0; seat < 2; ++seat) {
-        if (!ComputerSeat(seat)) continue;
+        if (!Roster().DrivenByComputer(seat)) continue;
         if (rng.Value() > cutFruitPercent) continue;
         ++aiSwings[static_cast<size_t>(seat)];
         const float delay = rng.Range(CutFruitRules::kMinAIDelay, CutFruitRules::kMaxAIDelay);
@@ -175,7 +175,7 @@ void CutFruitGameMgr_Russian::CutFruit() {
 
 void CutFruitGameMgr_Russian::CutUNFruit() {
     for (int seat = 0; seat < 2; ++seat) {
-        if (!ComputerSeat(seat)) continue;
+        if (!Roster().DrivenByComputer(seat)) continue;
         if (rng.Value() > cutUNFruitPercent) continue;
         ++aiSwings[static_cast<size_t>(seat)];
         AICut(seat);

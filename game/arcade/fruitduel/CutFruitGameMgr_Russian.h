@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/arcade/fruitduel/CutFruitEntityData_Russian.h"
 #include "game/arcade/fruitduel/CutFruitRules.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
@@ -70,7 +71,6 @@ private:
     friend class QVInstance<CutFruitGameMgr_Russian>;
     CutFruitGameMgr_Russian() = default;
 
-    bool ComputerSeat(int seat) const { return SeatDrivenByComputer(seat); }
 
     engine::RandomStream rng;
     bool matchEnded = false;

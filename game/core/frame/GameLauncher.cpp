@@ -1,4 +1,5 @@
 // Direct start of one game from the command line, and the autoplay result.
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/GameLauncher.h"
 
 #include <cstdio>
@@ -62,7 +63,7 @@ void GameLauncher::Update() {
             auto row = state.GameInfoDic.find(static_cast<int>(type_));
             state.SetCurrentGameInfo(row != state.GameInfoDic.end() ? row->second : nullptr);
             state.CurrentPlayerType = static_cast<QVPlayerType>(mode_);
-            ZQGameMgrBase_Russian::AutoplayAllSeats = autoplay_;
+            SeatRoster::SetAutoplay(autoplay_);
             QVNotification::Push(this, Constant::Notification::EID_PRO_MENU,
                                  Constant::Notification::STARTGAME, type_);
             phase_ = Phase::WaitMain;

@@ -1,5 +1,6 @@
 // Billiards match flow: start, table and balls, touch aiming, the shot, rest, turns, pots, the end and the
 // computer player.
+#include "game/core/match/SeatRoster.h"
 #include "game/party/billiards/BilliardsGameMgr_Russian.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ BilliardsBilliardBallEntity_Russian* BilliardsGameMgr_Russian::WhiteBall() const
 }
 
 bool BilliardsGameMgr_Russian::IsComputerTurn() const {
-    return SeatDrivenByComputer(playerId - 1);
+    return Roster().DrivenByComputer(playerId - 1);
 }
 
 void BilliardsGameMgr_Russian::ShowTable() {

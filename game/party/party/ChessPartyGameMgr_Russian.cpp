@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/core/frame/PartyHandBack.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/PlayerData.h"
@@ -909,6 +910,11 @@ std::vector<PartyCardRow> ChessPartyGameMgr_Russian::ParseItemCardRows(std::stri
         return {};
     }
     return rows;
+}
+
+void ChessPartyGameMgr_Russian::SetAutoplay(bool on) {
+    autoplayBoard = on;
+    if (on) engine::ProcessReset::Register(&autoplayBoard, [] { autoplayBoard = false; });
 }
 
 std::uint64_t ChessPartyGameMgr_Russian::StateHash() const {

@@ -1,4 +1,5 @@
 // Tic-tac-toe match flow over the rules: shows, taps, side changes, draws, lines, the computer and the end.
+#include "game/core/match/SeatRoster.h"
 #include "game/party/tictactoe/TictactoeGameMgr_Russian.h"
 
 #include "engine/core/Random.h"
@@ -47,8 +48,7 @@ void TictactoeGameMgr_Russian::InitData() {
 }
 
 bool TictactoeGameMgr_Russian::ComputerPlays(bool red) const {
-    if (ZQGameMgrBase_Russian::AutoplayAllSeats) return true;
-    return red && VsComputer();
+    return roster.DrivenByComputer(red ? 1 : 0);
 }
 
 void TictactoeGameMgr_Russian::KillMatchTweens() {
@@ -81,6 +81,7 @@ void TictactoeGameMgr_Russian::StartGame(QVPlayerType mode) {
     paused = false;
     Winner.reset();
     GameMode = mode;
+    roster = SeatRoster::ForMatch(mode, 2);
     InitData();
     StopFrameSound(bgmSoundID);
     bgmSoundID = PlayFrameSound(kMusic);
@@ -224,7 +225,7 @@ void TictactoeGameMgr_Russian::ResetAllPieceData() {
         piece->IsRed = false;
         if (TictacPieceEntity_Russian* view = View(piece)) view->ClearMark(kClearBlockTime);
     }
-    if ((VsComputer() || ZQGameMgrBase_Russian::AutoplayAllSeats) && BlueScore == 0 && RedScore == 0) {
+    if ((ComputerPlays(false) || ComputerPlays(true)) && BlueScore == 0 && RedScore == 0) {
         if (VsComputer()) {
             UnselectedPieces = PiecesList();
             SelectedPieces.clear();

@@ -1,4 +1,5 @@
 // Single-lane race match flow.
+#include "game/core/match/SeatRoster.h"
 #include "game/racing/singlerace/RaceGameMgr_Russian.h"
 
 #include <algorithm>
@@ -45,8 +46,9 @@ void RaceGameMgr_Russian::ShowRaceGameEntity(QVPlayerType gameMode) {
     matchOver = false;
     const PartyStateView party = PartyStateQuery::Get();
     CurPlayerNum = party.InParty() ? std::clamp(party.PlayerNum, 2, 4) : 4;
+    roster = SeatRoster::ForMatch(gameMode, CurPlayerNum);
     InitTracks();
-    ShowRacePlayers(static_cast<int>(gameMode));
+    ShowRacePlayers();
     MapMgr_Russian& maps = MapMgr_Russian::Instance();
     const QVMapsInfo* map = maps.GameCanSelectMap(kGameType) ? maps.GetNowMap(kGameType) : nullptr;
     sceneData = std::make_unique<RaceSceneEntityData_Russian>(map != nullptr ? map->EntityID : kDefaultTrack);
@@ -74,7 +76,7 @@ int RaceGameMgr_Russian::GetEntityID(int playerID) const {
     return id != 0 ? id : RaceCarEntityData_Russian::kDefaultCar;
 }
 
-void RaceGameMgr_Russian::ShowRacePlayers(int count) {
+void RaceGameMgr_Russian::ShowRacePlayers() {
     appfw::EntityComponent* entities = GameEntryBase::Entity();
     for (int seat = 0; seat < CurPlayerNum; ++seat) {
         const int id = GetEntityID(seat);
@@ -82,7 +84,7 @@ void RaceGameMgr_Russian::ShowRacePlayers(int count) {
         car->PlayerID = seat;
         car->RaceTrack = GetRandomTrack();
         car->ShopInfo = GoodsOfEntity(id);
-        car->IsRobot = seat >= count || ZQGameMgrBase_Russian::AutoplayAllSeats;
+        car->IsRobot = !roster.DrivenByPerson(seat);
         if (entities != nullptr) EntityExtension::ShowRaceCar(*entities, car.get());
         RaceCars.push_back(std::move(car));
     }

@@ -10,6 +10,7 @@
 #include "framework/core/EnumNames.h"
 #include "framework/core/UIFormId.h"
 #include "framework/platform/AnalyticsBase.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/frame/forms/QVPartyGameEndForm_Russian.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -56,10 +57,10 @@ protected:
         previous = GameEntry::Analytics();
         GameEntry::SetAnalytics(&analytics);
         PlayerFirstBehaviorData::ResetInstance();
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
     }
     void TearDown() override {
-        ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+        SeatRoster::SetAutoplay(false);
         GameEntry::SetAnalytics(previous);
         PlayerFirstBehaviorData::ResetInstance();
     }

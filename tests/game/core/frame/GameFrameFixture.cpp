@@ -1,4 +1,5 @@
 // The frame's headless fixture.
+#include "game/core/match/SeatRoster.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
 
 #include "game/games/GameRegistrations.h"
@@ -130,7 +131,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
 
     GameEntryBase::Init();
     GameRegistry::Reset();
-    ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+    SeatRoster::SetAutoplay(false);
     PartyStateQuery::Uninstall();
     GameRuningTimeData_Russian::ResetInstance();
     QVDictionaryData::ResetInstance();
@@ -232,7 +233,7 @@ GameFrameFixture::~GameFrameFixture() {
     }
     procedures_->Shutdown();
     engine::Tweens::KillAll();
-    ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+    SeatRoster::SetAutoplay(false);
     GameRegistry::Reset();
     GameRuningTimeData_Russian::ResetInstance();
     PartyStateQuery::Uninstall();

@@ -1,4 +1,5 @@
 // The test game: glue object, manager and form.
+#include "game/core/match/SeatRoster.h"
 #include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
 
 #include <string>
@@ -56,7 +57,7 @@ void TapDuelGameMgr_Russian::Tick() {
     ++ticks_;
     const int pace = FramesPerTap(GameRuningTimeData_Russian::Instance().CurrentAILevel());
     for (int seat = 0; seat < 2; ++seat) {
-        if (!SeatDrivenByComputer(seat) || --nextTap_[static_cast<size_t>(seat)] > 0) continue;
+        if (!Roster().DrivenByComputer(seat) || --nextTap_[static_cast<size_t>(seat)] > 0) continue;
         nextTap_[static_cast<size_t>(seat)] = pace + engine::Random::Range(-pace / 4, pace / 4 + 1);
         AddPoint(seat);
         if (!HaveStartGame()) return;
