@@ -227,6 +227,13 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     headless_.Frames(2);
 }
 
+std::optional<QVGameType> GameFrameFixture::AnUnbuiltGame() {
+    for (const GameRegistryEntry& entry : GameRegistry::Entries()) {
+        if (!GameRegistry::IsBuilt(entry.type)) return entry.type;
+    }
+    return std::nullopt;
+}
+
 GameFrameFixture::~GameFrameFixture() {
     for (int channel : {Constant::Notification::EID_PRO_MENU, Constant::Notification::EID_PRO_MAIN,
                         Constant::Notification::EID_PRO_GAME}) {

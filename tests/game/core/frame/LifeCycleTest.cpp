@@ -227,8 +227,9 @@ TEST(LifeCycleTest, AMatchCutOffByTheFrameworksEndLeavesTheNextMatchToStartAfres
 
 TEST(LifeCycleTest, AGameNotBuiltSaysSoAndStaysInTheMenu) {
     GameFrameFixture f;
-    ASSERT_FALSE(GameRegistry::IsBuilt(QVGameType::TANK));
-    QVNotification::Push(nullptr, kMenu, Constant::Notification::STARTGAME, QVGameType::TANK);
+    const std::optional<QVGameType> unbuilt = GameFrameFixture::AnUnbuiltGame();
+    if (!unbuilt) GTEST_SKIP() << "every game is built";
+    QVNotification::Push(nullptr, kMenu, Constant::Notification::STARTGAME, *unbuilt);
     f.Step(3);
     EXPECT_NE(f.CurrentProcedure<ProcedureMenu>(), nullptr);
     const std::any* message = f.OpenedWith(static_cast<int>(UIFormId::MsgDialog));
