@@ -35,16 +35,6 @@ const QVShopInfo* GoodsOfEntity(int entityId) {
 
 }  // namespace
 
-static void SendRestartEvents() {
-    AnalyticsBase* analytics = GameEntry::Analytics();
-    if (analytics == nullptr) return;
-    const auto& state = GameRuningTimeData_Russian::Instance();
-    const int playerType = static_cast<int>(state.CurrentPlayerType);
-    AnalyticsExtension::SendGameEvent(*analytics,
-                                      Constant::Statistics::PlayerNumInGame(state.CurrentGame(), playerType));
-    AnalyticsExtension::SendGameEvent(*analytics, Constant::Statistics::PlayerNum(playerType));
-}
-
 void CutFruitGameMgr_Russian::StartGame(QVPlayerType gameMode) {
     ZQGameMgrBase_Russian::StartGame(gameMode);
     curPlayerNum = 2;
@@ -116,6 +106,24 @@ void CutFruitGameMgr_Russian::Cut(PlayerId playerId) {
     appfw::EntityComponent* entities = GameEntryBase::Entity();
     if (entities == nullptr || !entities->HasEntity(blade->Id())) return;
     blade->Cut();
+}
+
+void CutFruitGameMgr_Russian::OnFruitCut(PlayerId playerId) {
+    if (playerId == PlayerId::Player2) {
+        SetRedScore(RedScore() + 1);
+    } else if (playerId == PlayerId::Player1) {
+        SetBlueScore(BlueScore() + 1);
+    }
+    UpdateScore();
+}
+
+void CutFruitGameMgr_Russian::OnBombCut(PlayerId playerId) {
+    if (playerId == PlayerId::Player2) {
+        SetRedScore(CutFruitRules::AfterBomb(RedScore()));
+    } else if (playerId == PlayerId::Player1) {
+        SetBlueScore(CutFruitRules::AfterBomb(BlueScore()));
+    }
+    UpdateScore();
 }
 
 void CutFruitGameMgr_Russian::UpdateScore() {
@@ -209,10 +217,6 @@ void CutFruitGameMgr_Russian::StopGame() {
     CutFruitBombBoomEffectEntityData_Russian::RemoveAll();
 }
 
-void CutFruitGameMgr_Russian::ResetGame() {
-    ZQGameMgrBase_Russian::ResetGame();
-    SendRestartEvents();
-}
 
 std::uint64_t CutFruitGameMgr_Russian::HashState() const {
     const CutFruitFruitEntity_Russian* target = cutedFruit ? cutedFruit->Entity() : nullptr;

@@ -28,10 +28,12 @@ public:
     void InGame() override;
     void OverGame() override;
     void StopGame() override;
-    void ResetGame() override;
 
     // A person's swing from the form's buttons; counts only while the match runs.
     void Cut(PlayerId playerId);
+    // What the blades report: a fruit scores a point, a bomb costs what the rules say.
+    void OnFruitCut(PlayerId playerId);
+    void OnBombCut(PlayerId playerId);
     void UpdateScore();
     void CheckGameOver(int score1, int score2);
     void CreateBlade();

@@ -108,5 +108,18 @@ TEST_F(FrameAnalyticsTest, EndFormsAgainAndNextReportWhatTheyDid) {
     EXPECT_FALSE(analytics.Has("step:" + Statistics::PlayAgain(kTapDuelType)));
 }
 
+TEST_F(FrameAnalyticsTest, TheFruitDuelsAgainSendsTheRestartsPlayerCountsOnce) {
+    const QVGameType type = QVGameType::FRUITDUEL;
+    const int mode = static_cast<int>(QVPlayerType::PLAYER);
+    ASSERT_TRUE(f.EnterGame(type, QVPlayerType::PLAYER));
+    ASSERT_TRUE(f.SkipCountdown());
+    ASSERT_NE(PlayToEndPanel(), nullptr);
+    analytics.calls.clear();
+    ASSERT_TRUE(f.TapChild(kEnd, "BtnBg/BtnAgain"));
+    f.H().Seconds(2.0f);
+    EXPECT_EQ(analytics.Count("event:" + Statistics::PlayerNumInGame(type, mode)), 1);
+    EXPECT_EQ(analytics.Count("event:" + Statistics::PlayerNum(mode)), 1);
+}
+
 }  // namespace
 }  // namespace QV::Main::testing
