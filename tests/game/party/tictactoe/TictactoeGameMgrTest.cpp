@@ -123,7 +123,7 @@ TEST_F(TictactoeMatch, AfterADrawClearsTheComputerPlaysHalfASecondLater) {
         Tap(r, c);
     ASSERT_EQ(mgr.Rules().Count(), 9);
     // From here the computer plays every seat.
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     int frames = 0;
     while (frames < 120 && mgr.Rules().Count() != 0) {
         scope.headless.Frame();
