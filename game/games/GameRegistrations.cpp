@@ -11,6 +11,7 @@
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
+#include "game/shooting/boxing/BoxingRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
 #include "game/shooting/tank/TankRegistration.h"
 
@@ -27,6 +28,7 @@ void RegisterGames() {
     RegisterSingleRace();
     RegisterSkateboardContests();
     RegisterGunslingerDuel();
+    RegisterBoxing();
     RegisterTank();
     RegisterRotateHammer();
 }
