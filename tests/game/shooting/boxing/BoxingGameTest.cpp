@@ -174,7 +174,7 @@ TEST_F(BoxingGameTest, APartyOfTwoFieldsTwoBoxersAndRanksThem) {
 TEST_F(BoxingGameTest, ComputerBoxersPlayAWholeMatch) {
     GameFrameFixture f(40);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 180));
     const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
@@ -185,7 +185,7 @@ TEST_F(BoxingGameTest, ComputerBoxersPlayAWholeMatch) {
 TEST_F(BoxingGameTest, PauseHoldsTheBoxersAndAgainAndExitWork) {
     GameFrameFixture f(8);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
     f.H().Seconds(2.0f);
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnPause"));
@@ -218,7 +218,7 @@ TEST_F(BoxingGameTest, PauseHoldsTheBoxersAndAgainAndExitWork) {
 
 TEST_F(BoxingGameTest, MidMatchFrameAsPng) {
     GameFrameFixture f(13);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     f.H().Seconds(2.5f);
     EXPECT_FALSE(f.SavePng("boxing_midmatch").empty());
