@@ -33,7 +33,7 @@ void RotateHammerGameMgr_Russian::StartGame(QVPlayerType mode) {
     ZQGameMgrBase_Russian::StartGame(mode);
     ClearEntities();
     random.SetSeed(engine::Random::NextUInt());
-    elimination.Start(roster);
+    match.Start(roster);
     scope.Keep(items);
     ShowScene();
     for (int seat = 0; seat < SeatRoster::kMaxSeats; ++seat)
@@ -125,26 +125,15 @@ void RotateHammerGameMgr_Russian::ItemGone(RotateHammerItemEntityData_Russian* d
 }
 
 void RotateHammerGameMgr_Russian::PlayerDead(int seat) {
-    if (!haveStartGame || !elimination.Out(seat)) return;
-    roster.SetOut(seat);
-    if (Context().playWithBot || !roster.ComputerSeat(seat)) {
-        RankContext ctx = Context();
-        GameRankRules::AddRank(ctx, seat);
-    }
-    FinishButtonIfPeopleGone(seat);
-}
-
-void RotateHammerGameMgr_Russian::FinishButtonIfPeopleGone(int seat) {
-    if (humanPlayerNum > 2 || roster.ComputerSeat(seat)) return;
-    for (int s = 0; s < SeatRoster::kMaxSeats; ++s)
-        if (!roster.ComputerSeat(s) && roster.Present(s) && elimination.InPlay(s)) return;
-    if (elimination.InPlayCount() > 1)
+    RankContext rank = Context();
+    if (!haveStartGame || !match.Out(seat, roster, rank)) return;
+    if (match.FinishButtonDue(seat, roster))
         QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
 }
 
 void RotateHammerGameMgr_Russian::EndStep() {
     if (!haveStartGame) return;
-    if (const std::optional<int> winner = elimination.EndStep()) ShowWinner(*winner);
+    if (const std::optional<int> winner = match.EndStep()) ShowWinner(*winner);
 }
 
 void RotateHammerGameMgr_Russian::ShowWinner(int winner) {
@@ -153,18 +142,8 @@ void RotateHammerGameMgr_Russian::ShowWinner(int winner) {
 
 void RotateHammerGameMgr_Russian::PlayerFinGame() {
     if (!haveStartGame) return;
-    const std::optional<int> winner = elimination.FinishButtonWinner(roster, random);
-    if (!winner) return;
-    std::vector<int> rest = elimination.SeatsInPlay();
-    rest.erase(std::remove(rest.begin(), rest.end(), *winner), rest.end());
-    while (!rest.empty()) {
-        const int pick = random.Range(0, static_cast<int>(rest.size()));
-        const int seat = rest[static_cast<size_t>(pick)];
-        rest.erase(rest.begin() + pick);
-        PlayerDead(seat);
-        elimination.EndStep();
-    }
-    ShowWinner(*winner);
+    RankContext rank = Context();
+    if (const std::optional<int> winner = match.Finish(roster, rank, random)) ShowWinner(*winner);
 }
 
 void RotateHammerGameMgr_Russian::HPChanged() {
@@ -189,7 +168,7 @@ std::uint64_t RotateHammerGameMgr_Russian::HashState() const {
         h.Add(data->PlayerId).Add(data->HP).Add(engine::Vector2{data->CurPos.x, data->CurPos.y});
         if (const RotateHammerPlayerEntity_Russian* car = data->Entity) h.Add(car->HammerAngle());
     }
-    for (int seat = 0; seat < 4; ++seat) h.Add(elimination.InPlay(seat));
+    for (int seat = 0; seat < 4; ++seat) h.Add(match.Outs().InPlay(seat));
     h.Add(static_cast<int>(liveItems.size())).Add(haveStartGame).Add(random);
     return h.Value();
 }

@@ -40,7 +40,7 @@ void TankGameMgr_Russian::StartGame(QVPlayerType mode) {
     ZQGameMgrBase_Russian::StartGame(mode);
     ClearEntities();
     random.SetSeed(engine::Random::NextUInt());
-    elimination.Start(roster);
+    match.Start(roster);
     scope.Keep(shells);
     ShowStage();
 }
@@ -156,28 +156,15 @@ TankEntity* TankGameMgr_Russian::Tank(int seat) const {
 }
 
 void TankGameMgr_Russian::ChackWinner(int seat) {
-    if (!haveStartGame || !elimination.Out(seat)) return;
-    roster.SetOut(seat);
-    if (Context().playWithBot || !roster.ComputerSeat(seat)) {
-        RankContext ctx = Context();
-        GameRankRules::AddRank(ctx, seat);
-    }
-    FinishButtonIfPeopleGone(seat);
-}
-
-void TankGameMgr_Russian::FinishButtonIfPeopleGone(int seat) {
-    // Only with one or two people; with more the battle always runs to the last tank.
-    const int mode = static_cast<int>(gameMode);
-    if ((mode != 1 && mode != 2) || roster.ComputerSeat(seat)) return;
-    for (int s = 0; s < SeatRoster::kMaxSeats; ++s)
-        if (!roster.ComputerSeat(s) && roster.Present(s) && elimination.InPlay(s)) return;
-    if (elimination.InPlayCount() > 1)
+    RankContext rank = Context();
+    if (!haveStartGame || !match.Out(seat, roster, rank)) return;
+    if (match.FinishButtonDue(seat, roster))
         QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
 }
 
 void TankGameMgr_Russian::EndStep() {
     if (!haveStartGame) return;
-    if (const std::optional<int> winner = elimination.EndStep()) OnGameOver(*winner);
+    if (const std::optional<int> winner = match.EndStep()) OnGameOver(*winner);
 }
 
 void TankGameMgr_Russian::OnGameOver(int winner) {
@@ -188,19 +175,8 @@ void TankGameMgr_Russian::OnGameOver(int winner) {
 
 void TankGameMgr_Russian::PlayerFinGame() {
     if (!haveStartGame) return;
-    const std::optional<int> winner = elimination.FinishButtonWinner(roster, random);
-    if (!winner) return;
-    // The rest of the field goes out in a random order, so the party ranks them.
-    std::vector<int> rest = elimination.SeatsInPlay();
-    rest.erase(std::remove(rest.begin(), rest.end(), *winner), rest.end());
-    while (!rest.empty()) {
-        const int pick = random.Range(0, static_cast<int>(rest.size()));
-        const int seat = rest[static_cast<size_t>(pick)];
-        rest.erase(rest.begin() + pick);
-        ChackWinner(seat);
-        elimination.EndStep();
-    }
-    OnGameOver(*winner);
+    RankContext rank = Context();
+    if (const std::optional<int> winner = match.Finish(roster, rank, random)) OnGameOver(*winner);
 }
 
 void TankGameMgr_Russian::HPChanged() {
@@ -239,7 +215,7 @@ std::uint64_t TankGameMgr_Russian::HashState() const {
         h.Add(data->playerId).Add(data->nowHP).Add(data->isDead);
         if (const TankEntity* tank = data->entity) h.Add(tank->Position2()).Add(tank->HullHeading());
     }
-    for (int seat = 0; seat < 4; ++seat) h.Add(elimination.InPlay(seat));
+    for (int seat = 0; seat < 4; ++seat) h.Add(match.Outs().InPlay(seat));
     h.Add(haveStartGame).Add(random);
     return h.Value();
 }

@@ -1,0 +1,88 @@
+// LastStanding: outs ranked as a party ranks them, when the finish button is due, and the finish button's
+// winner with the rest of the field ranked.
+#include "game/core/match/LastStanding.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "game/core/match/SeatRoster.h"
+
+namespace QV::Main {
+namespace {
+
+SeatRoster RosterOf(QVPlayerType mode, int seats = 4) {
+    RosterSetup setup;
+    setup.mode = mode;
+    setup.gameSeats = seats;
+    return SeatRoster::Build(setup);
+}
+
+TEST(LastStanding, OutsAreRankedPeopleAlwaysComputerSeatsWithBots) {
+    struct Case {
+        bool playWithBot;
+        std::vector<int> ranked;
+    } cases[] = {{false, {0}}, {true, {2, 0}}};
+    for (const Case& c : cases) {
+        SeatRoster roster = RosterOf(QVPlayerType::PLAYER);
+        std::vector<int> order;
+        RankContext rank{order, true, c.playWithBot, 2, 4, {}};
+        LastStanding match;
+        match.Start(roster);
+        EXPECT_TRUE(match.Out(2, roster, rank));
+        EXPECT_TRUE(match.Out(0, roster, rank));
+        EXPECT_FALSE(match.Out(0, roster, rank)) << "out once";
+        EXPECT_FALSE(roster.InPlay(0));
+        EXPECT_EQ(order, c.ranked) << c.playWithBot;
+    }
+}
+
+TEST(LastStanding, TheFinishButtonIsDueOnceNoPersonIsLeftWithOneOrTwoPeople) {
+    struct Case {
+        QVPlayerType mode;
+        std::vector<int> outs;
+        bool due;
+    } cases[] = {
+        {QVPlayerType::ROBOT, {0}, true},         // the one person is out, three computer seats fight on
+        {QVPlayerType::ROBOT, {2}, false},        // a computer seat out
+        {QVPlayerType::PLAYER, {0}, false},       // one person still in play
+        {QVPlayerType::PLAYER, {0, 1}, true},
+        {QVPlayerType::PLAYERTHREE, {0, 1, 2}, false},  // three people: the match runs to its end
+        {QVPlayerType::ROBOT, {1, 2, 0}, false},  // one seat left: the step decides, no button
+    };
+    for (const Case& c : cases) {
+        SeatRoster roster = RosterOf(c.mode);
+        std::vector<int> order;
+        RankContext rank{order, false, false, static_cast<int>(c.mode), 4, {}};
+        LastStanding match;
+        match.Start(roster);
+        for (int seat : c.outs) match.Out(seat, roster, rank);
+        EXPECT_EQ(match.FinishButtonDue(c.outs.back(), roster), c.due)
+            << static_cast<int>(c.mode) << " last out " << c.outs.back();
+    }
+}
+
+TEST(LastStanding, TheFinishButtonCrownsAComputerSeatInPlayAndRanksTheRest) {
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SeatRoster roster = RosterOf(QVPlayerType::ROBOT);
+        std::vector<int> order;
+        RankContext rank{order, true, true, 1, 4, {}};
+        LastStanding match;
+        match.Start(roster);
+        match.Out(0, roster, rank);
+        match.Out(3, roster, rank);
+        match.EndStep();
+        engine::RandomStream random(seed);
+        const std::optional<int> winner = match.Finish(roster, rank, random);
+        ASSERT_TRUE(winner.has_value());
+        EXPECT_TRUE(*winner == 1 || *winner == 2) << "never a seat that is out";
+        EXPECT_EQ(match.Outs().Winner(), winner);
+        EXPECT_EQ(order.size(), 3u) << "everyone but the winner ranked";
+        EXPECT_EQ(std::count(order.begin(), order.end(), *winner), 0);
+    }
+}
+
+}  // namespace
+}  // namespace QV::Main
