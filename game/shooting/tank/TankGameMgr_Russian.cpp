@@ -158,6 +158,8 @@ TankEntity* TankGameMgr_Russian::Tank(int seat) const {
 void TankGameMgr_Russian::ChackWinner(int seat) {
     RankContext rank = Context();
     if (!haveStartGame || !match.Out(seat, roster, rank)) return;
+    // The HUD drops the tank's bar and stick.
+    HPChanged();
     if (match.FinishButtonDue(seat, roster))
         QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
 }
