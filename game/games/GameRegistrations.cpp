@@ -5,6 +5,8 @@
 #include "game/party/party/PartyRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
+#include "game/arcade/dynamite/DynamiteRegistration.h"
+#include "game/arcade/chickens/ChickensRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
 #include "game/arcade/rotatehammer/RotateHammerRegistration.h"
 #include "game/arcade/fruitrob/FruitrobRegistration.h"
@@ -24,11 +26,13 @@ void RegisterGames() {
     RegisterLudo();
     RegisterCutFruit();
     RegisterFruitrob();
+    RegisterChickens();
     RegisterSingleRace();
     RegisterSkateboardContests();
     RegisterGunslingerDuel();
     RegisterTank();
     RegisterRotateHammer();
+    RegisterDynamite();
 }
 
 }  // namespace QV::Main
