@@ -11,6 +11,9 @@
 #include "game/arcade/rotatehammer/RotateHammerRegistration.h"
 #include "game/arcade/fruitrob/FruitrobRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
+#include "game/racing/crossroad/CrossRoadRegistration.h"
+#include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
+#include "game/racing/nonstop/NonStopRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
@@ -32,6 +35,9 @@ void RegisterGames() {
     RegisterGunslingerDuel();
     RegisterTank();
     RegisterRotateHammer();
+    RegisterCrossRoad();
+    RegisterExtremeDodge();
+    RegisterNonStop();
     RegisterDynamite();
 }
 

@@ -52,6 +52,7 @@
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/MapMgr_Russian.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 #include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
 
@@ -96,6 +97,9 @@ constexpr const char* kFormRows =
     "\t10014\tsingle-lane race\tUI\tGameRace\tQVRaceGameForm\tSecond\tfalse\tfalse\n"
     "\t10031\tfruit duel\tUI\tGameCutFruit\tQVCutFruitGameForm\tSecond\tfalse\tfalse\n"
     "\t10027\tgunslinger duel\tUI\tGameGunslingerDuel\tQVGunslingerDuelGameForm\tSecond\tfalse\tfalse\n"
+    "\t10034\tcross-road runner\tUI\tGameCrossRoad\tQVCrossRoadGameForm\tSecond\tfalse\tfalse\n"
+    "\t10037\textreme dodge\tUI\tGameExtremeDodge\tQVExtremeDodgeGameForm\tSecond\tfalse\tfalse\n"
+    "\t10040\tnon-stop runner\tUI\tGameNonStop\tQVNonStopGameForm\tSecond\tfalse\tfalse\n"
     "\t10061\thot potato\tUI\tGameDynamite\tQVDynamiteGameForm\tSecond\tfalse\tfalse\n"
     "\t10038\tduck stampede\tUI\tGameDucksToWater\tQVDucksToWaterGameForm\tSecond\tfalse\tfalse\n"
     "\t10039\tbreaking platforms\tUI\tGameBrokenPlatforms\tQVBrokenPlatformsGameForm\tSecond\tfalse\tfalse\n"
@@ -243,6 +247,8 @@ GameFrameFixture::~GameFrameFixture() {
     ZQGameMgrBase_Russian::AutoplayAllSeats = false;
     GameRegistry::Reset();
     GameRuningTimeData_Russian::ResetInstance();
+    // Map rows point into this fixture's tables, which go with it.
+    MapMgr_Russian::Instance().ResetState();
     PartyStateQuery::Uninstall();
     QVDictionaryData::ResetInstance();
     UIExtension::Init();
