@@ -12,6 +12,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
 #include "game/arcade/rotatehammer/RotateHammerPlayerEntity_Russian.h"
+#include "game/core/match/LastStanding.h"
 #include "game/core/match/StateHash.h"
 #include "game/core/pieces/ExpEffEntity_Russian.h"
 #include "game/core/services/EntityExtension.h"
@@ -33,7 +34,7 @@ void RotateHammerGameMgr_Russian::StartGame(QVPlayerType mode) {
     ZQGameMgrBase_Russian::StartGame(mode);
     ClearEntities();
     random.SetSeed(engine::Random::NextUInt());
-    match.Start(roster);
+    outs.Start(roster);
     scope.Keep(items);
     ShowScene();
     for (int seat = 0; seat < SeatRoster::kMaxSeats; ++seat)
@@ -125,15 +126,12 @@ void RotateHammerGameMgr_Russian::ItemGone(RotateHammerItemEntityData_Russian* d
 }
 
 void RotateHammerGameMgr_Russian::PlayerDead(int seat) {
-    RankContext rank = Context();
-    if (!haveStartGame || !match.Out(seat, roster, rank)) return;
-    if (match.FinishButtonDue(seat, roster))
-        QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
+    if (!haveStartGame || !LastStanding::Out(outs, roster, Context(), seat, this)) return;
 }
 
 void RotateHammerGameMgr_Russian::EndStep() {
     if (!haveStartGame) return;
-    if (const std::optional<int> winner = match.EndStep()) ShowWinner(*winner);
+    if (const std::optional<int> winner = outs.EndStep()) ShowWinner(*winner);
 }
 
 void RotateHammerGameMgr_Russian::ShowWinner(int winner) {
@@ -142,8 +140,7 @@ void RotateHammerGameMgr_Russian::ShowWinner(int winner) {
 
 void RotateHammerGameMgr_Russian::PlayerFinGame() {
     if (!haveStartGame) return;
-    RankContext rank = Context();
-    if (const std::optional<int> winner = match.Finish(roster, rank, random)) ShowWinner(*winner);
+    if (const std::optional<int> winner = LastStanding::FinishButton(outs, roster, Context(), random)) ShowWinner(*winner);
 }
 
 void RotateHammerGameMgr_Russian::HPChanged() {
@@ -168,7 +165,7 @@ std::uint64_t RotateHammerGameMgr_Russian::HashState() const {
         h.Add(data->PlayerId).Add(data->HP).Add(engine::Vector2{data->CurPos.x, data->CurPos.y});
         if (const RotateHammerPlayerEntity_Russian* car = data->Entity) h.Add(car->HammerAngle());
     }
-    for (int seat = 0; seat < 4; ++seat) h.Add(match.Outs().InPlay(seat));
+    for (int seat = 0; seat < 4; ++seat) h.Add(outs.InPlay(seat));
     h.Add(static_cast<int>(liveItems.size())).Add(haveStartGame).Add(random);
     return h.Value();
 }

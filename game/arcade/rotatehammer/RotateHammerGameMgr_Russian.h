@@ -11,7 +11,7 @@
 #include "engine/timer/Timer.h"
 #include "game/arcade/rotatehammer/RotateHammerEntityData_Russian.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
-#include "game/core/match/LastStanding.h"
+#include "game/core/match/Elimination.h"
 #include "game/core/match/SpawnPool.h"
 
 namespace QV::Main {
@@ -24,7 +24,7 @@ public:
     void OverGame() override;
     void StopGame() override;
     void PlayerFinGame() override;
-    bool SeatInPlay(int seat) const override { return match.Outs().InPlay(seat); }
+    bool SeatInPlay(int seat) const override { return outs.InPlay(seat); }
 
     void ShowScene();
     RotateHammerPlayerEntityData_Russian* ShowPlayers(int id);
@@ -44,7 +44,7 @@ public:
 
     const std::vector<RotateHammerPlayerEntityData_Russian*>& Players() const { return m_Players; }
     RotateHammerPlayerEntity_Russian* Car(int seat) const;
-    const Elimination& Outs() const { return match.Outs(); }
+    const Elimination& Outs() const { return outs; }
     engine::RandomStream& Random() { return random; }
     std::uint64_t HashState() const;
 
@@ -59,7 +59,7 @@ private:
     std::vector<RotateHammerPlayerEntityData_Russian*> m_Players;
     std::unique_ptr<RotateHammerSceneEntityData_Russian> scene;
     std::vector<RotateHammerItemEntityData_Russian*> liveItems;
-    LastStanding match;
+    Elimination outs;
     SpawnPool items;
     engine::RandomStream random;
     engine::Timer spownItemTimer;

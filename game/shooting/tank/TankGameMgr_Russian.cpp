@@ -14,6 +14,7 @@
 #include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
+#include "game/core/match/LastStanding.h"
 #include "game/core/match/StateHash.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/MapMgr_Russian.h"
@@ -40,7 +41,7 @@ void TankGameMgr_Russian::StartGame(QVPlayerType mode) {
     ZQGameMgrBase_Russian::StartGame(mode);
     ClearEntities();
     random.SetSeed(engine::Random::NextUInt());
-    match.Start(roster);
+    outs.Start(roster);
     scope.Keep(shells);
     ShowStage();
 }
@@ -156,17 +157,14 @@ TankEntity* TankGameMgr_Russian::Tank(int seat) const {
 }
 
 void TankGameMgr_Russian::ChackWinner(int seat) {
-    RankContext rank = Context();
-    if (!haveStartGame || !match.Out(seat, roster, rank)) return;
+    if (!haveStartGame || !LastStanding::Out(outs, roster, Context(), seat, this)) return;
     // The HUD drops the tank's bar and stick.
     HPChanged();
-    if (match.FinishButtonDue(seat, roster))
-        QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
 }
 
 void TankGameMgr_Russian::EndStep() {
     if (!haveStartGame) return;
-    if (const std::optional<int> winner = match.EndStep()) OnGameOver(*winner);
+    if (const std::optional<int> winner = outs.EndStep()) OnGameOver(*winner);
 }
 
 void TankGameMgr_Russian::OnGameOver(int winner) {
@@ -177,8 +175,7 @@ void TankGameMgr_Russian::OnGameOver(int winner) {
 
 void TankGameMgr_Russian::PlayerFinGame() {
     if (!haveStartGame) return;
-    RankContext rank = Context();
-    if (const std::optional<int> winner = match.Finish(roster, rank, random)) OnGameOver(*winner);
+    if (const std::optional<int> winner = LastStanding::FinishButton(outs, roster, Context(), random)) OnGameOver(*winner);
 }
 
 void TankGameMgr_Russian::HPChanged() {
@@ -217,7 +214,7 @@ std::uint64_t TankGameMgr_Russian::HashState() const {
         h.Add(data->playerId).Add(data->nowHP).Add(data->isDead);
         if (const TankEntity* tank = data->entity) h.Add(tank->Position2()).Add(tank->HullHeading());
     }
-    for (int seat = 0; seat < 4; ++seat) h.Add(match.Outs().InPlay(seat));
+    for (int seat = 0; seat < 4; ++seat) h.Add(outs.InPlay(seat));
     h.Add(haveStartGame).Add(random);
     return h.Value();
 }

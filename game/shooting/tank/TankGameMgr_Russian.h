@@ -12,7 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
-#include "game/core/match/LastStanding.h"
+#include "game/core/match/Elimination.h"
 #include "game/core/match/SpawnPool.h"
 #include "game/shooting/tank/TankEntityData.h"
 
@@ -29,7 +29,7 @@ public:
     void StopGame() override;
     void ResetGame() override;
     void PlayerFinGame() override;
-    bool SeatInPlay(int seat) const override { return match.Outs().InPlay(seat); }
+    bool SeatInPlay(int seat) const override { return outs.InPlay(seat); }
 
     void ShowStage();
     // The tank type of a seat and its skin row (null without one).
@@ -56,7 +56,7 @@ public:
     void HPChanged();
     void ShakeCamera();
 
-    const Elimination& Outs() const { return match.Outs(); }
+    const Elimination& Outs() const { return outs; }
     engine::RandomStream& Random() { return random; }
     int ShellsLive() { return shells.LiveCount(); }
     std::uint64_t HashState() const;
@@ -73,7 +73,7 @@ private:
     std::vector<TankEntityData*> playerDatas;
     std::vector<TankEntity*> m_TankTrans;
     std::unique_ptr<TankBattlefieldEntityData> stage;
-    LastStanding match;
+    Elimination outs;
     SpawnPool shells;
     engine::RandomStream random;
     engine::Tween shake;

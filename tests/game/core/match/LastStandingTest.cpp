@@ -1,5 +1,5 @@
-// LastStanding: outs ranked as a party ranks them, when the finish button is due, and the finish button's
-// winner with the rest of the field ranked.
+// LastStanding, the manager's side: outs ranked as a party ranks them, the finish button asked for once no
+// person is left in play with one or two people, and the finish button's winner with the rest ranked.
 #include "game/core/match/LastStanding.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <vector>
 
+#include <string>
+
 #include "engine/core/Random.h"
+#include "framework/core/Constant.h"
+#include "framework/core/QVNotification.h"
 #include "game/core/match/SeatRoster.h"
 
 namespace QV::Main {
@@ -29,17 +33,21 @@ TEST(LastStanding, OutsAreRankedPeopleAlwaysComputerSeatsWithBots) {
         SeatRoster roster = RosterOf(QVPlayerType::PLAYER);
         std::vector<int> order;
         RankContext rank{order, true, c.playWithBot, 2, 4, {}};
-        LastStanding match;
-        match.Start(roster);
-        EXPECT_TRUE(match.Out(2, roster, rank));
-        EXPECT_TRUE(match.Out(0, roster, rank));
-        EXPECT_FALSE(match.Out(0, roster, rank)) << "out once";
+        Elimination outs;
+        outs.Start(roster);
+        EXPECT_TRUE(LastStanding::Out(outs, roster, rank, 2, nullptr));
+        EXPECT_TRUE(LastStanding::Out(outs, roster, rank, 0, nullptr));
+        EXPECT_FALSE(LastStanding::Out(outs, roster, rank, 0, nullptr)) << "out once";
         EXPECT_FALSE(roster.InPlay(0));
         EXPECT_EQ(order, c.ranked) << c.playWithBot;
     }
 }
 
-TEST(LastStanding, TheFinishButtonIsDueOnceNoPersonIsLeftWithOneOrTwoPeople) {
+TEST(LastStanding, TheFinishButtonIsAskedForOnceNoPersonIsLeftWithOneOrTwoPeople) {
+    std::vector<std::string> log;
+    QVNotification::SetObserver([&log](int, std::string_view key, const std::any&) {
+        if (key == Constant::Notification::PLAYERFINISHGAME) log.emplace_back(key);
+    });
     struct Case {
         QVPlayerType mode;
         std::vector<int> outs;
@@ -56,12 +64,13 @@ TEST(LastStanding, TheFinishButtonIsDueOnceNoPersonIsLeftWithOneOrTwoPeople) {
         SeatRoster roster = RosterOf(c.mode);
         std::vector<int> order;
         RankContext rank{order, false, false, static_cast<int>(c.mode), 4, {}};
-        LastStanding match;
-        match.Start(roster);
-        for (int seat : c.outs) match.Out(seat, roster, rank);
-        EXPECT_EQ(match.FinishButtonDue(c.outs.back(), roster), c.due)
-            << static_cast<int>(c.mode) << " last out " << c.outs.back();
+        Elimination outs;
+        outs.Start(roster);
+        const size_t before = log.size();
+        for (int seat : c.outs) LastStanding::Out(outs, roster, rank, seat, nullptr);
+        EXPECT_EQ(log.size() - before, c.due ? 1u : 0u) << static_cast<int>(c.mode) << " last out " << c.outs.back();
     }
+    QVNotification::SetObserver({});
 }
 
 TEST(LastStanding, TheFinishButtonCrownsAComputerSeatInPlayAndRanksTheRest) {
@@ -69,16 +78,16 @@ TEST(LastStanding, TheFinishButtonCrownsAComputerSeatInPlayAndRanksTheRest) {
         SeatRoster roster = RosterOf(QVPlayerType::ROBOT);
         std::vector<int> order;
         RankContext rank{order, true, true, 1, 4, {}};
-        LastStanding match;
-        match.Start(roster);
-        match.Out(0, roster, rank);
-        match.Out(3, roster, rank);
-        match.EndStep();
+        Elimination outs;
+        outs.Start(roster);
+        LastStanding::Out(outs, roster, rank, 0, nullptr);
+        LastStanding::Out(outs, roster, rank, 3, nullptr);
+        outs.EndStep();
         engine::RandomStream random(seed);
-        const std::optional<int> winner = match.Finish(roster, rank, random);
+        const std::optional<int> winner = LastStanding::FinishButton(outs, roster, rank, random);
         ASSERT_TRUE(winner.has_value());
         EXPECT_TRUE(*winner == 1 || *winner == 2) << "never a seat that is out";
-        EXPECT_EQ(match.Outs().Winner(), winner);
+        EXPECT_EQ(outs.Winner(), winner);
         EXPECT_EQ(order.size(), 3u) << "everyone but the winner ranked";
         EXPECT_EQ(std::count(order.begin(), order.end(), *winner), 0);
     }
