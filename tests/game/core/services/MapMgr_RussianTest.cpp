@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/ProcessReset.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -50,6 +51,14 @@ TEST_F(MapTest, IndicesOutsideTheListAndGamesWithoutMapsAreRefused) {
     EXPECT_EQ(Maps().GetNowMap(1013), nullptr);
     EXPECT_FALSE(Maps().SelectNowMap(1013, 0));
     EXPECT_TRUE(log.ErrorContains("FRUITDUEL  没有地图"));
+}
+
+TEST_F(MapTest, AProcessResetForgetsTheRowsWithTheirTable) {
+    ASSERT_TRUE(Maps().SelectNowMap(1023, 1));
+    engine::ProcessReset::RunAll();
+    EXPECT_TRUE(Maps().mapsDic.empty());
+    EXPECT_TRUE(Maps().nowSelectedMap.empty());
+    EXPECT_FALSE(Maps().GameCanSelectMap(1023));
 }
 
 }  // namespace
