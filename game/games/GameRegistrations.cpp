@@ -6,6 +6,7 @@
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
+#include "game/arcade/dynamite/DynamiteRegistration.h"
 #include "game/arcade/chickens/ChickensRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
 #include "game/arcade/rotatehammer/RotateHammerRegistration.h"
@@ -33,6 +34,7 @@ void RegisterGames() {
     RegisterGunslingerDuel();
     RegisterTank();
     RegisterRotateHammer();
+    RegisterDynamite();
 }
 
 }  // namespace QV::Main

@@ -13,6 +13,7 @@
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/procedure/ProcedureMenu.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/party/hud/QVChessPartyGameForm_Russian.h"
 #include "game/party/hud/QVPrizeCupGameForm_Russian.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
@@ -26,6 +27,7 @@ PartyLauncher* PartyLauncher::Attach(ChassGameMode mode, int people, bool autopl
     launcher->mode_ = mode;
     launcher->people_ = std::clamp(people, 1, 4);
     launcher->autoplay_ = autoplay;
+    GameRuningTimeData_Russian::Instance().OpensDirectly = true;
     return launcher;
 }
 
