@@ -17,7 +17,7 @@ std::string GameName(int gameType) {
 }  // namespace
 
 void MapMgr_Russian::Init() {
-    // The rows belong to the data table: a process reset (the end of a test's boot) drops them with it.
+    // The rows belong to the loaded tables: a process reset (between tests) takes them away with the tables.
     engine::ProcessReset::Register(this, [this] { ResetState(); });
     mapsDic.clear();
     for (const QVMapsInfo* row : GameDataTables::Rows<QVMapsInfo>()) {

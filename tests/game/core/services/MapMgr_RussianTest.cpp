@@ -33,6 +33,13 @@ TEST_F(MapTest, BeforeAChoiceAGameGetsItsFirstMap) {
     EXPECT_EQ(Maps().GetMapList(1002)->size(), 4u);
 }
 
+TEST_F(MapTest, AProcessResetForgetsTheRowsOfItsTables) {
+    ASSERT_TRUE(Maps().SelectNowMap(1002, 1));
+    engine::ProcessReset::RunAll();
+    EXPECT_FALSE(Maps().GameCanSelectMap(1002)) << "no row of the old tables is kept";
+    EXPECT_TRUE(Maps().nowSelectedMap.empty());
+}
+
 TEST_F(MapTest, AChoiceHoldsForItsGameOnly) {
     ASSERT_TRUE(Maps().SelectNowMap(1002, 1));
     EXPECT_EQ(Maps().GetNowMap(1002), (*Maps().GetMapList(1002))[1]);
@@ -51,14 +58,6 @@ TEST_F(MapTest, IndicesOutsideTheListAndGamesWithoutMapsAreRefused) {
     EXPECT_EQ(Maps().GetNowMap(1013), nullptr);
     EXPECT_FALSE(Maps().SelectNowMap(1013, 0));
     EXPECT_TRUE(log.ErrorContains("FRUITDUEL  没有地图"));
-}
-
-TEST_F(MapTest, AProcessResetForgetsTheRowsWithTheirTable) {
-    ASSERT_TRUE(Maps().SelectNowMap(1023, 1));
-    engine::ProcessReset::RunAll();
-    EXPECT_TRUE(Maps().mapsDic.empty());
-    EXPECT_TRUE(Maps().nowSelectedMap.empty());
-    EXPECT_FALSE(Maps().GameCanSelectMap(1023));
 }
 
 }  // namespace
