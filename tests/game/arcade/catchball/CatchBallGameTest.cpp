@@ -17,6 +17,7 @@
 #include "game/arcade/catchball/CatchBallGameMgr_Russian.h"
 #include "game/arcade/catchball/QVCatchBallGameForm_Russian.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "framework/core/DataTableExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -174,7 +175,7 @@ TEST_F(CatchBallGame, ComputerPaddlesPlayAWholeMatchAtEachLevel) {
         GameFrameFixture f(70 + static_cast<int>(level));
         testsupport::LogCapture log;
         GameRuningTimeData_Russian::Instance().SetCurrentAILevel(level);
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, QVPlayerType::ROBOT, level == QVAILevel::Normal ? Map::Score : Map::Lives));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 300));
         EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
@@ -185,7 +186,7 @@ TEST_F(CatchBallGame, ComputerPaddlesPlayAWholeMatchAtEachLevel) {
 
 TEST_F(CatchBallGame, PauseHoldsTheBallsAndContinueResumesThem) {
     GameFrameFixture f(4);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
     f.H().Seconds(3.0f);
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnPause"));
@@ -201,7 +202,7 @@ TEST_F(CatchBallGame, PauseHoldsTheBallsAndContinueResumesThem) {
 TEST_F(CatchBallGame, AgainOpensEveryGoalAgainAndExitClosesTheForm) {
     GameFrameFixture f(6);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
     for (int i = 0; i < 5; ++i) Goal(1);
     f.H().Seconds(3.0f);
@@ -225,7 +226,7 @@ TEST_F(CatchBallGame, AgainOpensEveryGoalAgainAndExitClosesTheForm) {
 
 TEST_F(CatchBallGame, MidMatchFrameAsPng) {
     GameFrameFixture f(8);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR, Map::Score));
     f.H().Seconds(18.0f);
     EXPECT_FALSE(f.IsOpen(kEnd));
