@@ -8,12 +8,18 @@ void LastStanding::Start(const SeatRoster& roster, bool finishButton) {
     ranking_.Start();
     finishButton_ = finishButton;
     persons_ = 0;
+    pending_ = 0;
     for (int seat = 0; seat < roster.Count(); ++seat)
         if (roster.Present(seat) && !roster.ComputerSeat(seat)) ++persons_;
 }
 
 LastStanding::Step LastStanding::EndStep(RankContext& ctx, const SeatRoster& roster) {
     Step step;
+    if (pending_ == 0) {
+        step.winner = out_.Winner();
+        return step;
+    }
+    pending_ = 0;
     step.winner = out_.EndStep();
     for (int seat : ranking_.Take(out_)) {
         const bool person = !roster.ComputerSeat(seat);

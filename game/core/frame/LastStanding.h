@@ -18,7 +18,13 @@ public:
     // seat is out.
     void Start(const SeatRoster& roster, bool finishButton);
     // Takes the seat out; false for a second cause, an absent seat or once decided.
-    bool Out(int seat) { return out_.Out(seat); }
+    bool Out(int seat) {
+        const bool out = out_.Out(seat);
+        if (out) ++pending_;
+        return out;
+    }
+    // Whether this step has outs to rule (a step without any costs nothing).
+    bool StepHasOuts() const { return pending_ > 0; }
     bool InPlay(int seat) const { return out_.InPlay(seat); }
     const Elimination& Outs() const { return out_; }
 
@@ -35,6 +41,7 @@ private:
     OutRanking ranking_;
     bool finishButton_ = false;
     int persons_ = 0;
+    int pending_ = 0;
 };
 
 }  // namespace QV::Main

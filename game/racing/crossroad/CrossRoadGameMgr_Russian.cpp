@@ -148,7 +148,7 @@ void CrossRoadGameMgr_Russian::FixedStep(float dt) {
 }
 
 void CrossRoadGameMgr_Russian::RuleStep() {
-    if (!haveStartGame) return;
+    if (!haveStartGame || !standing.StepHasOuts()) return;
     RankContext ctx = Context();
     const LastStanding::Step step = standing.EndStep(ctx, roster);
     if (step.showFinish) {

@@ -129,7 +129,7 @@ void ExtremeDodgeGameMgr_Russian::FixedStep(float dt) {
 }
 
 void ExtremeDodgeGameMgr_Russian::RuleStep() {
-    if (!haveStartGame) return;
+    if (!haveStartGame || !standing.StepHasOuts()) return;
     RankContext ctx = Context();
     const LastStanding::Step step = standing.EndStep(ctx, roster);
     if (step.showFinish) {

@@ -221,7 +221,7 @@ void NonStopGameMgr_Russian::FixedStep(float /*dt*/) {
 }
 
 void NonStopGameMgr_Russian::CheckGameOver() {
-    if (!haveStartGame) return;
+    if (!haveStartGame || !standing.StepHasOuts()) return;
     RankContext ctx = Context();
     const LastStanding::Step step = standing.EndStep(ctx, roster);
     if (step.showFinish) {
