@@ -1,6 +1,9 @@
 // Last one standing: outs ruled per step, the party's order, the finish button and the winner.
 #include "game/core/frame/LastStanding.h"
 
+#include "framework/core/Constant.h"
+#include "framework/core/QVNotification.h"
+
 namespace QV::Main {
 
 void LastStanding::Start(const SeatRoster& roster, bool finishButton) {
@@ -27,6 +30,14 @@ LastStanding::Step LastStanding::EndStep(RankContext& ctx, const SeatRoster& ros
         if (person && persons_ > 0 && --persons_ == 0 && finishButton_ && !step.winner) step.showFinish = true;
     }
     return step;
+}
+
+std::optional<int> LastStanding::RuleStep(RankContext& ctx, const SeatRoster& roster, const void* sender) {
+    const Step step = EndStep(ctx, roster);
+    if (step.showFinish) {
+        QVNotification::Push(sender, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
+    }
+    return step.winner;
 }
 
 }  // namespace QV::Main

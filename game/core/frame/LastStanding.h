@@ -35,6 +35,9 @@ public:
     };
     // Rules the step's outs together (Elimination's rule) and ranks them in the party.
     Step EndStep(RankContext& ctx, const SeatRoster& roster);
+    // The same, and when the last person went out pushes "PLAYERFINISHGAME" on the running game's channel
+    // (the form shows its finish button); the winner once the match is decided.
+    std::optional<int> RuleStep(RankContext& ctx, const SeatRoster& roster, const void* sender);
 
 private:
     Elimination out_;
