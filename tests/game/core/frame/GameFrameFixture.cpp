@@ -1,4 +1,5 @@
 // The frame's headless fixture.
+#include "game/core/match/SeatRoster.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
 
 #include "game/games/GameRegistrations.h"
@@ -105,6 +106,7 @@ constexpr const char* kFormRows =
     "\t10039\tbreaking platforms\tUI\tGameBrokenPlatforms\tQVBrokenPlatformsGameForm\tSecond\tfalse\tfalse\n"
     "\t10057\tskateboard race\tUI\tGameSkateboard\tQVSkateboardGameForm\tSecond\tfalse\tfalse\n"
     "\t10019\ttank battle\tUI\tGameTank\tQVTankGameForm\tSecond\tfalse\tfalse\n"
+    "\t10053\tboxing ring\tUI\tGameBoxing\tQVBoxingGameForm\tSecond\tfalse\tfalse\n"
     "\t10068\thammer cars\tUI\tGameRotateHammer\tQVRotateHammerGameForm\tSecond\tfalse\tfalse\n"
     "\t10062\tchicken round-up\tUI\tGameChickens\tQVChickensGameForm\tSecond\tfalse\tfalse\n"
     "\t10063\tball-dodge goals\tUI\tGameCatchBall\tQVCatchBallGameForm\tSecond\tfalse\tfalse\n"
@@ -142,7 +144,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
 
     GameEntryBase::Init();
     GameRegistry::Reset();
-    ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+    SeatRoster::SetAutoplay(false);
     PartyStateQuery::Uninstall();
     GameRuningTimeData_Russian::ResetInstance();
     QVDictionaryData::ResetInstance();
@@ -233,6 +235,13 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     headless_.Frames(2);
 }
 
+std::optional<QVGameType> GameFrameFixture::AnUnbuiltGame() {
+    for (const GameRegistryEntry& entry : GameRegistry::Entries()) {
+        if (!GameRegistry::IsBuilt(entry.type)) return entry.type;
+    }
+    return std::nullopt;
+}
+
 GameFrameFixture::~GameFrameFixture() {
     for (int channel : {Constant::Notification::EID_PRO_MENU, Constant::Notification::EID_PRO_MAIN,
                         Constant::Notification::EID_PRO_GAME}) {
@@ -244,7 +253,7 @@ GameFrameFixture::~GameFrameFixture() {
     }
     procedures_->Shutdown();
     engine::Tweens::KillAll();
-    ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+    SeatRoster::SetAutoplay(false);
     GameRegistry::Reset();
     GameRuningTimeData_Russian::ResetInstance();
     // Map rows point into this fixture's tables, which go with it.

@@ -11,6 +11,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PartyProcess.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -229,7 +230,7 @@ TEST_F(CrossRoadGame, ComputerSeatsHopThroughTrafficToAnEnd) {
         SCOPED_TRACE(seed);
         GameFrameFixture f(seed);
         testsupport::LogCapture log;
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Enter(f, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.PlayCountdown());
         f.H().Seconds(3.0f);

@@ -12,6 +12,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PartyProcess.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -202,7 +203,7 @@ TEST_F(ExtremeDodgeGame, ComputerSeatsDodgeWavesToAnEnd) {
         SCOPED_TRACE(seed);
         GameFrameFixture f(seed);
         testsupport::LogCapture log;
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Enter(f, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.PlayCountdown());
         ASSERT_TRUE(f.StepUntil([&] { return mgr.Ground()->Waves().Times() >= 1; }, 60 * 4));
@@ -257,7 +258,7 @@ TEST_F(ExtremeDodgeGame, AgainLeavesOneArenaAndOneCharacterPerSeatAndExitClosesT
 
 TEST_F(ExtremeDodgeGame, MidMatchFrameAsPng) {
     GameFrameFixture f(19);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     ASSERT_TRUE(f.StepUntil([&] { return mgr.Ground()->Waves().Times() >= 5; }, 60 * 20));
     f.H().Seconds(2.2f);

@@ -10,6 +10,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PartyProcess.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -92,7 +93,7 @@ TEST_F(NonStopGame, RunnersFallingInOneStepAreRuledTogether) {
 
 TEST_F(NonStopGame, BoardsAreLaidAheadAndDroppedBehindWithTheIsland) {
     GameFrameFixture f(13);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
     EXPECT_EQ(mgr.BoardsInPlay(), 5);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(mgr.Boards[static_cast<size_t>(i)]->boardLength, 12);
@@ -147,7 +148,7 @@ TEST_F(NonStopGame, ComputerSeatsJumpGapsToAnEnd) {
         SCOPED_TRACE(seed);
         GameFrameFixture f(seed);
         testsupport::LogCapture log;
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Enter(f, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.PlayCountdown());
         ASSERT_TRUE(f.StepUntil([&] { return X(3) > FirstStrip() + 1.0f; }, 60 * 4));
@@ -160,7 +161,7 @@ TEST_F(NonStopGame, ComputerSeatsJumpGapsToAnEnd) {
 
 TEST_F(NonStopGame, PauseHoldsTheRunnersAndContinueResumesThem) {
     GameFrameFixture f(16);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
     f.H().Seconds(0.5f);
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnPause"));
@@ -177,7 +178,7 @@ TEST_F(NonStopGame, PauseHoldsTheRunnersAndContinueResumesThem) {
 TEST_F(NonStopGame, AgainBuildsTheMatchAfreshAndExitClosesTheForm) {
     GameFrameFixture f(17);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
     f.H().Seconds(3.0f);
     auto* main = f.CurrentProcedure<ProcedureMain>();
@@ -196,7 +197,7 @@ TEST_F(NonStopGame, AgainBuildsTheMatchAfreshAndExitClosesTheForm) {
 
 TEST_F(NonStopGame, MidMatchFrameAsPng) {
     GameFrameFixture f(18);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     f.H().Seconds(2.5f);
     EXPECT_FALSE(f.SavePng("nonstop_midmatch").empty());
