@@ -5,6 +5,7 @@
 #include "game/party/party/PartyRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
+#include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
 #include "game/arcade/chickens/ChickensRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
@@ -31,6 +32,7 @@ void RegisterGames() {
     RegisterCutFruit();
     RegisterFruitrob();
     RegisterChickens();
+    RegisterCatchBall();
     RegisterSingleRace();
     RegisterSkateboardContests();
     RegisterGunslingerDuel();
