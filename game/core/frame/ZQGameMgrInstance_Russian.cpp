@@ -13,6 +13,7 @@
 #include "game/core/entry/GameEntry.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/platform/AnalyticsExtension.h"
+#include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 
 namespace QV::Main {
@@ -78,7 +79,8 @@ void ZQGameMgrBase_Russian::StopGame() {
     if (GameRuningTimeData_Russian::Instance().IsInGame()) {
         if (appfw::EntityComponent* entities = GameEntryBase::Entity()) {
             entities->HideAllLoadingEntities();
-            entities->HideAllLoadedEntities();
+            // Inside a party the board's pawns and maps stay for its next turn.
+            EntityExtension::HideAllLoadedEntitiesNew(*entities);
         }
         SetHaveStartGame(false);
     }
