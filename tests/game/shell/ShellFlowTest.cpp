@@ -73,6 +73,25 @@ TEST(ShellFlow, HomeToListToModeScreen) {
     EXPECT_TRUE(scope.IsOpen(UIFormId::GameSelectForm));
 }
 
+// A game's Exit opens the game list, then the menu reopens home: the list stays on top of home, so no list is
+// left open behind home for the party board to show later. Back on the list uncovers home and leaves no list.
+TEST(ShellFlow, HomeReopenedUnderAnOpenGameListKeepsTheListOnTop) {
+    ShellScope scope("list-over-home");
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::GameSelectForm).has_value());
+    scope.h.Frames(3);
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::HomeForm).has_value());
+    scope.h.Frames(3);
+    auto* list = scope.Form<GameSelectForm_Russian>(UIFormId::GameSelectForm);
+    auto* home = scope.Form<HomeForm_Russian>(UIFormId::HomeForm);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_GT(list->Depth(), home->Depth());
+    list->OnBtnBackClick();
+    scope.h.Frames(3);
+    EXPECT_FALSE(scope.IsOpen(UIFormId::GameSelectForm));
+    EXPECT_TRUE(scope.IsOpen(UIFormId::HomeForm));
+}
+
 TEST(ShellFlow, HomeOpensTheDaysCalendarOnceAndItsButtonsOpenTheCoinScreensAndDialogs) {
     ShellScope scope("home-buttons");
     scope.OpenOverlay();
