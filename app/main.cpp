@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,9 +30,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "framework/core/QVDateTime.h"
 #include "framework/core/QVLogHelper.h"
 #include "game/core/entry/GameStartup.h"
 #include "game/core/frame/GameLauncher.h"
+#include "game/core/services/SignManager_Russian.h"
 #include "game/games/GameRegistrations.h"
 #include "game/party/party/PartyLauncher.h"
 #include "game/shell/ShellRegistration.h"
@@ -56,6 +59,7 @@ constexpr const char* kUsage =
     "  --autoplay         every seat plays by itself; print the result when the end form opens\n"
     "  --party race|cup   start a party of that mode once the start-up reaches the menu\n"
     "  --players N        people in the party, 1-4 (computer seats fill it to four; default 1)\n"
+    "  --now YYYY-MM-DD   the local clock's day, for trying the sign-in calendar and the wheel by hand\n"
     "  --help             this text\n";
 
 struct Options {
@@ -76,6 +80,7 @@ struct Options {
     bool autoplay = false;
     std::optional<QV::Main::ChassGameMode> party;
     int players = 1;
+    std::optional<QV::QVDateTime> today;
 };
 
 template <class T>
@@ -180,6 +185,14 @@ bool Parse(int argc, char** argv, Options& o) {
                              static_cast<int>(v.size()), v.data());
                 return false;
             }
+        } else if (arg == "--now") {
+            if (!value(v)) return false;
+            o.today = v.size() == 10 && v[4] == '-' && v[7] == '-' ? QV::QVDateTime::ParseLenient(v) : std::nullopt;
+            if (!o.today) {
+                std::fprintf(stderr, "partygames: --now wants a date YYYY-MM-DD, not '%.*s'\n",
+                             static_cast<int>(v.size()), v.data());
+                return false;
+            }
         } else {
             std::fprintf(stderr, "partygames: unknown option '%s'\n", argv[i]);
             return false;
@@ -200,14 +213,38 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// Why the folder cannot take the saves ("" when it can): it is made when missing and a file is tried in it.
+std::string DataFolderProblem(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) return ec ? ec.message() : "not a folder";
+    const std::filesystem::path probe = std::filesystem::path(folder) / ".partygames-write-test";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        out << "ok";
+        out.flush();
+        if (!out) return "a file cannot be written in it";
+    }
+    std::filesystem::remove(probe, ec);
+    return {};
+}
+
 bool DisplayAvailable() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Exit codes of a start-up that does not reach the home form.
+constexpr int kExitLoadFailed = 5;
+constexpr int kExitNoHome = 6;
+
 void RunHeadless(engine::Application& app, int frames) {
-    for (int i = 0; i < frames && !app.QuitRequested(); ++i) app.Tick(1.0f / 60.0f);
+    for (int i = 0; i < frames && !app.QuitRequested(); ++i) {
+        app.Tick(1.0f / 60.0f);
+        // No one can answer the retry dialog here.
+        if (!QV::Main::GameStartup::LoadFailure().empty()) return;
+    }
 }
 
 void RunWindow(engine::Application& app, engine::WindowBackend& window, std::optional<int> frames) {
@@ -280,8 +317,21 @@ int main(int argc, char** argv) {
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::SetSeed(seed);
     if (!options.data.empty()) {
-        std::filesystem::create_directories(options.data, ec);
+        // Told once here, rather than by every save of the run.
+        if (const std::string problem = DataFolderProblem(options.data); !problem.empty()) {
+            std::fprintf(stderr, "partygames: --data '%s' cannot hold the saved settings: %s\n",
+                         options.data.c_str(), problem.c_str());
+            return 2;
+        }
         engine::Paths::SetPersistentDataPath(options.data);
+    }
+    if (options.today) {
+        // That day, at the local clock's time of day.
+        const QV::QVDateTime day = *options.today;
+        QV::Main::SignManager_Russian::SetLocalClock([day] {
+            const QV::QVDateTime now = QV::Main::SignManager_Russian::SystemLocalNow();
+            return day.AddTicks(now.ticks - now.Date().ticks);
+        });
     }
     if (options.demo) {
         demo::DemoScene::Build(app, options.assets);
@@ -349,6 +399,16 @@ int main(int argc, char** argv) {
             RunHeadless(app, options.frames.value_or(options.party ? 60 * 60 * 60 : 600));
         }
     }
+    if (!options.demo && !QV::Main::GameStartup::HomeFormShown()) {
+        const std::string& failure = QV::Main::GameStartup::LoadFailure();
+        if (!failure.empty()) {
+            std::fprintf(stderr, "partygames: the start-up could not load %s\n", failure.c_str());
+            return kExitLoadFailed;
+        }
+        std::fprintf(stderr, "partygames: %s, %d frames, the start-up did not reach the home form\n",
+                     mode.c_str(), engine::Time::FrameCount());
+        return kExitNoHome;
+    }
     if (party != nullptr && (options.autoplay || party->ExitCode())) {
         party->FinishWithoutEnd(engine::Time::FrameCount());
         return *party->ExitCode();
@@ -358,15 +418,9 @@ int main(int argc, char** argv) {
         return *launcher->ExitCode();
     }
     if (!options.demo) {
-        if (QV::Main::GameStartup::HomeFormShown()) {
-            std::printf(
-                "partygames: %s, %d frames, home form shown at frame %d, %d errors, %d warnings, seed %u\n",
-                mode.c_str(), engine::Time::FrameCount(), QV::Main::GameStartup::HomeShownFrame(),
-                Tally().errors, Tally().warnings, seed);
-        } else {
-            std::printf("partygames: %s, %d frames, home form not shown, %d errors, %d warnings, seed %u\n",
-                        mode.c_str(), engine::Time::FrameCount(), Tally().errors, Tally().warnings, seed);
-        }
+        std::printf("partygames: %s, %d frames, home form shown at frame %d, %d errors, %d warnings, seed %u\n",
+                    mode.c_str(), engine::Time::FrameCount(), QV::Main::GameStartup::HomeShownFrame(),
+                    Tally().errors, Tally().warnings, seed);
         return 0;
     }
     std::printf(

@@ -64,6 +64,10 @@ void QVLogHelper::LogMessageReceived() {
     engine::Log::SetHook(&QVLogHelper::HandleLog);
 }
 
+bool QVLogHelper::ForwardingError() {
+    return g_forwarding;
+}
+
 void QVLogHelper::HandleLog(std::string_view message, std::string_view stack, engine::LogType type) {
     const bool isError = type == engine::LogType::Error || type == engine::LogType::Exception;
     IPlatformLink* platform = GameEntryBase::PlatformLink();

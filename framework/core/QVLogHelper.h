@@ -17,6 +17,9 @@ public:
     // The hook itself: Error and Exception go to the platform's crash reporting (once, never re-entered);
     // every type goes to the local file while it is open.
     static void HandleLog(std::string_view message, std::string_view stack, engine::LogType type);
+    // True while a logged error is being handed to the platform's crash reporting: that error is already in
+    // the log and is not written again.
+    static bool ForwardingError();
 
     // "<product>_Log_yyyy-MM-dd-HH-mm-ss.txt" for a local time in 100-ns ticks from 0001-01-01.
     static std::string LocalFileName(std::string_view product, long long localTicks);

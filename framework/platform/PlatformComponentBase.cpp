@@ -17,6 +17,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVDebug.h"
+#include "framework/core/QVLogHelper.h"
 #include "framework/core/QVTimeUtils.h"
 #include "framework/platform/CheckNetService.h"
 #include "framework/platform/GPSaveGameService.h"
@@ -474,7 +475,8 @@ void PlatformComponentBase::OnUserProperty(std::string_view eventName, std::stri
 
 void PlatformComponentBase::RecordCustomException(std::string_view name, std::string_view reason,
                                                   std::string_view stackTraceString) {
-    QVDebug::Error(std::string(name) + "-" + std::string(reason), stackTraceString);
+    // An error that reached here from the log is in the log already.
+    if (!QVLogHelper::ForwardingError()) QVDebug::Error(std::string(name) + "-" + std::string(reason), stackTraceString);
     LogNormal(stackTraceString);
     Platform().RecordCustomException(name, reason, stackTraceString);
 }

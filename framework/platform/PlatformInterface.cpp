@@ -93,7 +93,32 @@ bool PlatformInterface::CheckAdByEdit(AdsType type, std::string_view /*placeId*/
 }
 
 void PlatformInterface::ShowAd(AdsType type, std::string_view placeId, int /*px*/, int /*py*/) {
+    Note({"show", std::string(placeId), AdsTypeName(type)});
     DelayedShow(type, std::string(placeId));
+}
+
+void PlatformInterface::Note(SimulatedCall call) {
+    // A long run keeps its latest calls only.
+    if (calls_.size() >= kMaxSimulatedCalls) calls_.erase(calls_.begin(), calls_.begin() + kMaxSimulatedCalls / 2);
+    calls_.push_back(std::move(call));
+}
+
+void PlatformInterface::CloseAd(int type) {
+    Note({"close", std::string(), AdsTypeName(static_cast<AdsType>(type))});
+    CloseAdAdByEdit(type);
+}
+
+void PlatformInterface::OnEventCount(std::string_view eventName, std::string_view paramJson) {
+    Note({"event", std::string(eventName), std::string(paramJson)});
+}
+
+bool PlatformInterface::AnswerHeldVideo(bool rewarded) {
+    if (heldVideos_.empty()) return false;
+    QVAdData answer = heldVideos_.front();
+    heldVideos_.erase(heldVideos_.begin());
+    answer.mStatus = rewarded ? CallBackStatus::CALL_SUCCESS : CallBackStatus::CALL_FALIED;
+    Report("OnVideoAdReward", answer.ToJson());
+    return true;
 }
 
 bool PlatformInterface::CheckConfigAd(std::string_view adParamJson) {
@@ -102,11 +127,17 @@ bool PlatformInterface::CheckConfigAd(std::string_view adParamJson) {
 }
 
 void PlatformInterface::ShowConfigAd(std::string_view adParamJson) {
-    if (const auto param = AdParam::FromJson(adParamJson)) DelayedShow(param->mType, param->mCpPlaceId);
+    if (const auto param = AdParam::FromJson(adParamJson)) {
+        Note({"show", param->mCpPlaceId, AdsTypeName(param->mType)});
+        DelayedShow(param->mType, param->mCpPlaceId);
+    }
 }
 
 void PlatformInterface::CloseConfigAd(std::string_view adParamJson) {
-    if (const auto param = AdParam::FromJson(adParamJson)) CloseAdAdByEdit(static_cast<int>(param->mType));
+    if (const auto param = AdParam::FromJson(adParamJson)) {
+        Note({"close", param->mCpPlaceId, AdsTypeName(param->mType)});
+        CloseAdAdByEdit(static_cast<int>(param->mType));
+    }
 }
 
 void PlatformInterface::DelayedShow(AdsType type, std::string placeId) {
@@ -137,6 +168,10 @@ void PlatformInterface::ShowAdByUI(QVAdData data) {
     const std::string typeName = AdsTypeName(data.mType);
     QVAdData success = data;
     success.mStatus = CallBackStatus::CALL_SUCCESS;
+    if (IsVideoType(data.mType) && holdVideos_) {
+        heldVideos_.push_back(std::move(data));
+        return;
+    }
     if (IsVideoType(data.mType)) {
         EditorAdPanels::Panel& video = panels_.Get(EditorAdPanels::Kind::Video);
         if (canShowVideoView_ && video.exists) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/timer/Timer.h"
 #include "framework/platform/AdRecords.h"
@@ -42,13 +43,13 @@ public:
     virtual bool CheckAd(AdsType type, std::string_view placeId) { return CheckAdByEdit(type, placeId); }
     // Simulation: the show is reported 0.01 s later.
     virtual void ShowAd(AdsType type, std::string_view placeId, int px, int py);
-    virtual void CloseAd(int type) { CloseAdAdByEdit(type); }
+    virtual void CloseAd(int type);
     virtual bool CheckConfigAd(std::string_view adParamJson);
     virtual void ShowConfigAd(std::string_view adParamJson);
     virtual void CloseConfigAd(std::string_view adParamJson);
     virtual void ToShare(std::string_view /*title*/, std::string_view /*content*/, std::string_view /*url*/) {
     }
-    virtual void OnEventCount(std::string_view /*eventName*/, std::string_view /*paramJson*/) {}
+    virtual void OnEventCount(std::string_view eventName, std::string_view paramJson);
     virtual void OnEventUserProperty(std::string_view /*eventName*/, std::string_view /*param*/) {}
     virtual void OnUserProperty(std::string_view /*eventName*/, std::string_view /*param*/) {}
     virtual void Rate(int /*star*/) {}
@@ -89,6 +90,22 @@ public:
     void CloseAdByUI(const QVAdData& data);
 
     EditorAdPanels& Panels() { return panels_; }
+
+    // What the simulation was asked for, in order, for a test or a person to read: analytics events (kind
+    // "event", the event name, its parameter JSON) and advertisements (kind "show" or "close", the place,
+    // the type's name).
+    struct SimulatedCall {
+        std::string kind;
+        std::string name;
+        std::string detail;
+    };
+    const std::vector<SimulatedCall>& SimulatedCalls() const { return calls_; }
+    void ClearSimulatedCalls() { calls_.clear(); }
+    // While held, a video (rewarded or interstitial) waits for AnswerHeldVideo instead of answering itself.
+    void HoldVideoAnswers(bool hold) { holdVideos_ = hold; }
+    // Answers the oldest held video, rewarded or failed; false when none waits.
+    bool AnswerHeldVideo(bool rewarded);
+    std::size_t HeldVideoCount() const { return heldVideos_.size(); }
     bool CanShowVideoView() const { return canShowVideoView_; }
     bool CanShowBannerView() const { return canShowBannerView_; }
 
@@ -106,6 +123,8 @@ private:
         bool fired = false;
     };
 
+    static constexpr std::size_t kMaxSimulatedCalls = 10000;
+    void Note(SimulatedCall call);
     void DelayedShow(AdsType type, std::string placeId);
     void ScheduleClose(AdsType type);
     engine::Timer After(float seconds, std::function<void()> action);
@@ -121,6 +140,9 @@ private:
     bool canShowVideoView_ = false;
     bool canShowBannerView_ = false;
     std::map<AdsType, PendingShow> doAdShowTimers_;
+    std::vector<SimulatedCall> calls_;
+    bool holdVideos_ = false;
+    std::vector<QVAdData> heldVideos_;
     std::uint64_t nextShowSerial_ = 1;
 };
 

@@ -6,10 +6,13 @@
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
+#include "game/arcade/rotatehammer/RotateHammerRegistration.h"
+#include "game/arcade/fruitrob/FruitrobRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
+#include "game/shooting/tank/TankRegistration.h"
 
 namespace QV::Main {
 
@@ -20,9 +23,12 @@ void RegisterGames() {
     RegisterPartyHud();
     RegisterLudo();
     RegisterCutFruit();
+    RegisterFruitrob();
     RegisterSingleRace();
     RegisterSkateboardContests();
     RegisterGunslingerDuel();
+    RegisterTank();
+    RegisterRotateHammer();
 }
 
 }  // namespace QV::Main

@@ -10,11 +10,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/ColorUtils.h"
+#include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVZintraExtension.h"
 #include "framework/ui/UIUtils.h"
 #include "game/core/data/QVGameInfo.h"
+#include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/forms/FormChildren.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/shell/ShellOpen.h"
@@ -41,11 +43,16 @@ void SelectGameItem_Russian::Bind() {
     m_BtnStartGame = FindChild<engine::Button>(root, "BtnStartGame");
     m_BtnImage = FindChild<engine::Image>(root, "BtnStartGame");
     m_GameNameTxt = FindChild<engine::Text>(root, "BtnStartGame/GameNameTxt");
+    m_NotBuiltTag = FindChildObject(root, "BtnStartGame/NotBuiltTag");
+    m_NotBuiltTxt = FindChild<engine::Text>(root, "BtnStartGame/NotBuiltTag/Txt");
     haveBinding = true;
 }
 
 void SelectGameItem_Russian::ShowTitle() {
     if (m_GameNameTxt != nullptr && m_GameInfo != nullptr) m_GameNameTxt->SetText(TitleText(*m_GameInfo));
+    const bool built = m_GameInfo == nullptr || GameRegistry::IsBuilt(static_cast<QVGameType>(m_GameInfo->Id()));
+    if (m_NotBuiltTag != nullptr) QVZintraExtension::TrySetActive(m_NotBuiltTag, !built);
+    if (m_NotBuiltTxt != nullptr && !built) m_NotBuiltTxt->SetText(GameRegistry::NotBuiltTag());
 }
 
 void SelectGameItem_Russian::OnEnable() {
@@ -77,8 +84,14 @@ void SelectGameItem_Russian::OnRenderItem(const QVGameInfo* row) {
 void SelectGameItem_Russian::OnClickStart() {
     if (m_GameInfo == nullptr) return;
     const QVGameInfo* row = m_GameInfo;
+    // A game not built yet says so over the list, which stays.
+    if (!GameRegistry::IsBuilt(static_cast<QVGameType>(row->Id()))) {
+        Shell::Open(UIFormId::MsgDialog, GameRegistry::NotBuiltMessage());
+        return;
+    }
     Shell::CloseById(UIFormId::GameSelectForm);
     Shell::Open(UIFormId::SelectPlayerForm, row);
+    Shell::SendGameEvent(Constant::Statistics::MainOpenClick(static_cast<QVGameType>(row->Id())));
 }
 
 void GameSelectForm_Russian::OnInit(const std::any& userData) {
@@ -98,6 +111,7 @@ void GameSelectForm_Russian::OnInit(const std::any& userData) {
 
 void GameSelectForm_Russian::OnOpen(const std::any& userData) {
     KRXUGuiForm_Russian::OnOpen(userData);
+    Shell::FunnelStep(Constant::Statistics::Main_Open_game_show);
     if (Shell::PrefInt("GameSelectGuideShowed") == 0) {
         ShowGuide();
         Shell::SetPrefInt("GameSelectGuideShowed", 1);
@@ -107,6 +121,7 @@ void GameSelectForm_Russian::OnOpen(const std::any& userData) {
         m_ScorllList->SetChildCount(static_cast<int>(GameRuningTimeData_Russian::Instance().GameInfos.size()),
                                     true);
     }
+    Shell::ShowAdvert(AdsType::AT_NativeBanner, "na_003");
     m_NextTime = engine::Time::TimeSinceStart() + static_cast<float>(m_GuideWaitTime);
     if (engine::Camera* camera = GameEntryBase::MainCamera()) {
         camera->SetBackgroundColor(ColorUtils::TryParseHtmlString("#991FF7"));
@@ -129,6 +144,7 @@ void GameSelectForm_Russian::OnUpdate(float elapseSeconds, float realElapseSecon
 void GameSelectForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
     HideGuide();
     KRXUGuiForm_Russian::OnClose(isShutdown, userData);
+    Shell::CloseAdvert(AdsType::AT_NativeBanner, "na_003");
 }
 
 void GameSelectForm_Russian::OnItemRender(int index, engine::Transform* item) {

@@ -30,6 +30,9 @@ public:
     engine::Button* m_BtnStartGame = nullptr;
     engine::Image* m_BtnImage = nullptr;
     engine::Text* m_GameNameTxt = nullptr;
+    // Over the icon of a game that is not built yet.
+    engine::GameObject* m_NotBuiltTag = nullptr;
+    engine::Text* m_NotBuiltTxt = nullptr;
     const QVGameInfo* m_GameInfo = nullptr;
     bool haveBinding = false;
     float BtnAniInterval = 0.0f;

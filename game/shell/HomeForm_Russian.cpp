@@ -18,6 +18,7 @@
 #include "game/core/frame/forms/FormChildren.h"
 #include "game/core/procedure/UpdateResourceEventArgs.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/PlayerFirstBehaviorData.h"
 #include "game/core/services/SignManager_Russian.h"
 #include "game/shell/ShellOpen.h"
 #include "game/shell/ShellRules.h"
@@ -26,6 +27,8 @@ namespace QV::Main {
 
 namespace {
 constexpr std::string_view kRefreshSign = "RefreshSign";
+constexpr std::string_view kNativeBanner = "na_002";
+constexpr std::string_view kNativeAdvert = "nt_001";
 // The intro's offsets in canvas pixels (one world unit of the UI camera is 72 px on the 720 px canvas).
 constexpr float kLogoRise = 6.0f * 72.0f;
 constexpr float kButtonShift = 14.0f * 72.0f;
@@ -63,6 +66,12 @@ void HomeForm_Russian::OnInit(const std::any& userData) {
         QVZintraExtension::TrySetActive(&m_BtnSign->gameObject(),
                                         SignManager_Russian::Instance().CanDoSign());
     if (m_BtnDiscord != nullptr) QVZintraExtension::TrySetActive(&m_BtnDiscord->gameObject(), true);
+    auto& state = GameRuningTimeData_Russian::Instance();
+    state.ClearPlayGameCount();
+    if (state.IsFirstPlay) {
+        Shell::SendGameEvent(Constant::Statistics::LoadingComplete);
+        if (PlayerFirstBehaviorData::Instance().FirstInHome()) Shell::SendGameEvent(Constant::Statistics::FirstOpen);
+    }
 
     if (ShellRules::HomeIsNarrow(engine::Screen::Width(), engine::Screen::Height())) {
         const engine::Vector3 small(0.8f, 0.8f, 0.8f);
@@ -77,6 +86,8 @@ void HomeForm_Russian::OnInit(const std::any& userData) {
 
 void HomeForm_Russian::OnOpen(const std::any& userData) {
     KRXUGuiForm_Russian::OnOpen(userData);
+    Shell::FunnelStep(Constant::Statistics::MainOpen);
+    Shell::ShowAdvert(AdsType::AT_NativeBanner, kNativeBanner);
     GameRuningTimeData_Russian::Instance().HaveOpenHomeForm = true;
     if (!IsFrameMusicPlaying()) PlayFrameSound(SoundType::Custom_Background);
     ChooseBackground();
@@ -85,9 +96,11 @@ void HomeForm_Russian::OnOpen(const std::any& userData) {
     AwardFlyAniManager_Russian::HoldCoinCounter(this, true);
     KeepGameListOnTop();
     StartIntro();
-    if (isFirstOpen && SignManager_Russian::Instance().CanDoSign() && Shell::Available(UIFormId::Sign)) {
+    if (isFirstOpen && !GameRuningTimeData_Russian::Instance().OpensDirectly &&
+        SignManager_Russian::Instance().CanDoSign() && Shell::Available(UIFormId::Sign)) {
         Shell::Open(UIFormId::Sign);
         isFirstOpen = false;
+        Shell::CloseAdvert(AdsType::AT_Native, kNativeAdvert);
     }
     if (m_AdBG != nullptr) QVZintraExtension::TrySetActive(&m_AdBG->gameObject(), false);
 }
@@ -119,6 +132,8 @@ void HomeForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
     KRXUGuiForm_Russian::OnClose(isShutdown, userData);
     GameRuningTimeData_Russian::Instance().HaveOpenHomeForm = false;
     QVNotification::RemoveNotification(Constant::Notification::EID_PRO_MAIN, Handler());
+    Shell::CloseAdvert(AdsType::AT_NativeBanner, kNativeBanner);
+    Shell::CloseAdvert(AdsType::AT_Native, kNativeAdvert);
 }
 
 void HomeForm_Russian::OnChannel(const void* /*sender*/, appfw::GameEventArgs& e) {
@@ -187,40 +202,58 @@ void HomeForm_Russian::OnBtnGamesClick() {
 }
 
 void HomeForm_Russian::OnBtnQuickGameClick() {
+    Shell::FunnelStep(Constant::Statistics::Quick_Play_show);
     Close(true);
     const QVGameInfo* row = GameRuningTimeData_Russian::Instance().GetOneRandomGame();
     if (row != nullptr) Shell::Open(UIFormId::SelectPlayerForm, row);
 }
 
 void HomeForm_Russian::OnBtnChessPartyClick() {
+    Shell::SendGameEvent(Constant::Statistics::Adventure_click);
     Close(true);
     Shell::Open(UIFormId::QVPartyGameSelectForm);
 }
 
 void HomeForm_Russian::OnBtnWheelClick() {
-    if (Shell::PrefInt("HaveClickWheelBtn") == 0) Shell::SetPrefInt("HaveClickWheelBtn", 1);
+    if (Shell::PrefInt("HaveClickWheelBtn") == 0) {
+        Shell::SetPrefInt("HaveClickWheelBtn", 1);
+        Shell::SendGameEvent(Constant::Statistics::MainOpenRotarytableclick);
+    }
     Shell::Open(UIFormId::WheelSurfForm);
+    Shell::CloseAdvert(AdsType::AT_Native, kNativeAdvert);
 }
 
 void HomeForm_Russian::OnBtnSuggestClick() {
     Shell::Open(UIFormId::SuggestForm);
+    Shell::SendGameEvent(Constant::Statistics::Main_Open_suggest_click);
+    Shell::CloseAdvert(AdsType::AT_Native, kNativeAdvert);
 }
 
 void HomeForm_Russian::OnBtnDiscordClick() {
     Shell::Open(UIFormId::JoinDCForm);
+    Shell::SendGameEvent(Constant::Statistics::Main_Open_discord_click);
+    Shell::CloseAdvert(AdsType::AT_Native, kNativeAdvert);
 }
 
 void HomeForm_Russian::OnBtnSignClick() {
-    if (Shell::PrefInt("HaveClickSignBtn") == 0) Shell::SetPrefInt("HaveClickSignBtn", 1);
+    if (Shell::PrefInt("HaveClickSignBtn") == 0) {
+        Shell::SetPrefInt("HaveClickSignBtn", 1);
+        Shell::SendGameEvent(Constant::Statistics::MainOpensignclick);
+    }
     Shell::Open(UIFormId::Sign);
+    Shell::CloseAdvert(AdsType::AT_Native, kNativeAdvert);
 }
 
 void HomeForm_Russian::OnBtnShopClick() {
+    Shell::FunnelStep(Constant::Statistics::MainOpenShopShow);
     Shell::Open(UIFormId::ShopForm);
+    Shell::CloseAdvert(AdsType::AT_Native, kNativeAdvert);
 }
 
 void HomeForm_Russian::OnBtnSettingClick() {
+    Shell::SendGameEvent(Constant::Statistics::MainOpenSettingClick);
     Shell::Open(UIFormId::SettingForm);
+    Shell::CloseAdvert(AdsType::AT_Native, kNativeAdvert);
 }
 
 }  // namespace QV::Main

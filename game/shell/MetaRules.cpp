@@ -90,8 +90,14 @@ int WheelDateStamp(const QVDateTime& localNow) {
     return localNow.Year() * 10000 + localNow.Month() * 100 + localNow.Day();
 }
 
+bool WheelStampIsDate(int storedStamp) {
+    if (storedStamp < 10000101) return false;
+    return QVDateTime::FromParts(storedStamp / 10000, storedStamp / 100 % 100, storedStamp % 100).has_value();
+}
+
 bool WheelSpinIsFree(int storedStamp, const QVDateTime& localNow) {
-    return storedStamp != WheelDateStamp(localNow);
+    if (storedStamp == kWheelNeverSpun) return true;
+    return WheelStampIsDate(storedStamp) && storedStamp < WheelDateStamp(localNow);
 }
 
 }  // namespace QV::Main::MetaRules

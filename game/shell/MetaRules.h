@@ -48,7 +48,12 @@ float WheelSlowDownStart(float bodyAngleZ);
 float WheelSlowDownStep(float angle, float endAngle, float dt, float k);
 // The stored form of a spin's date: yyyymmdd, so the same day of another month is another day.
 int WheelDateStamp(const QVDateTime& localNow);
-// The next spin is free unless a spin already finished on today's date.
+// The stamp kept when no spin has finished yet.
+constexpr int kWheelNeverSpun = -1;
+// Whether a stored stamp names a real calendar date.
+bool WheelStampIsDate(int storedStamp);
+// The next spin is free only when the last one finished on an earlier date; a stamp in the future or one
+// that names no date counts as today, so moving the clock or damaging the save grants nothing.
 bool WheelSpinIsFree(int storedStamp, const QVDateTime& localNow);
 
 }  // namespace QV::Main::MetaRules

@@ -7,6 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/Constant.h"
+#include "framework/core/EnumNames.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
@@ -14,11 +15,13 @@
 #include "framework/ui/UIUtils.h"
 #include "game/core/data/QVGameInfo.h"
 #include "game/core/frame/FrameSound.h"
+#include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/forms/FormChildren.h"
 #include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/pieces/controls/AniHandle_Russian.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/MapMgr_Russian.h"
+#include "game/core/services/PlayerFirstBehaviorData.h"
 #include "game/shell/ShellOpen.h"
 
 namespace QV::Main {
@@ -82,6 +85,7 @@ void SelectPlayer_Russian::CtrlBtnsSize(engine::Transform& root, float factor) {
 
 void SelectPlayer_Russian::OnOpen(const std::any& userData) {
     KRXUGuiForm_Russian::OnOpen(userData);
+    Shell::ShowAdvert(AdsType::AT_NativeBanner, "na_004");
     startGuard.Reset();
     if (delayed_) delayed_.Kill();
     const QVGameInfo* row = nullptr;
@@ -91,11 +95,16 @@ void SelectPlayer_Russian::OnOpen(const std::any& userData) {
         row = GameRuningTimeData_Russian::Instance().GetOneRandomGame();
     }
     ShowGame(row);
+    auto& state = GameRuningTimeData_Russian::Instance();
+    if (row != nullptr && state.IsFirstPlay && PlayerFirstBehaviorData::Instance().FirstChooseGame())
+        Shell::DimensionName(Constant::Statistics::FirstGameOpen, EnumText(m_curGame));
     if (m_AdBG != nullptr) QVZintraExtension::TrySetActive(&m_AdBG->gameObject(), false);
 }
 
 void SelectPlayer_Russian::OnClose(bool isShutdown, const std::any& userData) {
     KRXUGuiForm_Russian::OnClose(isShutdown, userData);
+    Shell::CloseAdvert(AdsType::AT_NativeBanner, "na_004");
+    Shell::CloseAdvert(AdsType::AT_Native, "nt_002");
 }
 
 void SelectPlayer_Russian::ShowGame(const QVGameInfo* row) {
@@ -105,6 +114,8 @@ void SelectPlayer_Russian::ShowGame(const QVGameInfo* row) {
     auto& state = GameRuningTimeData_Russian::Instance();
     state.SetCurrentGame(m_curGame);
     state.SetCurrentGameInfo(row);
+    // Games shown since the last home, wheel or shop screen.
+    state.SetPlayGameCount();
     SetShown(m_BtnToStarShips, row->Id() == kSpaceWar);
     MapMgr_Russian& maps = MapMgr_Russian::Instance();
     if (maps.GameCanSelectMap(row->Id())) {
@@ -157,9 +168,19 @@ void SelectPlayer_Russian::OnModeClick(QVPlayerType mode) {
 }
 
 void SelectPlayer_Russian::PlayGame(std::function<void()> onDone) {
-    if (m_curGameInfo == nullptr || !startGuard.TryStart()) return;
+    if (m_curGameInfo == nullptr) return;
+    // Nothing starts a game that is not built: the screen stays, under the message.
+    if (!GameRegistry::IsBuilt(static_cast<QVGameType>(m_curGameInfo->Id()))) {
+        Shell::Open(UIFormId::MsgDialog, GameRegistry::NotBuiltMessage());
+        return;
+    }
+    if (!startGuard.TryStart()) return;
     GameRuningTimeData_Russian::Instance().CurrentPlayerType = m_curPlayMode;
+    Shell::FunnelStep(Constant::Statistics::MainOpenShow(m_curGame));
+    Shell::SendGameEvent(Constant::Statistics::PlayerNumInGame(m_curGame, static_cast<int>(m_curPlayMode)));
+    Shell::SendGameEvent(Constant::Statistics::PlayerNum(static_cast<int>(m_curPlayMode)));
     Shell::Open(UIFormId::BannerForm);
+    Shell::ShowAdvert(AdsType::AT_Banner_Bottom, "ba_001");
     delayed_ = engine::Tweens::DelayedCall(
         0.5f, [this, onDone = std::move(onDone)] { DelayedStart(onDone); }, true);
     QVNotification::Push(this, Constant::Notification::EID_PRO_MENU, Constant::Notification::STARTGAME,
@@ -188,7 +209,9 @@ void SelectPlayer_Russian::OnBtnBackClick() {
 }
 
 void SelectPlayer_Russian::OnBtnStarShipsClick() {
+    Shell::FunnelStep(Constant::Statistics::GAME_SPACEWAR_SHOP_SHOW);
     Shell::Open(UIFormId::ShopForm, ItemType::StarShips);
+    Shell::CloseAdvert(AdsType::AT_Native, "nt_002");
 }
 
 void QVBanner_Russian::OnOpen(const std::any& userData) {

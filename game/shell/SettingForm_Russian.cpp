@@ -14,6 +14,7 @@
 #include "game/core/pieces/controls/AniHandle_Russian.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/PlayerData.h"
+#include "game/shell/ShellOpen.h"
 #include "game/shell/ShellRules.h"
 
 namespace QV::Main {
@@ -57,9 +58,11 @@ void SettingForm_Russian::OnInit(const std::any& userData) {
 
 void SettingForm_Russian::OnOpen(const std::any& userData) {
     KRXUGuiForm_Russian::OnOpen(userData);
+    Shell::ShowAdvert(AdsType::AT_NativeBanner, "na_001");
     if (fade_) fade_.Kill();
     if (engine::CanvasGroup* group = m_CanvasGroup.Get())
         fade_ = AniHandle_Russian::Fade(group, 0.0f, 1.2f, 0.2f, 1.0f, 1.0f, {});
+    Shell::SendGameEvent(Constant::Statistics::SettingShow);
     if (!isInit) {
         appfw::SettingComponent* setting = GameEntryBase::Setting();
         const float sound = setting != nullptr ? setting->GetFloat("Setting.SoundVolume", 1.0f) : 1.0f;
@@ -73,6 +76,8 @@ void SettingForm_Russian::OnOpen(const std::any& userData) {
 void SettingForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
     if (fade_) fade_.Kill();
     KRXUGuiForm_Russian::OnClose(isShutdown, userData);
+    // The home screen's native banner comes back.
+    Shell::ShowAdvert(AdsType::AT_NativeBanner, "na_002");
     QVNotification::Push(this, Constant::Notification::EID_PRO_MAIN, Constant::Notification::AD_TRYNATIVE);
 }
 

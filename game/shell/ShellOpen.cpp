@@ -61,6 +61,23 @@ void SendGameEvent(std::string_view eventName) {
         AnalyticsExtension::SendGameEvent(*analytics, eventName);
 }
 
+void FunnelStep(std::string_view viewName) {
+    if (AnalyticsBase* analytics = GameEntry::Analytics()) AnalyticsExtension::OneStepNew(*analytics, viewName);
+}
+
+void DimensionName(std::string_view eventName, std::string_view name) {
+    if (AnalyticsBase* analytics = GameEntry::Analytics())
+        AnalyticsExtension::DimensionNameNew(*analytics, eventName, name);
+}
+
+void ShowAdvert(AdsType type, std::string_view placeId) {
+    if (PlatformComponent* platform = GameEntry::Platform()) platform->ShowADs(type, placeId, {});
+}
+
+void CloseAdvert(AdsType type, std::string_view placeId) {
+    if (PlatformComponentBase* platform = GameEntryBase::Platform()) platform->CloseConfigAd(type, placeId);
+}
+
 bool OfflineWithNotice() {
     return GameEntry::CheckOfflinePopup(true);
 }

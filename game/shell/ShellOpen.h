@@ -32,6 +32,13 @@ std::string Localized(std::string_view key);
 std::string LocalizedOr(std::string_view key, std::string_view fallback);
 // A game event through the platform's analytics; nothing without one.
 void SendGameEvent(std::string_view eventName);
+// A funnel step, and an event naming one value ("qv_name"), the same way.
+void FunnelStep(std::string_view viewName);
+void DimensionName(std::string_view eventName, std::string_view name);
+// Shows an advertisement without waiting for its answer (the bottom banner "ba_001" only where the current
+// game's row allows banners), and closes one; nothing without a platform.
+void ShowAdvert(AdsType type, std::string_view placeId);
+void CloseAdvert(AdsType type, std::string_view placeId);
 // True when offline; then the message dialog shows the offline notice.
 bool OfflineWithNotice();
 // The message dialog with the localized "SHOP.ADLOADING".

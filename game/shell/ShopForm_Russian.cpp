@@ -24,6 +24,7 @@
 #include "game/core/pieces/controls/AniHandle_Russian.h"
 #include "game/core/platform/AnalyticsExtension.h"
 #include "game/core/platform/PlatformComponent.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/ShopManager_Russian.h"
 #include "game/shell/GoodsItem_Russian.h"
 #include "game/shell/ShellOpen.h"
@@ -225,6 +226,7 @@ void ShopPlayerBtnItem_Russian::ShowMorePlayerBtn() {
 
 void ShopForm_Russian::OnInit(const std::any& userData) {
     KRXUGuiForm_Russian::OnInit(userData);
+    GameRuningTimeData_Russian::Instance().ClearPlayGameCount();
     m_BtnBack = AddButtonListener("Top/Btn_Back", [this] { OnBackBtnClicked(); });
     engine::Transform& root = transform();
     m_ScorllList = FindChild<ScrollList>(root, "Center/Scroll View");

@@ -11,6 +11,7 @@
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/QVZintraExtension.h"
+#include "framework/core/SettingObjectStore.h"
 #include "game/core/award/GivenData.h"
 #include "game/core/data/GameDataTables.h"
 #include "game/core/data/QVWheelSurfInfo.h"
@@ -31,6 +32,7 @@ constexpr std::size_t kSectors = 8;
 
 void WheelSurfForm_Russian::OnInit(const std::any& userData) {
     KRXUGuiForm_Russian::OnInit(userData);
+    GameRuningTimeData_Russian::Instance().ClearPlayGameCount();
     m_BtnBack = AddButtonListener("Center/WhellBase/BackBtn", [this] { OnBackBtnClicked(); });
     m_BtnStart = AddButtonListener("Center/WhellBase/StartBtn", [this] { OnStartBtnClicked(); });
     engine::Transform& root = transform();
@@ -47,8 +49,18 @@ void WheelSurfForm_Russian::OnInit(const std::any& userData) {
 }
 
 void WheelSurfForm_Russian::LoadingWheelSurfData() {
-    const appfw::SettingComponent* setting = GameEntryBase::Setting();
-    rvSpinWheelDay = setting != nullptr ? setting->GetInt(FreeWheelTimeKey, -1) : -1;
+    appfw::SettingComponent* setting = GameEntryBase::Setting();
+    rvSpinWheelDay = MetaRules::kWheelNeverSpun;
+    if (setting != nullptr && setting->HasSetting(FreeWheelTimeKey)) {
+        rvSpinWheelDay = setting->GetInt(FreeWheelTimeKey, 0);
+        if (rvSpinWheelDay != MetaRules::kWheelNeverSpun && !MetaRules::WheelStampIsDate(rvSpinWheelDay)) {
+            // Counts as a spin today; the next free one comes tomorrow.
+            SettingObjectStore::KeepCopy(FreeWheelTimeKey, "is not a date; read as a spin today");
+            rvSpinWheelDay = MetaRules::WheelDateStamp(SignManager_Russian::LocalNow());
+            setting->SetInt(FreeWheelTimeKey, rvSpinWheelDay);
+            setting->Save();
+        }
+    }
     auto& awards = GameRuningTimeData_Russian::Instance().WheelSurfAwards;
     if (awards.empty()) {
         const auto rows = GameDataTables::Rows<QVWheelSurfInfo>();

@@ -20,6 +20,13 @@ const Rule kRules[] = {
     {"framework/core/", {"framework/ui/", "framework/platform/"}},
     {"framework/ui/", {"framework/platform/"}},
     {"game/", {"app/"}},
+    // Inside the game: the core reaches no area and no area another; only game/games sees them all.
+    {"game/core/", {"game/shell/", "game/party/", "game/racing/", "game/shooting/", "game/arcade/", "game/games/"}},
+    {"game/shell/", {"game/party/", "game/racing/", "game/shooting/", "game/arcade/", "game/games/"}},
+    {"game/party/", {"game/shell/", "game/racing/", "game/shooting/", "game/arcade/", "game/games/"}},
+    {"game/racing/", {"game/shell/", "game/party/", "game/shooting/", "game/arcade/", "game/games/"}},
+    {"game/shooting/", {"game/shell/", "game/party/", "game/racing/", "game/arcade/", "game/games/"}},
+    {"game/arcade/", {"game/shell/", "game/party/", "game/racing/", "game/shooting/", "game/games/"}},
 };
 
 struct Breach {
@@ -87,6 +94,13 @@ TEST(LayeringTest, TheCheckSeesAnUpwardInclude) {
                                                 << "#include \"game/core/GameBoot.h\"\n";
     const std::vector<Breach> breaches = FindBreaches(root);
     ASSERT_EQ(breaches.size(), 2u);
+    // Inside the game: the core into an area, and one area into another; an area into the core is fine.
+    std::filesystem::create_directories(root / "game/core/frame");
+    std::filesystem::create_directories(root / "game/arcade/x");
+    std::ofstream(root / "game/core/frame/Probe.cpp") << "#include \"game/party/party/PartyStage_Russian.h\"\n";
+    std::ofstream(root / "game/arcade/x/Probe.cpp") << "#include \"game/racing/y/Y.h\"\n"
+                                                    << "#include \"game/core/frame/GameRegistry.h\"\n";
+    EXPECT_EQ(FindBreaches(root).size(), 4u);
     EXPECT_EQ(breaches[0].include == "framework/ui/UIUtils.h" ? breaches[1].include : breaches[0].include,
               "game/core/GameBoot.h");
     std::filesystem::remove_all(root);

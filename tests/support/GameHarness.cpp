@@ -72,6 +72,7 @@ void GameHarness::ResetProcessState() {
     QV::UIExtension::SetPartyPhaseQuery({});
     QV::Main::PartyStateQuery::Uninstall();
     QV::Main::ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+    QV::Main::SeatRoster::SetAutoplay(false);
     QV::UIUtils::CleanCache();
     QV::QVDictionaryData::ResetInstance();
     QV::EntityExtensionBase::ResetSerialId();

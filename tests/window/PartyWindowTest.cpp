@@ -394,13 +394,10 @@ TEST_F(PartyWindow, FourFingersHoldFourCarsButtonsAtOnce) {
     };
     auto button = [](int seat) { return "BgImage/PlayerBtns/BtnPlayer" + std::to_string(seat + 1); };
     const int form = static_cast<int>(QV::Main::UIFormId::GameRaceForm);
-    // The daily reward first, then the race past its countdown.
+    // The race past its countdown; no sign-in calendar covers a game opened directly.
     for (int i = 0; i < 60 * 60 && !GameRuningTimeData_Russian::Instance().IsInGame(); ++i) {
-        if (auto at = w.Centre(kSign, "Center/ItemBg/BtnCollect"); at && i % 60 == 59) {
-            EXPECT_TRUE(w.Click(*at));
-        } else {
-            w.Frame();
-        }
+        w.Frame();
+        EXPECT_EQ(w.Form(kSign), nullptr);
     }
     ASSERT_TRUE(GameRuningTimeData_Russian::Instance().IsInGame());
     w.Frames(30);

@@ -1,9 +1,28 @@
 // Text and byte forms of a GameInfo row.
 #include "game/core/data/QVGameInfo.h"
 
+#include <algorithm>
+
+#include "framework/core/QVEnums.h"
+
 #include "game/core/data/RowFields.h"
 
 namespace QV::Main {
+
+std::vector<int> QVGameInfo::OfferedModes() const {
+    std::vector<int> modes{static_cast<int>(QVPlayerType::ROBOT), static_cast<int>(QVPlayerType::PLAYER)};
+    if (MorePlayer) {
+        modes.push_back(static_cast<int>(QVPlayerType::PLAYERTHREE));
+        modes.push_back(static_cast<int>(QVPlayerType::PLAYERFOUR));
+    }
+    if (HaveTwoVS) modes.push_back(static_cast<int>(QVPlayerType::TWOPLAYERVS));
+    return modes;
+}
+
+bool QVGameInfo::OffersMode(int mode) const {
+    const std::vector<int> modes = OfferedModes();
+    return std::find(modes.begin(), modes.end(), mode) != modes.end();
+}
 
 template <class Reader>
 bool QVGameInfo::Read(Reader& r) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/core/QVModelBase.h"
 
@@ -40,6 +41,11 @@ public:
     bool HaveTwoVS = false;
     // Sound id of the in-game music.
     int BGMID = 0;
+
+    // The player modes it offers: one person and two people always, three and four for MorePlayer, two
+    // against two for HaveTwoVS.
+    std::vector<int> OfferedModes() const;
+    bool OffersMode(int mode) const;
 
 private:
     template <class Reader>

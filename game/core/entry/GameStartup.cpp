@@ -59,6 +59,7 @@ struct Watch {
     bool shown = false;
     int frame = 0;
     double milliseconds = 0.0;
+    std::string loadFailure;
 };
 
 Watch& TheWatch() {
@@ -110,6 +111,12 @@ int GameStartup::HomeShownFrame() {
 }
 double GameStartup::HomeShownMilliseconds() {
     return TheWatch().milliseconds;
+}
+const std::string& GameStartup::LoadFailure() {
+    return TheWatch().loadFailure;
+}
+void GameStartup::SetLoadFailure(std::string what) {
+    TheWatch().loadFailure = std::move(what);
 }
 
 void GameStartup::Reset() {

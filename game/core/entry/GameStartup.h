@@ -32,6 +32,11 @@ public:
     static int HomeShownFrame();
     static double HomeShownMilliseconds();
 
+    // What the preload could not load while it waits on its retry dialog ("" when nothing failed); a run
+    // with no one to answer the dialog stops on it.
+    static const std::string& LoadFailure();
+    static void SetLoadFailure(std::string what);
+
     // Forgets every process-wide start-up state (tests).
     static void Reset();
 };

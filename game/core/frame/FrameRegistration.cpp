@@ -7,6 +7,7 @@
 #include "game/core/frame/forms/QVChooseAIDifficult_Russian.h"
 #include "game/core/frame/forms/QVCountDown_Russian.h"
 #include "game/core/frame/forms/QVPartyGameEndForm_Russian.h"
+#include "game/core/pieces/ExplosionEffects.h"
 #include "game/core/pieces/JoyStickFLW_Russian.h"
 #include "game/core/pieces/controls/AniControls_Russian.h"
 #include "game/core/pieces/shop/ShopPreviewEntities_Russian.h"
@@ -35,6 +36,7 @@ void ReadSlider(engine::Slider& s, const engine::PropertyReader& p) {
 }  // namespace
 
 void RegisterFrameTypes() {
+    RegisterExplosionEffects();
     engine::LogicRegistry::Register<QVCountDown_Russian>("QVCountDown_Russian");
     engine::LogicRegistry::Register<GameGuide_Russian>("GameGuide_Russian");
     engine::LogicRegistry::Register<QVChooseAIDifficult_Russian>("QVChooseAIDifficult_Russian");

@@ -95,6 +95,8 @@ public:
             QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::CLOS_PRO);
             QVNotification::RemoveNotification(Constant::Notification::EID_PRO_GAME, this->GameChannelHandler());
         }
+        // Nothing the match started outlives the game (Exit after the end form, the framework's end).
+        if constexpr (kFrameManager) Mgr::Instance().Scope().End();
         Parent::Shutdown();
     }
 

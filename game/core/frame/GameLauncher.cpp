@@ -27,6 +27,7 @@ GameLauncher* GameLauncher::Attach(QVGameType type, int mode, bool autoplay) {
     launcher->type_ = type;
     launcher->mode_ = mode;
     launcher->autoplay_ = autoplay;
+    GameRuningTimeData_Russian::Instance().OpensDirectly = true;
     return launcher;
 }
 
@@ -53,14 +54,25 @@ void GameLauncher::Update() {
     switch (phase_) {
         case Phase::WaitMenu: {
             if (dynamic_cast<ProcedureMenu*>(current) == nullptr) return;
-            if (!GameRegistry::IsBuilt(type_)) {
-                Decide("result: game " + std::to_string(static_cast<int>(type_)) + " not built",
-                       kExitNotBuilt);
-                return;
-            }
+            const std::string game = "result: game " + std::to_string(static_cast<int>(type_));
             auto& state = GameRuningTimeData_Russian::Instance();
             auto row = state.GameInfoDic.find(static_cast<int>(type_));
-            state.SetCurrentGameInfo(row != state.GameInfoDic.end() ? row->second : nullptr);
+            if (GameRegistry::Find(type_) == nullptr || row == state.GameInfoDic.end() || row->second == nullptr) {
+                Decide(game + " no such game", kExitBadRequest);
+                return;
+            }
+            if (!GameRegistry::IsBuilt(type_)) {
+                Decide(game + " not built", kExitNotBuilt);
+                return;
+            }
+            if (!row->second->OffersMode(mode_)) {
+                std::string offered;
+                for (int mode : row->second->OfferedModes()) offered += " " + std::to_string(mode);
+                Decide(game + " mode " + std::to_string(mode_) + " not offered; it offers modes" + offered,
+                       kExitBadRequest);
+                return;
+            }
+            state.SetCurrentGameInfo(row->second);
             state.CurrentPlayerType = static_cast<QVPlayerType>(mode_);
             ZQGameMgrBase_Russian::AutoplayAllSeats = autoplay_;
             QVNotification::Push(this, Constant::Notification::EID_PRO_MENU,

@@ -16,6 +16,8 @@ public:
     static constexpr int kExitEnded = 0;
     static constexpr int kExitNoEnd = 3;
     static constexpr int kExitNotBuilt = 4;
+    // No such game, or a mode its row does not offer.
+    static constexpr int kExitBadRequest = 2;
 
     GameLauncher() = default;
     // A launcher on its own object; with autoplay it quits the application when the game ends.

@@ -32,7 +32,7 @@ constexpr std::array<GameRegistryEntry, 29> kEntries{{
     {T::NONSTOP, "NonStopGame_Russian", "racing"},
     {T::BILLIARDS, "BilliardsGame_Russian", "party"},
     {T::BOXING, "BoxingGame_Russian", "shooting"},
-    {T::SKATEBOARDCONTESTS, "SkateboardContestsGame_Russian", "shooting"},
+    {T::SKATEBOARDCONTESTS, "SkateboardContestsGame_Russian", "racing"},
     {T::FREEFOOTBALL, "FreeFootballGame_Russian", "racing"},
     {T::PUSHALL, "PushAllGame_Russian", "arcade"},
     {T::ROCKETESCAPE, "RocketEscapeGame_Russian", "arcade"},
@@ -105,11 +105,21 @@ void GameRegistry::Reset() {
     Factories().clear();
 }
 
-std::string GameRegistry::NotBuiltMessage() {
+namespace {
+std::string Localized(std::string_view key, std::string_view english) {
     if (appfw::LocalizationComponent* localization = GameEntryBase::Localization()) {
-        if (localization->HasRawString(kNotBuiltKey)) return localization->GetString(kNotBuiltKey);
+        if (localization->HasRawString(key)) return localization->GetString(key);
     }
-    return "This game is not built yet.";
+    return std::string(english);
+}
+}  // namespace
+
+std::string GameRegistry::NotBuiltMessage() {
+    return Localized(kNotBuiltKey, "This game is not built yet.");
+}
+
+std::string GameRegistry::NotBuiltTag() {
+    return Localized(kNotBuiltTagKey, "Not built yet");
 }
 
 }  // namespace QV::Main

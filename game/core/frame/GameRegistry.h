@@ -43,6 +43,9 @@ public:
     // The text the message dialog shows for a game that is not built: the dictionary's, else built in.
     static constexpr std::string_view kNotBuiltKey = "Common.GameNotBuilt";
     static std::string NotBuiltMessage();
+    // The short label on a tile of a game that is not built.
+    static constexpr std::string_view kNotBuiltTagKey = "Common.GameNotBuiltTag";
+    static std::string NotBuiltTag();
 };
 
 // The glue object of a registered game whose folder is not built: it starts nothing.

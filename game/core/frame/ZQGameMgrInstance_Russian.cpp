@@ -67,7 +67,21 @@ void ZQGameMgrBase_Russian::StartGame(QVPlayerType mode) {
     curPlayerNum = 4;
     const PartyStateView party = PartyStateQuery::Get();
     if (party.InParty()) curPlayerNum = party.PlayerNum;
+    scope.End();
+    inputs.Clear();
+    BuildRoster(curPlayerNum);
     ResetScore();
+}
+
+void ZQGameMgrBase_Russian::BuildRoster(int seats, std::array<int, 4> twoVsTwoTeams) {
+    RosterSetup setup;
+    setup.mode = gameMode;
+    setup.gameSeats = seats;
+    setup.party = PartyStateQuery::Get();
+    setup.autoplay = AutoplayAllSeats || SeatRoster::Autoplay();
+    setup.level = GameRuningTimeData_Russian::Instance().CurrentAILevel();
+    setup.twoVsTwoTeams = twoVsTwoTeams;
+    roster = SeatRoster::Build(setup);
 }
 
 void ZQGameMgrBase_Russian::ResetScore() {
@@ -84,6 +98,7 @@ void ZQGameMgrBase_Russian::StopGame() {
         }
         SetHaveStartGame(false);
     }
+    scope.End();
     StopFrameSound(bgmid);
 }
 

@@ -2,12 +2,16 @@
 // the game's music, and the shared ending rules. A game's manager T derives ZQGameMgrInstance_Russian<T>.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
 #include "framework/core/QVEnums.h"
 #include "framework/core/QVInstance.h"
 #include "game/core/frame/GameRankRules.h"
+#include "game/core/match/MatchScope.h"
+#include "game/core/match/SeatInputs.h"
+#include "game/core/match/SeatRoster.h"
 
 namespace QV::Main {
 
@@ -57,12 +61,25 @@ public:
     // Whether a seat still plays; games that eliminate seats answer it (default: every seat).
     virtual bool SeatInPlay(int /*seat*/) const { return true; }
 
+    // The match's seats, built by StartGame from the mode, the party and autoplay.
+    const SeatRoster& Roster() const { return roster; }
+    // One input per seat, cleared by StartGame.
+    SeatInputs& Inputs() { return inputs; }
+    // What the match started; ended by StartGame, StopGame, ResetGame and the glue's Shutdown.
+    MatchScope& Scope() { return scope; }
+
     // Ranks the seats of a party mini-match by score; winID is the winner the game hands to WinGame.
     void ScoreRank(std::span<const int> playerScores, int winID);
     const std::optional<int>& BgmSerialId() const { return bgmid; }
 
 protected:
     RankContext Context();
+    // Builds the roster for a game of seats seats (StartGame builds it for CurPlayerNum).
+    void BuildRoster(int seats, std::array<int, 4> twoVsTwoTeams = {0, 0, 1, 1});
+
+    SeatRoster roster;
+    SeatInputs inputs;
+    MatchScope scope;
 
     QVPlayerType gameMode = QVPlayerType::ROBOT;
     int curPlayerNum = 4;

@@ -11,6 +11,20 @@ engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
 }
 }  // namespace
 
+engine::Vector3 BezierCurve_Russian::Evaluate(std::span<const engine::Vector3> c, float t) {
+    switch (c.size()) {
+        case 2: return Lerp(c[0], c[1], t);
+        case 3: return Lerp(Lerp(c[0], c[1], t), Lerp(c[1], c[2], t), t);
+        case 4: {
+            const engine::Vector3 a = Lerp(c[0], c[1], t);
+            const engine::Vector3 b = Lerp(c[1], c[2], t);
+            const engine::Vector3 d = Lerp(c[2], c[3], t);
+            return Lerp(Lerp(a, b, t), Lerp(b, d, t), t);
+        }
+        default: return engine::Vector3::zero();
+    }
+}
+
 engine::Vector3 BezierCurve_Russian::P(size_t i) const {
     if (i >= points.size() || !points[i]) return engine::Vector3::zero();
     return points[i]->Position();

@@ -1,6 +1,7 @@
 // Samples a linear, quadratic or cubic Bezier curve through two to four control objects into a point array.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -15,6 +16,9 @@ class BezierCurve_Russian : public engine::Behaviour {
 public:
     BezierCurve_Russian() : BzlPoints(static_cast<size_t>(accuracy + 1)) {}
     BezierCurve_Russian(const BezierCurve_Russian& other) = default;
+
+    // The curve through two to four control points at t (a line, quadratic or cubic); zero for other counts.
+    static engine::Vector3 Evaluate(std::span<const engine::Vector3> controls, float t);
 
     // Cubic with four control objects, quadratic with three, otherwise the zero point.
     engine::Vector3 formula(float t) const;

@@ -133,13 +133,17 @@ bool FatBoyEntity_Russian::BeginMove(engine::Vector2 direction) {
         AnimStop();
         return false;
     }
+    AnimRun();
+    return true;
+}
+
+void FatBoyEntity_Russian::AnimRun() {
     PlayBody(Constant::AnimName::Run);
     if (isHold) {
         HandHold();
     } else {
         HandRun();
     }
-    return true;
 }
 
 void FatBoyEntity_Russian::MovePlayer(engine::Vector2 direction, float speed) {

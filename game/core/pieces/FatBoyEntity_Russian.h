@@ -37,6 +37,8 @@ public:
     void HandRun();
     void HandJump();
     void AnimStop();
+    // The run clip with the hands holding or swinging, for a game that places the body itself.
+    void AnimRun();
     void AnimDead();
 
     bool IsColing() const { return isColing; }

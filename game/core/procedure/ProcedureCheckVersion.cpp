@@ -221,7 +221,6 @@ void ProcedureCheckVersion::OnWebRequestSuccess(const void* /*sender*/, appfw::G
         OnVersionDocumentFailed();
         return;
     }
-    Retries(Step::VersionDocument) = 0;
     const QVConfigComponent* config = GameEntryBase::QVConfig();
     const std::string versionName = config != nullptr ? config->VersionName : std::string("1.0.0");
     engine::Log::Info("Latest game version is '" + m_VersionInfo->LatestGameVersion +
@@ -237,15 +236,19 @@ void ProcedureCheckVersion::OnWebRequestSuccess(const void* /*sender*/, appfw::G
                             });
         return;
     }
-    mCurResVersion = ResourceVersionName(versionName, m_VersionInfo->InternalResourceVersion);
-    std::string prefix = JoinPath(JoinPath(m_VersionInfo->UpdateUrl(), mCurResVersion), PlatformFolder());
-    for (char& c : prefix) {
-        if (c == '\\') c = '/';
-    }
-    if (m_VersionInfo->UpdateUrl().empty()) {
+    const std::string updateUrl = m_VersionInfo->UpdateUrl();
+    if (updateUrl.empty()) {
+        // Fetching the same document again gives the same address: ask the player at once.
         engine::Log::Error("The version document names no usable update address.");
+        Retries(Step::VersionDocument) = MaxRetryTime;
         OnVersionDocumentFailed();
         return;
+    }
+    Retries(Step::VersionDocument) = 0;
+    mCurResVersion = ResourceVersionName(versionName, m_VersionInfo->InternalResourceVersion);
+    std::string prefix = JoinPath(JoinPath(updateUrl, mCurResVersion), PlatformFolder());
+    for (char& c : prefix) {
+        if (c == '\\') c = '/';
     }
     if (appfw::ResourceComponent* resources = GameEntryBase::Resource())
         resources->SetUpdatePrefixUri(prefix);

@@ -20,6 +20,7 @@
 #include "framework/core/QVDebug.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/entry/GameEntry.h"
+#include "game/core/entry/GameStartup.h"
 #include "game/core/entry/LocalizationJsonHelper.h"
 #include "game/core/platform/PlatformComponent.h"
 #include "game/core/procedure/GameServices.h"
@@ -175,6 +176,13 @@ void ProcedurePreload::LoadDictionary(std::string_view name) {
 void ProcedurePreload::OnLoadDataTableSuccess(const void* /*sender*/, appfw::GameEventArgs& e) {
     auto& args = static_cast<appfw::LoadDataTableSuccessEventArgs&>(e);
     if (!IsMine(args.userData)) return;
+    // Every table the game reads has rows: an empty one is as broken as an unreadable one.
+    const auto created = createdTables_.find(args.dataTableAssetName);
+    if (created != createdTables_.end() && created->second != nullptr && created->second->Count() == 0) {
+        QVDebug::Error("Can not load data table '" + args.dataTableAssetName + "': it has no rows.");
+        failed_.push_back(args.dataTableAssetName);
+        return;
+    }
     m_LoadedFlag[args.dataTableAssetName] = true;
     QVDebug::Info("Load data table '" + args.dataTableAssetName + "' OK.", QVDebug::Green);
 }
@@ -204,6 +212,7 @@ void ProcedurePreload::OnLoadDictionaryFailure(const void* /*sender*/, appfw::Ga
 
 void ProcedurePreload::Retry() {
     dialogOpen_ = false;
+    GameStartup::SetLoadFailure({});
     std::vector<std::string> again;
     again.swap(failed_);
     appfw::DataTableComponent* tables = GameEntryBase::DataTable();
@@ -230,6 +239,9 @@ void ProcedurePreload::OnUpdate(ProcedureOwner& fsm, float /*elapse*/, float /*r
         });
         if (!waiting && !dialogOpen_) {
             dialogOpen_ = true;
+            std::string names;
+            for (const std::string& name : failed_) names += (names.empty() ? "" : ", ") + name;
+            GameStartup::SetLoadFailure(names);
             StartupDialog::Show(StartupText::LoadFailed, StartupText::Retry, StartupText::Quit, false,
                                 [this](bool retry) {
                                     if (retry) {

@@ -98,7 +98,9 @@ const std::vector<const QVGameInfo*>& GameRuningTimeData_Russian::RecentGames() 
         QVDebug::Log("加");
         if (const auto* table = CachedTable()) {
             for (const QVGameInfo* row : table->GetAllDataRows()) {
-                if (row->Id() != QuickPlayExcludedGame) recentGames.push_back(row);
+                // Only games that are built, as the party's bag.
+                if (row->Id() != QuickPlayExcludedGame && GameRegistry::IsBuilt(static_cast<QVGameType>(row->Id())))
+                    recentGames.push_back(row);
             }
         }
     }

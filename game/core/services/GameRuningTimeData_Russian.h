@@ -84,6 +84,8 @@ public:
     std::function<void()> ChangeRVWheelBtn;
     float multiNum = 1.0f;
     bool HaveOpenHomeForm = false;
+    // A game or party opened from the command line: the home form opens no sign-in calendar over it.
+    bool OpensDirectly = false;
     bool isInGame = false;
     bool IsGameRunning = false;
     std::vector<WheelSurfData_Russian> WheelSurfAwards;

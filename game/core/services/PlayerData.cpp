@@ -1,11 +1,13 @@
 // Profile arithmetic, its stored JSON form and the rebuilding of its derived lists.
 #include "game/core/services/PlayerData.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
 #include "appfw/datatable/DataTableParse.h"
 #include "appfw/setting/SettingComponent.h"
+#include "engine/core/Invariant.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/SettingObjectStore.h"
@@ -63,10 +65,54 @@ void to_json(nlohmann::json& json, const PlayerData& data) {
             {"watchAdTimesStr", data.watchAdTimesStr}};
 }
 
+namespace {
+
+// A stored count as the number it says, whatever JSON type holds it ("930", 930.0); none when it is not a
+// whole number from 0 to the 32-bit limit.
+std::optional<std::int32_t> StoredCount(const nlohmann::json& value) {
+    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+    double number = 0.0;
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned()) {
+            const auto u = value.get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(kMax)) return std::nullopt;
+            return static_cast<std::int32_t>(u);
+        }
+        const auto i = value.get<std::int64_t>();
+        if (i < 0 || i > static_cast<std::int64_t>(kMax)) return std::nullopt;
+        return static_cast<std::int32_t>(i);
+    }
+    if (value.is_number_float()) {
+        number = value.get<double>();
+    } else if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        std::int64_t whole = 0;
+        if (engine::TryParseInt64(text, whole)) {
+            if (whole < 0 || whole > static_cast<std::int64_t>(kMax)) return std::nullopt;
+            return static_cast<std::int32_t>(whole);
+        }
+        if (!engine::TryParseDouble(text, number)) return std::nullopt;
+    } else if (value.is_boolean()) {
+        return value.get<bool>() ? 1 : 0;
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(number) || number < 0.0 || number > kMax || std::trunc(number) != number) return std::nullopt;
+    return static_cast<std::int32_t>(number);
+}
+
+}  // namespace
+
 void from_json(const nlohmann::json& json, PlayerData& data) {
-    const auto integer = [&json](const char* key, std::int32_t& out) {
+    const auto integer = [&json, &data](const char* key, std::int32_t& out) {
         const auto it = json.find(key);
-        if (it != json.end() && it->is_number_integer()) out = it->get<std::int32_t>();
+        if (it == json.end()) return;
+        if (const auto count = StoredCount(*it)) {
+            out = *count;
+            return;
+        }
+        data.readProblems_.push_back(std::string(key) + " " + it->dump() + " is not a count from 0 to " +
+                                     std::to_string(std::numeric_limits<std::int32_t>::max()));
     };
     integer("SpaceWarBestRound", data.spaceWarRound);
     integer("HasRate", data.hasRate);
@@ -81,6 +127,13 @@ void from_json(const nlohmann::json& json, PlayerData& data) {
 
 PlayerData PlayerData::Load() {
     PlayerData data = SettingObjectStore::Read<PlayerData>(SettingName);
+    if (!data.readProblems_.empty()) {
+        // The field reads as 0; the stored text is kept aside before any save can write over it.
+        std::string problem;
+        for (const std::string& one : data.readProblems_) problem += (problem.empty() ? "" : "; ") + one;
+        SettingObjectStore::KeepCopy(SettingName, problem + "; read as 0");
+        data.readProblems_.clear();
+    }
     data.InitData();
     return data;
 }

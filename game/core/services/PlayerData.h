@@ -85,6 +85,8 @@ private:
     std::array<int, ItemCardCount> useditemCard{};
     std::int32_t spaceWarRound = 0;
     std::vector<int> watchAdTimes;
+    // What the stored form held that could not be read, until Load has kept it aside.
+    std::vector<std::string> readProblems_;
 };
 
 }  // namespace QV::Main

@@ -20,17 +20,6 @@ std::function<QVDateTime()>& Clock() {
     return clock;
 }
 
-// Local wall-clock time of the game clock's UTC reading.
-QVDateTime SystemLocalNow() {
-    const std::int64_t millis = QVTimeUtils::CurrentTimeMillis();
-    const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto parts = QVDateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                             local.tm_hour, local.tm_min, local.tm_sec);
-    return parts.value_or(QVDateTime{QVDateTime::UnixEpochTicks + millis * QVDateTime::TicksPerMillisecond});
-}
-
 // The saved marks: {"1": true, "2": false, ...}.
 struct StoredMarks {
     std::map<int, bool> marks;
@@ -65,6 +54,17 @@ void SignManager_Russian::SetLocalClock(std::function<QVDateTime()> clock) {
     Clock() = std::move(clock);
 }
 
+// Local wall-clock time of the game clock's UTC reading.
+QVDateTime SignManager_Russian::SystemLocalNow() {
+    const std::int64_t millis = QVTimeUtils::CurrentTimeMillis();
+    const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto parts = QVDateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                             local.tm_hour, local.tm_min, local.tm_sec);
+    return parts.value_or(QVDateTime{QVDateTime::UnixEpochTicks + millis * QVDateTime::TicksPerMillisecond});
+}
+
 QVDateTime SignManager_Russian::LocalNow() {
     return Clock() ? Clock()() : SystemLocalNow();
 }
@@ -79,7 +79,17 @@ bool SignManager_Russian::Init() {
     InitCurrentSignDay();
     InitCycleNum();
     InitSignStates();
+    InitLastSignTime();
     return true;
+}
+
+void SignManager_Russian::InitLastSignTime() {
+    appfw::SettingComponent* store = Store();
+    if (store == nullptr || !store->HasSetting(LastSignTimeKey) || GetLastSignTime()) return;
+    // Counts as a claim today; the calendar goes on tomorrow.
+    SettingObjectStore::KeepCopy(LastSignTimeKey, "is not a date; read as a claim today");
+    SetLastSignTime();
+    store->Save();
 }
 
 bool SignManager_Russian::LoadSignInfo() {
@@ -122,15 +132,16 @@ std::optional<QVDateTime> SignManager_Russian::GetLastSignTime() const {
     const appfw::SettingComponent* store = Store();
     if (store == nullptr || !store->HasSetting(LastSignTimeKey)) return std::nullopt;
     const std::string text = store->GetString(LastSignTimeKey);
-    const auto parsed = QVDateTime::ParseLenient(text);
-    if (!parsed) engine::Log::Error("lastSignTimeKey '" + text + "' is not a date; read as never signed");
-    return parsed;
+    return QVDateTime::ParseLenient(text);
 }
 
 bool SignManager_Russian::CanDoSign() const {
     if (!ready) return false;
+    const appfw::SettingComponent* store = Store();
+    if (store == nullptr || !store->HasSetting(LastSignTimeKey)) return true;
+    // A claim stamped in the future or unreadable counts as today's.
     const auto last = GetLastSignTime();
-    return !last || last->Date() != LocalNow().Date();
+    return last && last->Date() < LocalNow().Date();
 }
 
 const QVSignInfo* SignManager_Russian::GetCurrentSignInfo() const {

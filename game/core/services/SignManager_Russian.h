@@ -26,6 +26,8 @@ public:
     // The device's local date and time now; replaceable for tests.
     static void SetLocalClock(std::function<QVDateTime()> clock);
     static QVDateTime LocalNow();
+    // The system's local date and time, whatever clock is set.
+    static QVDateTime SystemLocalNow();
 
     // Reads the rows and the saved state. False (logged, no claim offered) when "SignInfo" has fewer than
     // five rows: the calendar cannot show its cycle.
@@ -62,6 +64,7 @@ private:
     void InitCurrentSignDay();
     void InitCycleNum();
     void InitSignStates();
+    void InitLastSignTime();
 
     int currentSignDay = 1;
     int signCycleNum = 1;

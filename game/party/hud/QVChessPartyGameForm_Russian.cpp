@@ -180,7 +180,7 @@ void QVChessPartyGameForm_Russian::OnInit(const std::any& userData) {
     SetActGuide();
     const PlayerData* profile = Profile();
     if (profile == nullptr || (profile->ChessPartyGuide() == 0 && profile->ChessPrizeCupGuide() == 0)) {
-        Mgr().Host().Analytics("Adventure_first_new", "");
+        Mgr().ChessStatistic("Adventure_first_new");
     }
 }
 
@@ -370,7 +370,7 @@ void QVChessPartyGameForm_Russian::Roll4PlayerDice() {
             After(mgr.Random().Range(OpeningBotMin, OpeningBotMax), [this, s] { RollFinish(s); });
         }
     }
-    mgr.Host().Analytics("Adventure_first_dice", std::to_string(static_cast<int>(mgr.CurMode)));
+    mgr.FirstStatistic("Adventure_first_dice");
 }
 
 void QVChessPartyGameForm_Russian::PopCounter(ChessPartyPlayerUI& ui, float from, float time) {
@@ -630,7 +630,7 @@ void QVChessPartyGameForm_Russian::OnBtnContinueClick() {
 
 void QVChessPartyGameForm_Russian::OnBtnHomeClick() {
     if (!PauseShown() || pausing_) return;
-    Mgr().Host().Analytics("Adventure_run", std::to_string(Mgr().RoundCount));
+    Mgr().QuitGameStatistics("Adventure_run");
     ClosePause([this] {
         Mgr().BackHome();
         Close(true);

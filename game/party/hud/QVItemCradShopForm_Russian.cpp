@@ -100,7 +100,7 @@ void QVItemCradShopForm_Russian::OnCardSelect(int type) {
     const ChessPlayerEntityData_Russian* d = mgr.GetPlayerData(seat_);
     // An unaffordable card never sells, whatever reached the button.
     if (row == nullptr || d == nullptr || d->CurStarNum < row->Prize) return;
-    mgr.Host().Analytics("Adventure_props_buy", std::to_string(type));
+    mgr.ChessDimensionNumber("Adventure_props_buy", type);
     OnBuyCard(type);
 }
 

@@ -6,10 +6,11 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "framework/core/PartyHandBack.h"
+#include "game/core/frame/PartyHandBack.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/PlayerData.h"
 #include "game/core/services/ShopManager_Russian.h"
+#include "game/core/services/TimeStampManager.h"
 #include "game/party/party/PartyCamera.h"
 
 namespace QV::Main {
@@ -122,26 +123,53 @@ void ChessPartyGameMgr_Russian::StartGame() {
     NowGameProcess = PartyProcess::SetOrder;
     RoundCount = 0;
     MinigameCount = 0;
+    TimeStampManager::Instance().AddTimeStamp(PartyTimeStamp);
     Host().PlaySound(SoundMusic);
+}
+
+void ChessPartyGameMgr_Russian::ChessStatistic(const std::string& event) {
+    Host().Analytics(event, {{"qv_name", std::to_string(static_cast<int>(CurMode))}}, false);
+}
+
+void ChessPartyGameMgr_Russian::ChessDimensionNumber(const std::string& event, int number) {
+    Host().Analytics(event, {{"number", std::to_string(number)}}, false);
+}
+
+void ChessPartyGameMgr_Russian::QuitGameStatistics(const std::string& event) {
+    int seconds = 0;
+    if (!TimeStampManager::Instance().TryGetIntervalTime(PartyTimeStamp, seconds)) return;
+    engine::Log::Info("party: " + std::to_string(seconds) + " s, " + std::to_string(MinigameCount) + " mini-games");
+    Host().Analytics(event,
+                     {{"qv_time", std::to_string(seconds)},
+                      {"qv_name", std::to_string(static_cast<int>(CurMode))},
+                      {"number", std::to_string(MinigameCount)}},
+                     false);
+}
+
+void ChessPartyGameMgr_Russian::FirstStatistic(const std::string& event) {
+    Host().Analytics(event, {{"qv_name", std::to_string(static_cast<int>(CurMode))}}, true);
 }
 
 void ChessPartyGameMgr_Russian::StartEndPointGame() {
     StartGame();
     CurMode = ChassGameMode::EndPoint;
-    Host().Analytics("Adventure_map_show", "1001");
-    Host().Analytics("Adventure_game_show", std::to_string(static_cast<int>(CurMode)));
+    Host().BottomBanner("ba_007", true);
+    ChessDimensionNumber("Adventure_map_show", 1001);
+    ChessStatistic("Adventure_game_show");
     ShowBoard(raceBoard_);
 }
 
 void ChessPartyGameMgr_Russian::StartPrizeCupGame() {
     StartGame();
     CurMode = ChassGameMode::PrizeCup;
+    Host().BottomBanner("ba_007", false);
+    Host().CloseNativeBanner("na_002");
     if (!ItemCardInfos) ItemCardInfos = cardRowsSource_;
     CurPlayerIDs.clear();
     for (int s = 0; s < PlayerNum; ++s) CurPlayerIDs.push_back(s);
     WinRoadsOn = false;
-    Host().Analytics("Adventure_map_show", "1002");
-    Host().Analytics("Adventure_game_show", std::to_string(static_cast<int>(CurMode)));
+    ChessDimensionNumber("Adventure_map_show", 1002);
+    ChessStatistic("Adventure_game_show");
     ShowBoard(prizeCupBoard_);
 }
 
@@ -249,6 +277,7 @@ void ChessPartyGameMgr_Russian::ReStartPC() {
 void ChessPartyGameMgr_Russian::BackHome() {
     ReStart();
     NowGameProcess = PartyProcess::None;
+    Host().BottomBanner("ba_007", false);
 }
 
 void ChessPartyGameMgr_Russian::OnPartyResultFormOpened() {
@@ -444,6 +473,8 @@ void ChessPartyGameMgr_Russian::StartMiniGame() {
     Host().OpenForm(PartyForms::Banner, 0, {});
     Host().SwitchToMiniGame(NowMiniGame);
     MinigameCount += 1;
+    Host().BottomBanner("ba_001", true);
+    FirstStatistic("Adventure_first_game");
     // On game time like every party wait: a pause holds the hand-over too.
     timers_.After(MiniGameStartDelay, [this] { Host().StartMiniGame(NowMiniGame, HumanPlayerNum); });
 }
@@ -484,6 +515,7 @@ void ChessPartyGameMgr_Russian::OnMiniGameOver(std::vector<int>& ranking) {
     for (std::size_t i = 0; i < 4; ++i) PlayerRank[i] = full[i];
     NowPlayersOrder = full;
     NowOrderIdx = 0;
+    FirstStatistic("Adventure_first_gameend");
 }
 
 void ChessPartyGameMgr_Russian::OnEPMiniGameOver(std::vector<int> ranking) {
@@ -511,7 +543,7 @@ void ChessPartyGameMgr_Russian::ShowWinPlayer(int seat) {
     if (NowGameProcess == PartyProcess::GameWin) return;
     NowGameProcess = PartyProcess::GameWin;
     Host().OpenForm(PartyForms::FinalResult, seat + 1, {});
-    Host().Analytics("Adventure_end", std::to_string(MinigameCount));
+    QuitGameStatistics("Adventure_end");
     Host().StopMusic();
     Host().PlaySound(SoundWin);
 }
@@ -704,7 +736,7 @@ void ChessPartyGameMgr_Russian::UseItemCard(int type, int user, int target) {
         OnItemUseOver();
         return;
     }
-    Host().Analytics("Adventure_props_use", std::to_string(type));
+    ChessDimensionNumber("Adventure_props_use", type);
     switch (static_cast<ItemCardType>(type)) {
         case ItemCardType::GetStars:
             AddPlayerStar(target, static_cast<float>(rng_.Range(10, 20)));

@@ -117,6 +117,14 @@ public:
     void ReStartPC();
     void ReStart();
     void BackHome();
+    // Analytics of the party: the mode as "qv_name"; a number as "number"; the party's time, mode and
+    // mini-games started ("qv_time", "qv_name", "number", nothing before a party started); once per install
+    // with the mode.
+    void ChessStatistic(const std::string& event);
+    void ChessDimensionNumber(const std::string& event, int number);
+    void QuitGameStatistics(const std::string& event);
+    void FirstStatistic(const std::string& event);
+    static constexpr const char* PartyTimeStamp = "PartyGameTime";
     // The camera over the board's last square with field of view 60.
     void CamShowGoal();
     // The opening camera show, once per shown board while the order is not rolled yet; its end starts the

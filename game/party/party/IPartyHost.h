@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -36,10 +37,19 @@ public:
         (void)gameId;
         (void)playerMode;
     }
-    virtual void Analytics(const std::string& event, const std::string& value) {
+    // An analytics event with its parameters; once per install when firstOnly.
+    virtual void Analytics(const std::string& event, const std::map<std::string, std::string>& params,
+                           bool firstOnly) {
         (void)event;
-        (void)value;
+        (void)params;
+        (void)firstOnly;
     }
+    // The bottom banner of that place shown or closed; the native banner of that place closed.
+    virtual void BottomBanner(const std::string& place, bool show) {
+        (void)place;
+        (void)show;
+    }
+    virtual void CloseNativeBanner(const std::string& place) { (void)place; }
     // A square shines as a pawn steps or lands on it.
     virtual void ShineSquare(int index) { (void)index; }
     // The prize box on the prize-cup board: "open" or "Standby".

@@ -27,12 +27,17 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVEnums.h"
 #include "framework/core/QVNotification.h"
+#include "framework/platform/AnalyticsBase.h"
+#include "framework/platform/PlatformComponentBase.h"
 #include "framework/ui/QVUIFormInfo.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/data/QVSoundInfo.h"
+#include "game/core/entry/GameEntry.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/forms/GameGuide_Russian.h"
+#include "game/core/platform/AnalyticsExtension.h"
+#include "game/core/platform/PlatformComponent.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/SoundExtension.h"
@@ -272,8 +277,34 @@ void PartyStage_Russian::StartMiniGame(int gameId, int playerMode) {
                                         static_cast<QVPlayerType>(std::max(1, playerMode)));
 }
 
-void PartyStage_Russian::Analytics(const std::string& event, const std::string& value) {
-    engine::Log::Info("party analytics " + event + " " + value);
+void PartyStage_Russian::Analytics(const std::string& event, const std::map<std::string, std::string>& params,
+                                   bool firstOnly) {
+    AnalyticsBase* analytics = GameEntry::Analytics();
+    if (analytics == nullptr) return;
+    if (firstOnly) {
+        const auto name = params.find("qv_name");
+        AnalyticsExtension::SendFirstDimensionName(*analytics, event,
+                                                   name != params.end() ? name->second : std::string());
+        return;
+    }
+    AnalyticsExtension::ParamMap map;
+    for (const auto& [key, value] : params) map[key] = value;
+    AnalyticsExtension::SendGameEvent(*analytics, event, &map);
+}
+
+void PartyStage_Russian::BottomBanner(const std::string& place, bool show) {
+    if (show) {
+        // Through the game side, which keeps "ba_001" to the games whose row allows banners.
+        if (PlatformComponent* platform = GameEntry::Platform())
+            platform->ShowADs(AdsType::AT_Banner_Bottom, place, {});
+    } else if (PlatformComponentBase* platform = GameEntryBase::Platform()) {
+        platform->CloseConfigAd(AdsType::AT_Banner_Bottom, place);
+    }
+}
+
+void PartyStage_Russian::CloseNativeBanner(const std::string& place) {
+    if (PlatformComponentBase* platform = GameEntryBase::Platform())
+        platform->CloseConfigAd(AdsType::AT_NativeBanner, place);
 }
 
 void PartyStage_Russian::CardFlight(ItemCardType type, int user, int target, float seconds) {

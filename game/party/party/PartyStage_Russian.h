@@ -56,7 +56,10 @@ public:
     int DrawPartyGame() override;
     void SwitchToMiniGame(int gameId) override;
     void StartMiniGame(int gameId, int playerMode) override;
-    void Analytics(const std::string& event, const std::string& value) override;
+    void Analytics(const std::string& event, const std::map<std::string, std::string>& params,
+                   bool firstOnly) override;
+    void BottomBanner(const std::string& place, bool show) override;
+    void CloseNativeBanner(const std::string& place) override;
     void ShineSquare(int index) override;
     void PrizeBox(bool open) override;
     void CardFlight(ItemCardType type, int user, int target, float seconds) override;

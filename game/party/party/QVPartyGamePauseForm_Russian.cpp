@@ -4,7 +4,6 @@
 #include "appfw/ui/UIComponent.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
-#include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/UIFormId.h"
 #include "framework/platform/PlatformComponentBase.h"
@@ -28,7 +27,6 @@ void QVPartyGamePauseForm_Russian::OnBtnHomeClick() {
         platform->ShowAd(AdsType::AT_Interstitial, "cp_003", {});
     }
     ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
-    const int minigames = mgr.MinigameCount;
     mgr.BackHome();
     if (appfw::UIComponent* ui = GameEntryBase::UI()) {
         UIExtension::CloseUIForm(*ui, static_cast<int>(UIFormId::ChessPartyGameForm));
@@ -36,8 +34,8 @@ void QVPartyGamePauseForm_Russian::OnBtnHomeClick() {
         UIExtension::OpenUIForm(*ui, UIFormId::BannerForm, std::string());
         UIExtension::OpenUIForm(*ui, UIFormId::HomeForm);
     }
-    QVDebug::Log("party statistic Adventure_run " + std::to_string(minigames) + " Adventure_gamerun_" +
-                 std::to_string(static_cast<int>(GameRuningTimeData_Russian::Instance().CurrentGame())));
+    mgr.QuitGameStatistics("Adventure_run");
+    mgr.ChessStatistic(Constant::Statistics::AdventureMiniGameQuit(GameRuningTimeData_Russian::Instance().CurrentGame()));
 }
 
 }  // namespace QV::Main

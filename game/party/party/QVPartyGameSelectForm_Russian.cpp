@@ -5,7 +5,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/GameEntryBase.h"
-#include "framework/core/QVDebug.h"
 #include "framework/core/QVEnums.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/frame/forms/FormChildren.h"
@@ -62,7 +61,8 @@ void QVPartyGameSelectForm_Russian::GrowIn(engine::Button* button) {
 }
 
 void QVPartyGameSelectForm_Russian::ChessStatistic(const std::string& eventName) {
-    QVDebug::Log("party statistic " + eventName + " " + std::to_string(static_cast<int>(m_GameMode)));
+    ChessPartyGameMgr_Russian::Instance().Host().Analytics(
+        eventName, {{"qv_name", std::to_string(static_cast<int>(m_GameMode))}}, false);
 }
 
 void QVPartyGameSelectForm_Russian::SetMapMode(ChassGameMode mode) {

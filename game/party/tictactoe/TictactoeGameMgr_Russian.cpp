@@ -230,8 +230,14 @@ void TictactoeGameMgr_Russian::ResetAllPieceData() {
         }
         if (ComputerPlays(currentIsRed)) {
             computerMove.Kill();
+            // The computer's move ends the tap block itself, whichever of the two runs first.
             computerMove = engine::Tweens::DelayedCall(
-                kComputerDelay + kClearBlockTime, [this] { PutPiece(); }, true);
+                kComputerDelay,
+                [this] {
+                    canInteraction = true;
+                    PutPiece();
+                },
+                true);
             if (paused) computerMove.Pause();
         }
     }

@@ -313,6 +313,16 @@ const Tables& All() {
         for (int i = 0; i < 4; ++i) {
             const TrackLayout m = Map(i);
             t.ways[static_cast<size_t>(i)] = BuildPath(m);
+            if (i == 0) {
+                // Rows of the first track that stand at fixed coordinates: the first after the start, and
+                // the two that close the loop before it.
+                auto& way = t.ways[0];
+                for (const auto& [row, at] : {std::pair{1, Vector3(5.2191f, 1.5428f, 0.0f)},
+                                              std::pair{370, Vector3(2.5179f, 1.5500f, 0.0f)},
+                                              std::pair{371, Vector3(3.1359f, 1.5481f, 0.0f)}}) {
+                    if (static_cast<size_t>(row) < way.size()) way[static_cast<size_t>(row)] = at;
+                }
+            }
             t.starts[static_cast<size_t>(i)] = m.startRows;
             t.orders[static_cast<size_t>(i)] = m.order;
         }

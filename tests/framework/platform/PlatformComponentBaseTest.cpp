@@ -8,6 +8,7 @@
 
 #include "appfw/base/BaseComponent.h"
 #include "appfw/sound/SoundComponent.h"
+#include "framework/core/QVLogHelper.h"
 #include "framework/platform/NetLoginData.h"
 #include "framework/ui/UIUtils.h"
 #include "tests/appfw/utility/LogCapture.h"
@@ -276,6 +277,22 @@ TEST_F(FacadeTest, CustomExceptionIsLoggedSentAsLogAndReported) {
     EXPECT_EQ(bridge.Calls()[1].method, "logException");
     EXPECT_EQ(bridge.Calls()[1].exception->message, "NullReference:boom");
     EXPECT_EQ(capture.Count(engine::LogType::Error), 1);
+}
+
+TEST_F(FacadeTest, AnErrorOfTheLogReachesCrashReportingAndIsWrittenOnce) {
+    GameEntryBase::SetPlatform(facade);
+    engine::Log::SetHook(&QVLogHelper::HandleLog);
+    ::testing::internal::CaptureStderr();
+    engine::Log::Error("Broken: the one line");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    engine::Log::SetHook({});
+    std::size_t lines = 0;
+    for (std::size_t at = err.find("the one line"); at != std::string::npos; at = err.find("the one line", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << err;
+    ASSERT_FALSE(bridge.Calls().empty());
+    EXPECT_EQ(bridge.Calls().back().method, "logException");
+    GameEntryBase::SetPlatform(nullptr);
 }
 
 TEST_F(FacadeTest, StoreAddressesMustBeWebAddresses) {

@@ -140,6 +140,45 @@ TEST_F(PlatformInterfaceTest, VideoPanelWithoutButtonAnswersAtOnce) {
     EXPECT_FALSE(Sim().Panels().Get(Kind::Video).visible);
 }
 
+TEST_F(PlatformInterfaceTest, EveryEventAndAdvertIsRecordedInOrder) {
+    StartReady();
+    Sim().OnEventCount("main_open", R"({"game_event":"1"})");
+    Sim().ShowAd(AdsType::AT_Banner_Bottom, "ba_001", 0, 0);
+    AdParam param = AdParam::CreateParam();
+    param.mType = AdsType::AT_NativeBanner;
+    param.mCpPlaceId = "na_002";
+    Sim().ShowConfigAd(param.ToJson());
+    Sim().CloseConfigAd(param.ToJson());
+    Sim().CloseAd(static_cast<int>(AdsType::AT_Banner_Top));
+    std::vector<std::string> calls;
+    for (const auto& call : Sim().SimulatedCalls()) calls.push_back(call.kind + ":" + call.name + ":" + call.detail);
+    EXPECT_EQ(calls, (std::vector<std::string>{"event:main_open:{\"game_event\":\"1\"}",
+                                               "show:ba_001:AT_Banner_Bottom", "show:na_002:AT_NativeBanner",
+                                               "close:na_002:AT_NativeBanner", "close::AT_Banner_Top"}));
+    Sim().ClearSimulatedCalls();
+    EXPECT_TRUE(Sim().SimulatedCalls().empty());
+}
+
+TEST_F(PlatformInterfaceTest, HeldVideosWaitForTheirAnswerRewardedOrFailed) {
+    StartReady();
+    Sim().HoldVideoAnswers(true);
+    EXPECT_FALSE(Sim().AnswerHeldVideo(true)) << "nothing held";
+    Sim().ShowAd(AdsType::AT_RewardVideo, "sp_001", 0, 0);
+    Sim().ShowAd(AdsType::AT_Interstitial, "cp_001", 0, 0);
+    headless.Frames(30);
+    EXPECT_EQ(Sim().HeldVideoCount(), 2u);
+    for (const auto& m : log.messages) EXPECT_NE(m.method, "OnVideoAdReward");
+    log.messages.clear();
+    EXPECT_TRUE(Sim().AnswerHeldVideo(false));
+    EXPECT_TRUE(Sim().AnswerHeldVideo(true));
+    ASSERT_EQ(log.messages.size(), 2u);
+    EXPECT_EQ(log.Ad(0).mPlaceId, "sp_001");
+    EXPECT_EQ(log.Ad(0).mStatus, CallBackStatus::CALL_FALIED);
+    EXPECT_EQ(log.Ad(1).mPlaceId, "cp_001");
+    EXPECT_EQ(log.Ad(1).mStatus, CallBackStatus::CALL_SUCCESS);
+    EXPECT_EQ(Sim().HeldVideoCount(), 0u);
+}
+
 TEST_F(PlatformInterfaceTest, ChannelAndLoginComeFromTheConfiguration) {
     config.ChannelName = "gp_test";
     EXPECT_EQ(Sim().GetChannel(), "gp_test");

@@ -154,8 +154,22 @@ TEST(MetaRules, AFreeSpinADayByFullDate) {
     EXPECT_TRUE(MetaRules::WheelSpinIsFree(stored, dec6));
     // The same day of the month a month later is another day.
     EXPECT_TRUE(MetaRules::WheelSpinIsFree(stored, jan5));
-    // A day of the month stored by the older form reads as some other day: the next spin is free.
-    EXPECT_TRUE(MetaRules::WheelSpinIsFree(5, dec5));
+}
+
+TEST(MetaRules, AWheelStampInTheFutureOrNamingNoDateCountsAsToday) {
+    const QVDateTime dec5 = *QVDateTime::FromParts(2026, 12, 5, 10);
+    struct Case {
+        int stored;
+        bool free;
+    };
+    for (const Case c : {Case{MetaRules::kWheelNeverSpun, true}, Case{20261204, true}, Case{20261205, false},
+                         Case{20261206, false}, Case{20301205, false},
+                         Case{5, false},  // a day of the month, as an older form stored it
+                         Case{0, false}, Case{-7, false}, Case{20261340, false}, Case{20260230, false}}) {
+        EXPECT_EQ(MetaRules::WheelSpinIsFree(c.stored, dec5), c.free) << c.stored;
+    }
+    EXPECT_TRUE(MetaRules::WheelStampIsDate(20280229));
+    EXPECT_FALSE(MetaRules::WheelStampIsDate(20270229));
 }
 
 }  // namespace

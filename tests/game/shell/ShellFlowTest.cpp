@@ -2,6 +2,8 @@
 // buttons to the coin screens and dialogs, one start per opening of the mode screen, the guide once per game,
 // the banner closing itself, the home intro keeping its layout, the home background alternation, and the
 // settings ring storing and saving the language.
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "appfw/event/EventComponent.h"
@@ -10,7 +12,9 @@
 #include "framework/core/QVNotification.h"
 #include "game/shell/GameSelectForm_Russian.h"
 #include "game/shell/HomeForm_Russian.h"
+#include "game/core/frame/GameRegistry.h"
 #include "game/shell/SelectPlayer_Russian.h"
+#include "game/shell/ShellDialogs.h"
 #include "game/shell/SettingForm_Russian.h"
 #include "game/shell/SignForm_Russian.h"
 #include "tests/game/shell/ShellTestSupport.h"
@@ -41,6 +45,7 @@ struct StartCounter {
 
 TEST(ShellFlow, HomeToListToModeScreen) {
     ShellScope scope("road");
+    testing::BuiltGames built{1029};
     ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::HomeForm).has_value());
     scope.h.Frames(3);
     auto* home = scope.Form<HomeForm_Russian>(UIFormId::HomeForm);
@@ -90,6 +95,84 @@ TEST(ShellFlow, HomeReopenedUnderAnOpenGameListKeepsTheListOnTop) {
     scope.h.Frames(3);
     EXPECT_FALSE(scope.IsOpen(UIFormId::GameSelectForm));
     EXPECT_TRUE(scope.IsOpen(UIFormId::HomeForm));
+}
+
+// A game not built yet: its tile says so, choosing it from the list or the mode screen says so over that
+// screen and starts nothing, and quick play draws only built games.
+TEST(ShellFlow, AGameNotBuiltSaysSoOverTheScreenItWasChosenOnAndQuickPlaySkipsIt) {
+    ShellScope scope("not-built");
+    testing::BuiltGames built{1005};
+    StartCounter menu(Constant::Notification::EID_PRO_MENU);
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::GameSelectForm).has_value());
+    scope.h.Frames(3);
+    auto* list = scope.Form<GameSelectForm_Russian>(UIFormId::GameSelectForm);
+    ASSERT_NE(list, nullptr);
+    engine::Transform* content = list->transform().Find("Center/Scroll View/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    SelectGameItem_Russian* unbuilt = nullptr;
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+        auto* tile = content->GetChild(i)->gameObject().GetComponent<SelectGameItem_Russian>();
+        if (tile == nullptr || tile->m_GameInfo == nullptr) continue;
+        SCOPED_TRACE(tile->m_GameInfo->Id());
+        const bool isBuilt = tile->m_GameInfo->Id() == 1005;
+        ASSERT_NE(tile->m_NotBuiltTag, nullptr);
+        EXPECT_EQ(tile->m_NotBuiltTag->ActiveSelf(), !isBuilt);
+        if (!isBuilt) {
+            EXPECT_EQ(tile->m_NotBuiltTxt->GetText(), "Not built yet");
+            if (unbuilt == nullptr) unbuilt = tile;
+        }
+    }
+    ASSERT_NE(unbuilt, nullptr);
+    list->HideGuide();
+    scope.h.Seconds(1.0f);  // the tiles have popped in
+    std::printf("game list with games not built: %s\n", scope.SavePng("Shell_GameList_NotBuilt").c_str());
+    unbuilt->OnClickStart();
+    scope.h.Seconds(1.0f);
+    auto* msg = scope.Form<MsgDialogForm_Russian>(UIFormId::MsgDialog);
+    ASSERT_NE(msg, nullptr);
+    EXPECT_EQ(msg->mMessageTxt->GetText(), GameRegistry::NotBuiltMessage());
+    EXPECT_EQ(menu.count, 0);
+    UIExtension::CloseUIForm(*scope.ui, static_cast<int>(UIFormId::MsgDialog));
+    scope.h.Seconds(1.0f);
+    // Back on the list it came from, with no guide and no mode screen.
+    EXPECT_TRUE(scope.IsOpen(UIFormId::GameSelectForm));
+    EXPECT_FALSE(scope.IsOpen(UIFormId::SelectPlayerForm));
+    EXPECT_FALSE(scope.IsOpen(UIFormId::GameGuideForm));
+
+    // The mode screen of a game not built stays open under the message.
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::SelectPlayerForm, unbuilt->m_GameInfo).has_value());
+    scope.h.Frames(3);
+    auto* mode = scope.Form<SelectPlayer_Russian>(UIFormId::SelectPlayerForm);
+    ASSERT_NE(mode, nullptr);
+    mode->OnModeClick(QVPlayerType::PLAYER);
+    scope.h.Seconds(1.0f);
+    EXPECT_EQ(menu.count, 0);
+    EXPECT_TRUE(scope.IsOpen(UIFormId::MsgDialog));
+    EXPECT_TRUE(scope.IsOpen(UIFormId::SelectPlayerForm));
+    EXPECT_FALSE(scope.IsOpen(UIFormId::GameGuideForm));
+    UIExtension::CloseUIForm(*scope.ui, static_cast<int>(UIFormId::MsgDialog));
+    UIExtension::CloseUIForm(*scope.ui, static_cast<int>(UIFormId::SelectPlayerForm));
+    UIExtension::CloseUIForm(*scope.ui, static_cast<int>(UIFormId::GameSelectForm));
+    scope.h.Frames(2);
+
+    // Quick play from home: the only built game, every time.
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::HomeForm).has_value());
+    scope.h.Frames(3);
+    for (int draw = 0; draw < 3; ++draw) {
+        auto* home = scope.Form<HomeForm_Russian>(UIFormId::HomeForm);
+        ASSERT_NE(home, nullptr);
+        home->OnBtnQuickGameClick();
+        scope.h.Frames(3);
+        auto* quick = scope.Form<SelectPlayer_Russian>(UIFormId::SelectPlayerForm);
+        ASSERT_NE(quick, nullptr);
+        ASSERT_NE(quick->m_curGameInfo, nullptr);
+        EXPECT_EQ(quick->m_curGameInfo->Id(), 1005);
+        UIExtension::CloseUIForm(*scope.ui, static_cast<int>(UIFormId::SelectPlayerForm));
+        if (!scope.IsOpen(UIFormId::HomeForm)) {
+            ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::HomeForm).has_value());
+        }
+        scope.h.Frames(3);
+    }
 }
 
 TEST(ShellFlow, HomeOpensTheDaysCalendarOnceAndItsButtonsOpenTheCoinScreensAndDialogs) {
@@ -169,6 +252,7 @@ TEST(ShellFlow, ADoubleTapStartsTheGameOnceAndTheGuideShowsOncePerGame) {
         if (r->ShowGuide && !r->SelectMap) guided = r;
     }
     ASSERT_NE(guided, nullptr);
+    testing::BuiltGames built{row != nullptr ? row->Id() : guided->Id(), guided->Id()};
     for (const QVGameInfo* r : {row, guided, guided}) {
         if (r == nullptr) continue;
         SCOPED_TRACE(r->GameName);

@@ -8,8 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/data/QVGameInfo.h"
+#include "game/core/frame/GameLauncher.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/SignManager_Russian.h"
 #include "game/games/GameRegistrations.h"
 #include "game/shell/GameSelectForm_Russian.h"
 #include "tests/game/core/StartupTestSupport.h"
@@ -104,6 +106,24 @@ TEST_F(ShellRoadTest, HomeToTheListToTicTacToesModeScreenToTheCountdown) {
         if (e.find("has no sprite 'guide_") == std::string::npos) errors += e + "\n";
     }
     EXPECT_TRUE(errors.empty()) << errors;
+}
+
+// A game opened from the command line plays with nothing over it; the calendar waits for the next home.
+TEST_F(ShellRoadTest, AGameOpenedDirectlyOpensNoCalendarOverIt) {
+    RegisterGames();
+    ASSERT_NE(Boot(), nullptr);
+    GameLauncher* launcher = GameLauncher::Attach(QVGameType::TICTACTOE, 2, false);
+    ASSERT_TRUE(RunUntil([] { return GameRuningTimeData_Russian::Instance().IsInGame(); }));
+    Frames(30);
+    EXPECT_TRUE(SignManager_Russian::Instance().CanDoSign());
+    EXPECT_FALSE(IsOpen(static_cast<int>(UIFormId::Sign)));
+    EXPECT_FALSE(launcher->ExitCode().has_value());
+
+    // The same start-up without a launcher opens it.
+    ASSERT_NE(Boot(), nullptr);
+    ASSERT_TRUE(RunUntilHome());
+    Frames(3);
+    EXPECT_TRUE(IsOpen(static_cast<int>(UIFormId::Sign)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "appfw/ui/UIComponent.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/HeadlessBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlasLibrary.h"
@@ -41,6 +43,8 @@
 #include "game/core/data/GameDataTables.h"
 #include "game/core/data/QVGameInfo.h"
 #include "game/core/frame/FrameRegistration.h"
+#include "game/core/frame/GameBase_Russian.h"
+#include "game/core/frame/GameRegistry.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "engine/io/DeviceInfo.h"
 #include "framework/platform/AnalyticsBase.h"
@@ -73,6 +77,18 @@ public:
     }
     std::vector<std::string> names;
     std::vector<ParamMap> params;
+};
+
+// Game types standing in as built (no glue behind them) for as long as it lives.
+struct BuiltGames {
+    explicit BuiltGames(std::initializer_list<int> types) {
+        GameRegistry::Reset();
+        for (int type : types)
+            GameRegistry::Register(static_cast<QVGameType>(type), [] { return std::unique_ptr<GameBase_Russian>(); });
+    }
+    ~BuiltGames() { GameRegistry::Reset(); }
+    BuiltGames(const BuiltGames&) = delete;
+    BuiltGames& operator=(const BuiltGames&) = delete;
 };
 
 // Rewarded advertisements held until the test answers them; "on screen" while one is pending.
@@ -108,9 +124,8 @@ public:
         UIExtension::Init();
         GameEntryBase::Init();
         GameEntryBase::SetMainCamera(nullptr);  // a camera of an earlier test is gone
-        auto backend = std::make_unique<engine::OffscreenBackend>();
-        offscreen = backend.get();
-        engine::RenderSystem::Current().SetBackend(std::move(backend));
+        // Frames keep their draw list only; a picture is drawn when a test asks for one.
+        engine::RenderSystem::Current().SetBackend(std::make_unique<engine::HeadlessBackend>());
         root = h.BootFramework();
         engine::SpriteAtlasLibrary::Current().SetRoot(QV_TEST_ASSET_DIR);
         ui = root->transform().Find("UI")->gameObject().GetComponent<appfw::UIComponent>();
@@ -252,7 +267,10 @@ public:
         const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
         const std::filesystem::path png =
             (ec ? std::filesystem::temp_directory_path() : exe.parent_path()) / (name + ".png");
-        EXPECT_TRUE(offscreen->SavePNG(png.string()));
+        // The last frame's draw list, drawn off-screen without running another frame.
+        engine::OffscreenBackend offscreen;
+        offscreen.Present(engine::RenderSystem::Current().CurrentDrawList());
+        EXPECT_TRUE(offscreen.SavePNG(png.string()));
         return png.string();
     }
 
@@ -266,7 +284,6 @@ public:
 
     testsupport::Headless h;
     engine::Camera* uiCamera = nullptr;
-    engine::OffscreenBackend* offscreen = nullptr;
     engine::GameObject* root = nullptr;
     appfw::UIComponent* ui = nullptr;
     appfw::DataTableComponent* tables = nullptr;

@@ -3,17 +3,20 @@
 // coin gift paid exactly once whatever is pressed during the advertisement and the flight.
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "framework/core/SettingObjectStore.h"
 #include "game/core/award/GivenData.h"
 #include "game/shell/GetGoldForm_Russian.h"
 #include "game/shell/MetaRules.h"
 #include "game/shell/ShellDialogs.h"
 #include "game/shell/WheelSurfForm_Russian.h"
 #include "tests/game/shell/ShellTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace QV::Main {
 namespace {
@@ -144,6 +147,34 @@ TEST(WheelSurfForm, TheSecondSpinOfADayNeedsAWatchedAdvertAndACoinSectorOpensThe
     // The same day of the next month is another day: its first spin is free.
     scope.SetDate(2027, 1, 5);
     EXPECT_FALSE(wheel->RvSpinWheel());
+}
+
+TEST(WheelSurfForm, ASpinStampedInTheFutureOrUnreadableCountsAsTodaysSpin) {
+    struct Case {
+        const char* stored;
+        bool unreadable;
+        int freeAgainOn;  // day of December 2026
+    };
+    for (const Case c : {Case{"20261209", false, 10}, Case{"5", true, 6}, Case{"twelfth", true, 6},
+                         Case{"20261399", true, 6}}) {
+        SCOPED_TRACE(c.stored);
+        ShellScope scope("wheel-stamp");
+        testsupport::LogCapture log;
+        scope.SetDate(2026, 12, 5);
+        scope.setting->SetString(WheelSurfForm_Russian::FreeWheelTimeKey, c.stored);
+        const std::string backup =
+            SettingObjectStore::BackupPath(*scope.setting, WheelSurfForm_Russian::FreeWheelTimeKey);
+        auto* wheel = OpenWheel(scope);
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_TRUE(wheel->img_rv->ActiveSelf());
+        EXPECT_TRUE(wheel->RvSpinWheel());
+        EXPECT_EQ(log.ErrorContains(WheelSurfForm_Russian::FreeWheelTimeKey), c.unreadable);
+        EXPECT_EQ(std::filesystem::exists(backup), c.unreadable);
+        scope.SetDate(2026, 12, c.freeAgainOn - 1);
+        EXPECT_TRUE(wheel->RvSpinWheel());
+        scope.SetDate(2026, 12, c.freeAgainOn);
+        EXPECT_FALSE(wheel->RvSpinWheel());
+    }
 }
 
 struct GiftScene {

@@ -8,7 +8,7 @@
 #include "appfw/ui/UIComponent.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "framework/core/PartyHandBack.h"
+#include "game/core/frame/PartyHandBack.h"
 #include "framework/core/Constant.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/GameEntryBase.h"
@@ -27,6 +27,7 @@
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/forms/FormChildren.h"
 #include "game/core/platform/AnalyticsExtension.h"
+#include "game/core/platform/PlatformComponent.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/PlayerFirstBehaviorData.h"
 #include "game/core/services/TimeStampManager.h"
@@ -383,8 +384,9 @@ void QVEndForm_Russian::OnBtnNextClick() {
 
 void QVEndForm_Russian::PlayeAgainGame() {
     Close(true);
-    if (PlatformComponentBase* platform = GameEntryBase::Platform()) {
-        platform->ShowAd(AdsType::AT_Banner_Bottom, "ba_001", {});
+    // Through the game side, which shows it only where the game's row allows banners.
+    if (PlatformComponent* platform = GameEntry::Platform()) {
+        platform->ShowADs(AdsType::AT_Banner_Bottom, "ba_001", {});
     }
     QVNotification::Push(this, Constant::Notification::EID_PRO_MAIN, Constant::Notification::RESTART);
     if (EndFormRules::AgainShowsInterstitial(GameRuningTimeData_Russian::Instance().EndAgainClickCount)) {

@@ -112,6 +112,8 @@ TEST(GameEntryTest, TitlesScreenWidthAndTheTick) {
 
 TEST(GameEntryTest, ExplosionsGoThroughTheInstalledServiceOrWarn) {
     testsupport::LogCapture logs;
+    // A boot installs the effects service; without one a burst is only a warning.
+    GameEntry::SetExplosionShower({});
     GameEntry::ShowExpEff({1, 2, 0});
     EXPECT_TRUE(logs.WarningContains("122000"));
     std::vector<int> shown;

@@ -32,11 +32,34 @@ TEST(GameLauncherTest, AutoplayReportsTheWinnerSeatAndExitsZero) {
 
 TEST(GameLauncherTest, AGameNotBuiltExitsFour) {
     GameFrameFixture f;
-    auto* launcher = GameLauncher::Attach(QVGameType::TANK, 1, true);
+    auto* launcher = GameLauncher::Attach(QVGameType::SPEACEWAR, 1, true);
     f.Step(3);
     ASSERT_TRUE(launcher->ExitCode().has_value());
     EXPECT_EQ(*launcher->ExitCode(), GameLauncher::kExitNotBuilt);
-    EXPECT_EQ(*launcher->ResultLine(), "result: game 1004 not built");
+    EXPECT_EQ(*launcher->ResultLine(), "result: game 1025 not built");
+}
+
+TEST(GameLauncherTest, NoSuchGameOrAModeItsRowDoesNotOfferExitsTwoNamingTheModes) {
+    struct Case {
+        int type;
+        int mode;
+        const char* line;
+    };
+    for (const Case c : {Case{99999, 1, "result: game 99999 no such game"},
+                         Case{0, 2, "result: game 0 no such game"},
+                         Case{1012, 20, "result: game 1012 mode 20 not offered; it offers modes 1 2 3 4"},
+                         Case{1005, 3, "result: game 1005 mode 3 not offered; it offers modes 1 2"},
+                         Case{1017, 5, "result: game 1017 mode 5 not offered; it offers modes 1 2 3 4 20"},
+                         Case{1001, 0, "result: game 1001 mode 0 not offered; it offers modes 1 2"}}) {
+        SCOPED_TRACE(c.line);
+        GameFrameFixture f;
+        auto* launcher = GameLauncher::Attach(static_cast<QVGameType>(c.type), c.mode, true);
+        f.Step(3);
+        ASSERT_TRUE(launcher->ExitCode().has_value());
+        EXPECT_EQ(*launcher->ExitCode(), GameLauncher::kExitBadRequest);
+        EXPECT_EQ(*launcher->ResultLine(), c.line);
+        EXPECT_FALSE(f.IsOpen(static_cast<int>(UIFormId::CountDown)));
+    }
 }
 
 TEST(GameLauncherTest, NoEndWithinTheFramesExitsThree) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -41,6 +43,20 @@ TEST_F(GameRegistryTest, HoldsAllTwentyNineGameTypesInRegistrationOrder) {
     EXPECT_EQ(*types.begin(), 1001);
     EXPECT_EQ(*types.rbegin(), 1029);
     EXPECT_EQ(GameRegistry::Find(QVGameType::TABLETENNIS), nullptr);
+}
+
+TEST_F(GameRegistryTest, AGlueClassThatExistsLivesInTheAreaItsRowNames) {
+    int found = 0;
+    for (const auto& e : GameRegistry::Entries()) {
+        const std::string header = std::string(e.glueName) + ".h";
+        for (const auto& file : std::filesystem::recursive_directory_iterator(QV_SOURCE_DIR "/game")) {
+            if (file.path().filename() != header) continue;
+            ++found;
+            const std::string folder = file.path().parent_path().parent_path().filename().string();
+            EXPECT_EQ(folder, e.area) << e.glueName;
+        }
+    }
+    EXPECT_GE(found, 7) << "the built games' glue headers";
 }
 
 TEST_F(GameRegistryTest, UnbuiltGamesAreStandInsUntilRegistered) {

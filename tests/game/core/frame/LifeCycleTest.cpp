@@ -226,8 +226,8 @@ TEST(LifeCycleTest, AMatchCutOffByTheFrameworksEndLeavesTheNextMatchToStartAfres
 
 TEST(LifeCycleTest, AGameNotBuiltSaysSoAndStaysInTheMenu) {
     GameFrameFixture f;
-    ASSERT_FALSE(GameRegistry::IsBuilt(QVGameType::TANK));
-    QVNotification::Push(nullptr, kMenu, Constant::Notification::STARTGAME, QVGameType::TANK);
+    ASSERT_FALSE(GameRegistry::IsBuilt(QVGameType::SPEACEWAR));
+    QVNotification::Push(nullptr, kMenu, Constant::Notification::STARTGAME, QVGameType::SPEACEWAR);
     f.Step(3);
     EXPECT_NE(f.CurrentProcedure<ProcedureMenu>(), nullptr);
     const std::any* message = f.OpenedWith(static_cast<int>(UIFormId::MsgDialog));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ParentConstraint.h"
 #include "engine/scene/Transform.h"
@@ -90,6 +92,25 @@ TEST(BezierCurve_RussianTest, SamplesThroughTheControlObjects) {
     curve->points.emplace_back(&d->transform());
     EXPECT_EQ(curve->formula(0.0f), Vector3(0, 0, 0));
     EXPECT_EQ(curve->formula(1.0f), Vector3(3, 0, 0));
+}
+
+TEST(BezierCurve_RussianTest, EvaluateFromPlainPointsTable) {
+    struct Case {
+        std::vector<Vector3> controls;
+        float t;
+        Vector3 expected;
+    } cases[] = {
+        {{{0, 0, 0}, {4, 2, 0}}, 0.25f, {1, 0.5f, 0}},                        // a line
+        {{{0, 0, 0}, {2, 4, 0}, {4, 0, 0}}, 0.5f, {2, 2, 0}},                 // quadratic apex
+        {{{0, 0, 0}, {0, 3, 0}, {3, 3, 0}, {3, 0, 0}}, 0.5f, {1.5f, 2.25f, 0}},  // cubic middle
+        {{{0, 0, 0}, {0, 3, 0}, {3, 3, 0}, {3, 0, 0}}, 1.0f, {3, 0, 0}},      // ends on the last point
+        {{{5, 5, 0}}, 0.5f, {0, 0, 0}},                                      // one point is no curve
+        {{}, 0.5f, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.controls.size());
+        EXPECT_EQ(BezierCurve_Russian::Evaluate(c.controls, c.t), c.expected);
+    }
 }
 
 TEST(BezierCurve_RussianTest, TwoControlObjectsGiveTheZeroPoint) {

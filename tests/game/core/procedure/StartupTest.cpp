@@ -95,9 +95,13 @@ TEST_P(PreloadFailureTest, FailedLoadAsksToRetryOrQuitAndARetryAfterTheFixGoesHo
     EXPECT_TRUE(dialog->HasCancelButton());
     EXPECT_FALSE(GameStartup::HomeFormShown());
     EXPECT_FALSE(logs.errors.empty());
+    // What a run with no one at the dialog reports before it stops.
+    EXPECT_NE(GameStartup::LoadFailure().find(fs::path(broken.path).stem().string()), std::string::npos)
+        << GameStartup::LoadFailure();
 
     WriteText(file, good);
     dialog->OnClick(true);
+    EXPECT_EQ(GameStartup::LoadFailure(), "");
     ASSERT_TRUE(RunUntilHome());
     EXPECT_TRUE(StartupDialog::OpenDialogs().empty());
     EXPECT_EQ(GameServices::SetUpCount(), 1);
@@ -108,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenFile{"table", "DataTables/Txt/UIFormInfo.txt",
                                  "\t10001\tbroken\tUI\t\tHomeForm\tSecond\tmaybe\tfalse\n"},
                       BrokenFile{"dictionary", "Localization/English/Dictionaries/Default.json",
-                                 "[{\"Language\": "}),
+                                 "[{\"Language\": "},
+                      BrokenFile{"emptyGameInfo", "DataTables/Txt/GameInfo.txt", ""},
+                      BrokenFile{"emptyUIFormInfo", "DataTables/Txt/UIFormInfo.txt", ""},
+                      BrokenFile{"onlyCommentsSignInfo", "DataTables/Txt/SignInfo.txt", "#\tId\n#\tint\n"},
+                      BrokenFile{"truncatedShopInfo", "DataTables/Txt/ShopInfo.txt", "\t1\tx\t"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(StartupTest, QuitOnTheFailureDialogQuitsTheApplication) {

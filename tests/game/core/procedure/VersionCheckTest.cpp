@@ -158,6 +158,29 @@ TEST_F(VersionCheckTest, VersionDocumentAlwaysFailingAsksAfterThreeRetriesAndCou
     EXPECT_EQ(before - documentFailures.load(), 4);
 }
 
+TEST_F(VersionCheckTest, DocumentWithoutAWebUpdateAddressAsksOnceWithoutFetchingItAgain) {
+    for (const char* address : {"", "ftp://example.invalid/res/", "file:///tmp/res/", "res/"}) {
+        SCOPED_TRACE(address);
+        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(document);
+        doc["GameUpdateUrl"] = address;
+        document = doc.dump();
+        documentFailures = 0;
+        ASSERT_NE(Boot(stub.ServerUrl()), nullptr);
+        ASSERT_TRUE(DialogShown());
+        ConfirmForm_Russian* dialog = OnlyDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Message(), "Network error: could not get the resource settings.");
+        Frames(400);
+        EXPECT_EQ(-documentFailures.load(), 1);  // fetched once, then waits for the player
+        EXPECT_EQ(StartupDialog::OpenDialogs().size(), 1u);
+        EXPECT_TRUE(logs.ErrorContains("no usable update address"));
+        dialog->OnClick(true);
+        ASSERT_TRUE(DialogShown());
+        EXPECT_EQ(-documentFailures.load(), 2);
+        EXPECT_FALSE(GameStartup::HomeFormShown());
+    }
+}
+
 TEST_F(VersionCheckTest, HotterAnswerWithoutBuildInformationFailsTheStepWithALoggedError) {
     stub.SetData("hotter", nlohmann::ordered_json::object());
     ASSERT_NE(Boot(stub.ServerUrl()), nullptr);

@@ -80,20 +80,26 @@ TEST_F(RunTimeStateTest, AnExternalOrderOfEveryGameBuildsTheHotView) {
     EXPECT_EQ((*State().HotGameInfos)[0]->Id(), 1002);
 }
 
-TEST_F(RunTimeStateTest, QuickPlayBagDrawsEveryGameButBallDodgeOnceThenRefills) {
+TEST_F(RunTimeStateTest, QuickPlayBagDrawsEveryBuiltGameButBallDodgeOnceThenRefills) {
     ASSERT_TRUE(scope.LoadAssetTable<QVGameInfo>());
+    GameRegistry::Reset();
+    EXPECT_TRUE(State().RecentGames().empty()) << "no built game: nothing to draw";
+    for (QVGameType type : {QVGameType::CATCHBALL, QVGameType::BILLIARDS, static_cast<QVGameType>(1002),
+                            QVGameType::TICTACTOE}) {
+        GameRegistry::Register(type, [] { return std::unique_ptr<GameBase_Russian>(); });
+    }
     engine::Random::SetSeed(7);
     std::set<int> drawn;
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < 3; ++i) {
         const QVGameInfo* row = State().GetOneRandomGame();
         ASSERT_NE(row, nullptr);
-        EXPECT_NE(row->Id(), 1023);
         drawn.insert(row->Id());
     }
-    EXPECT_EQ(drawn.size(), 28u);
+    EXPECT_EQ(drawn, (std::set<int>{1001, 1002, 1005}));
     EXPECT_TRUE(State().recentGames.empty());
     EXPECT_NE(State().GetOneRandomGame(), nullptr);
-    EXPECT_EQ(State().recentGames.size(), 27u);
+    EXPECT_EQ(State().recentGames.size(), 2u);
+    GameRegistry::Reset();
 }
 
 TEST_F(RunTimeStateTest, PartyBagHoldsOnlyBuiltTournamentGames) {
@@ -121,12 +127,15 @@ TEST_F(RunTimeStateTest, PartyBagHoldsOnlyBuiltTournamentGames) {
 TEST_F(RunTimeStateTest, AOneRowBagNeedsNoRandomDrawAndRefillsNextTime) {
     scope.MakeTable<QVGameInfo>(
         "\t1001\t\t1\tA\tT\tTrue\tFalse\tFalse\tFalse\ti\tTrue\tFalse\tFalse\t10001\n");
+    GameRegistry::Reset();
+    GameRegistry::Register(QVGameType::BILLIARDS, [] { return std::unique_ptr<GameBase_Russian>(); });
     engine::Random::ClearScripted();
     engine::Random::PushScripted(0.9f);
     EXPECT_EQ(State().GetOneRandomGame()->Id(), 1001);
     EXPECT_EQ(engine::Random::ScriptedCount(), 1);
     EXPECT_EQ(State().GetOneRandomGame()->Id(), 1001);
     engine::Random::ClearScripted();
+    GameRegistry::Reset();
 }
 
 TEST_F(RunTimeStateTest, ABagWithNoEligibleGameDrawsNothingAndSaysSo) {

@@ -2,6 +2,9 @@
 // the watch-advert counts, the used item cards and unreadable stored texts.
 #include "game/core/services/PlayerData.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -186,6 +189,38 @@ TEST_F(PlayerDataTest, UnreadableStoredTextsReadAsDefaultsAndKeepTheRest) {
     EXPECT_FALSE(data.GetUseditemCard(ItemCardType::GetStars));
     EXPECT_EQ(data.UseditemCardStr(), "0,0,0,0,0,0,0,0");
     EXPECT_TRUE(log.ErrorContains("UseditemCard '1,x,1'"));
+}
+
+TEST_F(PlayerDataTest, StoredCountsReadAsTheNumberTheySayAndOutOfRangeOnesAreKeptAside) {
+    struct Case {
+        const char* gold;  // the stored JSON value
+        int read;
+        bool keptAside;
+    };
+    for (const Case c : {Case{"930", 930, false}, Case{"930.0", 930, false}, Case{"\"930\"", 930, false},
+                         Case{"\"930.0\"", 930, false}, Case{"9.3e2", 930, false}, Case{"2147483647", 2147483647, false},
+                         Case{"0", 0, false}, Case{"3000000000", 0, true}, Case{"-5", 0, true},
+                         Case{"\"-5\"", 0, true}, Case{"930.5", 0, true}, Case{"\"lots\"", 0, true},
+                         Case{"null", 0, true}, Case{"[930]", 0, true}, Case{"1e300", 0, true}}) {
+        SCOPED_TRACE(c.gold);
+        testsupport::LogCapture log;
+        const std::string stored = std::string(R"({"Gold":)") + c.gold + R"(,"Ticket":7})";
+        scope.setting->SetString("PlayerData", stored);
+        const std::string backup = SettingObjectStore::BackupPath(*scope.setting, "PlayerData");
+        std::filesystem::remove(backup);
+        PlayerData data = PlayerData::Load();
+        EXPECT_EQ(data.Gold(), c.read);
+        EXPECT_EQ(data.Ticket(), 7);  // the other fields stay
+        EXPECT_EQ(log.ErrorContains("Gold"), c.keptAside);
+        ASSERT_EQ(std::filesystem::exists(backup), c.keptAside);
+        if (!c.keptAside) continue;
+        // The next save cannot lose what was stored: it is in the backup, and stays there.
+        data.PlusGold(10);
+        std::ifstream in(backup);
+        const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, stored);
+        std::filesystem::remove(backup);
+    }
 }
 
 TEST_F(PlayerDataTest, ACorruptProfileReadsAsNewWithALoggedError) {

@@ -2,8 +2,11 @@
 // missed days, and bad tables and stored texts.
 #include "game/core/services/SignManager_Russian.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "framework/core/SettingObjectStore.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -118,13 +121,37 @@ TEST_F(SignTest, StateIsReadBackOnTheNextStart) {
     EXPECT_FALSE(Sign().CanDoSign());
 }
 
-TEST_F(SignTest, AnUnreadableLastClaimReadsAsNeverSigned) {
-    testsupport::LogCapture log;
-    scope.setting->SetString("lastSignTimeKey", "12/18/2026 2:53:14 AM");
-    ASSERT_TRUE(Sign().Init());
-    EXPECT_FALSE(Sign().GetLastSignTime().has_value());
-    EXPECT_TRUE(Sign().CanDoSign());
-    EXPECT_TRUE(log.ErrorContains("lastSignTimeKey"));
+TEST_F(SignTest, AClaimStampedInTheFutureOrUnreadableCountsAsTodayAndKeepsTheCycle) {
+    struct Case {
+        const char* stored;
+        bool unreadable;
+        int offeredAgainAfterDays;
+    };
+    for (const Case c : {Case{"2026-12-25 08:00:00", false, 6}, Case{"2026-12-21 00:00:00", false, 2},
+                         Case{"12/18/2026 2:53:14 AM", true, 1}, Case{"yesterday", true, 1}, Case{"", true, 1}}) {
+        SCOPED_TRACE(c.stored);
+        testsupport::LogCapture log;
+        Sign().ResetState();
+        At(2026, 12, 20);
+        scope.setting->SetInt("currentSignDayKey", 3);
+        scope.setting->SetString("signStatesKey", R"({"1":true,"2":true,"3":false,"4":false,"5":false})");
+        scope.setting->SetString("lastSignTimeKey", c.stored);
+        const std::string backup = SettingObjectStore::BackupPath(*scope.setting, "lastSignTimeKey");
+        ASSERT_TRUE(Sign().Init());
+        EXPECT_FALSE(Sign().CanDoSign());
+        EXPECT_EQ(log.ErrorContains("lastSignTimeKey"), c.unreadable);
+        // The unreadable text is kept aside; the rest of the save is untouched.
+        EXPECT_EQ(std::filesystem::exists(backup), c.unreadable);
+        EXPECT_EQ(Sign().CurrentSignDay(), 3);
+        EXPECT_TRUE(Sign().GetIsSign(2));
+        for (int day = 1; day < c.offeredAgainAfterDays; ++day) {
+            At(2026, 12, 20 + day);
+            EXPECT_FALSE(Sign().CanDoSign()) << "day +" << day;
+        }
+        At(2026, 12, 20 + c.offeredAgainAfterDays);
+        EXPECT_TRUE(Sign().CanDoSign());
+        std::filesystem::remove(backup);
+    }
 }
 
 TEST_F(SignTest, UnreadableMarksAndDaysFallBackToTheStartOfACycle) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,9 @@ struct FormHost : IPartyHost {
         miniGames.push_back(gameId);
         if (onMiniGame) onMiniGame(gameId, mode);
     }
-    void Analytics(const std::string& event, const std::string&) override { events.push_back(event); }
+    void Analytics(const std::string& event, const std::map<std::string, std::string>&, bool) override {
+        events.push_back(event);
+    }
     void MoveCamWithHights(engine::Vector3, std::function<void()> done) override {
         ++cameraMoves;
         if (done) done();

@@ -3,7 +3,8 @@
 
 #include <set>
 
-#include "framework/core/PartyHandBack.h"
+#include "game/core/frame/PartyHandBack.h"
+#include "game/core/services/TimeStampManager.h"
 
 #include "tests/game/party/party/PartyTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -284,6 +285,52 @@ TEST_F(TurnCycleTest, TheMiniGameStartsHalfASecondAfterTheBanner) {
     EXPECT_TRUE(host.startedGames.empty());
     Run(0.1f);
     EXPECT_EQ(host.startedGames, (std::vector<int>{10001}));
+}
+
+TEST_F(TurnCycleTest, ThePartysEventsAndBannersFromItsStartToItsEnd) {
+    using Params = std::map<std::string, std::string>;
+    QV::Main::TimeStampManager::ResetInstance();
+    // No party started: its time is unknown and nothing is sent.
+    Mgr().QuitGameStatistics("Adventure_run");
+    EXPECT_TRUE(host.analytics.empty());
+
+    StartAtFirstTurn(ChassGameMode::EndPoint);
+    EXPECT_EQ(host.banners, (std::vector<std::string>{"show:ba_007"}));
+    ASSERT_NE(host.LastEvent("Adventure_map_show"), nullptr);
+    EXPECT_EQ(host.LastEvent("Adventure_map_show")->params, (Params{{"number", "1001"}}));
+    ASSERT_NE(host.LastEvent("Adventure_game_show"), nullptr);
+    EXPECT_EQ(host.LastEvent("Adventure_game_show")->params, (Params{{"qv_name", "1"}}));
+
+    Mgr().Start4RoundMatchGame();
+    Mgr().StartEPMiniGame();
+    EXPECT_EQ(host.banners.back(), "show:ba_001");
+    ASSERT_NE(host.LastEvent("Adventure_first_game"), nullptr);
+    EXPECT_TRUE(host.LastEvent("Adventure_first_game")->firstOnly);
+    Run(0.6f);
+    Mgr().OnEPMiniGameOver({2, 0, 1, 3});
+    ASSERT_NE(host.LastEvent("Adventure_first_gameend"), nullptr);
+    EXPECT_EQ(host.LastEvent("Adventure_first_gameend")->params, (Params{{"qv_name", "1"}}));
+
+    Mgr().ShowWinPlayer(2);
+    const auto* end = host.LastEvent("Adventure_end");
+    ASSERT_NE(end, nullptr);
+    EXPECT_FALSE(end->firstOnly);
+    EXPECT_EQ(end->params.at("qv_name"), "1");
+    EXPECT_EQ(end->params.at("number"), "1");
+    // Whole seconds since the start, as decimal text.
+    const std::string seconds = end->params.at("qv_time");
+    EXPECT_FALSE(seconds.empty());
+    EXPECT_EQ(seconds.find_first_not_of("0123456789"), std::string::npos) << seconds;
+
+    Mgr().BackHome();
+    EXPECT_EQ(host.banners.back(), "close:ba_007");
+
+    // The prize cup takes the race's banner and the home's native banner down.
+    host.banners.clear();
+    StartAtFirstTurn(ChassGameMode::PrizeCup);
+    EXPECT_EQ(host.banners, (std::vector<std::string>{"close:ba_007", "close:na_002"}));
+    EXPECT_EQ(host.LastEvent("Adventure_map_show")->params, (Params{{"number", "1002"}}));
+    EXPECT_EQ(host.LastEvent("Adventure_game_show")->params, (Params{{"qv_name", "2"}}));
 }
 
 using OpeningShowTest = PartyTest;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -86,6 +87,28 @@ struct RecordingHost : IPartyHost {
     void PlaySound(int id) override { sounds.push_back(id); }
     std::vector<int> shines;
     void ShineSquare(int index) override { shines.push_back(index); }
+    struct Event {
+        std::string name;
+        std::map<std::string, std::string> params;
+        bool firstOnly = false;
+    };
+    std::vector<Event> analytics;
+    // "show:<place>" and "close:<place>".
+    std::vector<std::string> banners;
+    void Analytics(const std::string& event, const std::map<std::string, std::string>& params,
+                   bool firstOnly) override {
+        analytics.push_back({event, params, firstOnly});
+    }
+    void BottomBanner(const std::string& place, bool show) override {
+        banners.push_back((show ? "show:" : "close:") + place);
+    }
+    void CloseNativeBanner(const std::string& place) override { banners.push_back("close:" + place); }
+    const Event* LastEvent(const std::string& name) const {
+        for (auto it = analytics.rbegin(); it != analytics.rend(); ++it) {
+            if (it->name == name) return &*it;
+        }
+        return nullptr;
+    }
     int DrawPartyGame() override { return 10001; }
     void StartMiniGame(int gameId, int mode) override {
         startedGames.push_back(gameId);

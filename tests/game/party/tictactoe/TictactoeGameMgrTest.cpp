@@ -115,6 +115,29 @@ TEST_F(TictactoeMatch, DrawClearsAfterOneSecondAndHandsTheTurnOn) {
     EXPECT_EQ(mgr.Rules().At({1, 1}), TictacMark::Red);
 }
 
+TEST_F(TictactoeMatch, AfterADrawClearsTheComputerPlaysHalfASecondLater) {
+    Start(QVPlayerType::PLAYER, false);
+    // o x o / o x x / x o o: blue places the ninth, so red moves after the clear.
+    for (auto [r, c] : {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {1, 2}, {2, 2}})
+        Tap(r, c);
+    ASSERT_EQ(mgr.Rules().Count(), 9);
+    // From here the computer plays every seat.
+    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    int frames = 0;
+    while (frames < 120 && mgr.Rules().Count() != 0) {
+        scope.headless.Frame();
+        ++frames;
+    }
+    ASSERT_EQ(mgr.Rules().Count(), 0);
+    int after = 0;
+    while (after < 120 && mgr.Rules().Count() == 0) {
+        scope.headless.Frame();
+        ++after;
+    }
+    EXPECT_NEAR(after, 30, 1) << "frames from the clear to the computer's first piece";
+    EXPECT_EQ(mgr.Rules().Count(), 1);
+}
+
 TEST_F(TictactoeMatch, ComputerTakesRedAndPersonsTapsOnItsTurnAreIgnored) {
     Start(QVPlayerType::ROBOT, true);
     EXPECT_TRUE(mgr.ComputerMovePending());

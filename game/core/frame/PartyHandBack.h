@@ -1,4 +1,4 @@
-// The way back from a party mini-game to the board for the layers below the game: the party result form
+// The way back from a party mini-game to the board, for the frame below the party: the party result form
 // hands its finishing order (first place first) to whatever the party installed.
 #pragma once
 

@@ -1,0 +1,65 @@
+// Building the roster from the mode, the party and autoplay.
+#include "game/core/match/SeatRoster.h"
+
+#include <algorithm>
+
+namespace QV::Main {
+
+namespace {
+bool autoplayAllSeats = false;
+const Seat kEmptySeat{};
+}  // namespace
+
+void SeatRoster::SetAutoplay(bool on) {
+    autoplayAllSeats = on;
+}
+
+bool SeatRoster::Autoplay() {
+    return autoplayAllSeats;
+}
+
+SeatRoster SeatRoster::Build(const RosterSetup& setup) {
+    SeatRoster roster;
+    roster.mode_ = setup.mode;
+    const bool twoVsTwo = setup.mode == QVPlayerType::TWOPLAYERVS;
+    int seats = std::clamp(setup.gameSeats, 0, kMaxSeats);
+    int people = twoVsTwo ? kMaxSeats : static_cast<int>(setup.mode);
+    if (setup.party.InParty()) {
+        if (setup.party.PlayerNum > 0) seats = std::min(seats, setup.party.PlayerNum);
+        if (setup.party.HumanPlayerNum > 0) people = setup.party.HumanPlayerNum;
+        // Without bots the party has only its people.
+        if (!setup.party.PlayWithBot) seats = std::min(seats, people);
+    }
+    roster.count_ = seats;
+    for (int s = 0; s < seats; ++s) {
+        Seat& seat = roster.seats_[static_cast<size_t>(s)];
+        seat.personSeat = s < people;
+        seat.driver = seat.personSeat && !setup.autoplay ? SeatDriver::Person : SeatDriver::Computer;
+        seat.level = setup.level;
+        seat.team = twoVsTwo ? setup.twoVsTwoTeams[static_cast<size_t>(s)] : s;
+        seat.inPlay = true;
+    }
+    return roster;
+}
+
+const Seat& SeatRoster::At(int seat) const {
+    if (seat < 0 || seat >= kMaxSeats) return kEmptySeat;
+    return seats_[static_cast<size_t>(seat)];
+}
+
+int SeatRoster::InPlayCount() const {
+    return static_cast<int>(std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.inPlay; }));
+}
+
+bool SeatRoster::SetOut(int seat) {
+    if (seat < 0 || seat >= kMaxSeats || !seats_[static_cast<size_t>(seat)].inPlay) return false;
+    seats_[static_cast<size_t>(seat)].inPlay = false;
+    return true;
+}
+
+int SeatRoster::PersonCount() const {
+    return static_cast<int>(
+        std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.personSeat; }));
+}
+
+}  // namespace QV::Main
