@@ -3,8 +3,6 @@
 // up, draws above them, takes in every flight's coins, and slides out when the last of them goes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -41,13 +39,6 @@ int LastDrawnIndex(const std::string& part) {
     return last;
 }
 
-void SavePng(ShellScope& scope, const std::string& name) {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::filesystem::path dir = ec ? std::filesystem::temp_directory_path() : exe.parent_path();
-    scope.offscreen->SavePNG((dir / (name + ".png")).string());
-}
-
 TEST(CoinCounter, ShowsTheBalanceOnHomeTheShopAndTheCoinOffersAndCountsInEveryFlight) {
     ShellScope scope("coin-counter");
     scope.SetUpShop(173);
@@ -68,13 +59,13 @@ TEST(CoinCounter, ShowsTheBalanceOnHomeTheShopAndTheCoinOffersAndCountsInEveryFl
     EXPECT_GT(at.y, 600.0f);
     EXPECT_LT(at.y, 720.0f);
     EXPECT_GT(LastDrawnIndex("CoinContent/Bg/CoinNum"), LastDrawnIndex("HomeForm"));
-    SavePng(scope, "coin_counter_home");
+    scope.SavePng("coin_counter_home");
 
     ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::ShopForm).has_value());
     scope.h.Seconds(0.5f);
     EXPECT_TRUE(CounterShown()) << "the shop shows the balance";
     EXPECT_GT(LastDrawnIndex("CoinContent/Bg/CoinNum"), LastDrawnIndex("ShopForm"));
-    SavePng(scope, "coin_counter_shop");
+    scope.SavePng("coin_counter_shop");
 
     ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::AdsToReceiveForm).has_value());
     scope.h.Seconds(0.5f);
