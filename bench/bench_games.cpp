@@ -1,7 +1,8 @@
 // One frame mid-match of every built game of the registry, headless on the 1/60 s step, at the player mode
 // with the most seats its catalogue row offers, every seat played by the computer. The game boots as the
 // frame's tests boot it (the game fixture); frames are timed from the middle of a match on, and a match that
-// ends is restarted and played to its middle outside the timing.
+// ends is restarted and played to its middle outside the timing. Each case also counts the heap allocations
+// of its timed frames.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchAlloc.h"
 #include "engine/core/Log.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
@@ -97,7 +100,7 @@ int StartMidMatch(GameFrameFixture& f, const GameCase& c) {
 void BM_GameFrame(benchmark::State& state, GameCase c) {
     engine::Log::SetEchoLevel(engine::LogType::Error);
     auto f = std::make_unique<GameFrameFixture>(7);
-    QV::Main::ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    QV::Main::SeatRoster::SetAutoplay(true);
     const int length = StartMidMatch(*f, c);
     if (length < 0) {
         state.SkipWithError("the match did not start");
@@ -108,8 +111,13 @@ void BM_GameFrame(benchmark::State& state, GameCase c) {
         return;
     }
     int restarts = 0;
+    long long allocations = 0;
+    long long frames = 0;
     for (auto _ : state) {
+        const long long before = benchalloc::Count();
         f->Step(1);
+        allocations += benchalloc::Count() - before;
+        ++frames;
         if (f->IsOpen(kEnd)) {
             state.PauseTiming();
             IntoNextMatch(*f, c, length);
@@ -120,6 +128,8 @@ void BM_GameFrame(benchmark::State& state, GameCase c) {
     state.counters["match_frames"] = length;
     state.counters["seats"] = c.seats;
     state.counters["restarts"] = restarts;
+    // Heap allocations of the timed frames only (restarts excluded).
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     f.reset();
 }
 

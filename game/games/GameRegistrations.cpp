@@ -5,10 +5,15 @@
 #include "game/party/party/PartyRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
+#include "game/arcade/dynamite/DynamiteRegistration.h"
+#include "game/arcade/chickens/ChickensRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
 #include "game/arcade/rotatehammer/RotateHammerRegistration.h"
 #include "game/arcade/fruitrob/FruitrobRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
+#include "game/racing/crossroad/CrossRoadRegistration.h"
+#include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
+#include "game/racing/nonstop/NonStopRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
@@ -24,11 +29,16 @@ void RegisterGames() {
     RegisterLudo();
     RegisterCutFruit();
     RegisterFruitrob();
+    RegisterChickens();
     RegisterSingleRace();
     RegisterSkateboardContests();
     RegisterGunslingerDuel();
     RegisterTank();
     RegisterRotateHammer();
+    RegisterCrossRoad();
+    RegisterExtremeDodge();
+    RegisterNonStop();
+    RegisterDynamite();
 }
 
 }  // namespace QV::Main

@@ -217,7 +217,33 @@ def fruit_grab():
           ]))
 
 
-GAMES = {"fruitgrab": fruit_grab}
+# ---- chicken round-up
+
+CH = "Modules/GameChickens/Atlas/GameChickens.spriteatlas"
+CH_UI = "UI/GameChickens/Atlas/GameChickens.spriteatlas"
+
+
+def chickens():
+    write("Entities/Chickens/Farm.prefab",
+          obj("Farm", children=[obj("Yard", (0, 0, 0), [sprite(f"{CH}/chickens_farm", 0)], scale=(1.44, 1.44, 1))]))
+    burst = obj("ptc_catch", (0, 0.3, 0), [{"type": "ParticleSystem", "loop": False, "duration": 0.2,
+                                            "startLifetime": 0.5, "startSpeed": 3.0, "startSize": 0.14,
+                                            "startColor": "#FFF6E0", "emissionRate": 0, "burstCount": 16,
+                                            "playOnAwake": False, "sortingOrder": 19}])
+    write("Entities/Chickens/Player.prefab",
+          obj("Player", children=fat_boy([burst], f"{CH}/chickens_shadow")))
+    write("Entities/Chickens/Chicken.prefab",
+          obj("Chicken", children=[obj("Shadow", (0, -0.26, 0), [sprite(f"{CH}/chicken_shadow", 2)]),
+                                   obj("body", (0, 0, 0), [sprite(f"{CH}/chicken", 12)])]))
+    write("UI/GameChickens/Prefabs/QVChickensGameForm.prefab",
+          form("QVChickensGameForm", "QVChickensGameForm_Russian", [
+              node("BgImage", rect(stretch=True), None,
+                   [joysticks(), score_panels(), clocks(CH_UI, "chickens_clock", first="60")]),
+              center(),
+          ]))
+
+
+GAMES = {"fruitgrab": fruit_grab, "chickens": chickens}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or GAMES:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -30,9 +31,7 @@ void ChickensRules::Start(std::uint32_t seed, int seats, const std::array<Driver
         c.pos = random_.InsideUnitCircle() * 2.0f;
         c.facing = FatBoyMotion::FacingOf(random_.OnUnitCircle());
     }
-    elapsed_ = 0.0f;
-    secondTimer_ = 0.0f;
-    secondsLeft_ = kMatchSeconds;
+    clock_.Start(static_cast<float>(kMatchSeconds));
     caged_ = 0;
 }
 
@@ -48,7 +47,7 @@ void ChickensRules::AddScore(int seat, int points) {
     if (seat < 0 || seat >= seats_) return;
     Player& p = players_[static_cast<size_t>(seat)];
     p.score += points;
-    p.caughtTime = std::nearbyint(elapsed_ * 1000.0f) / 1000.0f;
+    p.caughtTime = std::nearbyint(clock_.Elapsed() * 1000.0f) / 1000.0f;
 }
 
 namespace {
@@ -162,17 +161,14 @@ int ChickensRules::RandomUncaged() {
 void ChickensRules::Step(float dt, const std::array<Vector2, kSeats>& sticks) {
     events_.clear();
     if (Over()) return;
-    elapsed_ += dt;
+    const int shown = clock_.ShownSeconds();
+    const bool expired = clock_.Tick(dt);
     StepPlayers(dt, sticks);
     StepChickens(dt);
     Contacts();
-    secondTimer_ += dt;
-    while (secondTimer_ >= 1.0f - 1e-4f && secondsLeft_ > 0 && !RunOutOfChik()) {
-        secondTimer_ -= 1.0f;
-        --secondsLeft_;
-        events_.push_back({EventKind::Second, -1, -1, -1});
-        if (secondsLeft_ <= 0) events_.push_back({EventKind::TimeUp, -1, -1, -1});
-    }
+    if (RunOutOfChik()) clock_.Stop();
+    if (clock_.ShownSeconds() != shown) events_.push_back({EventKind::Second, -1, -1, -1});
+    if (expired) events_.push_back({EventKind::TimeUp, -1, -1, -1});
 }
 
 void ChickensRules::StepPlayers(float dt, const std::array<Vector2, kSeats>& sticks) {
@@ -289,19 +285,10 @@ void ChickensRules::Contacts() {
 }
 
 std::uint64_t ChickensRules::Hash() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
-    for (const Player& p : players_) {
-        mix(std::lround(p.body.pos.x * 1000.0f));
-        mix(std::lround(p.body.pos.y * 1000.0f));
-        mix(p.score);
-    }
-    for (const Chicken& c : chickens_) {
-        mix(std::lround(c.pos.x * 1000.0f));
-        mix(static_cast<int>(c.state));
-    }
-    mix(secondsLeft_);
-    return h;
+    StateHash h;
+    for (const Player& p : players_) h.Add(p.body.pos).Add(p.score).Add(p.held);
+    for (const Chicken& c : chickens_) h.Add(c.pos).Add(c.state);
+    return h.Add(clock_.TimeLeft()).Add(caged_).Add(random_).Value();
 }
 
 }  // namespace QV::Main

@@ -9,6 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/math/Vector2.h"
+#include "game/core/match/MatchClock.h"
 #include "game/core/pieces/FatBoyMotion.h"
 
 namespace QV::Main {
@@ -31,8 +32,9 @@ public:
     static constexpr float kHandReach = 0.8f;
     static constexpr float kPickDistance = 0.9f;
     static constexpr float kDoorReach = 0.6f;
-    static constexpr float kCageRadius = 1.6f;
-    static constexpr float kCageWalk = 1.3f;
+    static constexpr float kCageRadius = 1.55f;
+    // Caged chickens walk on this circle round the pen's middle, well inside its fence.
+    static constexpr float kCageWalk = 1.2f;
     // The yard's fence.
     static constexpr float kYardHalfWidth = 7.2f;
     static constexpr float kYardHalfHeight = 4.1f;
@@ -41,8 +43,8 @@ public:
         engine::Vector2{3.97f, -1.8f}, engine::Vector2{-3.95f, 1.83f}, engine::Vector2{-3.83f, -1.84f},
         engine::Vector2{3.94f, 1.84f}};
     static constexpr std::array<engine::Vector2, 4> kCageCentres{
-        engine::Vector2{5.5f, -2.55f}, engine::Vector2{-5.5f, 2.55f}, engine::Vector2{-5.5f, -2.55f},
-        engine::Vector2{5.5f, 2.55f}};
+        engine::Vector2{5.45f, -2.45f}, engine::Vector2{-5.45f, 2.45f}, engine::Vector2{-5.45f, -2.45f},
+        engine::Vector2{5.45f, 2.45f}};
     static constexpr std::array<engine::Vector2, 4> kSpawnPos{
         engine::Vector2{2.8f, -1.6f}, engine::Vector2{-2.8f, 1.6f}, engine::Vector2{-2.8f, -1.6f},
         engine::Vector2{2.8f, 1.6f}};
@@ -111,9 +113,10 @@ public:
     const std::vector<Chicken>& Chickens() const { return chickens_; }
     Chicken& ChickenAt(int i) { return chickens_[static_cast<size_t>(i)]; }
     int Caged() const { return caged_; }
-    int SecondsLeft() const { return secondsLeft_; }
-    float Elapsed() const { return elapsed_; }
-    bool Over() const { return secondsLeft_ <= 0 || RunOutOfChik(); }
+    int SecondsLeft() const { return clock_.ShownSeconds(); }
+    float Elapsed() const { return clock_.Elapsed(); }
+    bool Over() const { return clock_.Expired() || RunOutOfChik(); }
+    const MatchClock& Clock() const { return clock_; }
     std::uint64_t Hash() const;
 
 private:
@@ -132,9 +135,7 @@ private:
     std::vector<Event> events_;
     std::vector<int> candidates_;
     BodyContacts contacts_;
-    float elapsed_ = 0.0f;
-    float secondTimer_ = 0.0f;
-    int secondsLeft_ = kMatchSeconds;
+    MatchClock clock_;
     int caged_ = 0;
 };
 

@@ -75,7 +75,6 @@ void FruitrobPlayerEntity_Russian::OnShow(const std::any& userData) {
     FatBoyEntity_Russian::OnShow(userData);
     data = dynamic_cast<FruitrobPlayerEntityData_Russian*>(GetEntityData());
     stunShown = false;
-    running = false;
     if (m_StunEff) m_StunEff->SetActive(false);
     AnimHold(false);
     AnimStop();
@@ -105,8 +104,6 @@ void FruitrobPlayerEntity_Russian::RemoveFruits() {
 }
 
 void FruitrobPlayerEntity_Russian::Follow(const FruitrobRules::Player& player, bool playing, float dt) {
-    const engine::Vector2 at = player.body.pos;
-    transform().SetPosition({at.x, at.y, 0.0f});
     AnimHold(player.held > 0);
     const bool stunned = player.stunLeft > 0.0f;
     if (m_StunEff) {
@@ -115,20 +112,7 @@ void FruitrobPlayerEntity_Russian::Follow(const FruitrobRules::Player& player, b
         if (stunned) m_StunEff->transform().Rotate({0.0f, 0.0f, -360.0f / FruitrobRules::kStunTime * dt});
     }
     stunShown = stunned;
-    const bool run = playing && !stunned && player.body.moving;
-    if (run) {
-        AnimRun();
-        // The figure faces the screen; it looks the way it runs.
-        const float side = player.body.Up().x;
-        if (std::fabs(side) > 0.2f) {
-            engine::Vector3 scale = transform().LocalScale();
-            scale.x = std::fabs(scale.x) * (side < 0.0f ? -1.0f : 1.0f);
-            transform().SetLocalScale(scale);
-        }
-    } else if (running || !playing) {
-        AnimStop();
-    }
-    running = run;
+    FollowMotion(player.body, playing && !stunned && player.body.moving);
 }
 
 void FruitrobPlayerEntity_Russian::PlayCatch() {

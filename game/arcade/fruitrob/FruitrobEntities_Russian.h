@@ -57,7 +57,6 @@ private:
     engine::Handle<engine::GameObject> m_StunEff;
     engine::Handle<engine::ParticleSystem> m_Eff;
     bool stunShown = false;
-    bool running = false;
 };
 
 class FruitrobFruitEntity_Russian : public Entity {

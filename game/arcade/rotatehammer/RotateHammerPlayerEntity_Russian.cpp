@@ -43,6 +43,11 @@ void RotateHammerPart_Russian::OnTriggerEnter2D(engine::Collider2D& other) {
     }
 }
 
+void RotateHammerPart_Russian::OnTriggerStay2D(engine::Collider2D& other) {
+    if (owner != nullptr && !isHammer && other.gameObject().CompareTag(Constant::Tag::EnemySpeaceWar))
+        owner->OnBodyTouched(other);
+}
+
 int RotateHammerPart_Russian::OwnerOf(const engine::Collider2D& collider) {
     const auto* part = collider.gameObject().GetComponent<RotateHammerPart_Russian>();
     return part != nullptr && part->owner != nullptr ? part->owner->Seat() : -1;

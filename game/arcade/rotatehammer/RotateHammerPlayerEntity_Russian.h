@@ -30,6 +30,8 @@ public:
         : engine::Behaviour(other), isHammer(other.isHammer) {}
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    // A body still on a pickup when the match starts takes it then.
+    void OnTriggerStay2D(engine::Collider2D& other) override;
     // The seat of the car a collider belongs to, or -1.
     static int OwnerOf(const engine::Collider2D& collider);
 

@@ -1,6 +1,8 @@
 // The shared actor: parts, colours, hat, moves and knock-back.
 #include "game/core/pieces/FatBoyEntity_Russian.h"
 
+#include <cmath>
+
 #include <array>
 
 #include "engine/core/Time.h"
@@ -135,6 +137,21 @@ bool FatBoyEntity_Russian::BeginMove(engine::Vector2 direction) {
     }
     AnimRun();
     return true;
+}
+
+void FatBoyEntity_Russian::FollowMotion(const FatBoyMotion& motion, bool run) {
+    transform().SetPosition({motion.pos.x, motion.pos.y, transform().Position().z});
+    if (!run) {
+        AnimStop();
+        return;
+    }
+    AnimRun();
+    const float side = motion.Up().x;
+    if (std::fabs(side) > 0.2f) {
+        engine::Vector3 scale = transform().LocalScale();
+        scale.x = std::fabs(scale.x) * (side < 0.0f ? -1.0f : 1.0f);
+        transform().SetLocalScale(scale);
+    }
 }
 
 void FatBoyEntity_Russian::AnimRun() {

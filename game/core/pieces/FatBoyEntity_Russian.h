@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/Entity.h"
+#include "game/core/pieces/FatBoyMotion.h"
 
 namespace QV::Main {
 
@@ -39,6 +40,9 @@ public:
     void AnimStop();
     // The run clip with the hands holding or swinging, for a game that places the body itself.
     void AnimRun();
+    // Shows a body whose rules move it: placed there, running or standing, looking left or right the way
+    // it runs (the figure faces the screen).
+    void FollowMotion(const FatBoyMotion& motion, bool run);
     void AnimDead();
 
     bool IsColing() const { return isColing; }

@@ -1,4 +1,5 @@
 // A party from the command line, and its autoplay result.
+#include "game/core/match/SeatRoster.h"
 #include "game/party/party/PartyLauncher.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/procedure/ProcedureMenu.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/party/hud/QVChessPartyGameForm_Russian.h"
 #include "game/party/hud/QVPrizeCupGameForm_Russian.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
@@ -26,6 +28,7 @@ PartyLauncher* PartyLauncher::Attach(ChassGameMode mode, int people, bool autopl
     launcher->mode_ = mode;
     launcher->people_ = std::clamp(people, 1, 4);
     launcher->autoplay_ = autoplay;
+    GameRuningTimeData_Russian::Instance().OpensDirectly = true;
     return launcher;
 }
 
@@ -63,7 +66,7 @@ void PartyLauncher::Update() {
             return;
         started_ = true;
         if (autoplay_) {
-            ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+            SeatRoster::SetAutoplay(true);
             PartyStage_Russian::SetAutoplay(true);
         }
         PartyStage_Russian::Ensure();

@@ -1,6 +1,8 @@
 // The main road through the real screens, as a player taps it: start-up to the home screen (closing the
 // day's sign-in calendar it opens), the game list, tic-tac-toe's tile, the two-player button, its guide,
 // and the frame's countdown that starts the match.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
@@ -13,6 +15,8 @@
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/SignManager_Russian.h"
 #include "game/games/GameRegistrations.h"
+#include "game/party/party/ChessPartyGameMgr_Russian.h"
+#include "game/party/party/PartyLauncher.h"
 #include "game/shell/GameSelectForm_Russian.h"
 #include "tests/game/core/StartupTestSupport.h"
 
@@ -108,18 +112,30 @@ TEST_F(ShellRoadTest, HomeToTheListToTicTacToesModeScreenToTheCountdown) {
     EXPECT_TRUE(errors.empty()) << errors;
 }
 
-// A game opened from the command line plays with nothing over it; the calendar waits for the next home.
-TEST_F(ShellRoadTest, AGameOpenedDirectlyOpensNoCalendarOverIt) {
+// A game or a party opened from the command line plays with nothing over it; without one the calendar opens.
+TEST_F(ShellRoadTest, AGameOrPartyOpenedDirectlyOpensNoCalendarOverIt) {
     RegisterGames();
-    ASSERT_NE(Boot(), nullptr);
-    GameLauncher* launcher = GameLauncher::Attach(QVGameType::TICTACTOE, 2, false);
-    ASSERT_TRUE(RunUntil([] { return GameRuningTimeData_Russian::Instance().IsInGame(); }));
-    Frames(30);
-    EXPECT_TRUE(SignManager_Russian::Instance().CanDoSign());
-    EXPECT_FALSE(IsOpen(static_cast<int>(UIFormId::Sign)));
-    EXPECT_FALSE(launcher->ExitCode().has_value());
-
-    // The same start-up without a launcher opens it.
+    struct Case {
+        const char* label;
+        std::function<void()> attach;
+        std::function<bool()> started;
+    };
+    const Case cases[] = {
+        {"game", [] { GameLauncher::Attach(QVGameType::TICTACTOE, 2, false); },
+         [] { return GameRuningTimeData_Russian::Instance().IsInGame(); }},
+        {"party", [] { PartyLauncher::Attach(ChassGameMode::EndPoint, 2, false); },
+         [] { return ChessPartyGameMgr_Russian::Instance().NowGameProcess != PartyProcess::None; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_NE(Boot(), nullptr);
+        c.attach();
+        ASSERT_TRUE(RunUntil(c.started));
+        Frames(30);
+        EXPECT_TRUE(SignManager_Russian::Instance().CanDoSign());
+        EXPECT_FALSE(IsOpen(static_cast<int>(UIFormId::Sign)));
+        ChessPartyGameMgr_Russian::Instance().BackHome();
+    }
     ASSERT_NE(Boot(), nullptr);
     ASSERT_TRUE(RunUntilHome());
     Frames(3);

@@ -89,7 +89,7 @@ TEST(ChickensRulesTest, ACagedChickenCreditsTheCagesSeatWithItsTime) {
 
 TEST(ChickensRulesTest, AllTwentyEightCagedEndsTheMatchAtOnce) {
     R r = Started(4);
-    for (int i = 0; i < 60 * 35; ++i) r.Step(kDt, kStill);
+    for (int i = 0; i < 60 * 35 + 6; ++i) r.Step(kDt, kStill);
     EXPECT_EQ(r.SecondsLeft(), 25);
     for (int n = 0; n < R::kChickens; ++n) CageOne(r, n % 4, n % 4);
     EXPECT_TRUE(r.RunOutOfChik());

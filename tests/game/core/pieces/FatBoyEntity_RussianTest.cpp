@@ -57,6 +57,28 @@ protected:
     engine::GameObject* other = nullptr;
 };
 
+TEST_F(FatBoyTest, FollowsARulesBodyRunningOrStandingAndLooksTheWayItRuns) {
+    struct Case {
+        float facing;
+        bool run;
+        const char* clip;
+        float scaleX;
+    } cases[] = {{90.0f, true, "run", -1.0f},   // running to the left
+                 {-90.0f, true, "run", 1.0f},   // to the right
+                 {0.0f, true, "run", 1.0f},     // straight up keeps the last side
+                 {-90.0f, false, "stop", 1.0f}};
+    for (const Case& c : cases) {
+        QV::Main::FatBoyMotion m;
+        m.pos = {1.5f, -2.0f};
+        m.facing = c.facing;
+        actor->FollowMotion(m, c.run);
+        h.Frame();
+        EXPECT_EQ(actor->transform().Position(), Vector3(1.5f, -2.0f, 0.0f));
+        EXPECT_TRUE(actor->BodyAnimation()->IsPlaying(c.clip)) << c.clip;
+        EXPECT_EQ(actor->transform().LocalScale().x, c.scaleX) << c.facing;
+    }
+}
+
 TEST_F(FatBoyTest, MovesAlongTheDirectionScaledByItsLength) {
     actor->MovePlayer(Vector2(0, 0), 6.0f);
     EXPECT_EQ(actor->transform().Position(), Vector3::zero());

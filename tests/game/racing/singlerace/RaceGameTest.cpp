@@ -15,6 +15,7 @@
 #include "framework/core/PartyProcess.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/pieces/controls/AniControls_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
@@ -40,7 +41,7 @@ protected:
     RaceGameMgr_Russian& mgr = RaceGameMgr_Russian::Instance();
 
     void TearDown() override {
-        ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+        SeatRoster::SetAutoplay(false);
         PartyStateQuery::Uninstall();
     }
     RaceCarEntity_Russian* Car(int seat) {
@@ -301,7 +302,7 @@ TEST_F(RaceGame, ComputerCarsRaceToTheEndFormAtEachLevel) {
         GameFrameFixture f(60 + static_cast<int>(level));
         testsupport::LogCapture log;
         GameRuningTimeData_Russian::Instance().SetCurrentAILevel(level);
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         Enter(f, QVPlayerType::ROBOT);
         ASSERT_TRUE(f.PlayCountdown());
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 240));
@@ -316,7 +317,7 @@ TEST_F(RaceGame, ComputerCarsRaceToTheEndFormAtEachLevel) {
 TEST_F(RaceGame, AgainDealsNewLanesAndExitTearsDown) {
     GameFrameFixture f(37);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     Enter(f, QVPlayerType::ROBOT);
     ASSERT_TRUE(f.SkipCountdown());
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 240));
