@@ -322,7 +322,7 @@ TEST_F(PartyScreens, PawnsComeBackOnTheBoardAfterEveryMiniGameInBothModes) {
             PreferenceExtension::Store().SetInt(GameGuide_Russian::GuideKey(*info, map != nullptr ? map->EntityID : 0),
                                                 1);
         }
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         PartyStage_Russian::SetAutoplay(true);
         PlayerData& player = *GameRuningTimeData_Russian::Instance().PlayerData;
         player.SetHasRate(1);
