@@ -5,6 +5,8 @@
 #include "game/party/party/PartyRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
+#include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
+#include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
 #include "game/arcade/chickens/ChickensRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
@@ -33,6 +35,8 @@ void RegisterGames() {
     RegisterTank();
     RegisterRotateHammer();
     RegisterDynamite();
+    RegisterDucksToWater();
+    RegisterBrokenPlatforms();
 }
 
 }  // namespace QV::Main
