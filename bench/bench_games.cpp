@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
@@ -99,7 +100,7 @@ int StartMidMatch(GameFrameFixture& f, const GameCase& c) {
 void BM_GameFrame(benchmark::State& state, GameCase c) {
     engine::Log::SetEchoLevel(engine::LogType::Error);
     auto f = std::make_unique<GameFrameFixture>(7);
-    QV::Main::ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    QV::Main::SeatRoster::SetAutoplay(true);
     const int length = StartMidMatch(*f, c);
     if (length < 0) {
         state.SkipWithError("the match did not start");

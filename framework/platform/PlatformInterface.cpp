@@ -1,6 +1,7 @@
 // The editor simulation: advertisement answers after 0.01 s, simulated login, configuration channel.
 #include "framework/platform/PlatformInterface.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/core/GameEntryBase.h"
@@ -112,10 +113,19 @@ void PlatformInterface::OnEventCount(std::string_view eventName, std::string_vie
     Note({"event", std::string(eventName), std::string(paramJson)});
 }
 
-bool PlatformInterface::AnswerHeldVideo(bool rewarded) {
-    if (heldVideos_.empty()) return false;
-    QVAdData answer = heldVideos_.front();
-    heldVideos_.erase(heldVideos_.begin());
+std::size_t PlatformInterface::HeldVideoCount(std::string_view placeId) const {
+    std::size_t count = 0;
+    for (const QVAdData& held : heldVideos_) count += held.mPlaceId == placeId ? 1 : 0;
+    return count;
+}
+
+bool PlatformInterface::AnswerHeldVideo(bool rewarded, std::string_view placeId) {
+    const auto it = std::find_if(heldVideos_.begin(), heldVideos_.end(), [placeId](const QVAdData& held) {
+        return placeId.empty() || held.mPlaceId == placeId;
+    });
+    if (it == heldVideos_.end()) return false;
+    QVAdData answer = *it;
+    heldVideos_.erase(it);
     answer.mStatus = rewarded ? CallBackStatus::CALL_SUCCESS : CallBackStatus::CALL_FALIED;
     Report("OnVideoAdReward", answer.ToJson());
     return true;
@@ -141,6 +151,11 @@ void PlatformInterface::CloseConfigAd(std::string_view adParamJson) {
 }
 
 void PlatformInterface::DelayedShow(AdsType type, std::string placeId) {
+    // A held video is on screen at once and waits there for its answer.
+    if (holdVideos_ && IsVideoType(type)) {
+        ShowAdByUI(QVAdData(type, placeId, CallBackStatus::CALL_AD_SHOW));
+        return;
+    }
     if (IsBannerType(type) && !CheckAd(type, placeId)) {
         // Only the latest show of a banner kind that is not ready yet stays pending.
         if (const auto it = doAdShowTimers_.find(type); it != doAdShowTimers_.end()) {

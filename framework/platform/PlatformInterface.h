@@ -103,9 +103,11 @@ public:
     void ClearSimulatedCalls() { calls_.clear(); }
     // While held, a video (rewarded or interstitial) waits for AnswerHeldVideo instead of answering itself.
     void HoldVideoAnswers(bool hold) { holdVideos_ = hold; }
-    // Answers the oldest held video, rewarded or failed; false when none waits.
-    bool AnswerHeldVideo(bool rewarded);
+    // Answers the oldest held video (of that place when one is given), rewarded or failed; false when none
+    // waits.
+    bool AnswerHeldVideo(bool rewarded, std::string_view placeId = {});
     std::size_t HeldVideoCount() const { return heldVideos_.size(); }
+    std::size_t HeldVideoCount(std::string_view placeId) const;
     bool CanShowVideoView() const { return canShowVideoView_; }
     bool CanShowBannerView() const { return canShowBannerView_; }
 

@@ -13,6 +13,9 @@
 #include "game/arcade/rotatehammer/RotateHammerRegistration.h"
 #include "game/arcade/fruitrob/FruitrobRegistration.h"
 #include "game/party/tictactoe/TictactoeRegistration.h"
+#include "game/racing/crossroad/CrossRoadRegistration.h"
+#include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
+#include "game/racing/nonstop/NonStopRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
@@ -34,6 +37,9 @@ void RegisterGames() {
     RegisterGunslingerDuel();
     RegisterTank();
     RegisterRotateHammer();
+    RegisterCrossRoad();
+    RegisterExtremeDodge();
+    RegisterNonStop();
     RegisterDynamite();
     RegisterDucksToWater();
     RegisterBrokenPlatforms();

@@ -86,28 +86,12 @@ void ShowAdNotReady() {
     Open(UIFormId::MsgDialog, Localized("SHOP.ADLOADING"));
 }
 
-namespace {
-RewardVideoHook& Hook() {
-    static RewardVideoHook hook;
-    return hook;
-}
-}  // namespace
-
-void SetRewardVideoHook(RewardVideoHook hook) {
-    Hook() = std::move(hook);
-}
-
 bool RewardVideoOnScreen() {
-    if (Hook().show) return Hook().onScreen && Hook().onScreen();
     const PlatformComponent* platform = GameEntry::Platform();
     return platform != nullptr && platform->IsShowingAd();
 }
 
 void ShowRewardVideo(AdAnswer answer) {
-    if (Hook().show) {
-        Hook().show(std::move(answer));
-        return;
-    }
     PlatformComponent* platform = GameEntry::Platform();
     if (platform == nullptr) {
         if (answer) answer(CallBackStatus::CALL_FALIED);

@@ -50,12 +50,5 @@ using AdAnswer = std::function<void(CallBackStatus)>;
 void ShowRewardVideo(AdAnswer answer);
 // Whether a rewarded advertisement is on screen now (the platform's showing flag).
 bool RewardVideoOnScreen();
-// Tests take the requests (and answer them when they like) and say whether the video shows; an empty
-// show puts the platform back.
-struct RewardVideoHook {
-    std::function<void(AdAnswer)> show;
-    std::function<bool()> onScreen;
-};
-void SetRewardVideoHook(RewardVideoHook hook);
 
 }  // namespace QV::Main::Shell

@@ -71,7 +71,6 @@ void GameHarness::ResetProcessState() {
     QV::UIExtension::Init();
     QV::UIExtension::SetPartyPhaseQuery({});
     QV::Main::PartyStateQuery::Uninstall();
-    QV::Main::ZQGameMgrBase_Russian::AutoplayAllSeats = false;
     QV::Main::SeatRoster::SetAutoplay(false);
     QV::UIUtils::CleanCache();
     QV::QVDictionaryData::ResetInstance();

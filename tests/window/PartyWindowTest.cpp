@@ -20,6 +20,7 @@
 #include "engine/platform/WindowBackend.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/entry/GameStartup.h"
 #include "game/core/frame/GameLauncher.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
@@ -270,7 +271,7 @@ protected:
     }
     void TearDown() override {
         PartyStage_Russian::SetAutoplay(false);
-        ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+        SeatRoster::SetAutoplay(false);
         Mgr().SetHost(nullptr);
         Mgr().ResetState();
     }

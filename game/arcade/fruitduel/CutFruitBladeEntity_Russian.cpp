@@ -78,26 +78,12 @@ void CutFruitBladeEntity_Russian::Shake() {
     if (engine::Animation* a = anim.Get()) a->Play("BladeShake");
 }
 
-void CutFruitBladeEntity_Russian::AddScore() {
-    if (data == nullptr) return;
-    CutFruitGameMgr_Russian& mgr = CutFruitGameMgr_Russian::Instance();
-    if (data->m_PlayerId == PlayerId::Player2) {
-        mgr.SetRedScore(mgr.RedScore() + 1);
-    } else if (data->m_PlayerId == PlayerId::Player1) {
-        mgr.SetBlueScore(mgr.BlueScore() + 1);
-    }
-    mgr.UpdateScore();
+void CutFruitBladeEntity_Russian::ReportFruitCut() {
+    if (data != nullptr) CutFruitGameMgr_Russian::Instance().OnFruitCut(data->m_PlayerId);
 }
 
-void CutFruitBladeEntity_Russian::DeScore() {
-    if (data == nullptr) return;
-    CutFruitGameMgr_Russian& mgr = CutFruitGameMgr_Russian::Instance();
-    if (data->m_PlayerId == PlayerId::Player2) {
-        mgr.SetRedScore(CutFruitRules::AfterBomb(mgr.RedScore()));
-    } else if (data->m_PlayerId == PlayerId::Player1) {
-        mgr.SetBlueScore(CutFruitRules::AfterBomb(mgr.BlueScore()));
-    }
-    mgr.UpdateScore();
+void CutFruitBladeEntity_Russian::ReportBombCut() {
+    if (data != nullptr) CutFruitGameMgr_Russian::Instance().OnBombCut(data->m_PlayerId);
 }
 
 }  // namespace QV::Main

@@ -25,8 +25,9 @@ public:
     void Cut();
     // The knock-back off the bowling ball.
     void Shake();
-    void AddScore();
-    void DeScore();
+    // Reports to the manager, which scores: this blade cut the fruit, or the bomb.
+    void ReportFruitCut();
+    void ReportBombCut();
     void ChangeRender();
 
     CutFruitBladeEntityData_Russian* Data() const { return data; }

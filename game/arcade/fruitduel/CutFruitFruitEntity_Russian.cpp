@@ -194,7 +194,7 @@ void CutFruitFruitEntity_Russian::Cuted(int id) {
         }
         CutedFeuit(cutter, flyPoint);
     } else if (isBomb) {
-        if (blade != nullptr) blade->DeScore();
+        if (blade != nullptr) blade->ReportBombCut();
         mgr.CreateBoom(transform().Position());
         SetFacesActive(false);
         isCuting = true;
@@ -235,7 +235,7 @@ void CutFruitFruitEntity_Russian::CutedFeuit(CutFruitBladeEntityData_Russian* bl
     }
     PlayFrameSound(SoundType::Game_CutFruit_OK);
     if (blade == nullptr) return;
-    if (CutFruitBladeEntity_Russian* view = blade->Entity()) view->AddScore();
+    if (CutFruitBladeEntity_Russian* view = blade->Entity()) view->ReportFruitCut();
     if (blade->m_PlayerId != PlayerId::Player1 && blade->m_PlayerId != PlayerId::Player2) return;
     const engine::Color light =
         ColorUtils::TryParseHtmlString(blade->m_PlayerId == PlayerId::Player1 ? "#70D8FF" : "#FF7270");

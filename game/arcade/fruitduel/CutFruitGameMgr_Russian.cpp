@@ -18,6 +18,7 @@
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/ShopManager_Russian.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -33,16 +34,6 @@ const QVShopInfo* GoodsOfEntity(int entityId) {
 }
 
 }  // namespace
-
-static void SendRestartEvents() {
-    AnalyticsBase* analytics = GameEntry::Analytics();
-    if (analytics == nullptr) return;
-    const auto& state = GameRuningTimeData_Russian::Instance();
-    const int playerType = static_cast<int>(state.CurrentPlayerType);
-    AnalyticsExtension::SendGameEvent(*analytics,
-                                      Constant::Statistics::PlayerNumInGame(state.CurrentGame(), playerType));
-    AnalyticsExtension::SendGameEvent(*analytics, Constant::Statistics::PlayerNum(playerType));
-}
 
 void CutFruitGameMgr_Russian::StartGame(QVPlayerType gameMode) {
     ZQGameMgrBase_Russian::StartGame(gameMode);
@@ -117,6 +108,24 @@ void CutFruitGameMgr_Russian::Cut(PlayerId playerId) {
     blade->Cut();
 }
 
+void CutFruitGameMgr_Russian::OnFruitCut(PlayerId playerId) {
+    if (playerId == PlayerId::Player2) {
+        SetRedScore(RedScore() + 1);
+    } else if (playerId == PlayerId::Player1) {
+        SetBlueScore(BlueScore() + 1);
+    }
+    UpdateScore();
+}
+
+void CutFruitGameMgr_Russian::OnBombCut(PlayerId playerId) {
+    if (playerId == PlayerId::Player2) {
+        SetRedScore(CutFruitRules::AfterBomb(RedScore()));
+    } else if (playerId == PlayerId::Player1) {
+        SetBlueScore(CutFruitRules::AfterBomb(BlueScore()));
+    }
+    UpdateScore();
+}
+
 void CutFruitGameMgr_Russian::UpdateScore() {
     QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::UPDATESCORE);
     CheckGameOver(BlueScore(), RedScore());
@@ -136,7 +145,7 @@ void CutFruitGameMgr_Russian::CheckGameOver(int score1, int score2) {
 
 void CutFruitGameMgr_Russian::InGame() {
     ZQGameMgrBase_Russian::InGame();
-    if (ComputerSeat(0) || ComputerSeat(1)) InitAI();
+    if (Roster().DrivenByComputer(0) || Roster().DrivenByComputer(1)) InitAI();
 }
 
 void CutFruitGameMgr_Russian::OverGame() {
@@ -162,7 +171,7 @@ void CutFruitGameMgr_Russian::CloseAI() {
 
 void CutFruitGameMgr_Russian::CutFruit() {
     for (int seat = 0; seat < 2; ++seat) {
-        if (!ComputerSeat(seat)) continue;
+        if (!Roster().DrivenByComputer(seat)) continue;
         if (rng.Value() > cutFruitPercent) continue;
         ++aiSwings[static_cast<size_t>(seat)];
         const float delay = rng.Range(CutFruitRules::kMinAIDelay, CutFruitRules::kMaxAIDelay);
@@ -174,7 +183,7 @@ void CutFruitGameMgr_Russian::CutFruit() {
 
 void CutFruitGameMgr_Russian::CutUNFruit() {
     for (int seat = 0; seat < 2; ++seat) {
-        if (!ComputerSeat(seat)) continue;
+        if (!Roster().DrivenByComputer(seat)) continue;
         if (rng.Value() > cutUNFruitPercent) continue;
         ++aiSwings[static_cast<size_t>(seat)];
         AICut(seat);
@@ -208,25 +217,14 @@ void CutFruitGameMgr_Russian::StopGame() {
     CutFruitBombBoomEffectEntityData_Russian::RemoveAll();
 }
 
-void CutFruitGameMgr_Russian::ResetGame() {
-    ZQGameMgrBase_Russian::ResetGame();
-    SendRestartEvents();
-}
 
 std::uint64_t CutFruitGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
     const CutFruitFruitEntity_Russian* target = cutedFruit ? cutedFruit->Entity() : nullptr;
-    for (std::uint64_t v :
-         {std::uint64_t(BlueScore()), std::uint64_t(RedScore()), std::uint64_t(HaveStartGame()),
-          std::uint64_t(matchEnded), std::uint64_t(winner ? static_cast<int>(*winner) : 0),
-          std::uint64_t(target ? target->Changes() : 0),
-          std::uint64_t(target ? target->LastFruitIndex() + 1 : 0), std::uint64_t(aiSwings[0]),
-          std::uint64_t(aiSwings[1])})
-        mix(v);
-    const engine::RandomStream::State s = rng.GetState();
-    for (std::uint32_t v : s.s) mix(v);
-    return h;
+    StateHash h;
+    h.Add(BlueScore()).Add(RedScore()).Add(HaveStartGame()).Add(matchEnded);
+    h.Add(winner ? static_cast<int>(*winner) : 0).Add(target ? target->Changes() : 0);
+    h.Add(target ? target->LastFruitIndex() + 1 : 0).Add(aiSwings[0]).Add(aiSwings[1]);
+    return h.Add(rng).Value();
 }
 
 }  // namespace QV::Main

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/arcade/fruitduel/CutFruitEntityData_Russian.h"
 #include "game/arcade/fruitduel/CutFruitRules.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
@@ -27,10 +28,12 @@ public:
     void InGame() override;
     void OverGame() override;
     void StopGame() override;
-    void ResetGame() override;
 
     // A person's swing from the form's buttons; counts only while the match runs.
     void Cut(PlayerId playerId);
+    // What the blades report: a fruit scores a point, a bomb costs what the rules say.
+    void OnFruitCut(PlayerId playerId);
+    void OnBombCut(PlayerId playerId);
     void UpdateScore();
     void CheckGameOver(int score1, int score2);
     void CreateBlade();
@@ -70,7 +73,6 @@ private:
     friend class QVInstance<CutFruitGameMgr_Russian>;
     CutFruitGameMgr_Russian() = default;
 
-    bool ComputerSeat(int seat) const { return SeatDrivenByComputer(seat); }
 
     engine::RandomStream rng;
     bool matchEnded = false;

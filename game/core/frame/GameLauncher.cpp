@@ -1,4 +1,5 @@
 // Direct start of one game from the command line, and the autoplay result.
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/GameLauncher.h"
 
 #include <cstdio>
@@ -74,7 +75,7 @@ void GameLauncher::Update() {
             }
             state.SetCurrentGameInfo(row->second);
             state.CurrentPlayerType = static_cast<QVPlayerType>(mode_);
-            ZQGameMgrBase_Russian::AutoplayAllSeats = autoplay_;
+            SeatRoster::SetAutoplay(autoplay_);
             QVNotification::Push(this, Constant::Notification::EID_PRO_MENU,
                                  Constant::Notification::STARTGAME, type_);
             phase_ = Phase::WaitMain;

@@ -73,14 +73,7 @@ void ZQGameMgrBase_Russian::StartGame(QVPlayerType mode) {
 }
 
 void ZQGameMgrBase_Russian::BuildRoster(int seats, std::array<int, 4> twoVsTwoTeams) {
-    RosterSetup setup;
-    setup.mode = gameMode;
-    setup.gameSeats = seats;
-    setup.party = PartyStateQuery::Get();
-    setup.autoplay = AutoplayAllSeats || SeatRoster::Autoplay();
-    setup.level = GameRuningTimeData_Russian::Instance().CurrentAILevel();
-    setup.twoVsTwoTeams = twoVsTwoTeams;
-    roster = SeatRoster::Build(setup);
+    roster = SeatRoster::ForMatch(gameMode, seats, twoVsTwoTeams);
 }
 
 void ZQGameMgrBase_Russian::ResetScore() {

@@ -37,13 +37,9 @@ public:
     // A change to true runs InGame, to false OverGame.
     void SetHaveStartGame(bool value);
 
-    // Seats at or above the player mode are computer seats; two against two has none.
+    // Seats at or above the player mode are computer seats (what ranking counts); two against two has none.
+    // Who drives a seat is the roster's: Roster().DrivenByComputer(seat).
     bool IsAI(int id) const { return GameRankRules::IsAI(id, static_cast<int>(gameMode)); }
-    // Whether the game's computer play drives the seat: its computer seats, and every seat under autoplay.
-    bool SeatDrivenByComputer(int id) const { return AutoplayAllSeats || IsAI(id); }
-    // Every seat plays by itself (the executable's --autoplay and the frame's tests); ranking still uses
-    // IsAI.
-    static inline bool AutoplayAllSeats = false;
     // The manager of the game started last (the one running while a game is open); null before any.
     static ZQGameMgrBase_Russian* Running() { return running; }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "game/core/services/GameRuningTimeData_Russian.h"
+
 namespace QV::Main {
 
 namespace {
@@ -24,12 +26,8 @@ SeatRoster SeatRoster::Build(const RosterSetup& setup) {
     const bool twoVsTwo = setup.mode == QVPlayerType::TWOPLAYERVS;
     int seats = std::clamp(setup.gameSeats, 0, kMaxSeats);
     int people = twoVsTwo ? kMaxSeats : static_cast<int>(setup.mode);
-    if (setup.party.InParty()) {
-        if (setup.party.PlayerNum > 0) seats = std::min(seats, setup.party.PlayerNum);
-        if (setup.party.HumanPlayerNum > 0) people = setup.party.HumanPlayerNum;
-        // Without bots the party has only its people.
-        if (!setup.party.PlayWithBot) seats = std::min(seats, people);
-    }
+    // A party plays its own seats; its mini-game's mode is its number of people.
+    if (setup.party.InParty() && setup.party.PlayerNum > 0) seats = std::min(seats, setup.party.PlayerNum);
     roster.count_ = seats;
     for (int s = 0; s < seats; ++s) {
         Seat& seat = roster.seats_[static_cast<size_t>(s)];
@@ -40,6 +38,17 @@ SeatRoster SeatRoster::Build(const RosterSetup& setup) {
         seat.inPlay = true;
     }
     return roster;
+}
+
+SeatRoster SeatRoster::ForMatch(QVPlayerType mode, int gameSeats, std::array<int, 4> twoVsTwoTeams) {
+    RosterSetup setup;
+    setup.mode = mode;
+    setup.gameSeats = gameSeats;
+    setup.party = PartyStateQuery::Get();
+    setup.autoplay = Autoplay();
+    setup.level = GameRuningTimeData_Russian::Instance().CurrentAILevel();
+    setup.twoVsTwoTeams = twoVsTwoTeams;
+    return Build(setup);
 }
 
 const Seat& SeatRoster::At(int seat) const {

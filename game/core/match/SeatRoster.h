@@ -39,10 +39,13 @@ public:
     static constexpr int kMaxSeats = 4;
 
     // Seats below the mode's number of people are persons, the others computers; two against two has four
-    // persons in two teams. In a party the party's people and player count decide.
+    // persons in two teams. A party caps the seats at its player count.
     static SeatRoster Build(const RosterSetup& setup);
+    // The running match's roster: the party as it stands, the chosen AI level and the autoplay switch.
+    static SeatRoster ForMatch(QVPlayerType mode, int gameSeats, std::array<int, 4> twoVsTwoTeams = {0, 0, 1, 1});
 
-    // The process-wide autoplay switch the roster is built with; the harness turns it off.
+    // The process-wide autoplay switch (--autoplay, tests): every seat computer-driven; the harness turns
+    // it off.
     static void SetAutoplay(bool on);
     static bool Autoplay();
 
@@ -52,8 +55,9 @@ public:
     // Seat s; an index outside 0..3 reads as an empty seat.
     const Seat& At(int seat) const;
     bool Present(int seat) const { return At(seat).driver != SeatDriver::Nobody; }
-    bool DrivenByPerson(int seat) const { return At(seat).driver == SeatDriver::Person; }
-    bool DrivenByComputer(int seat) const { return At(seat).driver == SeatDriver::Computer; }
+    // Autoplay switched on during a match takes every seat at once.
+    bool DrivenByPerson(int seat) const { return At(seat).driver == SeatDriver::Person && !Autoplay(); }
+    bool DrivenByComputer(int seat) const { return Present(seat) && !DrivenByPerson(seat); }
     // A computer seat by the mode (what ranking and the finish button count), autoplay aside.
     bool ComputerSeat(int seat) const { return Present(seat) && !At(seat).personSeat; }
     int Team(int seat) const { return At(seat).team; }

@@ -2,6 +2,7 @@
 #include "game/core/services/MapMgr_Russian.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "framework/core/EnumNames.h"
 #include "game/core/data/GameDataTables.h"
 
@@ -16,6 +17,8 @@ std::string GameName(int gameType) {
 }  // namespace
 
 void MapMgr_Russian::Init() {
+    // The rows belong to the loaded tables: a process reset (between tests) takes them away with the tables.
+    engine::ProcessReset::Register(this, [this] { ResetState(); });
     mapsDic.clear();
     for (const QVMapsInfo* row : GameDataTables::Rows<QVMapsInfo>()) {
         mapsDic[static_cast<QVGameType>(row->GameID)].push_back(row);

@@ -1,5 +1,6 @@
 // Billiards match flow: start, table and balls, touch aiming, the shot, rest, turns, pots, the end and the
 // computer player.
+#include "game/core/match/SeatRoster.h"
 #include "game/party/billiards/BilliardsGameMgr_Russian.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "game/core/services/ShopManager_Russian.h"
 #include "game/party/billiards/BilliardsBilliardBallEntity_Russian.h"
 #include "game/party/billiards/BilliardsBilliardTableEntity_Russian.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -92,7 +94,7 @@ BilliardsBilliardBallEntity_Russian* BilliardsGameMgr_Russian::WhiteBall() const
 }
 
 bool BilliardsGameMgr_Russian::IsComputerTurn() const {
-    return SeatDrivenByComputer(playerId - 1);
+    return Roster().DrivenByComputer(playerId - 1);
 }
 
 void BilliardsGameMgr_Russian::ShowTable() {
@@ -262,28 +264,17 @@ void BilliardsGameMgr_Russian::AIHitBall() {
 }
 
 std::uint64_t BilliardsGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::int64_t v) {
-        h ^= static_cast<std::uint64_t>(v);
-        h *= 1099511628211ull;
-    };
-    for (std::int64_t v :
-         {std::int64_t{blueScore}, std::int64_t{redScore}, std::int64_t{playerId}, std::int64_t{canOperation},
-          std::int64_t{canChangePalyer}, std::int64_t{haveStartGame},
-          static_cast<std::int64_t>(redBallsData.size()), std::int64_t{shots}})
-        mix(v);
-    for (int w : winners) mix(w);
+    StateHash h;
+    h.Add(blueScore).Add(redScore).Add(playerId).Add(canOperation).Add(canChangePalyer).Add(haveStartGame);
+    h.Add(redBallsData.size()).Add(shots);
+    for (int w : winners) h.Add(w);
     for (const auto& ball : ballsData) {
         if (const BilliardsBilliardBallEntity_Russian* view = ball->Entity()) {
             const engine::Vector3 at = view->transform().Position();
-            mix(std::lround(at.x * 1000.0f));
-            mix(std::lround(at.y * 1000.0f));
+            h.Add(engine::Vector2(at.x, at.y));
         }
     }
-    const engine::Random::State random = engine::Random::GetState();
-    mix(static_cast<std::int64_t>(random.s[0]));
-    mix(static_cast<std::int64_t>(random.s[1]));
-    return h;
+    return h.Add(engine::Random::Shared()).Value();
 }
 
 }  // namespace QV::Main

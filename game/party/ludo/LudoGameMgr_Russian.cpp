@@ -16,6 +16,7 @@
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/party/ludo/LudoChassEntity_Russian.h"
 #include "game/party/ludo/LudoChassMapEntity_Russian.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -396,23 +397,12 @@ void LudoGameMgr_Russian::ChangeCurRollTeam() {
 }
 
 std::uint64_t LudoGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::int64_t v) {
-        h ^= static_cast<std::uint64_t>(v);
-        h *= 1099511628211ull;
-    };
+    StateHash h;
     for (const LudoChassEntityData_Russian* piece : LudoChesses) {
-        mix(static_cast<int>(piece->team));
-        mix(piece->StepNum);
-        mix(piece->CurMapPosIndex);
-        mix(piece->IsFinish);
+        h.Add(piece->team).Add(piece->StepNum).Add(piece->CurMapPosIndex).Add(piece->IsFinish);
     }
-    for (std::int64_t v :
-         {std::int64_t{static_cast<int>(CurRollTeam)}, std::int64_t{CurDiceNum}, std::int64_t{CanRoll},
-          std::int64_t{WaitForPlayerChess}, std::int64_t{HaveStartGame()},
-          std::int64_t{winner ? static_cast<int>(*winner) : -1}})
-        mix(v);
-    return h;
+    h.Add(CurRollTeam).Add(CurDiceNum).Add(CanRoll).Add(WaitForPlayerChess).Add(HaveStartGame());
+    return h.Add(winner ? static_cast<int>(*winner) : -1).Value();
 }
 
 }  // namespace QV::Main

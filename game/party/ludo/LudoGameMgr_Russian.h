@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/timer/Timer.h"
 #include "framework/core/QVEnums.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/party/ludo/LudoEntityData_Russian.h"
 #include "game/party/ludo/LudoRules.h"
@@ -70,7 +71,7 @@ public:
 
     // The seat a team plays for (PlayerId − 1) and whether the computer plays it.
     static int SeatOf(ChessTeam team) { return static_cast<int>(LudoRules::Team(team).winner) - 1; }
-    bool TeamDrivenByComputer(ChessTeam team) const { return SeatDrivenByComputer(SeatOf(team)); }
+    bool TeamDrivenByComputer(ChessTeam team) const { return Roster().DrivenByComputer(SeatOf(team)); }
     // The computer's level for a team's dice: none for a person's team.
     std::optional<QVAILevel> DiceLevelOf(ChessTeam team) const;
     // Whether the mode was refused (no teams: nobody plays).

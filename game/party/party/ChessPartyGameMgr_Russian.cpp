@@ -6,12 +6,14 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/core/frame/PartyHandBack.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/PlayerData.h"
 #include "game/core/services/ShopManager_Russian.h"
 #include "game/core/services/TimeStampManager.h"
 #include "game/party/party/PartyCamera.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -942,32 +944,22 @@ std::vector<PartyCardRow> ChessPartyGameMgr_Russian::ParseItemCardRows(std::stri
     return rows;
 }
 
+void ChessPartyGameMgr_Russian::SetAutoplay(bool on) {
+    autoplayBoard = on;
+    if (on) engine::ProcessReset::Register(&autoplayBoard, [] { autoplayBoard = false; });
+}
+
 std::uint64_t ChessPartyGameMgr_Russian::StateHash() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::int64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= static_cast<std::uint64_t>((v >> (i * 8)) & 0xff);
-            h *= 1099511628211ull;
-        }
-    };
-    mix(static_cast<int>(NowGameProcess));
-    mix(static_cast<int>(CurMode));
-    mix(NowOrderIdx);
-    mix(RoundCount);
-    mix(MinigameCount);
-    mix(NowDiceNum);
-    for (int v : NowPlayersOrder) mix(v);
+    Main::StateHash h;
+    h.Add(NowGameProcess).Add(CurMode).Add(NowOrderIdx).Add(RoundCount).Add(MinigameCount).Add(NowDiceNum);
+    for (int v : NowPlayersOrder) h.Add(v);
     if (AddScore)
-        for (int v : *AddScore) mix(v);
+        for (int v : *AddScore) h.Add(v);
     for (const auto* d : m_ChessPlayers) {
-        mix(d->NowInMapIdx);
-        mix(d->CurStarNum);
-        mix(d->HaveShield);
-        mix(d->HaveTurtle);
-        mix(static_cast<std::int64_t>(std::lround(d->NowPosition.x * 1000)));
-        mix(static_cast<std::int64_t>(std::lround(d->NowPosition.y * 1000)));
+        h.Add(d->NowInMapIdx).Add(d->CurStarNum).Add(d->HaveShield).Add(d->HaveTurtle);
+        h.Add(engine::Vector2(d->NowPosition.x, d->NowPosition.y));
     }
-    return h;
+    return h.Value();
 }
 
 }  // namespace QV::Main

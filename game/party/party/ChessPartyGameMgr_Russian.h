@@ -143,9 +143,11 @@ public:
     void SetBGAct(bool on, std::function<void()> callback);
 
     // Seats.
-    // Under autoplay (the command line) the computer plays every seat.
-    static inline bool AutoplayAllSeats = false;
-    bool IsAI(int seat) const { return AutoplayAllSeats || (PlayWithBot && seat >= HumanPlayerNum); }
+    // Under autoplay (the command line) the computer plays every seat of the board; put back by the
+    // process reset.
+    static void SetAutoplay(bool on);
+    static bool Autoplay() { return autoplayBoard; }
+    bool IsAI(int seat) const { return autoplayBoard || (PlayWithBot && seat >= HumanPlayerNum); }
     bool IsAIOperate() const { return IsAI(GetNowPlayerID()); }
     bool IsRotaUI() const;
     ChessPlayerEntityData_Russian* GetPlayerData(int seat);
@@ -244,6 +246,7 @@ private:
     bool camShowAwaited_ = false;
     // Bumped by every restart, so the end of a show that was stopped never reaches the next party.
     int camShowSerial_ = 0;
+    static inline bool autoplayBoard = false;
 };
 
 }  // namespace QV::Main

@@ -1,4 +1,5 @@
 // A party from the command line, and its autoplay result.
+#include "game/core/match/SeatRoster.h"
 #include "game/party/party/PartyLauncher.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ void PartyLauncher::Update() {
             return;
         started_ = true;
         if (autoplay_) {
-            ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+            SeatRoster::SetAutoplay(true);
             PartyStage_Russian::SetAutoplay(true);
         }
         PartyStage_Russian::Ensure();

@@ -54,11 +54,6 @@ engine::Handle<PartyStage_Russian>& StageHandle() {
     return stage;
 }
 
-bool& AutoplayFlag() {
-    static bool on = false;
-    return on;
-}
-
 // Card flights draw over every pawn.
 constexpr int kFlightOrder = 20000;
 
@@ -134,12 +129,11 @@ PartyStage_Russian* PartyStage_Russian::Current() {
 }
 
 void PartyStage_Russian::SetAutoplay(bool on) {
-    AutoplayFlag() = on;
-    ChessPartyGameMgr_Russian::AutoplayAllSeats = on;
+    ChessPartyGameMgr_Russian::SetAutoplay(on);
 }
 
 bool PartyStage_Russian::Autoplay() {
-    return AutoplayFlag();
+    return ChessPartyGameMgr_Russian::Autoplay();
 }
 
 PartyStage_Russian* PartyStage_Russian::Ensure() {

@@ -1,4 +1,5 @@
 // Tic-tac-toe match flow over the rules: shows, taps, side changes, draws, lines, the computer and the end.
+#include "game/core/match/SeatRoster.h"
 #include "game/party/tictactoe/TictactoeGameMgr_Russian.h"
 
 #include "engine/core/Random.h"
@@ -17,6 +18,7 @@
 #include "game/core/services/ShopManager_Russian.h"
 #include "game/party/tictactoe/TictacBoardEntity_Russian.h"
 #include "game/party/tictactoe/TictacPieceEntity_Russian.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -46,8 +48,7 @@ void TictactoeGameMgr_Russian::InitData() {
 }
 
 bool TictactoeGameMgr_Russian::ComputerPlays(bool red) const {
-    if (ZQGameMgrBase_Russian::AutoplayAllSeats) return true;
-    return red && VsComputer();
+    return roster.DrivenByComputer(red ? 1 : 0);
 }
 
 void TictactoeGameMgr_Russian::KillMatchTweens() {
@@ -80,6 +81,7 @@ void TictactoeGameMgr_Russian::StartGame(QVPlayerType mode) {
     paused = false;
     Winner.reset();
     GameMode = mode;
+    roster = SeatRoster::ForMatch(mode, 2);
     InitData();
     StopFrameSound(bgmSoundID);
     bgmSoundID = PlayFrameSound(kMusic);
@@ -223,7 +225,7 @@ void TictactoeGameMgr_Russian::ResetAllPieceData() {
         piece->IsRed = false;
         if (TictacPieceEntity_Russian* view = View(piece)) view->ClearMark(kClearBlockTime);
     }
-    if ((VsComputer() || ZQGameMgrBase_Russian::AutoplayAllSeats) && BlueScore == 0 && RedScore == 0) {
+    if ((ComputerPlays(false) || ComputerPlays(true)) && BlueScore == 0 && RedScore == 0) {
         if (VsComputer()) {
             UnselectedPieces = PiecesList();
             SelectedPieces.clear();
@@ -288,18 +290,11 @@ void TictactoeGameMgr_Russian::GameOver() {
 }
 
 std::uint64_t TictactoeGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::int64_t v) {
-        h ^= static_cast<std::uint64_t>(v);
-        h *= 1099511628211ull;
-    };
+    StateHash h;
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) mix(static_cast<int>(rules.At({r, c})));
-    for (std::int64_t v : {std::int64_t{currentIsRed}, std::int64_t{BlueScore}, std::int64_t{RedScore},
-                           std::int64_t{pieceCount}, std::int64_t{canInteraction},
-                           std::int64_t{Winner ? static_cast<int>(*Winner) : -1}})
-        mix(v);
-    return h;
+        for (int c = 0; c < 3; ++c) h.Add(rules.At({r, c}));
+    h.Add(currentIsRed).Add(BlueScore).Add(RedScore).Add(pieceCount).Add(canInteraction);
+    return h.Add(Winner ? static_cast<int>(*Winner) : -1).Value();
 }
 
 }  // namespace QV::Main

@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/core/QVEnums.h"
 #include "framework/core/QVInstance.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/party/tictactoe/TictacEntityData_Russian.h"
 #include "game/party/tictactoe/TictactoeRules.h"
 
@@ -49,6 +50,8 @@ public:
     bool VsComputer() const { return GameMode == QVPlayerType::ROBOT; }
     // Whether the computer plays red (against the computer), and blue too under autoplay.
     bool ComputerPlays(bool red) const;
+    // The match's two seats (blue 0, red 1), built by StartGame.
+    const SeatRoster& Roster() const { return roster; }
     const TictactoeRules& Rules() const { return rules; }
     bool ComputerMovePending() const { return computerMove.IsActive(); }
     bool Paused() const { return paused; }
@@ -74,6 +77,7 @@ public:
     std::optional<PlayerId> Winner;
 
 private:
+    SeatRoster roster;
     friend class QVInstance<TictactoeGameMgr_Russian>;
     TictactoeGameMgr_Russian() = default;
 

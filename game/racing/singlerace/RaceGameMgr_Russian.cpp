@@ -1,4 +1,5 @@
 // Single-lane race match flow.
+#include "game/core/match/SeatRoster.h"
 #include "game/racing/singlerace/RaceGameMgr_Russian.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "game/core/services/MapMgr_Russian.h"
 #include "game/core/services/ShopManager_Russian.h"
 #include "game/racing/singlerace/RaceCarEntity_Russian.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -44,8 +46,9 @@ void RaceGameMgr_Russian::ShowRaceGameEntity(QVPlayerType gameMode) {
     matchOver = false;
     const PartyStateView party = PartyStateQuery::Get();
     CurPlayerNum = party.InParty() ? std::clamp(party.PlayerNum, 2, 4) : 4;
+    roster = SeatRoster::ForMatch(gameMode, CurPlayerNum);
     InitTracks();
-    ShowRacePlayers(static_cast<int>(gameMode));
+    ShowRacePlayers();
     MapMgr_Russian& maps = MapMgr_Russian::Instance();
     const QVMapsInfo* map = maps.GameCanSelectMap(kGameType) ? maps.GetNowMap(kGameType) : nullptr;
     sceneData = std::make_unique<RaceSceneEntityData_Russian>(map != nullptr ? map->EntityID : kDefaultTrack);
@@ -73,7 +76,7 @@ int RaceGameMgr_Russian::GetEntityID(int playerID) const {
     return id != 0 ? id : RaceCarEntityData_Russian::kDefaultCar;
 }
 
-void RaceGameMgr_Russian::ShowRacePlayers(int count) {
+void RaceGameMgr_Russian::ShowRacePlayers() {
     appfw::EntityComponent* entities = GameEntryBase::Entity();
     for (int seat = 0; seat < CurPlayerNum; ++seat) {
         const int id = GetEntityID(seat);
@@ -81,7 +84,7 @@ void RaceGameMgr_Russian::ShowRacePlayers(int count) {
         car->PlayerID = seat;
         car->RaceTrack = GetRandomTrack();
         car->ShopInfo = GoodsOfEntity(id);
-        car->IsRobot = seat >= count || ZQGameMgrBase_Russian::AutoplayAllSeats;
+        car->IsRobot = !roster.DrivenByPerson(seat);
         if (entities != nullptr) EntityExtension::ShowRaceCar(*entities, car.get());
         RaceCars.push_back(std::move(car));
     }
@@ -169,21 +172,16 @@ void RaceGameMgr_Russian::GameOver() {
 }
 
 std::uint64_t RaceGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(static_cast<std::uint64_t>(winid + 1));
-    mix(matchOver);
+    StateHash h;
+    h.Add(winid + 1).Add(matchOver);
     for (const auto& car : RaceCars) {
         if (!car) continue;
-        mix(static_cast<std::uint64_t>(car->RaceTrack));
-        mix(static_cast<std::uint64_t>(car->finishTurns));
+        h.Add(car->RaceTrack).Add(car->finishTurns);
         if (const RaceCarEntity_Russian* view = car->RaceCarEntity()) {
-            mix(static_cast<std::uint64_t>(view->Drive().NextIndex()));
-            mix(static_cast<std::uint64_t>(view->Drive().Speed() * 1000.0f));
+            h.Add(view->Drive().NextIndex()).Add(view->Drive().Speed());
         }
     }
-    for (std::uint32_t v : rng.GetState().s) mix(v);
-    return h;
+    return h.Add(rng).Value();
 }
 
 }  // namespace QV::Main

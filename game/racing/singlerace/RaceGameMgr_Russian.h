@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "framework/core/QVEnums.h"
 #include "framework/core/QVInstance.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/racing/singlerace/RaceEntityData_Russian.h"
 
 namespace QV::Main {
@@ -26,7 +27,9 @@ public:
     void ShowRaceGameEntity(QVPlayerType gameMode);
     void InitTracks();
     int GetRandomTrack();
-    void ShowRacePlayers(int count);
+    void ShowRacePlayers();
+    // The match's seats, built with its cars.
+    const SeatRoster& Roster() const { return roster; }
     int GetEntityID(int playerID) const;
     void UpdateScoce();
     // After the countdown: the human buttons bound and the computer cars started.
@@ -54,6 +57,7 @@ public:
     int winid = -1;
 
 private:
+    SeatRoster roster;
     friend class QVInstance<RaceGameMgr_Russian>;
     RaceGameMgr_Russian() = default;
 

@@ -14,6 +14,7 @@
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/racing/skateboard/SkateboardContestsSkateBoyEntity_Russian.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -168,16 +169,10 @@ void SkateboardContestsGameMgr_Russian::WinGame() {
 }
 
 std::uint64_t SkateboardContestsGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    for (float x : PositionsX()) mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(x * 1000.0f)));
-    for (int seat : rules.Crossed()) mix(static_cast<std::uint64_t>(seat));
-    mix(static_cast<std::uint64_t>(winID + 1));
-    mix(static_cast<std::uint64_t>(haveStartGame));
-    const auto random = engine::Random::GetState();
-    mix(random.s[0]);
-    mix(random.s[1]);
-    return h;
+    StateHash h;
+    for (float x : PositionsX()) h.Add(x);
+    for (int seat : rules.Crossed()) h.Add(seat);
+    return h.Add(winID + 1).Add(haveStartGame).Add(engine::Random::Shared()).Value();
 }
 
 }  // namespace QV::Main

@@ -1,4 +1,5 @@
 // The skater and the course entities.
+#include "game/core/match/SeatRoster.h"
 #include "game/racing/skateboard/SkateboardContestsSkateBoyEntity_Russian.h"
 
 #include <array>
@@ -48,7 +49,7 @@ void SkateboardContestsSkateBoyEntity_Russian::OnShow(const std::any& userData) 
         UIUtils::ReplaceSpriteAtlasInModules(body_1.Get(), kAtlas, "body" + c, false);
         UIUtils::ReplaceSpriteAtlasInModules(body_2.Get(), kAtlas, "body2" + c, false);
     }
-    if (SkateboardContestsGameMgr_Russian::Instance().SeatDrivenByComputer(seat))
+    if (SkateboardContestsGameMgr_Russian::Instance().Roster().DrivenByComputer(seat))
         pushRoutine = StartRoutine(PushLoop(), "push");
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/MapMgr_Russian.h"
 #include "game/shooting/gunslinger/GunslingerDuelGunslingerEntity_Russian.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -203,23 +204,14 @@ void GunslingerDuelGameMgr_Russian::ResetGame() {
 }
 
 std::uint64_t GunslingerDuelGameMgr_Russian::HashState() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    for (int s : playerScores) mix(static_cast<std::uint64_t>(s));
+    StateHash h;
+    for (int s : playerScores) h.Add(s);
     for (const GunslingerDuelGunslingerEntityData_Russian* data : gunslingers) {
         if (const GunslingerDuelGunslingerEntity_Russian* g = data->Entity()) {
-            const engine::Vector2 p = g->Position2();
-            mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(p.x * 1000.0f)));
-            mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(p.y * 1000.0f)));
-            mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(g->Heading() * 100.0f)));
-            mix(static_cast<std::uint64_t>(g->IsAlive()));
+            h.Add(g->Position2()).Add(g->Heading()).Add(g->IsAlive());
         }
     }
-    mix(static_cast<std::uint64_t>(haveStartGame));
-    const auto random = engine::Random::GetState();
-    mix(random.s[0]);
-    mix(random.s[1]);
-    return h;
+    return h.Add(haveStartGame).Add(engine::Random::Shared()).Value();
 }
 
 }  // namespace QV::Main

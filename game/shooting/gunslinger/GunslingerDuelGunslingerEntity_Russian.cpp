@@ -1,4 +1,5 @@
 // The gunslinger entity: show and hide, spin and run, shots, hits, the fall, the respawn and the AI.
+#include "game/core/match/SeatRoster.h"
 #include "game/shooting/gunslinger/GunslingerDuelGunslingerEntity_Russian.h"
 
 #include <cmath>
@@ -128,7 +129,7 @@ void GunslingerDuelGunslingerEntity_Russian::OnShow(const std::any& userData) {
         Show(hat.Get(), !hatPath.empty());
         if (!hatPath.empty()) UIUtils::ReplaceSpriteAtlasInModules(hat.Get(), "Common_Hats", hatPath, false);
     }
-    isAi = mgr.SeatDrivenByComputer(seat);
+    isAi = mgr.Roster().DrivenByComputer(seat);
     if (isAi) {
         aiRoutine = StartRoutine(AIMotionLoop(), "ai");
     } else if (AniButton_Russian* button = data->btn.Get()) {

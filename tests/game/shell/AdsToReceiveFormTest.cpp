@@ -29,7 +29,7 @@ struct OfferScene {
     // Presses the pack's button and answers its advertisement.
     void Watch(ShopItem_Russian& cell, CallBackStatus status = CallBackStatus::CALL_SUCCESS) {
         cell.OnBuyClick();
-        if (!ads.pending.empty()) ads.Answer(status);
+        if (ads.Pending() > 0) ads.Answer(status);
     }
     ShellScope scope;
     ScriptedAds ads;
@@ -63,7 +63,7 @@ TEST(AdsToReceiveForm, EachCellShowsItsPackAndAThreeAdvertPackPaysOnEveryThird) 
         bag.OnBuyClick();
         EXPECT_FALSE(bag.BuyButton->Interactable());  // while the advert is pending
         bag.OnBuyClick();
-        EXPECT_EQ(s.ads.pending.size(), 1u);
+        EXPECT_EQ(s.ads.Pending(), 1u);
         s.ads.Answer(CallBackStatus::CALL_SUCCESS);
         EXPECT_EQ(bag.ItemPrice->GetText(), texts[watch]);
         EXPECT_EQ(s.scope.Coins(), start + (watch == 2 ? 500 : 0));
@@ -99,10 +99,10 @@ TEST(AdsToReceiveForm, AOneAdvertPackPaysEveryTimeAndAFailureOrOfflineChangesNot
     s.scope.h.Frames(2);
 
     s.scope.InstallPlatform(false);
-    const int requests = s.ads.requests;
+    const int requests = s.ads.Requests();
     pouch.OnBuyClick();
     s.scope.h.Frames(3);
-    EXPECT_EQ(s.ads.requests, requests);
+    EXPECT_EQ(s.ads.Requests(), requests);
     EXPECT_TRUE(pouch.BuyButton->Interactable());
     msg = s.scope.Form<MsgDialogForm_Russian>(UIFormId::MsgDialog);
     ASSERT_NE(msg, nullptr);

@@ -91,28 +91,35 @@ struct BuiltGames {
     BuiltGames& operator=(const BuiltGames&) = delete;
 };
 
-// Rewarded advertisements held until the test answers them; "on screen" while one is pending.
+// Rewarded advertisements ("sp_001") held by the platform's desktop simulation until the test answers them;
+// the platform counts one as on screen until its answer. A scope without a platform gets one, online.
 struct ScriptedAds {
     ScriptedAds() {
-        Shell::SetRewardVideoHook({[this](Shell::AdAnswer answer) {
-                                       ++requests;
-                                       pending.push_back(std::move(answer));
-                                   },
-                                   [this] { return onScreen && !pending.empty(); }});
+        platform = GameEntry::Platform();
+        if (platform == nullptr) {
+            engine::DeviceInfo::SetInternetReachability(engine::NetworkReachability::ViaLocalAreaNetwork);
+            platform = engine::GameObject::Create("Platform")->AddComponent<PlatformComponent>();
+            GameEntry::SetPlatform(platform);
+            platform->UpdateNetWork();
+        }
+        platform->Platform().HoldVideoAnswers(true);
     }
-    ~ScriptedAds() { Shell::SetRewardVideoHook({}); }
     ScriptedAds(const ScriptedAds&) = delete;
     ScriptedAds& operator=(const ScriptedAds&) = delete;
-    // Answers the oldest pending request.
-    void Answer(CallBackStatus status) {
-        ASSERT_FALSE(pending.empty());
-        Shell::AdAnswer answer = std::move(pending.front());
-        pending.erase(pending.begin());
-        answer(status);
+    // Rewarded videos asked for so far.
+    int Requests() const {
+        int shows = 0;
+        for (const auto& call : platform->Platform().SimulatedCalls())
+            shows += call.kind == "show" && call.name == kPlace ? 1 : 0;
+        return shows;
     }
-    int requests = 0;
-    bool onScreen = true;
-    std::vector<Shell::AdAnswer> pending;
+    std::size_t Pending() const { return platform->Platform().HeldVideoCount(kPlace); }
+    // Answers the oldest pending request: watched to the end, or failed.
+    void Answer(CallBackStatus status) {
+        ASSERT_TRUE(platform->Platform().AnswerHeldVideo(status == CallBackStatus::CALL_SUCCESS, kPlace));
+    }
+    static constexpr const char* kPlace = "sp_001";
+    PlatformComponent* platform = nullptr;
 };
 
 class ShellScope {
@@ -169,7 +176,6 @@ public:
     }
     ~ShellScope() {
         if (ui != nullptr) ui->CloseAllLoadedUIForms();
-        Shell::SetRewardVideoHook({});
         AwardFlyAniManager_Russian::SetForm(nullptr);
         SignManager_Russian::Instance().ResetState();
         SignManager_Russian::SetLocalClock({});
@@ -223,6 +229,7 @@ public:
     void InstallPlatform(bool online) {
         engine::DeviceInfo::SetInternetReachability(online ? engine::NetworkReachability::ViaLocalAreaNetwork
                                                            : engine::NetworkReachability::NotReachable);
+        if (platform == nullptr) platform = GameEntry::Platform();
         if (platform == nullptr)
             platform = engine::GameObject::Create("Platform", &root->transform())->AddComponent<PlatformComponent>();
         GameEntry::SetPlatform(platform);

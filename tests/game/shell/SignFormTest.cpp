@@ -81,7 +81,7 @@ TEST(SignForm, TheDayCellsShowTheCycleAndAPlainClaimPaysOnceADay) {
     // A second press of either claim during the flight does nothing.
     form->OnBtnCollectClick();
     form->OnBtn3XCollectClick();
-    EXPECT_EQ(s.ads.requests, 0);
+    EXPECT_EQ(s.ads.Requests(), 0);
     s.scope.h.Frames(2);
     EXPECT_EQ(s.refresh.count, 1);
     EXPECT_TRUE(s.scope.IsOpen(UIFormId::Sign));
@@ -97,7 +97,7 @@ TEST(SignForm, TheDayCellsShowTheCycleAndAPlainClaimPaysOnceADay) {
     EXPECT_TRUE(s.Cell(*form, 2)->kuang->gameObject().ActiveSelf());
     form->OnBtnCollectClick();
     form->OnBtn3XCollectClick();
-    EXPECT_EQ(s.ads.requests, 0);
+    EXPECT_EQ(s.ads.Requests(), 0);
     EXPECT_EQ(s.scope.Coins(), start + 50);
     EXPECT_TRUE(s.scope.IsOpen(UIFormId::Sign));
 }
@@ -108,7 +108,7 @@ TEST(SignForm, TheTripleClaimNeedsAWatchedAdvertAndPaysThreeTimesTheDay) {
     auto* form = s.Open();
     ASSERT_NE(form, nullptr);
     form->OnBtn3XCollectClick();
-    EXPECT_EQ(s.ads.requests, 1);
+    EXPECT_EQ(s.ads.Requests(), 1);
     EXPECT_TRUE(form->Claiming());
     s.ads.Answer(CallBackStatus::CALL_FALIED);
     s.scope.h.Frames(3);
@@ -121,7 +121,7 @@ TEST(SignForm, TheTripleClaimNeedsAWatchedAdvertAndPaysThreeTimesTheDay) {
     EXPECT_FALSE(form->Claiming());
 
     form->OnBtn3XCollectClick();
-    ASSERT_EQ(s.ads.requests, 2);
+    ASSERT_EQ(s.ads.Requests(), 2);
     s.ads.Answer(CallBackStatus::CALL_SUCCESS);
     EXPECT_EQ(s.scope.Coins(), start + 3 * 50);
     EXPECT_EQ(SignManager_Russian::Instance().CurrentSignDay(), 2);

@@ -77,7 +77,7 @@ TEST(WheelSurfForm, FreeSpinEndsOnTheDrawnSectorPaysTicketsAndGivesTheWayBack) {
     ScriptDraw(98);  // roll 4: sector 4, two tickets
     const int tickets = GameRuningTimeData_Russian::Instance().PlayerData->Ticket();
     wheel->OnStartBtnClicked();
-    EXPECT_EQ(ads.requests, 0);
+    EXPECT_EQ(ads.Requests(), 0);
     EXPECT_EQ(wheel->curState, RollState::SpeedUp);
     EXPECT_EQ(wheel->rollID, 4);
     EXPECT_FALSE(wheel->m_BtnBack->gameObject().ActiveSelf());
@@ -88,7 +88,7 @@ TEST(WheelSurfForm, FreeSpinEndsOnTheDrawnSectorPaysTicketsAndGivesTheWayBack) {
     scope.h.Seconds(0.5f);
     EXPECT_TRUE(scope.IsOpen(UIFormId::WheelSurfForm));
     EXPECT_EQ(wheel->rollID, 4);
-    EXPECT_EQ(ads.requests, 0);
+    EXPECT_EQ(ads.Requests(), 0);
 
     RunSpin(scope, *wheel);
     EXPECT_NEAR(Norm(wheel->rotateWhell->LocalEulerAngles().z), 45.0f * 4 + 22.5f, 1.0f);
@@ -120,7 +120,7 @@ TEST(WheelSurfForm, TheSecondSpinOfADayNeedsAWatchedAdvertAndACoinSectorOpensThe
     EXPECT_TRUE(wheel->img_rv->ActiveSelf());
 
     wheel->OnStartBtnClicked();
-    EXPECT_EQ(ads.requests, 1);
+    EXPECT_EQ(ads.Requests(), 1);
     EXPECT_EQ(wheel->curState, RollState::None);
     ads.Answer(CallBackStatus::CALL_FALIED);
     scope.h.Frames(3);
@@ -132,7 +132,7 @@ TEST(WheelSurfForm, TheSecondSpinOfADayNeedsAWatchedAdvertAndACoinSectorOpensThe
 
     ScriptDraw(40);  // roll 1: sector 7, 500 coins
     wheel->OnStartBtnClicked();
-    ASSERT_EQ(ads.requests, 2);
+    ASSERT_EQ(ads.Requests(), 2);
     ads.Answer(CallBackStatus::CALL_SUCCESS);
     EXPECT_EQ(wheel->curState, RollState::SpeedUp);
     RunSpin(scope, *wheel);
@@ -205,7 +205,7 @@ TEST(GetGoldForm, ThePlainCollectPaysTheAmountOnceAndClosesTheGiftAndTheWheelAft
     EXPECT_TRUE(s.ButtonsOff());
     s.gift->OnBtnCollectClick();
     s.gift->OnAdCollectClick();
-    EXPECT_EQ(s.ads.requests, 0);
+    EXPECT_EQ(s.ads.Requests(), 0);
     s.scope.h.Seconds(0.5f);
     EXPECT_TRUE(s.scope.IsOpen(UIFormId::GetGold));  // closes only at the end of the flight
     s.scope.h.Seconds(3.0f);
@@ -218,7 +218,7 @@ TEST(GetGoldForm, TheTripleCollectPaysOnceWhileTheVideoShowsPastThreeSecondsAndC
     GiftScene s("gift-triple", 100);
     ASSERT_NE(s.gift, nullptr);
     s.gift->OnAdCollectClick();
-    EXPECT_EQ(s.ads.requests, 1);
+    EXPECT_EQ(s.ads.Requests(), 1);
     EXPECT_TRUE(s.ButtonsOff());
     // The video is still on screen after 3 s: the buttons stay off.
     s.scope.h.Seconds(3.5f);
@@ -230,25 +230,28 @@ TEST(GetGoldForm, TheTripleCollectPaysOnceWhileTheVideoShowsPastThreeSecondsAndC
     // "Collect" during the coin flight pays nothing more.
     s.gift->OnBtnCollectClick();
     s.gift->OnAdCollectClick();
-    EXPECT_EQ(s.ads.requests, 1);
+    EXPECT_EQ(s.ads.Requests(), 1);
     s.scope.h.Seconds(4.0f);
     EXPECT_FALSE(s.scope.IsOpen(UIFormId::GetGold));
     EXPECT_EQ(s.scope.Coins(), s.start + 300);
 }
 
-TEST(GetGoldForm, AnAdvertThatNeverShowsGivesTheButtonsBackAndALateSuccessPaysNothingMore) {
+TEST(GetGoldForm, AnAdvertSlowToAnswerKeepsTheButtonsOffAndAfterItsLateFailureOnlyThePlainCollectPays) {
     GiftScene s("gift-late", 100);
     ASSERT_NE(s.gift, nullptr);
-    s.ads.onScreen = false;  // asked for, but nothing is on screen
     s.gift->OnAdCollectClick();
-    s.scope.h.Seconds(2.5f);
+    // Past the 3 s re-enable the platform still counts the video on screen: the buttons stay off.
+    s.scope.h.Seconds(3.5f);
     EXPECT_TRUE(s.ButtonsOff());
-    s.scope.h.Seconds(1.0f);
+    EXPECT_EQ(s.scope.Coins(), s.start);
+    s.ads.Answer(CallBackStatus::CALL_FALIED);
+    s.scope.h.Frames(3);
     EXPECT_TRUE(s.ButtonsLive());
     s.gift->OnBtnCollectClick();
     EXPECT_EQ(s.scope.Coins(), s.start + 100);
-    s.ads.Answer(CallBackStatus::CALL_SUCCESS);
-    EXPECT_EQ(s.scope.Coins(), s.start + 100);
+    // Once paid, the tripled collect asks for nothing more.
+    s.gift->OnAdCollectClick();
+    EXPECT_EQ(s.ads.Requests(), 1);
     s.scope.h.Seconds(4.0f);
     EXPECT_FALSE(s.scope.IsOpen(UIFormId::GetGold));
     EXPECT_EQ(s.scope.Coins(), s.start + 100);

@@ -1,5 +1,6 @@
 // The game harness: one-call boot over the project's assets, widget input by path per finger, the readers,
 // and the one reset that lets every game's suite share a process.
+#include "game/core/match/SeatRoster.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -198,7 +199,7 @@ TEST_F(GameHarnessTest, OneResetPutsBackSingletonsSlotsSerialIdsAndLayers) {
         });
         EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -1);
         EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -2);
-        QV::Main::ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        QV::Main::SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(QV::UIExtension::OpenUIForm(h.UI(), QV::UIExtension::Id::GameEndForm));
         EXPECT_TRUE(h.UI().IsLoadingUIForm(
             "Assets/GameMain/NResources/UI/GameChessParty/Prefabs/QVPartyGameEndForm.prefab"))
@@ -208,7 +209,7 @@ TEST_F(GameHarnessTest, OneResetPutsBackSingletonsSlotsSerialIdsAndLayers) {
     EXPECT_EQ(QV::GameEntryBase::UICamera(), nullptr);
     EXPECT_EQ(engine::Layers::NameToLayer("IceBall"), -1);
     EXPECT_FALSE(QV::Main::PartyStateQuery::InParty());
-    EXPECT_FALSE(QV::Main::ZQGameMgrBase_Russian::AutoplayAllSeats) << "computer play of every seat ends";
+    EXPECT_FALSE(QV::Main::SeatRoster::Autoplay()) << "computer play of every seat ends";
     EXPECT_EQ(QV::EntityExtensionBase::GenerateSerialId(), -1);
     GameHarness::ResetProcessState();
 

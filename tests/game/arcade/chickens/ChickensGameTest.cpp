@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "framework/core/PartyProcess.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/arcade/chickens/ChickensEntities_Russian.h"
 #include "game/arcade/chickens/ChickensGameMgr_Russian.h"
 #include "game/arcade/chickens/QVChickensGameForm_Russian.h"
@@ -59,7 +60,7 @@ protected:
 
 TEST_F(ChickensGame, NothingMovesDuringTheCountdown) {
     GameFrameFixture f(2);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Enter(f, QVPlayerType::ROBOT));
     std::vector<engine::Vector2> chickens;
     for (const R::Chicken& c : mgr.Rules().Chickens()) chickens.push_back(c.pos);
@@ -149,7 +150,7 @@ TEST_F(ChickensGame, ComputerPlayersPlayAWholeMatchAtEachLevel) {
         GameFrameFixture f(60 + static_cast<int>(level));
         testsupport::LogCapture log;
         GameRuningTimeData_Russian::Instance().SetCurrentAILevel(level);
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 62));
         EXPECT_GT(mgr.Rules().Caged(), 0) << "computers cage chickens";
@@ -160,7 +161,7 @@ TEST_F(ChickensGame, ComputerPlayersPlayAWholeMatchAtEachLevel) {
 
 TEST_F(ChickensGame, PauseHoldsTheYardAndContinueResumesIt) {
     GameFrameFixture f(4);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
     f.H().Seconds(3.0f);
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnPause"));
@@ -178,7 +179,7 @@ TEST_F(ChickensGame, PauseHoldsTheYardAndContinueResumesIt) {
 TEST_F(ChickensGame, AgainBringsTwentyEightNewChickensAndExitClosesTheForm) {
     GameFrameFixture f(6);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
     CageOne(2, 2);
     f.H().Seconds(5.0f);
@@ -199,7 +200,7 @@ TEST_F(ChickensGame, AgainBringsTwentyEightNewChickensAndExitClosesTheForm) {
 
 TEST_F(ChickensGame, MidMatchFrameAsPng) {
     GameFrameFixture f(8);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     f.H().Seconds(20.0f);
     EXPECT_FALSE(f.IsOpen(kEnd));

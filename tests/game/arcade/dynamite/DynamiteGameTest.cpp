@@ -11,6 +11,7 @@
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/arcade/dynamite/DynamiteBombEntity_Russian.h"
 #include "game/arcade/dynamite/DynamiteGameMgr_Russian.h"
 #include "game/arcade/dynamite/DynamitePlayerEntity_Russian.h"
@@ -35,7 +36,7 @@ class DynamiteGame : public ::testing::Test {
 protected:
     DynamiteGameMgr_Russian& mgr = DynamiteGameMgr_Russian::Instance();
 
-    void TearDown() override { ZQGameMgrBase_Russian::AutoplayAllSeats = false; }
+    void TearDown() override { SeatRoster::SetAutoplay(false); }
 
     DynamitePlayerEntity_Russian* P(int seat) { return mgr.Player(seat); }
     QVDynamiteGameForm_Russian* Form(GameFrameFixture& f) { return f.FormLogic<QVDynamiteGameForm_Russian>(kForm); }
@@ -180,7 +181,7 @@ TEST_F(DynamiteGame, ComputerSeatsPlayAWholeMatchToTheEndForm) {
     for (uint32_t seed : {21u, 22u}) {
         GameFrameFixture f(seed);
         testsupport::LogCapture log;
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 40));
         const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;

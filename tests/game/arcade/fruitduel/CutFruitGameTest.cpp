@@ -15,6 +15,7 @@
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/arcade/fruitduel/CutFruitBladeEntity_Russian.h"
 #include "game/arcade/fruitduel/CutFruitFruitEntity_Russian.h"
 #include "game/arcade/fruitduel/CutFruitGameMgr_Russian.h"
@@ -39,7 +40,7 @@ class CutFruitGame : public ::testing::Test {
 protected:
     CutFruitGameMgr_Russian& mgr = CutFruitGameMgr_Russian::Instance();
 
-    void TearDown() override { ZQGameMgrBase_Russian::AutoplayAllSeats = false; }
+    void TearDown() override { SeatRoster::SetAutoplay(false); }
 
     CutFruitFruitEntity_Russian* TargetView() { return mgr.cutedFruit ? mgr.cutedFruit->Entity() : nullptr; }
     CutFruitBladeEntity_Russian* Blade(int seat) {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "framework/core/PartyProcess.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/arcade/fruitrob/FruitrobEntities_Russian.h"
 #include "game/arcade/fruitrob/FruitrobGameMgr_Russian.h"
 #include "game/arcade/fruitrob/QVFruitrobGameForm_Russian.h"
@@ -129,7 +130,7 @@ TEST_F(FruitrobGame, ComputerPlayersPlayAWholeMatchAtEachLevel) {
         GameFrameFixture f(50 + static_cast<int>(level));
         testsupport::LogCapture log;
         GameRuningTimeData_Russian::Instance().SetCurrentAILevel(level);
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 32));
         int total = 0;
@@ -142,7 +143,7 @@ TEST_F(FruitrobGame, ComputerPlayersPlayAWholeMatchAtEachLevel) {
 
 TEST_F(FruitrobGame, PauseHoldsTheMatchAndContinueResumesIt) {
     GameFrameFixture f(4);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
     f.H().Seconds(3.0f);
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnPause"));
@@ -161,7 +162,7 @@ TEST_F(FruitrobGame, PauseHoldsTheMatchAndContinueResumesIt) {
 TEST_F(FruitrobGame, AgainStartsAFreshMatchAndExitClosesTheForm) {
     GameFrameFixture f(6);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
     f.H().Seconds(8.0f);
     ASSERT_GT(mgr.Rules().Spawned(), 0);
@@ -186,7 +187,7 @@ TEST_F(FruitrobGame, AgainStartsAFreshMatchAndExitClosesTheForm) {
 
 TEST_F(FruitrobGame, MidMatchFrameAsPng) {
     GameFrameFixture f(8);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     f.H().Seconds(12.0f);
     EXPECT_FALSE(f.IsOpen(kEnd));

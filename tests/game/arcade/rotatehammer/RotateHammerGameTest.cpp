@@ -13,6 +13,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PartyProcess.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/arcade/rotatehammer/QVRotateHammerGameForm_Russian.h"
 #include "game/arcade/rotatehammer/RotateHammerGameMgr_Russian.h"
 #include "game/arcade/rotatehammer/RotateHammerPlayerEntity_Russian.h"
@@ -264,7 +265,7 @@ TEST_F(RotateHammerGameTest, APartyOfThreeFieldsThreeCarsAndRanksThem) {
 TEST_F(RotateHammerGameTest, ComputerCarsPlayAWholeMatch) {
     GameFrameFixture f(40);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 240));
     const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
@@ -274,7 +275,7 @@ TEST_F(RotateHammerGameTest, ComputerCarsPlayAWholeMatch) {
 
 TEST_F(RotateHammerGameTest, PauseHoldsTheCarsAndTheHammersAndContinueLetsThemGo) {
     GameFrameFixture f(11);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
     f.H().Seconds(3.0f);
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnPause"));
@@ -318,7 +319,7 @@ TEST_F(RotateHammerGameTest, AgainStartsAFreshMatchAndExitClosesTheForm) {
 
 TEST_F(RotateHammerGameTest, MidMatchFrameAsPng) {
     GameFrameFixture f(13);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     f.H().Seconds(7.0f);
     EXPECT_FALSE(f.SavePng("rotatehammer_midmatch").empty());

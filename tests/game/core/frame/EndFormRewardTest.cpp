@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/UIFormId.h"
 #include "framework/platform/PlatformInterface.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/frame/forms/QVPartyGameEndForm_Russian.h"
 #include "game/core/platform/PlatformComponent.h"
@@ -25,10 +26,10 @@ protected:
         platform = engine::GameObject::Create("Platform")->AddComponent<PlatformComponent>();
         GameEntry::SetPlatform(platform);
         platform->Platform().HoldVideoAnswers(true);
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
     }
     void TearDown() override {
-        ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+        SeatRoster::SetAutoplay(false);
         GameEntry::SetPlatform(nullptr);
         engine::DeviceInfo::SetInternetReachability(std::nullopt);
     }

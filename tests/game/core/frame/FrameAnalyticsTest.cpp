@@ -10,6 +10,7 @@
 #include "framework/core/EnumNames.h"
 #include "framework/core/UIFormId.h"
 #include "framework/platform/AnalyticsBase.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/frame/forms/QVPartyGameEndForm_Russian.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -56,10 +57,10 @@ protected:
         previous = GameEntry::Analytics();
         GameEntry::SetAnalytics(&analytics);
         PlayerFirstBehaviorData::ResetInstance();
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
     }
     void TearDown() override {
-        ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+        SeatRoster::SetAutoplay(false);
         GameEntry::SetAnalytics(previous);
         PlayerFirstBehaviorData::ResetInstance();
     }
@@ -105,6 +106,19 @@ TEST_F(FrameAnalyticsTest, EndFormsAgainAndNextReportWhatTheyDid) {
     f.H().Seconds(2.0f);
     EXPECT_TRUE(analytics.Has("step:" + Statistics::PlayNext(kTapDuelType)));
     EXPECT_FALSE(analytics.Has("step:" + Statistics::PlayAgain(kTapDuelType)));
+}
+
+TEST_F(FrameAnalyticsTest, TheFruitDuelsAgainSendsTheRestartsPlayerCountsOnce) {
+    const QVGameType type = QVGameType::FRUITDUEL;
+    const int mode = static_cast<int>(QVPlayerType::PLAYER);
+    ASSERT_TRUE(f.EnterGame(type, QVPlayerType::PLAYER));
+    ASSERT_TRUE(f.SkipCountdown());
+    ASSERT_NE(PlayToEndPanel(), nullptr);
+    analytics.calls.clear();
+    ASSERT_TRUE(f.TapChild(kEnd, "BtnBg/BtnAgain"));
+    f.H().Seconds(2.0f);
+    EXPECT_EQ(analytics.Count("event:" + Statistics::PlayerNumInGame(type, mode)), 1);
+    EXPECT_EQ(analytics.Count("event:" + Statistics::PlayerNum(mode)), 1);
 }
 
 }  // namespace

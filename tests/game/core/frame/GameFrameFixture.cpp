@@ -1,4 +1,5 @@
 // The frame's headless fixture.
+#include "game/core/match/SeatRoster.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
 
 #include "game/games/GameRegistrations.h"
@@ -52,6 +53,7 @@
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/MapMgr_Russian.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 #include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
 
@@ -96,6 +98,9 @@ constexpr const char* kFormRows =
     "\t10014\tsingle-lane race\tUI\tGameRace\tQVRaceGameForm\tSecond\tfalse\tfalse\n"
     "\t10031\tfruit duel\tUI\tGameCutFruit\tQVCutFruitGameForm\tSecond\tfalse\tfalse\n"
     "\t10027\tgunslinger duel\tUI\tGameGunslingerDuel\tQVGunslingerDuelGameForm\tSecond\tfalse\tfalse\n"
+    "\t10034\tcross-road runner\tUI\tGameCrossRoad\tQVCrossRoadGameForm\tSecond\tfalse\tfalse\n"
+    "\t10037\textreme dodge\tUI\tGameExtremeDodge\tQVExtremeDodgeGameForm\tSecond\tfalse\tfalse\n"
+    "\t10040\tnon-stop runner\tUI\tGameNonStop\tQVNonStopGameForm\tSecond\tfalse\tfalse\n"
     "\t10061\thot potato\tUI\tGameDynamite\tQVDynamiteGameForm\tSecond\tfalse\tfalse\n"
     "\t10038\tduck stampede\tUI\tGameDucksToWater\tQVDucksToWaterGameForm\tSecond\tfalse\tfalse\n"
     "\t10039\tbreaking platforms\tUI\tGameBrokenPlatforms\tQVBrokenPlatformsGameForm\tSecond\tfalse\tfalse\n"
@@ -138,7 +143,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
 
     GameEntryBase::Init();
     GameRegistry::Reset();
-    ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+    SeatRoster::SetAutoplay(false);
     PartyStateQuery::Uninstall();
     GameRuningTimeData_Russian::ResetInstance();
     QVDictionaryData::ResetInstance();
@@ -229,6 +234,13 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     headless_.Frames(2);
 }
 
+std::optional<QVGameType> GameFrameFixture::AnUnbuiltGame() {
+    for (const GameRegistryEntry& entry : GameRegistry::Entries()) {
+        if (!GameRegistry::IsBuilt(entry.type)) return entry.type;
+    }
+    return std::nullopt;
+}
+
 GameFrameFixture::~GameFrameFixture() {
     for (int channel : {Constant::Notification::EID_PRO_MENU, Constant::Notification::EID_PRO_MAIN,
                         Constant::Notification::EID_PRO_GAME}) {
@@ -240,9 +252,11 @@ GameFrameFixture::~GameFrameFixture() {
     }
     procedures_->Shutdown();
     engine::Tweens::KillAll();
-    ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+    SeatRoster::SetAutoplay(false);
     GameRegistry::Reset();
     GameRuningTimeData_Russian::ResetInstance();
+    // Map rows point into this fixture's tables, which go with it.
+    MapMgr_Russian::Instance().ResetState();
     PartyStateQuery::Uninstall();
     QVDictionaryData::ResetInstance();
     UIExtension::Init();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     ~GameFrameFixture();
     GameFrameFixture(const GameFrameFixture&) = delete;
     GameFrameFixture& operator=(const GameFrameFixture&) = delete;
+
+    // The first registry entry whose game is not built yet (none once all 29 are).
+    static std::optional<QVGameType> AnUnbuiltGame();
 
     testsupport::Headless& H() { return headless_; }
     appfw::UIComponent& UI() { return *ui_; }

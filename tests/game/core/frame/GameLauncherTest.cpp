@@ -32,11 +32,13 @@ TEST(GameLauncherTest, AutoplayReportsTheWinnerSeatAndExitsZero) {
 
 TEST(GameLauncherTest, AGameNotBuiltExitsFour) {
     GameFrameFixture f;
-    auto* launcher = GameLauncher::Attach(QVGameType::SPEACEWAR, 1, true);
+    const std::optional<QVGameType> unbuilt = GameFrameFixture::AnUnbuiltGame();
+    if (!unbuilt) GTEST_SKIP() << "every game is built";
+    auto* launcher = GameLauncher::Attach(*unbuilt, 1, true);
     f.Step(3);
     ASSERT_TRUE(launcher->ExitCode().has_value());
     EXPECT_EQ(*launcher->ExitCode(), GameLauncher::kExitNotBuilt);
-    EXPECT_EQ(*launcher->ResultLine(), "result: game 1025 not built");
+    EXPECT_EQ(*launcher->ResultLine(), "result: game " + std::to_string(static_cast<int>(*unbuilt)) + " not built");
 }
 
 TEST(GameLauncherTest, NoSuchGameOrAModeItsRowDoesNotOfferExitsTwoNamingTheModes) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Random.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/procedure/ProcedureMenu.h"
@@ -81,7 +82,7 @@ TEST_P(BuiltGameSuite, PassesTheSharedChecks) {
             // Forms open with every child their code binds, and a computer-seat match reaches the end form.
             GameFrameFixture f;
             testsupport::LogCapture log;
-            ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+            SeatRoster::SetAutoplay(true);
             ASSERT_TRUE(f.EnterGame(c.type, c.mode));
             ASSERT_TRUE(f.PlayCountdown());
             // Board games with four seats run for minutes of game time (Ludo: about four).
@@ -116,7 +117,7 @@ TEST_P(BuiltGameSuite, PlaysAgainAndAfterExitAndReentryThenAnotherGame) {
     if (CasesOf(type).empty()) GTEST_SKIP() << "not built";
     GameFrameFixture f(7);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     const auto ended = [&] { return f.IsOpen(kEnd); };
     const auto inMenu = [&] { return f.CurrentProcedure<ProcedureMenu>() != nullptr; };
     // Four seats on a board run for minutes of game time; the end panel takes 3 s to be usable.

@@ -15,6 +15,7 @@
 #include "framework/core/QVNotification.h"
 #include "framework/core/UIFormId.h"
 #include "framework/ui/UIExtension.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/forms/QVPartyGameEndForm_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
@@ -57,7 +58,7 @@ QVEndForm_Russian* PlayToEndPanel(GameFrameFixture& f) {
 TEST(LifeCycleTest, TenStepsFromStartThroughAgainAndExitBackToTheMenu) {
     GameFrameFixture f;
     auto& state = GameRuningTimeData_Russian::Instance();
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
 
     // 1-2. Choosing and entering: "StartGame" on 10000 changes to the main procedure, which initialises the
     // glue.
@@ -156,7 +157,7 @@ TEST(LifeCycleTest, TenStepsFromStartThroughAgainAndExitBackToTheMenu) {
 
 TEST(LifeCycleTest, PauseHoldsComputerPlayAndContinueResumesIt) {
     GameFrameFixture f;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(f.EnterGame(kTapDuelType, QVPlayerType::ROBOT));
     ASSERT_TRUE(f.SkipCountdown());
     f.Step(30);
@@ -207,13 +208,13 @@ TEST(LifeCycleTest, PeopleTapTheirHalvesToWin) {
 TEST(LifeCycleTest, AMatchCutOffByTheFrameworksEndLeavesTheNextMatchToStartAfresh) {
     {
         GameFrameFixture f;
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(f.EnterGame(kTapDuelType, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.SkipCountdown());
         ASSERT_TRUE(f.StepUntil([] { return TapDuelGameMgr_Russian::Instance().HaveStartGame(); }, 5));
     }
     GameFrameFixture f;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     auto& mgr = TapDuelGameMgr_Russian::Instance();
     ASSERT_TRUE(f.EnterGame(kTapDuelType, QVPlayerType::ROBOT));
     EXPECT_FALSE(mgr.HaveStartGame()) << "the new match waits for its countdown";
@@ -226,8 +227,9 @@ TEST(LifeCycleTest, AMatchCutOffByTheFrameworksEndLeavesTheNextMatchToStartAfres
 
 TEST(LifeCycleTest, AGameNotBuiltSaysSoAndStaysInTheMenu) {
     GameFrameFixture f;
-    ASSERT_FALSE(GameRegistry::IsBuilt(QVGameType::SPEACEWAR));
-    QVNotification::Push(nullptr, kMenu, Constant::Notification::STARTGAME, QVGameType::SPEACEWAR);
+    const std::optional<QVGameType> unbuilt = GameFrameFixture::AnUnbuiltGame();
+    if (!unbuilt) GTEST_SKIP() << "every game is built";
+    QVNotification::Push(nullptr, kMenu, Constant::Notification::STARTGAME, *unbuilt);
     f.Step(3);
     EXPECT_NE(f.CurrentProcedure<ProcedureMenu>(), nullptr);
     const std::any* message = f.OpenedWith(static_cast<int>(UIFormId::MsgDialog));

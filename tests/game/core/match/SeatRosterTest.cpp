@@ -100,11 +100,17 @@ TEST(SeatRoster, ASeatGoesOutOnceAndOddSeatsReadEmpty) {
     }
 }
 
-TEST(SeatRoster, AutoplaySwitchIsProcessWide) {
+TEST(SeatRoster, AutoplaySwitchedOnDuringAMatchTakesEverySeat) {
     EXPECT_FALSE(SeatRoster::Autoplay());
+    RosterSetup setup;
+    setup.mode = QVPlayerType::PLAYER;
+    setup.gameSeats = 3;
+    const SeatRoster roster = SeatRoster::Build(setup);
+    EXPECT_EQ(Drivers(roster), "PPC-");
     SeatRoster::SetAutoplay(true);
-    EXPECT_TRUE(SeatRoster::Autoplay());
+    EXPECT_EQ(Drivers(roster), "CCC-") << "an absent seat stays absent";
     SeatRoster::SetAutoplay(false);
+    EXPECT_EQ(Drivers(roster), "PPC-");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/ProcessReset.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -30,6 +31,13 @@ TEST_F(MapTest, BeforeAChoiceAGameGetsItsFirstMap) {
     EXPECT_EQ(Maps().GetNowMapID(1005), 0);
     EXPECT_TRUE(Maps().GameCanSelectMap(1002));
     EXPECT_EQ(Maps().GetMapList(1002)->size(), 4u);
+}
+
+TEST_F(MapTest, AProcessResetForgetsTheRowsOfItsTables) {
+    ASSERT_TRUE(Maps().SelectNowMap(1002, 1));
+    engine::ProcessReset::RunAll();
+    EXPECT_FALSE(Maps().GameCanSelectMap(1002)) << "no row of the old tables is kept";
+    EXPECT_TRUE(Maps().nowSelectedMap.empty());
 }
 
 TEST_F(MapTest, AChoiceHoldsForItsGameOnly) {

@@ -12,6 +12,7 @@
 #include "framework/core/Constant.h"
 #include "framework/core/UIFormId.h"
 #include "framework/ui/UIExtension.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -437,7 +438,7 @@ TEST_F(BilliardsGame, MidMatchFrameAsPng) {
 
 TEST_F(BilliardsGame, AgainAfterAComputerMatchPlaysASecondMatch) {
     GameFrameFixture f(7);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     Start(f, QVPlayerType::PLAYER);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 600));
     f.H().Seconds(3.0f);

@@ -15,6 +15,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
@@ -570,7 +571,7 @@ TEST_F(LudoGame, PauseHoldsTheTurnPassAfterARollWithNothingToMove) {
 TEST_F(LudoGame, AgainStartsAFreshBoardBehindTheCountdownAndExitClosesEverything) {
     GameFrameFixture f(17);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     Start(f, QVPlayerType::PLAYERFOUR);
     f.H().Seconds(25.0f);
     ASSERT_TRUE(std::any_of(mgr.LudoChesses.begin(), mgr.LudoChesses.end(),
@@ -637,7 +638,7 @@ TEST_F(LudoGame, ComputerSeatsPlayAWholeMatchAtEachAILevel) {
         GameFrameFixture f(40 + static_cast<int>(level));
         testsupport::LogCapture log;
         GameRuningTimeData_Russian::Instance().SetCurrentAILevel(level);
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(f.EnterGame(QVGameType::LUDO, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.PlayCountdown());
         EXPECT_EQ(mgr.DiceLevelOf(T::Red), level);

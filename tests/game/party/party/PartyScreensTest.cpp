@@ -9,6 +9,7 @@
 #include "framework/core/PreferenceExtension.h"
 #include "framework/core/UIFormId.h"
 #include "framework/ui/UIExtension.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
@@ -45,7 +46,7 @@ protected:
     void TearDown() override {
         MapMgr_Russian::Instance().ResetState();
         PartyStage_Russian::SetAutoplay(false);
-        ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+        SeatRoster::SetAutoplay(false);
         engine::Time::SetTimeScale(1.0f);
         Mgr().SetHost(nullptr);
         Mgr().ResetState();
@@ -177,7 +178,7 @@ TEST_F(PartyScreens, AWholeRacePartyPlaysThroughItsMiniGamesToTheFinalResultAgai
         PreferenceExtension::Store().SetInt(GameGuide_Russian::GuideKey(stood, map != nullptr ? map->EntityID : 0),
                                             1);
     }
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     // The rating is tested on its own; here the final frame shows the form alone. The guides were seen.
     GameRuningTimeData_Russian::Instance().PlayerData->SetHasRate(1);
     GameRuningTimeData_Russian::Instance().PlayerData->SetChessPartyGuide(1);
@@ -290,7 +291,7 @@ TEST_F(PartyScreens, TheRatingFormOpensOncePerProfileNotOncePerParty) {
 TEST_F(PartyScreens, PartyHomeClearsOnlyTheRunningGamesStartedFlagAndEndsTheParty) {
     GameFrameFixture f(13);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     // The computer plays every seat of the board through the HUD too.
     PartyStage_Russian::SetAutoplay(true);
     GameRuningTimeData_Russian::Instance().PlayerData->SetChessPartyGuide(1);

@@ -1,5 +1,6 @@
 // Tic-tac-toe match flow on the fixed step: a scripted match with a known winner, refused taps, the draw's
 // clear and hand-off, the computer at each level against a scripted person, and the match-bound delays.
+#include "game/core/match/SeatRoster.h"
 #include "game/party/tictactoe/TictactoeGameMgr_Russian.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ protected:
 
     void TearDown() override {
         mgr.GameOver();
-        ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+        SeatRoster::SetAutoplay(false);
         engine::Random::ClearScripted();
     }
 
@@ -122,7 +123,7 @@ TEST_F(TictactoeMatch, AfterADrawClearsTheComputerPlaysHalfASecondLater) {
         Tap(r, c);
     ASSERT_EQ(mgr.Rules().Count(), 9);
     // From here the computer plays every seat.
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     int frames = 0;
     while (frames < 120 && mgr.Rules().Count() != 0) {
         scope.headless.Frame();
@@ -215,7 +216,7 @@ TEST_F(TictactoeMatch, ShutdownKillsThePendingMove) {
 }
 
 TEST_F(TictactoeMatch, AutoplayPlaysBothSidesToAWinner) {
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     for (uint32_t seed : {1u, 2u, 3u}) {
         engine::Random::SetSeed(seed);
         Start(QVPlayerType::PLAYER, seed % 2 == 0, QVAILevel::Easy);

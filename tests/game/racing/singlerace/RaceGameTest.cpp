@@ -13,6 +13,7 @@
 #include "framework/core/PartyProcess.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/pieces/controls/AniControls_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
@@ -38,7 +39,7 @@ protected:
     RaceGameMgr_Russian& mgr = RaceGameMgr_Russian::Instance();
 
     void TearDown() override {
-        ZQGameMgrBase_Russian::AutoplayAllSeats = false;
+        SeatRoster::SetAutoplay(false);
         PartyStateQuery::Uninstall();
     }
     RaceCarEntity_Russian* Car(int seat) {
@@ -244,7 +245,7 @@ TEST_F(RaceGame, ComputerCarsRaceToTheEndFormAtEachLevel) {
         GameFrameFixture f(60 + static_cast<int>(level));
         testsupport::LogCapture log;
         GameRuningTimeData_Russian::Instance().SetCurrentAILevel(level);
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         Enter(f, QVPlayerType::ROBOT);
         ASSERT_TRUE(f.PlayCountdown());
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 240));
@@ -259,7 +260,7 @@ TEST_F(RaceGame, ComputerCarsRaceToTheEndFormAtEachLevel) {
 TEST_F(RaceGame, AgainDealsNewLanesAndExitTearsDown) {
     GameFrameFixture f(37);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     Enter(f, QVPlayerType::ROBOT);
     ASSERT_TRUE(f.SkipCountdown());
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 240));

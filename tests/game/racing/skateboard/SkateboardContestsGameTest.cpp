@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "framework/core/PartyProcess.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -150,7 +151,7 @@ TEST_F(SkateboardContestsGame, ComputerPressesFinishTheRaceAtEachLevel) {
         GameFrameFixture f(40 + static_cast<int>(level));
         testsupport::LogCapture log;
         GameRuningTimeData_Russian::Instance().SetCurrentAILevel(level);
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 40));
         EXPECT_EQ(mgr.Rules().FinishedCount(), 4) << "computer presses bring every skater home";

@@ -17,6 +17,7 @@
 #include "framework/core/PartyProcess.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/UIFormId.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -236,7 +237,7 @@ TEST_F(TankGameTest, ComputerTanksPlayAWholeMatchOnEachMap) {
         SCOPED_TRACE(map);
         GameFrameFixture f(40 + map);
         testsupport::LogCapture log;
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR, 4, map));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 240));
         const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
@@ -247,7 +248,7 @@ TEST_F(TankGameTest, ComputerTanksPlayAWholeMatchOnEachMap) {
 
 TEST_F(TankGameTest, PauseHoldsTheTanksAndContinueLetsThemGo) {
     GameFrameFixture f(8);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
     f.H().Seconds(3.0f);
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnPause"));
@@ -292,7 +293,7 @@ TEST_F(TankGameTest, AgainStartsAFreshMatchAndExitClosesTheForm) {
 
 TEST_F(TankGameTest, MidMatchFrameAsPng) {
     GameFrameFixture f(13);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     f.H().Seconds(6.0f);
     EXPECT_FALSE(f.SavePng("tank_midmatch").empty());

@@ -1,4 +1,5 @@
 // The test game: glue object, manager and form.
+#include "game/core/match/SeatRoster.h"
 #include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "framework/core/Constant.h"
 #include "framework/core/QVNotification.h"
 #include "game/core/frame/GameRegistry.h"
+#include "game/core/match/StateHash.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 
 namespace QV::Main::testgame {
@@ -55,7 +57,7 @@ void TapDuelGameMgr_Russian::Tick() {
     ++ticks_;
     const int pace = FramesPerTap(GameRuningTimeData_Russian::Instance().CurrentAILevel());
     for (int seat = 0; seat < 2; ++seat) {
-        if (!SeatDrivenByComputer(seat) || --nextTap_[static_cast<size_t>(seat)] > 0) continue;
+        if (!Roster().DrivenByComputer(seat) || --nextTap_[static_cast<size_t>(seat)] > 0) continue;
         nextTap_[static_cast<size_t>(seat)] = pace + engine::Random::Range(-pace / 4, pace / 4 + 1);
         AddPoint(seat);
         if (!HaveStartGame()) return;
@@ -96,14 +98,13 @@ void RegisterTapDuel() {
         kTapDuelType, [] { return std::make_unique<TapDuelGame_Russian>(); },
         [] {
             auto& mgr = TapDuelGameMgr_Russian::Instance();
-            const auto random = engine::Random::GetState();
-            std::uint64_t h = 1469598103934665603ull;
-            for (std::uint64_t v : {std::uint64_t(mgr.Score(0)), std::uint64_t(mgr.Score(1)),
-                                    std::uint64_t(mgr.TicksPlayed()), std::uint64_t(mgr.HaveStartGame()),
-                                    std::uint64_t(random.s[0]), std::uint64_t(random.s[1])}) {
-                h = (h ^ v) * 1099511628211ull;
-            }
-            return h;
+            return StateHash()
+                .Add(mgr.Score(0))
+                .Add(mgr.Score(1))
+                .Add(mgr.TicksPlayed())
+                .Add(mgr.HaveStartGame())
+                .Add(engine::Random::Shared())
+                .Value();
         });
 }
 

@@ -1,0 +1,40 @@
+// Last one standing over the match's elimination: the outs of each step go to the party's order (person
+// seats always, computer seats when the party plays with bots), the finish button is asked for once no
+// person is left where the game offers it, and the last seat standing wins.
+#pragma once
+
+#include <optional>
+
+#include "game/core/frame/GameRankRules.h"
+#include "game/core/match/Elimination.h"
+#include "game/core/match/OutRanking.h"
+#include "game/core/match/SeatRoster.h"
+
+namespace QV::Main {
+
+class LastStanding {
+public:
+    // A new match over the roster's seats; finishButton: the game shows its finish button once every person
+    // seat is out.
+    void Start(const SeatRoster& roster, bool finishButton);
+    // Takes the seat out; false for a second cause, an absent seat or once decided.
+    bool Out(int seat) { return out_.Out(seat); }
+    bool InPlay(int seat) const { return out_.InPlay(seat); }
+    const Elimination& Outs() const { return out_; }
+
+    struct Step {
+        std::optional<int> winner;
+        // The last person seat went out in this step and the match goes on.
+        bool showFinish = false;
+    };
+    // Rules the step's outs together (Elimination's rule) and ranks them in the party.
+    Step EndStep(RankContext& ctx, const SeatRoster& roster);
+
+private:
+    Elimination out_;
+    OutRanking ranking_;
+    bool finishButton_ = false;
+    int persons_ = 0;
+};
+
+}  // namespace QV::Main
