@@ -14,6 +14,7 @@
 #include "game/arcade/brokenplatforms/BrokenPlatformsPlayerEntity_Russian.h"
 #include "game/arcade/brokenplatforms/QVBrokenPlatformsGameForm_Russian.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
 #include "tests/support/LogCapture.h"
@@ -30,7 +31,7 @@ class BrokenPlatformsGame : public ::testing::Test {
 protected:
     BrokenPlatformsGameMgr_Russian& mgr = BrokenPlatformsGameMgr_Russian::Instance();
 
-    void TearDown() override { ZQGameMgrBase_Russian::AutoplayAllSeats = false; }
+    void TearDown() override { SeatRoster::SetAutoplay(false); }
 
     BrokenPlatformsPlayerEntity_Russian* P(int seat) { return mgr.Player(seat); }
     QVBrokenPlatformsGameForm_Russian* Form(GameFrameFixture& f) {
@@ -215,7 +216,7 @@ TEST_F(BrokenPlatformsGame, JoysticksByModeAndAgainGivesAFreshGrid) {
 TEST_F(BrokenPlatformsGame, ComputerSeatsPlayAWholeMatchAndAFrameMidMatchIsWritten) {
     GameFrameFixture f(58);
     testsupport::LogCapture log;
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     f.H().Seconds(6.0f);
     f.SavePng("brokenplatforms_mid_match");

@@ -14,6 +14,7 @@
 #include "game/arcade/duckstowater/DucksToWaterPlayerEntity_Russian.h"
 #include "game/arcade/duckstowater/QVDucksToWaterGameForm_Russian.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/match/SeatRoster.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
@@ -31,7 +32,7 @@ class DucksToWaterGame : public ::testing::Test {
 protected:
     DucksToWaterGameMgr_Russian& mgr = DucksToWaterGameMgr_Russian::Instance();
 
-    void TearDown() override { ZQGameMgrBase_Russian::AutoplayAllSeats = false; }
+    void TearDown() override { SeatRoster::SetAutoplay(false); }
 
     DucksToWaterPlayerEntity_Russian* P(int seat) { return mgr.Player(seat); }
     QVDucksToWaterGameForm_Russian* Form(GameFrameFixture& f) {
@@ -127,7 +128,7 @@ TEST_F(DucksToWaterGame, PlayersBumpingArePushedApartAndLoseControlBriefly) {
 
 TEST_F(DucksToWaterGame, TheComputerWalksLeftStopsAtMinusFiveAndSidestepsWalls) {
     GameFrameFixture f(34);
-    ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+    SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     // Ducks only in the top lane, far from the others.
     SinglesIn(6, 21);
@@ -198,7 +199,7 @@ TEST_F(DucksToWaterGame, ComputerPlayersPlayWholeMatchesToTheEndForm) {
     for (uint32_t seed : {41u, 42u}) {
         GameFrameFixture f(seed);
         testsupport::LogCapture log;
-        ZQGameMgrBase_Russian::AutoplayAllSeats = true;
+        SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 120));
         const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
