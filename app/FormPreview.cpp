@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "appfw/localization/LocalizationComponent.h"
 #include "appfw/ui/UIComponent.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -19,11 +20,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/AssetUtility.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/LanguageFallback.h"
 #include "framework/ui/QVUIFormInfo.h"
 #include "framework/ui/UGuiForm.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/GameBoot.h"
+#include "game/core/entry/LocalizationJsonHelper.h"
 
 namespace app {
 namespace {
@@ -90,6 +94,21 @@ int PlaceWidget(engine::Application& app, engine::OffscreenBackend& shot, const 
     return Save(app, shot, request, "prefab " + request.prefabPath);
 }
 
+// The forms' keyed texts in the system's language, or in English where its dictionary cannot be read.
+void LoadDictionary(engine::Application& app) {
+    appfw::LocalizationComponent* localization = QV::GameEntryBase::Localization();
+    if (localization == nullptr) return;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::string asset = QV::AssetUtility::GetDictionaryAsset(localization->GetLanguage(), "Default",
+                                                                       QV::QVLoadType::Json);
+        if (!QV::Main::LocalizationExtension::LoadDictionary(localization, "Default", QV::QVLoadType::Json))
+            return;
+        for (int i = 0; i < 10 && localization->PendingReadCount() > 0; ++i) app.Tick(1.0f / 60.0f);
+        if (localization->Count() > 0 || !QV::FallBackToEnglish(*localization, asset, "no strings read"))
+            return;
+    }
+}
+
 }  // namespace
 
 int RunFormPreview(const PreviewRequest& request) {
@@ -100,6 +119,7 @@ int RunFormPreview(const PreviewRequest& request) {
     if (QV::Main::GameBoot::Boot(request.assets) == nullptr) return Fail("the framework did not boot");
     appfw::UIComponent& ui = *QV::GameEntryBase::UI();
     engine::Camera::CreateMain();
+    LoadDictionary(app);
 
     std::optional<int> serial;
     std::string what;

@@ -7,7 +7,7 @@ PACKAGES=(
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev libssl-dev libpugixml-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-wqy-microhei fonts-comfortaa xvfb libxtst-dev locales
+  fonts-dejavu-core fonts-wqy-microhei fonts-comfortaa fonts-noto-core fonts-noto-cjk xvfb libxtst-dev locales
 )
 
 # The decimal-comma locale the number-parsing tests switch to (they must not depend on the machine's language).

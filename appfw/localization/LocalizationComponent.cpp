@@ -3,6 +3,7 @@
 
 #include "appfw/localization/JsonLocalizationHelper.h"
 #include "engine/core/Log.h"
+#include "engine/render/FontCache.h"
 
 #include "appfw/base/GameFramework.h"
 #include "appfw/event/EventComponent.h"
@@ -30,6 +31,12 @@ void LocalizationComponent::SetLanguage(Language language) {
         return;
     }
     language_ = language;
+    // Text several languages share (Arabic script, Han characters) takes this language's face.
+    using Script = engine::FontCache::Script;
+    engine::FontCache::SetLanguageScript(language == Language::Urdu       ? Script::Urdu
+                                         : language == Language::Japanese ? Script::Japanese
+                                         : language == Language::Korean   ? Script::Korean
+                                                                          : Script::Common);
 }
 
 Language LocalizationComponent::SystemLanguage() const {

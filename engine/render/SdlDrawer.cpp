@@ -775,7 +775,8 @@ SdlDrawer::CachedText& SdlDrawer::TextTexture(const std::string& text, int size,
         if (font) {
             // Fonts are shared per size: the outline is set for this render only.
             if (outlinePx > 0) TTF_SetFontOutline(font, outlinePx);
-            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            const std::string visual = FontCache::VisualOrder(text);
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, visual.c_str(), SDL_Color{255, 255, 255, 255});
             if (outlinePx > 0) TTF_SetFontOutline(font, 0);
             if (surface) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -10,6 +10,7 @@
 #include "engine/io/DeviceInfo.h"
 #include "framework/core/AssetUtility.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/LanguageFallback.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
 
@@ -169,6 +170,7 @@ void QVConfigComponent::LoadDictionary(std::string_view dictionaryName) {
             appfw::EventHandler::Member<&QVConfigComponent::OnLoadDictionaryFailure>(this));
     }
     loadingDictionary_ = true;
+    dictionaryName_ = std::string(dictionaryName);
     const std::string assetName = AssetUtility::GetDictionaryAsset(dictionaryName, QVLoadType::Json);
     QVDebug::Log(assetName, QVDebug::Amber);
     if (dynamic_cast<StagedDictionaryHelper*>(localization->Helper()) == nullptr) {
@@ -196,6 +198,11 @@ void QVConfigComponent::OnLoadDictionaryFailure(const void*, appfw::GameEventArg
     const std::string assetName = args->dictionaryAssetName;
     const std::string message = args->errorMessage;
     UnsubscribeDictionaryHandlers();
+    appfw::LocalizationComponent* localization = GameEntryBase::Localization();
+    if (localization != nullptr && FallBackToEnglish(*localization, assetName, message)) {
+        LoadDictionary(dictionaryName_);
+        return;
+    }
     QVDebug::Error("Can not load dictionary '" + assetName + "' from '" + assetName +
                    "' with error message '" + message + "'.");
 }

@@ -93,6 +93,7 @@ private:
     void UnsubscribeDictionaryHandlers();
 
     bool loadingDictionary_ = false;
+    std::string dictionaryName_;  // the one being read, read again in English when it fails
     // Held while a dictionary loads; they end with this component, so a load answered after it went calls
     // nothing.
     NotificationSubscription dictionarySuccess_;

@@ -175,6 +175,13 @@ void UGuiFormBase::Localization() {
             textsLocalization.emplace_back(text);
         }
         isFristLocalization = true;
+    } else {
+        // Texts keyed since the first pass (cells built later, texts code keyed) switch language too.
+        for (UILocalization* text : gameObject().GetComponentsInChildren<UILocalization>(true)) {
+            const bool listed = std::any_of(textsLocalization.begin(), textsLocalization.end(),
+                                            [&](const auto& h) { return h.Get() == text; });
+            if (!listed) textsLocalization.emplace_back(text);
+        }
     }
     for (const auto& text : textsLocalization) {
         if (UILocalization* live = text.Get()) live->SetText();

@@ -34,6 +34,11 @@ void UILocalization::SetText() {
     text->SetText(localization->GetString(m_Key));
 }
 
+void UILocalization::KeyText(engine::Text* text, std::string key) {
+    if (text == nullptr) return;
+    text->gameObject().GetOrAddComponent<UILocalization>()->SetKey(std::move(key));
+}
+
 void UILocalization::Awake() {
     Text();
     SetEnabled(false);

@@ -25,6 +25,10 @@ public:
 
     void Awake() override;
 
+    // Shows the key's text on a text graphic and keeps it keyed there, so its form's pass re-localizes it on
+    // a language switch (texts that code fills, such as list cells). A null text does nothing.
+    static void KeyText(engine::Text* text, std::string key);
+
 private:
     friend void RegisterUILocalizationPrefabType();
 

@@ -18,6 +18,7 @@
 #include "game/racing/nonstop/NonStopRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
+#include "game/shooting/boxing/BoxingRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
 #include "game/shooting/tank/TankRegistration.h"
 
@@ -35,6 +36,7 @@ void RegisterGames() {
     RegisterSingleRace();
     RegisterSkateboardContests();
     RegisterGunslingerDuel();
+    RegisterBoxing();
     RegisterTank();
     RegisterRotateHammer();
     RegisterCrossRoad();

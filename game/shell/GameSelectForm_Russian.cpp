@@ -76,7 +76,7 @@ void SelectGameItem_Russian::OnRenderItem(const QVGameInfo* row) {
         engine::Transform* first = transform().GetChild(0);
         engine::Tweens::Kill(first);
         first->SetLocalScale(engine::Vector3::zero());
-        BtnAniInterval = engine::Random::Range(0.2f, 0.4f);
+        BtnAniInterval = engine::Random::Cosmetic().Range(0.2f, 0.4f);
         engine::Tweens::DoScale(first, 1.0f, BtnAniInterval).SetEase(engine::Ease::OutBack);
     }
 }

@@ -131,7 +131,7 @@ void SelectPlayer_Russian::PopIn(engine::Button* button, engine::Tween& held, bo
     if (!shown || button == nullptr) return;
     engine::Transform& t = button->transform();
     t.SetLocalScale(engine::Vector3::zero());
-    held = engine::Tweens::DoScale(&t, ScaleV, engine::Random::Range(0.4f, 0.8f))
+    held = engine::Tweens::DoScale(&t, ScaleV, engine::Random::Cosmetic().Range(0.4f, 0.8f))
                .SetEase(engine::Ease::OutQuint);
 }
 
@@ -152,12 +152,12 @@ void SelectPlayer_Russian::ShowButtons() {
     if (m_GameImg != nullptr) {
         engine::Transform& t = m_GameImg->transform();
         t.SetLocalScale(engine::Vector3(0.0f, 1.0f, 0.0f));
-        twn_imgGame = engine::Tweens::DoScale(&t, ScaleV, engine::Random::Range(0.4f, 0.8f) * 0.6f);
+        twn_imgGame = engine::Tweens::DoScale(&t, ScaleV, engine::Random::Cosmetic().Range(0.4f, 0.8f) * 0.6f);
     }
     if (m_GameNameTxt != nullptr) {
         engine::Transform& t = m_GameNameTxt->transform();
         t.SetLocalScale(engine::Vector3(0.0f, 1.0f, 0.0f));
-        twn_txtGameName = engine::Tweens::DoScaleX(&t, 1.0f, engine::Random::Range(0.4f, 0.8f));
+        twn_txtGameName = engine::Tweens::DoScaleX(&t, 1.0f, engine::Random::Cosmetic().Range(0.4f, 0.8f));
     }
 }
 

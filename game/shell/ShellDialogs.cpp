@@ -74,7 +74,7 @@ void SuggestForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
 void SuggestForm_Russian::LocalizeLabels() {
     for (int i = 0; i < 4; ++i) {
         engine::Text* label = m_SuggestItems[i].Txt;
-        if (label != nullptr) label->SetText(Shell::LocalizedOr(m_SuggestStrKeys[i], label->GetText()));
+        if (label != nullptr) Shell::KeyTextOr(label, m_SuggestStrKeys[i], label->GetText());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/ui/QVUIFormInfo.h"
 #include "framework/ui/UIExtension.h"
+#include "framework/ui/UILocalization.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/platform/AnalyticsExtension.h"
 #include "game/core/platform/PlatformComponent.h"
@@ -54,6 +55,16 @@ std::string LocalizedOr(std::string_view key, std::string_view fallback) {
     const appfw::LocalizationComponent* localization = GameEntryBase::Localization();
     if (localization == nullptr || !localization->HasRawString(key)) return std::string(fallback);
     return localization->GetString(key);
+}
+
+void KeyTextOr(engine::Text* text, const std::string& key, std::string_view fallback) {
+    if (text == nullptr) return;
+    const appfw::LocalizationComponent* localization = GameEntryBase::Localization();
+    if (localization != nullptr && localization->HasRawString(key)) {
+        UILocalization::KeyText(text, key);
+    } else {
+        text->SetText(std::string(fallback));
+    }
 }
 
 void SendGameEvent(std::string_view eventName) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/io/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "framework/core/PreferenceExtension.h"
 #include "framework/core/UIFormId.h"
 #include "framework/platform/AdRecords.h"
@@ -30,6 +31,8 @@ void SetPrefInt(std::string_view key, int value);
 std::string Localized(std::string_view key);
 // The localized text, or the fallback when the dictionary lacks the key.
 std::string LocalizedOr(std::string_view key, std::string_view fallback);
+// Keys the text to the key, so a language switch re-localizes it; the fallback when the dictionary lacks it.
+void KeyTextOr(engine::Text* text, const std::string& key, std::string_view fallback);
 // A game event through the platform's analytics; nothing without one.
 void SendGameEvent(std::string_view eventName);
 // A funnel step, and an event naming one value ("qv_name"), the same way.

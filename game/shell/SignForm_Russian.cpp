@@ -64,7 +64,7 @@ void SignItem_Russian::ChangeRender() {
     if (rewardType == 1 || rewardType == 2) rewardNumber = signInfo->RewardNum;
     if (rewardNum != nullptr) rewardNum->SetText(std::to_string(rewardNumber));
     const std::string day = std::to_string(signInfo->Id());
-    if (dayNum != nullptr) dayNum->SetText(Shell::LocalizedOr("HOME.Day" + day, "Day " + day));
+    Shell::KeyTextOr(dayNum, "HOME.Day" + day, "Day " + day);
     if (signInfo->Id() >= 1 && signInfo->Id() <= 5) {
         const MetaRules::DayPictures pictures = MetaRules::SignDayPictures(signInfo->Id());
         if (mainBg != nullptr) UIUtils::ReplaceImageAtlasInModules(mainBg, pictures.background, true);

@@ -29,8 +29,8 @@ constexpr int PathSamples = 10;
 std::vector<engine::Vector3> CurvedPath(engine::Vector3 from, engine::Vector3 to) {
     const float half = std::max(std::fabs(to.x - from.x), std::fabs(to.y - from.y)) * 0.5f;
     const float reach = 0.6f * half;
-    const engine::Vector3 control{(from.x + to.x) * 0.5f + engine::Random::Range(-reach, reach),
-                                  (from.y + to.y) * 0.5f + engine::Random::Range(-reach, reach),
+    const engine::Vector3 control{(from.x + to.x) * 0.5f + engine::Random::Cosmetic().Range(-reach, reach),
+                                  (from.y + to.y) * 0.5f + engine::Random::Cosmetic().Range(-reach, reach),
                                   (from.z + to.z) * 0.5f};
     std::vector<engine::Vector3> points;
     for (int i = 1; i <= PathSamples; ++i) {
@@ -157,8 +157,8 @@ engine::Routine QVAwardFlyingForm_Russian::CoinRoutine(engine::Vector3 start, en
             coin->SetLocalScale(engine::Vector3{});
             coin->SetPosition(start);
             const engine::Vector3 scatter{
-                engine::Random::Range(start.x - scatterRadius_, start.x + scatterRadius_),
-                engine::Random::Range(start.y - scatterRadius_, start.y + scatterRadius_), 0.0f};
+                engine::Random::Cosmetic().Range(start.x - scatterRadius_, start.x + scatterRadius_),
+                engine::Random::Cosmetic().Range(start.y - scatterRadius_, start.y + scatterRadius_), 0.0f};
             FlyOne(*coin, scatter, target, duration, false, true, perCoin);
         }
         co_await engine::WaitSeconds(interval);
@@ -269,8 +269,8 @@ engine::Routine QVAwardFlyingForm_Russian::StarRoutine(engine::Vector3 start, en
             }
             star->SetLocalScale(engine::Vector3{});
             const engine::Vector3 scatter{
-                engine::Random::Range(start.x - scatterRadius_, start.x + scatterRadius_),
-                engine::Random::Range(start.y - scatterRadius_, start.y + scatterRadius_), 0.0f};
+                engine::Random::Cosmetic().Range(start.x - scatterRadius_, start.x + scatterRadius_),
+                engine::Random::Cosmetic().Range(start.y - scatterRadius_, start.y + scatterRadius_), 0.0f};
             Place(*star, scatter, local);
             FlyOne(*star, scatter, end, dur, local, false, {});
         }

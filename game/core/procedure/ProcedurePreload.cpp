@@ -15,10 +15,12 @@
 #include "framework/core/AssetUtility.h"
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/LanguageFallback.h"
 #include "framework/core/QVConfigComponent.h"
 #include "framework/core/QVDataTableNameList.h"
 #include "framework/core/QVDebug.h"
 #include "framework/ui/UIExtension.h"
+#include "game/core/entry/BuiltinDataComponent.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/entry/GameStartup.h"
 #include "game/core/entry/LocalizationJsonHelper.h"
@@ -205,6 +207,20 @@ void ProcedurePreload::OnLoadDictionarySuccess(const void* /*sender*/, appfw::Ga
 void ProcedurePreload::OnLoadDictionaryFailure(const void* /*sender*/, appfw::GameEventArgs& e) {
     auto& args = static_cast<appfw::LoadDictionaryFailureEventArgs&>(e);
     if (!IsMine(args.userData)) return;
+    appfw::LocalizationComponent* localization = GameEntryBase::Localization();
+    if (const auto name = dictionaryNames_.find(args.dictionaryAssetName);
+        name != dictionaryNames_.end() && localization != nullptr &&
+        FallBackToEnglish(*localization, args.dictionaryAssetName, args.errorMessage)) {
+        // The English dictionary stands in; the stored language stays for when its dictionary is readable.
+        const std::string dictionary = name->second;
+        m_LoadedFlag.erase(args.dictionaryAssetName);
+        dictionaryNames_.erase(name);
+        // Only the built-in texts are in yet: they are read again in English.
+        localization->RemoveAllRawStrings();
+        if (BuiltinDataComponent* builtin = GameEntry::BuiltinData()) builtin->InitDefaultDictionary();
+        LoadDictionary(dictionary);
+        return;
+    }
     QVDebug::Error("Can not load dictionary '" + args.dictionaryAssetName + "' from '" +
                    args.dictionaryAssetName + "' with error message '" + args.errorMessage + "'.");
     failed_.push_back(args.dictionaryAssetName);

@@ -56,7 +56,7 @@ void QVPartyGameSelectForm_Russian::GrowIn(engine::Button* button) {
     engine::Transform* t = &button->transform();
     t->SetLocalScale({0.0f, 0.0f, 0.0f});
     // Cosmetic timing; the party's rules draw from their own stream.
-    AniHandle_Russian::Scaling(t, engine::Random::Range(0.3f, 0.5f), engine::Vector3{1.0f, 1.0f, 1.0f}, false)
+    AniHandle_Russian::Scaling(t, engine::Random::Cosmetic().Range(0.3f, 0.5f), engine::Vector3{1.0f, 1.0f, 1.0f}, false)
         .SetLink(&button->gameObject());
 }
 

@@ -87,3 +87,73 @@ TEST(FontCacheTest, TheFontsListMatchesWhatTheCacheOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each script of the settings' languages takes a font that has it, shaped in its direction.
+TEST(FontCacheTest, ScriptsTakeTheirNotoFont) {
+    engine::FontCache fonts;
+    if (engine::FontCache::PathFor("Arabic").empty() || engine::FontCache::PathFor("Japanese").empty()) {
+        GTEST_SKIP() << "fonts-noto-core or fonts-noto-cjk not installed";
+    }
+    using Script = engine::FontCache::Script;
+    const struct {
+        const char* text;
+        Script script;
+        const char* family;
+    } cases[] = {
+        {"اللغة العربية", Script::Arabic, "Noto Sans Arabic"},
+        {"اردو", Script::Arabic, "Noto Sans Arabic"},  // no letter only Urdu writes
+        {"تمام گیمز", Script::Urdu, "Noto Nastaliq Urdu"},
+        {"বাংলা", Script::Bengali, "Noto Sans Bengali"},
+        {"日本語です", Script::Japanese, "Noto Sans CJK JP"},
+        {"한글", Script::Korean, "Noto Sans CJK KR"},
+        {"简体中文", Script::Common, "WenQuanYi Micro Hei"},
+        {"Русский язык", Script::Common, "DejaVu Sans"},
+        {"Tiếng Việt", Script::Common, "DejaVu Sans"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::FontCache::ScriptOf(c.text), c.script) << c.text;
+        TTF_Font* font = fonts.ForText("", c.text, 24);
+        EXPECT_EQ(Family(font), c.family) << c.text;
+        int w = 0, h = 0;
+        EXPECT_EQ(TTF_SizeUTF8(font, c.text, &w, &h), 0) << c.text;
+        EXPECT_GT(w, 0) << c.text;
+    }
+    // The display font's bold text in Arabic takes the bold Noto face.
+    EXPECT_EQ(Family(fonts.ForText("Comfortaa", "مصر", 24)), "Noto Sans Arabic");
+    // Text languages share takes the face of the language on show.
+    const struct {
+        Script language;
+        const char* text;
+        const char* family;
+    } shared[] = {
+        {Script::Urdu, "دعوت", "Noto Nastaliq Urdu"},    {Script::Common, "دعوت", "Noto Sans Arabic"},
+        {Script::Japanese, "設定", "Noto Sans CJK JP"},  {Script::Korean, "設定", "Noto Sans CJK KR"},
+        {Script::Common, "設定", "WenQuanYi Micro Hei"}, {Script::Japanese, "Play", "DejaVu Sans"},
+    };
+    for (const auto& c : shared) {
+        engine::FontCache::SetLanguageScript(c.language);
+        EXPECT_EQ(Family(fonts.ForText("", c.text, 24)), c.family) << c.text;
+    }
+    engine::FontCache::SetLanguageScript(Script::Common);
+}
+
+TEST(FontCacheTest, RightToLeftTextKeepsNumbersAndLatinWordsReadingLeftToRight) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"31 ثانية", "13 ثانية"},
+        {"استلم x3", "استلم 3x"},
+        {"الساعة 10:30", "الساعة 03:01"},
+        {"تنزيل 45%", "تنزيل %54"},
+        {"فاز اللاعب 1!", "فاز اللاعب 1!"},
+        {"کھلاڑی 12", "کھلاڑی 21"},    // Urdu is right to left too
+        {"x3 Collect", "x3 Collect"},  // left-to-right text is never touched
+        {"31 秒", "31 秒"},
+        {"", ""},
+    };
+    for (const auto& [logical, shaped] : cases) {
+        EXPECT_EQ(engine::FontCache::VisualOrder(logical), shaped) << logical;
+    }
+}
+
+}  // namespace

@@ -196,6 +196,48 @@ TEST_F(QVConfigDictionaryTest, FailureKeepsTheOldStringsAndPushesNothing) {
     }
 }
 
+TEST_F(QVConfigDictionaryTest, AnotherLanguageThatFailsToLoadGivesWayToEnglish) {
+    constexpr const char* kRussian = "Assets/GameMain/NResources/Localization/Russian/Dictionaries/Default.json";
+    const struct {
+        const char* name;
+        std::optional<std::string> russian;
+    } cases[] = {{"missing file", std::nullopt},
+                 {"broken json", std::string(R"([{"Language":"Russian","hello":)")}};
+    for (const auto& c : cases) {
+        LogCapture log;
+        files.clear();
+        requested.clear();
+        pushed.clear();
+        files[kPath] = R"([{"Language":"English","hello":"Hello"}])";
+        if (c.russian) files[kRussian] = *c.russian;
+        localization.SetLanguage(appfw::Language::Russian);
+        config.LoadDictionary("Default");
+        Complete();
+        Complete();
+        EXPECT_EQ(localization.GetLanguage(), appfw::Language::English) << c.name;
+        EXPECT_EQ(localization.GetString("hello"), "Hello") << c.name;
+        EXPECT_EQ(requested, (std::vector<std::string>{kRussian, kPath})) << c.name;
+        EXPECT_EQ(pushed, std::vector<std::string>{"Language"}) << c.name;
+        EXPECT_FALSE(config.IsLoadingDictionary()) << c.name;
+        bool named = false;
+        for (const auto& line : log.lines) {
+            named = named || (line.type == engine::LogType::Error &&
+                              line.message.find(std::string(kRussian) + "' of language 'Russian'") !=
+                                  std::string::npos);
+        }
+        EXPECT_TRUE(named) << c.name;
+    }
+
+    // English itself failing is not retried: the old strings stay.
+    files.clear();
+    requested.clear();
+    config.LoadDictionary("Default");
+    Complete();
+    Complete();
+    EXPECT_EQ(requested, std::vector<std::string>{kPath});
+    EXPECT_EQ(localization.GetString("hello"), "Hello");
+}
+
 // The start-up's own parser: "key=value" lines, and a device language other than English.
 class LineDictionaryHelper final : public appfw::LocalizationHelper {
 public:

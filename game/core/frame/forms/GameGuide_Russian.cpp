@@ -181,7 +181,7 @@ void GameGuide_Russian::ImgAni(engine::Image& picture) {
     engine::Transform& t = picture.transform();
     for (size_t i = 0; i < t.ChildCount(); ++i) {
         engine::Transform* child = t.GetChild(i);
-        AniInterval = engine::Random::Range(0.5f, 1.0f);
+        AniInterval = engine::Random::Cosmetic().Range(0.5f, 1.0f);
         child->SetLocalScale(engine::Vector3::zero());
         engine::Tweens::DoScale(child, 1.0f, AniInterval).SetEase(engine::Ease::OutQuint);
     }

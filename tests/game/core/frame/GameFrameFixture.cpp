@@ -106,6 +106,7 @@ constexpr const char* kFormRows =
     "\t10039\tbreaking platforms\tUI\tGameBrokenPlatforms\tQVBrokenPlatformsGameForm\tSecond\tfalse\tfalse\n"
     "\t10057\tskateboard race\tUI\tGameSkateboard\tQVSkateboardGameForm\tSecond\tfalse\tfalse\n"
     "\t10019\ttank battle\tUI\tGameTank\tQVTankGameForm\tSecond\tfalse\tfalse\n"
+    "\t10053\tboxing ring\tUI\tGameBoxing\tQVBoxingGameForm\tSecond\tfalse\tfalse\n"
     "\t10068\thammer cars\tUI\tGameRotateHammer\tQVRotateHammerGameForm\tSecond\tfalse\tfalse\n"
     "\t10062\tchicken round-up\tUI\tGameChickens\tQVChickensGameForm\tSecond\tfalse\tfalse\n"
     "\t10063\tball-dodge goals\tUI\tGameCatchBall\tQVCatchBallGameForm\tSecond\tfalse\tfalse\n"

@@ -2,6 +2,8 @@
 // starts that cannot show the guide (no row, no guide form in the package) going ahead without it.
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
+
 #include <filesystem>
 #include <string>
 
@@ -95,6 +97,20 @@ TEST_F(GameGuideStart, TheFirstPlayOpensTheGuideOnceAndAGameWithoutAGuideOrRowSt
     f.Step(2);
     EXPECT_EQ(Starts(), (std::vector<std::string>(3, "StartGame")));
     EXPECT_EQ(f.OpenCount(kGuide), 1);
+}
+
+// The guide shows on a first play only: its pop-in must not move the shared stream the party draws its
+// games from, or a party's seed would play differently once the guide flags are saved.
+TEST_F(GameGuideStart, TheGuidesPopInDrawsFromTheCosmeticStreamOnly) {
+    const QVGameInfo* guided = Guided();
+    ASSERT_NE(guided, nullptr);
+    const engine::Random::State shared = engine::Random::GetState();
+    const engine::RandomStream::State cosmetic = engine::Random::Cosmetic().GetState();
+    ASSERT_TRUE(GameGuide_Russian::StartOrShowGuide(this, guided, QVPlayerType::PLAYER));
+    f.H().Seconds(1.0f);
+    ASSERT_TRUE(f.IsOpen(kGuide));
+    EXPECT_EQ(engine::Random::GetState(), shared);
+    EXPECT_NE(engine::Random::Cosmetic().GetState(), cosmetic) << "the pop-in drew its timing";
 }
 
 // A guide that cannot open must not keep the game from starting, and stays unseen for the next time.
