@@ -233,7 +233,8 @@ def game_form(module, name, logic):
                        children=[ui("Label", components=[
                            {"type": "Text", "text": "Finish", "fontSize": 38, "alignment": "middleCenter",
                             "color": "#FFFFFF", "raycastTarget": False, "font": "Comfortaa"},
-                           {"type": "Outline", "effectColor": [0.16, 0.1, 0.35, 1], "effectDistance": [2, -2]}],
+                           {"type": "Outline", "effectColor": [0.16, 0.1, 0.35, 1], "effectDistance": [2, -2]},
+                           {"type": "UILocalization", "key": "COMMON.Finish"}],
                            **full)]),
                 ], **full),
             ]}
