@@ -7,6 +7,7 @@
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
+#include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
 #include "game/arcade/chickens/ChickensRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
@@ -33,6 +34,7 @@ void RegisterGames() {
     RegisterCutFruit();
     RegisterFruitrob();
     RegisterChickens();
+    RegisterCatchBall();
     RegisterSingleRace();
     RegisterSkateboardContests();
     RegisterGunslingerDuel();

@@ -18,7 +18,13 @@ public:
     // seat is out.
     void Start(const SeatRoster& roster, bool finishButton);
     // Takes the seat out; false for a second cause, an absent seat or once decided.
-    bool Out(int seat) { return out_.Out(seat); }
+    bool Out(int seat) {
+        const bool out = out_.Out(seat);
+        if (out) ++pending_;
+        return out;
+    }
+    // Whether this step has outs to rule (a step without any costs nothing).
+    bool StepHasOuts() const { return pending_ > 0; }
     bool InPlay(int seat) const { return out_.InPlay(seat); }
     const Elimination& Outs() const { return out_; }
 
@@ -29,12 +35,16 @@ public:
     };
     // Rules the step's outs together (Elimination's rule) and ranks them in the party.
     Step EndStep(RankContext& ctx, const SeatRoster& roster);
+    // The same, and when the last person went out pushes "PLAYERFINISHGAME" on the running game's channel
+    // (the form shows its finish button); the winner once the match is decided.
+    std::optional<int> RuleStep(RankContext& ctx, const SeatRoster& roster, const void* sender);
 
 private:
     Elimination out_;
     OutRanking ranking_;
     bool finishButton_ = false;
     int persons_ = 0;
+    int pending_ = 0;
 };
 
 }  // namespace QV::Main

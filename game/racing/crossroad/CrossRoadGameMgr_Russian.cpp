@@ -148,15 +148,11 @@ void CrossRoadGameMgr_Russian::FixedStep(float dt) {
 }
 
 void CrossRoadGameMgr_Russian::RuleStep() {
-    if (!haveStartGame) return;
+    if (!haveStartGame || !standing.StepHasOuts()) return;
     RankContext ctx = Context();
-    const LastStanding::Step step = standing.EndStep(ctx, roster);
-    if (step.showFinish) {
-        QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
-    }
-    if (step.winner) {
-        allplayer.assign(1, *step.winner);
-        WinGame(*step.winner);
+    if (const std::optional<int> winner = standing.RuleStep(ctx, roster, this)) {
+        allplayer.assign(1, *winner);
+        WinGame(*winner);
     }
 }
 

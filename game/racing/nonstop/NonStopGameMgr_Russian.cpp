@@ -221,14 +221,11 @@ void NonStopGameMgr_Russian::FixedStep(float /*dt*/) {
 }
 
 void NonStopGameMgr_Russian::CheckGameOver() {
-    if (!haveStartGame) return;
+    if (!haveStartGame || !standing.StepHasOuts()) return;
     RankContext ctx = Context();
-    const LastStanding::Step step = standing.EndStep(ctx, roster);
-    if (step.showFinish) {
-        QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
-    }
-    if (!step.winner) return;
-    winnerID = *step.winner;
+    const std::optional<int> winner = standing.RuleStep(ctx, roster, this);
+    if (!winner) return;
+    winnerID = *winner;
     IsInGaming = false;
     for (const auto& data : playerLis) {
         // The winner of a step where every runner fell stands again.
