@@ -5,6 +5,9 @@
 #include "game/party/party/PartyRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
+#include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
+#include "game/arcade/duckstowater/DucksToWaterRegistration.h"
+#include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
 #include "game/arcade/chickens/ChickensRegistration.h"
 #include "game/arcade/fruitduel/CutFruitRegistration.h"
@@ -31,6 +34,7 @@ void RegisterGames() {
     RegisterCutFruit();
     RegisterFruitrob();
     RegisterChickens();
+    RegisterCatchBall();
     RegisterSingleRace();
     RegisterSkateboardContests();
     RegisterGunslingerDuel();
@@ -41,6 +45,8 @@ void RegisterGames() {
     RegisterExtremeDodge();
     RegisterNonStop();
     RegisterDynamite();
+    RegisterDucksToWater();
+    RegisterBrokenPlatforms();
 }
 
 }  // namespace QV::Main

@@ -220,11 +220,19 @@ bool WindowSession::Click(engine::Vector2 screenPixel) {
 }
 
 void WindowSession::Finger(int64_t finger, bool down, engine::Vector2 screenPixel) {
+    PushFinger(down ? SDL_FINGERDOWN : SDL_FINGERUP, finger, down, screenPixel);
+}
+
+void WindowSession::FingerMotion(int64_t finger, engine::Vector2 screenPixel) {
+    PushFinger(SDL_FINGERMOTION, finger, true, screenPixel);
+}
+
+void WindowSession::PushFinger(unsigned type, int64_t finger, bool down, engine::Vector2 screenPixel) {
     const engine::Vector2 w = WindowPixelOf(screenPixel);
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_->SdlWindow(), &ww, &wh);
     SDL_Event e{};
-    e.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+    e.type = type;
     e.tfinger.touchId = 1;
     e.tfinger.fingerId = finger;
     e.tfinger.x = w.x / static_cast<float>(ww);

@@ -77,6 +77,8 @@ public:
     // A touch-screen finger over a screen pixel, as SDL's own touch event (X has no fake touches): queued in SDL,
     // taken by the next frame's events.
     void Finger(int64_t finger, bool down, engine::Vector2 screenPixel);
+    // A finger that is down moves to a screen pixel (SDL's touch motion event).
+    void FingerMotion(int64_t finger, engine::Vector2 screenPixel);
 
     // The open form of a form-table id (the newest one), its child rect, and the centre of a child's rect in
     // screen pixels when the child is active in the hierarchy.
@@ -95,6 +97,7 @@ public:
 
 private:
     bool WaitForPointers(int wanted);
+    void PushFinger(unsigned type, int64_t finger, bool down, engine::Vector2 screenPixel);
 
     uint32_t seed_;
     float frame_;

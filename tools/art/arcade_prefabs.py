@@ -243,7 +243,64 @@ def chickens():
           ]))
 
 
-GAMES = {"fruitgrab": fruit_grab, "chickens": chickens}
+# ---- ball-dodge goals
+
+CB = "Modules/GameCatchBall/Atlas/GameCatchBall.spriteatlas"
+CB_UI = "UI/GameCatchBall/Atlas/GameCatchBall.spriteatlas"
+# Each seat's goal wall: seat 0 right, 1 left, 2 bottom, 3 top.
+WALLS = [((3.14, 0, 0), 90), ((-3.14, 0, 0), -90), ((0, -3.14, 0), 0), ((0, 3.14, 0), 180)]
+
+
+def catchball():
+    for name, floor in (("SceneScore", "catchball_arena_score"), ("SceneDefence", "catchball_arena_lives")):
+        walls = [obj(f"Wall{i + 1}", pos, [sprite(f"{CB}/catchball_wall", 3)], scale=(0.98, 1, 1), rotation=rot,
+                     active=False) for i, (pos, rot) in enumerate(WALLS)]
+        write(f"Entities/CatchBall/{name}.prefab",
+              obj(name, children=[obj("Floor", (0, 0, 0), [sprite(f"{CB}/{floor}", 0)]),
+                                  obj("Walls", children=walls)]))
+    write("Entities/CatchBall/Player.prefab",
+          obj("Player", children=[obj("Aperture", (0, 0, 0), [sprite(f"{CB}/aperture1", 4)], scale=(0.9, 0.9, 1)),
+                                  obj("Body", (0, 0, 0), [sprite(f"{CB}/player1", 5)])]))
+    write("Entities/CatchBall/Turret.prefab",
+          obj("Turret", children=[obj("Base", (0, 0, 0), [sprite(f"{CB}/catchball_turret", 7)], scale=(0.85, 0.85, 1)),
+                                  obj("Pao", children=[
+                                      obj("Barrel", (0, 0.25, 0), [sprite(f"{CB}/catchball_barrel", 6)]),
+                                      obj("ShootPoint", (0, 0.55, 0))])]))
+    write("Entities/CatchBall/Ball.prefab",
+          obj("Ball", children=[obj("Shadow", (0.05, -0.08, 0), [sprite(f"{CB}/aperture0", 7)], scale=(0.3, 0.4, 1)),
+                                obj("ball", (0, 0, 0), [sprite(f"{CB}/ball", 9)])]))
+    write("Entities/CatchBall/Effect.prefab",
+          obj("Effect", components=[{"type": "ParticleSystem", "loop": False, "duration": 0.2, "startLifetime": 0.6,
+                                     "startSpeed": 4.0, "startSize": 0.18, "startColor": "#FFE45C",
+                                     "emissionRate": 0, "burstCount": 24, "playOnAwake": False,
+                                     "sortingOrder": 12}],
+              children=[obj("Poof", (0, 0, 0), [sprite(f"{CB}/catchball_poof", 11)])]))
+    buttons, panels = [], []
+    for s_ in range(4):
+        sx, sy = corner_sign(s_)
+        c = SEATS[s_]
+        rot = 180 if sy > 0 else None
+        buttons.append(node(f"Btn{s_ + 1}", rect((-sx * 130, -sy * 130), (190, 200), anchor=CORNER[s_], rotation=rot),
+                            [image(f"catchball_btn_{c}", CB_UI, raycast=True),
+                             {"type": "AniButton_Russian", "transition": "none"}], active=False))
+    # Each seat's panel beside its goal: 0 right, 1 left, 2 bottom, 3 top.
+    places = [((-110, 0), (1, 0.5)), ((110, 0), (0, 0.5)), ((-250, 44), (0.5, 0)), ((250, -44), (0.5, 1))]
+    for s_, (pos, anchor) in enumerate(places):
+        c = SEATS[s_]
+        panels.append(node(f"P{s_ + 1}", rect(pos, (190, 70), anchor=anchor), [image(f"score_plate_{c}", UI_INGAME)], [
+            node("avatar", rect((-58, 4), (62, 62)), [image(f"avatar_{c}", UI_INGAME)]),
+            node("txt", rect((30, 0), (110, 60)), [text("0", 44), outline(3)]),
+        ]))
+    write("UI/GameCatchBall/Prefabs/QVCatchBallGameForm.prefab",
+          form("QVCatchBallGameForm", "QVCatchBallGameForm_Russian", [
+              node("BgImage", rect(stretch=True), None, [
+                  node("PlayerBtns", rect(stretch=True), None, buttons),
+                  node("PlayerScores", rect(stretch=True), None, panels)]),
+              center(),
+          ]))
+
+
+GAMES = {"fruitgrab": fruit_grab, "chickens": chickens, "catchball": catchball}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or GAMES:

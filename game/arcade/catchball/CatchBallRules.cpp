@@ -44,6 +44,7 @@ void CatchBallRules::Start(std::uint32_t seed, Mode mode, const std::array<Drive
     outOrder_.clear();
     outOrder_.reserve(kSeats);
     peopleAtStart_ = 0;
+    int rankedSeats = 0;
     for (int seat = 0; seat < kSeats; ++seat) {
         Paddle p;
         p.seat = seat;
@@ -52,7 +53,10 @@ void CatchBallRules::Start(std::uint32_t seed, Mode mode, const std::array<Drive
         p.score = mode == Mode::Score ? 0 : kLives;
         paddles_[static_cast<size_t>(seat)] = p;
         if (p.driver == Driver::Person) ++peopleAtStart_;
+        if (p.ranked) ++rankedSeats;
     }
+    // The match's seats come first; stand-ins after them are no part of the elimination.
+    out_.Start(rankedSeats);
     turrets_ = {};
     balls_ = {};
     walled_ = {};
@@ -332,6 +336,7 @@ void CatchBallRules::SetPlayerScore(int seat, int change) {
         p.move = 0.0f;
         walled_[static_cast<size_t>(seat)] = true;
         outOrder_.push_back(seat);
+        if (p.ranked) out_.Out(seat);
         events_.push_back({EventKind::PaddleOut, seat, -1});
     }
 }
@@ -345,12 +350,8 @@ void CatchBallRules::CheckGameOver() {
                 break;
             }
         }
-    } else if (RankedAlive() <= 1) {
-        for (const Paddle& p : paddles_)
-            if (p.ranked && p.alive) winner_ = p.seat;
-        // Nobody of the match left (the last two out together): the last one out wins.
-        for (auto it = outOrder_.rbegin(); winner_ < 0 && it != outOrder_.rend(); ++it)
-            if (paddles_[static_cast<size_t>(*it)].ranked) winner_ = *it;
+    } else if (const std::optional<int> last = out_.EndStep()) {
+        winner_ = *last;
     } else if (peopleAtStart_ > 0 && PeopleLeft() == 0 && !noPersonNoticed_) {
         noPersonNoticed_ = true;
         events_.push_back({EventKind::NoPersonLeft, -1, -1});
@@ -362,6 +363,7 @@ void CatchBallRules::CheckGameOver() {
 }
 
 std::vector<int> CatchBallRules::Standings() const {
+    if (mode_ == Mode::Lives) return out_.FinishingOrder();
     std::vector<int> order;
     for (const Paddle& p : paddles_)
         if (p.ranked) order.push_back(p.seat);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/math/Vector2.h"
+#include "game/core/match/Elimination.h"
 
 namespace QV::Main {
 
@@ -89,7 +90,9 @@ public:
     void Begin();
     // One step while playing; nothing moves before Begin or after the end.
     void Step(float dt);
+    // This step's events, and those of calls made since; the reader clears them once handled.
     const std::vector<Event>& Events() const { return events_; }
+    void ClearEvents() { events_.clear(); }
 
     // A person's button: reverses the paddle (the first press starts it).
     void ChangeMoveDir(int seat);
@@ -117,8 +120,10 @@ public:
     bool GoalWalled(int seat) const { return walled_[static_cast<size_t>(seat)]; }
     int PeopleLeft() const;
     int RankedAlive() const;
-    // Seats out in lives mode, first out first.
+    // Seats out in lives mode, first out first (stand-ins too).
     const std::vector<int>& OutOrder() const { return outOrder_; }
+    // The match's seats going out in lives mode: the last one standing, the finishing order, the finish button.
+    const Elimination& Out() const { return out_; }
     // The ranked seats best first: score (lives) then the later out, then the lower seat.
     std::vector<int> Standings() const;
     const std::array<Paddle, kSeats>& Paddles() const { return paddles_; }
@@ -151,6 +156,7 @@ private:
     std::array<bool, kSeats> walled_{};
     std::vector<Event> events_;
     std::vector<int> outOrder_;
+    Elimination out_;
     bool begun_ = false;
     int winner_ = -1;
     int ballCount_ = 0;

@@ -12,6 +12,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
 #include "game/arcade/rotatehammer/RotateHammerPlayerEntity_Russian.h"
+#include "game/core/match/LastStanding.h"
 #include "game/core/match/StateHash.h"
 #include "game/core/pieces/ExpEffEntity_Russian.h"
 #include "game/core/services/EntityExtension.h"
@@ -33,7 +34,7 @@ void RotateHammerGameMgr_Russian::StartGame(QVPlayerType mode) {
     ZQGameMgrBase_Russian::StartGame(mode);
     ClearEntities();
     random.SetSeed(engine::Random::NextUInt());
-    elimination.Start(roster);
+    outs.Start(roster);
     scope.Keep(items);
     ShowScene();
     for (int seat = 0; seat < SeatRoster::kMaxSeats; ++seat)
@@ -125,26 +126,12 @@ void RotateHammerGameMgr_Russian::ItemGone(RotateHammerItemEntityData_Russian* d
 }
 
 void RotateHammerGameMgr_Russian::PlayerDead(int seat) {
-    if (!haveStartGame || !elimination.Out(seat)) return;
-    roster.SetOut(seat);
-    if (Context().playWithBot || !roster.ComputerSeat(seat)) {
-        RankContext ctx = Context();
-        GameRankRules::AddRank(ctx, seat);
-    }
-    FinishButtonIfPeopleGone(seat);
-}
-
-void RotateHammerGameMgr_Russian::FinishButtonIfPeopleGone(int seat) {
-    if (humanPlayerNum > 2 || roster.ComputerSeat(seat)) return;
-    for (int s = 0; s < SeatRoster::kMaxSeats; ++s)
-        if (!roster.ComputerSeat(s) && roster.Present(s) && elimination.InPlay(s)) return;
-    if (elimination.InPlayCount() > 1)
-        QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
+    if (!haveStartGame || !LastStanding::Out(outs, roster, Context(), seat, this)) return;
 }
 
 void RotateHammerGameMgr_Russian::EndStep() {
     if (!haveStartGame) return;
-    if (const std::optional<int> winner = elimination.EndStep()) ShowWinner(*winner);
+    if (const std::optional<int> winner = outs.EndStep()) ShowWinner(*winner);
 }
 
 void RotateHammerGameMgr_Russian::ShowWinner(int winner) {
@@ -153,18 +140,7 @@ void RotateHammerGameMgr_Russian::ShowWinner(int winner) {
 
 void RotateHammerGameMgr_Russian::PlayerFinGame() {
     if (!haveStartGame) return;
-    const std::optional<int> winner = elimination.FinishButtonWinner(roster, random);
-    if (!winner) return;
-    std::vector<int> rest = elimination.SeatsInPlay();
-    rest.erase(std::remove(rest.begin(), rest.end(), *winner), rest.end());
-    while (!rest.empty()) {
-        const int pick = random.Range(0, static_cast<int>(rest.size()));
-        const int seat = rest[static_cast<size_t>(pick)];
-        rest.erase(rest.begin() + pick);
-        PlayerDead(seat);
-        elimination.EndStep();
-    }
-    ShowWinner(*winner);
+    if (const std::optional<int> winner = LastStanding::FinishButton(outs, roster, Context(), random)) ShowWinner(*winner);
 }
 
 void RotateHammerGameMgr_Russian::HPChanged() {
@@ -189,7 +165,7 @@ std::uint64_t RotateHammerGameMgr_Russian::HashState() const {
         h.Add(data->PlayerId).Add(data->HP).Add(engine::Vector2{data->CurPos.x, data->CurPos.y});
         if (const RotateHammerPlayerEntity_Russian* car = data->Entity) h.Add(car->HammerAngle());
     }
-    for (int seat = 0; seat < 4; ++seat) h.Add(elimination.InPlay(seat));
+    for (int seat = 0; seat < 4; ++seat) h.Add(outs.InPlay(seat));
     h.Add(static_cast<int>(liveItems.size())).Add(haveStartGame).Add(random);
     return h.Value();
 }

@@ -24,7 +24,7 @@ public:
     void OverGame() override;
     void StopGame() override;
     void PlayerFinGame() override;
-    bool SeatInPlay(int seat) const override { return elimination.InPlay(seat); }
+    bool SeatInPlay(int seat) const override { return outs.InPlay(seat); }
 
     void ShowScene();
     RotateHammerPlayerEntityData_Russian* ShowPlayers(int id);
@@ -44,7 +44,7 @@ public:
 
     const std::vector<RotateHammerPlayerEntityData_Russian*>& Players() const { return m_Players; }
     RotateHammerPlayerEntity_Russian* Car(int seat) const;
-    const Elimination& Outs() const { return elimination; }
+    const Elimination& Outs() const { return outs; }
     engine::RandomStream& Random() { return random; }
     std::uint64_t HashState() const;
 
@@ -54,13 +54,12 @@ private:
 
     void ClearEntities();
     void Forget();
-    void FinishButtonIfPeopleGone(int seat);
 
     std::vector<std::unique_ptr<RotateHammerPlayerEntityData_Russian>> owned;
     std::vector<RotateHammerPlayerEntityData_Russian*> m_Players;
     std::unique_ptr<RotateHammerSceneEntityData_Russian> scene;
     std::vector<RotateHammerItemEntityData_Russian*> liveItems;
-    Elimination elimination;
+    Elimination outs;
     SpawnPool items;
     engine::RandomStream random;
     engine::Timer spownItemTimer;

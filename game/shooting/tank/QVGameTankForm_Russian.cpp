@@ -98,11 +98,13 @@ void QVGameTankForm_Russian::UpdateTanksHP() {
     for (const TankEntityData* data : TankGameMgr_Russian::Instance().PlayerDatas()) {
         engine::Slider* bar = Bar(data->playerId);
         if (bar == nullptr) continue;
-        if (data->nowHP != 0) {
+        if (data->nowHP != 0 && !data->isDead) {
             bar->SetValue(TankRules::BarValue(data->nowHP));
-        } else {
-            QVZintraExtension::TrySetActive(&bar->gameObject(), false);
+            continue;
         }
+        QVZintraExtension::TrySetActive(&bar->gameObject(), false);
+        // A person's tank is gone: its stick goes off.
+        if (JoyStickFLW_Russian* stick = Stick(data->playerId)) stick->ActiveJoy(false);
     }
 }
 

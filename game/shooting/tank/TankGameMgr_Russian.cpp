@@ -14,6 +14,7 @@
 #include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
+#include "game/core/match/LastStanding.h"
 #include "game/core/match/StateHash.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/MapMgr_Russian.h"
@@ -40,7 +41,7 @@ void TankGameMgr_Russian::StartGame(QVPlayerType mode) {
     ZQGameMgrBase_Russian::StartGame(mode);
     ClearEntities();
     random.SetSeed(engine::Random::NextUInt());
-    elimination.Start(roster);
+    outs.Start(roster);
     scope.Keep(shells);
     ShowStage();
 }
@@ -156,28 +157,14 @@ TankEntity* TankGameMgr_Russian::Tank(int seat) const {
 }
 
 void TankGameMgr_Russian::ChackWinner(int seat) {
-    if (!haveStartGame || !elimination.Out(seat)) return;
-    roster.SetOut(seat);
-    if (Context().playWithBot || !roster.ComputerSeat(seat)) {
-        RankContext ctx = Context();
-        GameRankRules::AddRank(ctx, seat);
-    }
-    FinishButtonIfPeopleGone(seat);
-}
-
-void TankGameMgr_Russian::FinishButtonIfPeopleGone(int seat) {
-    // Only with one or two people; with more the battle always runs to the last tank.
-    const int mode = static_cast<int>(gameMode);
-    if ((mode != 1 && mode != 2) || roster.ComputerSeat(seat)) return;
-    for (int s = 0; s < SeatRoster::kMaxSeats; ++s)
-        if (!roster.ComputerSeat(s) && roster.Present(s) && elimination.InPlay(s)) return;
-    if (elimination.InPlayCount() > 1)
-        QVNotification::Push(this, Constant::Notification::EID_PRO_GAME, Constant::Notification::PLAYERFINISHGAME);
+    if (!haveStartGame || !LastStanding::Out(outs, roster, Context(), seat, this)) return;
+    // The HUD drops the tank's bar and stick.
+    HPChanged();
 }
 
 void TankGameMgr_Russian::EndStep() {
     if (!haveStartGame) return;
-    if (const std::optional<int> winner = elimination.EndStep()) OnGameOver(*winner);
+    if (const std::optional<int> winner = outs.EndStep()) OnGameOver(*winner);
 }
 
 void TankGameMgr_Russian::OnGameOver(int winner) {
@@ -188,19 +175,7 @@ void TankGameMgr_Russian::OnGameOver(int winner) {
 
 void TankGameMgr_Russian::PlayerFinGame() {
     if (!haveStartGame) return;
-    const std::optional<int> winner = elimination.FinishButtonWinner(roster, random);
-    if (!winner) return;
-    // The rest of the field goes out in a random order, so the party ranks them.
-    std::vector<int> rest = elimination.SeatsInPlay();
-    rest.erase(std::remove(rest.begin(), rest.end(), *winner), rest.end());
-    while (!rest.empty()) {
-        const int pick = random.Range(0, static_cast<int>(rest.size()));
-        const int seat = rest[static_cast<size_t>(pick)];
-        rest.erase(rest.begin() + pick);
-        ChackWinner(seat);
-        elimination.EndStep();
-    }
-    OnGameOver(*winner);
+    if (const std::optional<int> winner = LastStanding::FinishButton(outs, roster, Context(), random)) OnGameOver(*winner);
 }
 
 void TankGameMgr_Russian::HPChanged() {
@@ -239,7 +214,7 @@ std::uint64_t TankGameMgr_Russian::HashState() const {
         h.Add(data->playerId).Add(data->nowHP).Add(data->isDead);
         if (const TankEntity* tank = data->entity) h.Add(tank->Position2()).Add(tank->HullHeading());
     }
-    for (int seat = 0; seat < 4; ++seat) h.Add(elimination.InPlay(seat));
+    for (int seat = 0; seat < 4; ++seat) h.Add(outs.InPlay(seat));
     h.Add(haveStartGame).Add(random);
     return h.Value();
 }

@@ -29,7 +29,7 @@ public:
     void StopGame() override;
     void ResetGame() override;
     void PlayerFinGame() override;
-    bool SeatInPlay(int seat) const override { return elimination.InPlay(seat); }
+    bool SeatInPlay(int seat) const override { return outs.InPlay(seat); }
 
     void ShowStage();
     // The tank type of a seat and its skin row (null without one).
@@ -56,7 +56,7 @@ public:
     void HPChanged();
     void ShakeCamera();
 
-    const Elimination& Outs() const { return elimination; }
+    const Elimination& Outs() const { return outs; }
     engine::RandomStream& Random() { return random; }
     int ShellsLive() { return shells.LiveCount(); }
     std::uint64_t HashState() const;
@@ -68,13 +68,12 @@ private:
     TankEntityData* ShowTank(int seat, bool computer, HudCallback onHud);
     void ClearEntities();
     void Forget();
-    void FinishButtonIfPeopleGone(int seat);
 
     std::vector<std::unique_ptr<TankEntityData>> owned;
     std::vector<TankEntityData*> playerDatas;
     std::vector<TankEntity*> m_TankTrans;
     std::unique_ptr<TankBattlefieldEntityData> stage;
-    Elimination elimination;
+    Elimination outs;
     SpawnPool shells;
     engine::RandomStream random;
     engine::Tween shake;

@@ -16,6 +16,7 @@
 #include "framework/core/UIFormId.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/frame/GameRegistry.h"
+#include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
 #include "game/core/frame/forms/GameGuide_Russian.h"
 #include "game/core/frame/forms/QVChooseAIDifficult_Russian.h"
 #include "game/core/frame/forms/QVPartyGameEndForm_Russian.h"
@@ -128,7 +129,9 @@ TEST(FrameFormsRenderTest, TheGuidesOfTheBuiltGamesFindTheirPictures) {
     bool drawn = false;
     for (const QVGuideInfo* row : table->GetAllDataRows()) {
         // The shipped games; the fixture's own test game borrows a row of one not built yet.
-        if (row->GameID == 1023 || !GameRegistry::IsBuilt(static_cast<QVGameType>(row->GameID))) continue;
+        if (row->GameID == static_cast<int>(testgame::kTapDuelType) ||
+            !GameRegistry::IsBuilt(static_cast<QVGameType>(row->GameID)))
+            continue;
         SCOPED_TRACE(row->ImageName);
         const QVGameInfo* game = state.GameInfoDic.at(row->GameID);
         ASSERT_TRUE(UIExtension::OpenUIForm(f.UI(), guide, GameData{game, QVPlayerType::PLAYER, row->MapID})

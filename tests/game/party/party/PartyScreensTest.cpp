@@ -184,7 +184,8 @@ TEST_F(PartyScreens, AWholeRacePartyPlaysThroughItsMiniGamesToTheFinalResultAgai
     {
         const QVGameInfo& stood = *GameRuningTimeData_Russian::Instance().GameInfoDic.at(
             static_cast<int>(testgame::kTapDuelType));
-        const QVMapsInfo* map = MapMgr_Russian::Instance().GetNowMap(stood.Id());
+        MapMgr_Russian& maps = MapMgr_Russian::Instance();
+        const QVMapsInfo* map = maps.GameCanSelectMap(stood.Id()) ? maps.GetNowMap(stood.Id()) : nullptr;
         PreferenceExtension::Store().SetInt(GameGuide_Russian::GuideKey(stood, map != nullptr ? map->EntityID : 0),
                                             1);
     }

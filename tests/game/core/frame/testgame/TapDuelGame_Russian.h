@@ -13,7 +13,7 @@
 namespace QV::Main::testgame {
 
 // The game type it registers under in tests, and its form id.
-inline constexpr QVGameType kTapDuelType = QVGameType::CATCHBALL;
+inline constexpr QVGameType kTapDuelType = QVGameType::BUMPERSHIP;
 inline constexpr int kTapDuelFormId = 19001;
 inline constexpr int kPointsToWin = 5;
 
