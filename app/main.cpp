@@ -15,6 +15,8 @@
 
 #include "app/DemoScene.h"
 #include "app/FormPreview.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -378,6 +380,8 @@ int main(int argc, char** argv) {
                 if (window->Open("Party Games", engine::Screen::Width(), engine::Screen::Height())) {
                     engine::WindowBackend* w = window.get();
                     render.SetBackend(std::move(window));
+                    // A person at the window hears the game; the silent back end stays where no device opens.
+                    app.GetSystem<engine::AudioSystem>().SetBackend(engine::CreateWindowAudioBackend());
                     mode = "window";
                     windowed = true;
                     // A person at the window may be sent to a web page (a forced update, after asking).

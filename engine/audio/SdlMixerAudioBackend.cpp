@@ -49,14 +49,20 @@ int MixVolume(float volume) {
 
 }  // namespace
 
-std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open() {
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string* failure) {
+    auto fail = [failure](std::string why) {
+        if (failure != nullptr)
+            *failure = std::move(why);
+        else
+            Log::Warning("Audio: " + why);
+    };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("Audio: no audio subsystem (") + SDL_GetError() + ")");
+        fail(std::string("no audio subsystem (") + SDL_GetError() + ")");
         return nullptr;
     }
     // No format changes allowed: SDL converts for the device, so every chunk here is 44.1 kHz S16 stereo.
     if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) != 0) {
-        Log::Warning(std::string("Audio: cannot open the audio device (") + SDL_GetError() + ")");
+        fail(std::string("cannot open the audio device (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -266,8 +272,9 @@ uint32_t SdlMixerAudioBackend::PlayingBytes(VoiceId id) const {
 }
 
 std::unique_ptr<AudioBackend> CreateWindowAudioBackend() {
-    if (auto sdl = SdlMixerAudioBackend::Open()) return sdl;
-    Log::Warning("Audio: playing nothing; sounds are only recorded");
+    std::string failure;
+    if (auto sdl = SdlMixerAudioBackend::Open(&failure)) return sdl;
+    Log::Warning("Audio: " + failure + "; playing silently");
     return std::make_unique<RecordingAudioBackend>();
 }
 

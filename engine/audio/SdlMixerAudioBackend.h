@@ -20,9 +20,9 @@ public:
     static constexpr int kFrequency = 44100;
     static constexpr int kChannels = 2;
 
-    // Opens the audio device; null (with a warning) when there is none. One instance at a time: SDL_mixer's
-    // channels are process-wide.
-    static std::unique_ptr<SdlMixerAudioBackend> Open();
+    // Opens the audio device; null when there is none, with the reason in `failure` (logged as a warning
+    // when that is null). One instance at a time: SDL_mixer's channels are process-wide.
+    static std::unique_ptr<SdlMixerAudioBackend> Open(std::string* failure = nullptr);
     ~SdlMixerAudioBackend() override;
     SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
     SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
@@ -77,7 +77,8 @@ private:
     bool warnedChannels_ = false;
 };
 
-// The back end a window run uses: SDL mixer, or the recording one (with a warning) when no device opens.
+// The back end a window run uses: SDL mixer, or the silent recording one (with one warning) when no device
+// opens.
 std::unique_ptr<AudioBackend> CreateWindowAudioBackend();
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include "game/party/party/PartyRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
+#include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
+#include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
 #include "game/arcade/chickens/ChickensRegistration.h"
@@ -43,6 +45,8 @@ void RegisterGames() {
     RegisterExtremeDodge();
     RegisterNonStop();
     RegisterDynamite();
+    RegisterDucksToWater();
+    RegisterBrokenPlatforms();
 }
 
 }  // namespace QV::Main

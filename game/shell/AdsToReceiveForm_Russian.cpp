@@ -181,12 +181,14 @@ void AdsToReceiveForm_Russian::OnOpen(const std::any& userData) {
         group->transform().SetLocalScale(engine::Vector3::one());
     }
     for (std::size_t i = 0; i < AllItemList.size(); ++i) AllItemList[i]->InitComponent(buyInfoList[i]);
+    AwardFlyAniManager_Russian::HoldCoinCounter(this, true);
     AwardFlyAniManager_Russian::ActiveAddBtn(false);
 }
 
 void AdsToReceiveForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
     if (fade_) fade_.Kill();
     KRXUGuiForm_Russian::OnClose(isShutdown, userData);
+    AwardFlyAniManager_Russian::HoldCoinCounter(this, false);
     AwardFlyAniManager_Russian::ActiveAddBtn(true);
 }
 

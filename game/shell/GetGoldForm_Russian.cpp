@@ -39,13 +39,14 @@ void GetGoldForm_Russian::OnOpen(const std::any& userData) {
     if (fade_) fade_.Kill();
     if (engine::CanvasGroup* group = m_CanvasGroup.Get())
         fade_ = AniHandle_Russian::Fade(group, 0.0f, 1.2f, 0.2f, 1.0f, 1.0f, {});
-    AwardFlyAniManager_Russian::ActiveCoinHoler(true);
+    AwardFlyAniManager_Russian::HoldCoinCounter(this, true);
 }
 
 void GetGoldForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
     if (fade_) fade_.Kill();
     if (delayTwn) delayTwn.Kill();
     ++opening_;
+    AwardFlyAniManager_Russian::HoldCoinCounter(this, false);
     KRXUGuiForm_Russian::OnClose(isShutdown, userData);
 }
 
@@ -118,7 +119,6 @@ void GetGoldForm_Russian::CloseSelf() {
     SetButtons(true);
     Shell::CloseById(UIFormId::WheelSurfForm);
     Close(true);
-    AwardFlyAniManager_Russian::ActiveCoinHoler(false);
 }
 
 }  // namespace QV::Main

@@ -1,15 +1,19 @@
 // Home screen: buttons, the sign button's visibility, the alternating background and the intro.
 #include "game/shell/HomeForm_Russian.h"
 
+#include "appfw/ui/UIComponent.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/Constant.h"
+#include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDictionaryData.h"
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/QVZintraExtension.h"
+#include "framework/ui/UIExtension.h"
 #include "framework/ui/UIUtils.h"
+#include "game/core/award/AwardFlyAniManager_Russian.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/forms/FormChildren.h"
 #include "game/core/procedure/UpdateResourceEventArgs.h"
@@ -89,6 +93,8 @@ void HomeForm_Russian::OnOpen(const std::any& userData) {
     ChooseBackground();
     FireUpdateResourceEvent(this, UpdateResourceEventType::CloseLoading);
     QVNotification::AddNotification(Constant::Notification::EID_PRO_MAIN, Handler());
+    AwardFlyAniManager_Russian::HoldCoinCounter(this, true);
+    KeepGameListOnTop();
     StartIntro();
     if (isFirstOpen && !GameRuningTimeData_Russian::Instance().OpensDirectly &&
         SignManager_Russian::Instance().CanDoSign() && Shell::Available(UIFormId::Sign)) {
@@ -99,7 +105,29 @@ void HomeForm_Russian::OnOpen(const std::any& userData) {
     if (m_AdBG != nullptr) QVZintraExtension::TrySetActive(&m_AdBG->gameObject(), false);
 }
 
+// A game left by Exit returns to the game list: home reopens beneath it, never over it, so the list is
+// never left open behind home (and later over a party board).
+void HomeForm_Russian::KeepGameListOnTop() {
+    appfw::UIComponent* ui = GameEntryBase::UI();
+    if (ui == nullptr) return;
+    if (UGuiForm* list = UIExtension::GetUIForm(*ui, static_cast<int>(UIFormId::GameSelectForm))) {
+        if (list->GetUIForm() != nullptr) ui->RefocusUIForm(list->GetUIForm());
+    }
+}
+
+// The balance shows while home is the screen on top.
+void HomeForm_Russian::OnCover() {
+    KRXUGuiForm_Russian::OnCover();
+    AwardFlyAniManager_Russian::HoldCoinCounter(this, false);
+}
+
+void HomeForm_Russian::OnReveal() {
+    KRXUGuiForm_Russian::OnReveal();
+    AwardFlyAniManager_Russian::HoldCoinCounter(this, true);
+}
+
 void HomeForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
+    AwardFlyAniManager_Russian::HoldCoinCounter(this, false);
     StopIntro();
     KRXUGuiForm_Russian::OnClose(isShutdown, userData);
     GameRuningTimeData_Russian::Instance().HaveOpenHomeForm = false;

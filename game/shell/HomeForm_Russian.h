@@ -54,6 +54,8 @@ protected:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
+    void OnCover() override;
+    void OnReveal() override;
 
 private:
     void OnChannel(const void* sender, appfw::GameEventArgs& e);
@@ -61,6 +63,7 @@ private:
     void ChooseBackground();
     void StartIntro();
     void StopIntro();
+    void KeepGameListOnTop();
     // Layout positions of the logo and the three large buttons, taken once so that an intro cut short
     // never shifts the next one.
     void StoreLayout();

@@ -319,7 +319,7 @@ void ShopForm_Russian::OnOpen(const std::any& userData) {
     if (engine::CanvasGroup* group = m_CanvasGroup.Get())
         fade_ = AniHandle_Russian::Fade(group, 0.0f, 1.2f, 0.2f, 1.0f, 1.0f, {});
     ShowGoodsModel();
-    AwardFlyAniManager_Russian::ActiveAddCoinHoler(true);
+    AwardFlyAniManager_Russian::HoldCoinCounter(this, true, true);
     if (PlatformComponent* platform = GameEntry::Platform())
         platform->ShowADs(AdsType::AT_NativeBanner, "na_010", {}, 0, 0);
 }
@@ -419,7 +419,7 @@ void ShopForm_Russian::OnCoinBtnClick() {
 }
 
 void ShopForm_Russian::OnBackBtnClicked() {
-    AwardFlyAniManager_Russian::ActiveAddCoinHoler(false);
+    AwardFlyAniManager_Russian::HoldCoinCounter(this, false);
     if (m_FromFormId == UIFormId::GameSelectForm) Shell::Open(UIFormId::GameSelectForm);
     engine::CanvasGroup* group = m_CanvasGroup.Get();
     if (fade_) fade_.Kill();
@@ -441,6 +441,7 @@ void ShopForm_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 
 void ShopForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
     if (fade_) fade_.Kill();
+    AwardFlyAniManager_Russian::HoldCoinCounter(this, false);
     KRXUGuiForm_Russian::OnClose(isShutdown, userData);
     if (shopCam != nullptr) shopCam->SetEnabled(false);
     if (AnalyticsBase* analytics = GameEntry::Analytics())

@@ -12,6 +12,8 @@
 
 #include "appfw/ui/UIComponent.h"
 #include "appfw/ui/UIForm.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/WindowBackend.h"
@@ -115,6 +117,7 @@ bool WindowSession::Start(int windowWidth, int windowHeight) {
     }
     window_ = backend.get();
     app_->GetSystem<engine::RenderSystem>().SetBackend(std::move(backend));
+    app_->GetSystem<engine::AudioSystem>().SetBackend(engine::CreateWindowAudioBackend());
     SDL_Window* sdl = window_->SdlWindow();
     if (windowWidth != engine::Screen::Width() || windowHeight != engine::Screen::Height())
         SDL_SetWindowSize(sdl, windowWidth, windowHeight);

@@ -112,7 +112,7 @@ def ducks():
     write("DucksToWater", "Player", character(
         "Player", 0.5, {"type": "Rigidbody2D", "bodyType": "dynamic", "gravityScale": 0, "freezeRotation": True,
                         "drag": 6, "mass": 1},
-        0.42))
+        0.55))
     write("DucksToWater", "Duck", node("Duck", tag="Duck", components=[
         {"type": "Rigidbody2D", "bodyType": "kinematic", "gravityScale": 0},
         {"type": "CircleCollider2D", "radius": 0.32}], children=[
@@ -143,6 +143,8 @@ def ducks():
         node("Bank", pos=(7.1, 0), components=[sprite(a + "ducks_bank", -2, drawMode="tiled", size=[0.4, 10])]),
         node("Water", pos=(9.1, 0), components=[sprite(a + "ducks_water", -2, drawMode="tiled", size=[3.6, 10])]),
         *rocks,
+        # Keeps players on the screen; the kinematic ducks pass through it.
+        node("WallLeft", pos=(-8.7, 0), tag="Wall", components=[{"type": "BoxCollider2D", "size": [0.6, 6]}]),
     ]))
 
 
@@ -151,7 +153,7 @@ def platforms():
     write("BrokenPlatforms", "Player", character(
         "Player", 0.24, {"type": "Rigidbody2D", "bodyType": "dynamic", "gravityScale": 0, "freezeRotation": True,
                          "drag": 10},
-        0.3, order=5))
+        0.4, order=5))
     write("BrokenPlatforms", "Platform", node("Platform", components=[
         {"type": "Rigidbody2D", "bodyType": "kinematic", "gravityScale": 0},
         {"type": "BoxCollider2D", "size": [0.66, 0.66], "isTrigger": True}], children=[
@@ -231,7 +233,8 @@ def game_form(module, name, logic):
                        children=[ui("Label", components=[
                            {"type": "Text", "text": "Finish", "fontSize": 38, "alignment": "middleCenter",
                             "color": "#FFFFFF", "raycastTarget": False, "font": "Comfortaa"},
-                           {"type": "Outline", "effectColor": [0.16, 0.1, 0.35, 1], "effectDistance": [2, -2]}],
+                           {"type": "Outline", "effectColor": [0.16, 0.1, 0.35, 1], "effectDistance": [2, -2]},
+                           {"type": "UILocalization", "key": "COMMON.Finish"}],
                            **full)]),
                 ], **full),
             ]}

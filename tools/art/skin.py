@@ -139,8 +139,9 @@ def round_button(w, h, p, pal):
     outline = shade(c, 0.45)
     lip = h * 0.08
     drop = lip * 0.7 if state == "pressed" else 0
-    r = (min(w, h) - 4) / 2
     cx, cy = w / 2, (h - lip) / 2
+    # The face (radius r - 3) stays inside the top edge, so the button is round all the way round.
+    r = min((min(w, h) - 4) / 2, cy + 1.5)
     body = (f'<ellipse cx="{cx}" cy="{cy + lip/2 + drop/2}" rx="{r}" ry="{r - (lip - drop)/2 + lip/2}" '
             f'fill="{shade(c, 0.7)}" stroke="{outline}" stroke-width="2.5"/>'
             f'<circle cx="{cx}" cy="{cy + drop}" r="{r - 3}" fill="url(#g)"/>'

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/core/Random.h"
 #include "engine/math/Vector2.h"
@@ -33,6 +34,7 @@ public:
     static constexpr float kBigScale = 2.0f;
     static constexpr float kSprayLife = 1.0f;
     static constexpr float kDeadShrink = 0.5f;
+    static constexpr std::string_view kDuckTag = "Duck";
 
     // One spawn event: the lanes it fills, whether its duck is big, and the wait before the next.
     struct SpawnEvent {

@@ -12,7 +12,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
 #include "game/arcade/rotatehammer/RotateHammerPlayerEntity_Russian.h"
-#include "game/core/match/LastStanding.h"
+#include "game/core/frame/LastStanding.h"
 #include "game/core/match/StateHash.h"
 #include "game/core/pieces/ExpEffEntity_Russian.h"
 #include "game/core/services/EntityExtension.h"
@@ -126,7 +126,7 @@ void RotateHammerGameMgr_Russian::ItemGone(RotateHammerItemEntityData_Russian* d
 }
 
 void RotateHammerGameMgr_Russian::PlayerDead(int seat) {
-    if (!haveStartGame || !LastStanding::Out(outs, roster, Context(), seat, this)) return;
+    if (!haveStartGame || !LastStanding::SeatOut(outs, roster, Context(), seat, this)) return;
 }
 
 void RotateHammerGameMgr_Russian::EndStep() {
@@ -140,7 +140,8 @@ void RotateHammerGameMgr_Russian::ShowWinner(int winner) {
 
 void RotateHammerGameMgr_Russian::PlayerFinGame() {
     if (!haveStartGame) return;
-    if (const std::optional<int> winner = LastStanding::FinishButton(outs, roster, Context(), random)) ShowWinner(*winner);
+    if (const std::optional<int> winner = LastStanding::FinishButton(outs, roster, Context(), random))
+        ShowWinner(*winner);
 }
 
 void RotateHammerGameMgr_Russian::HPChanged() {

@@ -64,6 +64,10 @@ void AwardFlyAniManager_Russian::ActiveAddCoinHoler(bool show) {
 void AwardFlyAniManager_Russian::ActiveAddBtn(bool show) {
     if (auto* form = Require("ActiveAddBtn")) form->ShowAdd(show);
 }
+void AwardFlyAniManager_Russian::HoldCoinCounter(const void* screen, bool hold, bool withAdd) {
+    // Called from screens' open and close: without the overlay (a shut-down) there is nothing to hold.
+    if (QVAwardFlyingForm_Russian* form = Slot()) form->HoldCounter(screen, hold, withAdd);
+}
 void AwardFlyAniManager_Russian::ShowCoin() {
     if (auto* form = Require("ShowCoin")) form->ShowPlayerCoinCount();
 }

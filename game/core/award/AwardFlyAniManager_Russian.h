@@ -22,6 +22,10 @@ public:
     static void ActiveCoinHoler(bool show);
     static void ActiveAddCoinHoler(bool show);
     static void ActiveAddBtn(bool show);
+    // A screen that shows the balance while it is up (home, the shop, the coin offers, the coin gift) holds
+    // the counter in view; it slides out when the last holder lets go, and no other hide takes it away
+    // meanwhile. withAdd also shows the counter's add button.
+    static void HoldCoinCounter(const void* screen, bool hold, bool withAdd = false);
     static void ShowCoin();
     static void StarsFly(engine::Vector2 startPos, engine::Vector3 endPos, float dur, int itemNum,
                          bool isWtoS, std::function<void()> finishCallback = {});

@@ -86,16 +86,32 @@ void QVAwardFlyingForm_Russian::OnInit(const std::any& userData) {
     addButton_ = holder->Find("Image");
     UObjPool<engine::Transform>::GetUObjPool(coinPool_, coin);
     UObjPool<engine::Transform>::GetUObjPool(starPool_, star);
-    shownPosition_ = holder->Position();
-    hiddenPosition_ = {shownPosition_.x + CounterHideOffset, shownPosition_.y, shownPosition_.z};
-    coinIconPosition_ = coinIcon_.Get() != nullptr ? coinIcon_.Get()->Position() : shownPosition_;
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(holder)) counterLayout_ = rect->AnchoredPosition();
+    TakeCounterLayout();
     holder->SetPosition(hiddenPosition_);
     holder->gameObject().SetActive(false);
     if (addButton_.Get() != nullptr) addButton_.Get()->gameObject().SetActive(false);
+    ShowPlayerCoinCount();
     AwardFlyAniManager_Russian::SetForm(this);
 }
 
+// The counter's shown spot, its hidden spot and the coin icon the coins fly to, in world space from its place
+// in the layout: taken again before each slide and flight, since the canvas is sized after the form's set-up
+// and again when the window changes.
+void QVAwardFlyingForm_Russian::TakeCounterLayout() {
+    engine::Transform* holder = coinHolder_.Get();
+    auto* rect = dynamic_cast<engine::RectTransform*>(holder);
+    if (rect == nullptr) return;
+    const engine::Vector3 now = holder->Position();
+    rect->SetAnchoredPosition(counterLayout_);
+    shownPosition_ = holder->Position();
+    hiddenPosition_ = {shownPosition_.x + CounterHideOffset, shownPosition_.y, shownPosition_.z};
+    coinIconPosition_ = coinIcon_.Get() != nullptr ? coinIcon_.Get()->Position() : shownPosition_;
+    holder->SetPosition(now);
+}
+
 void QVAwardFlyingForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
+    counterHolders_.clear();
     coinRoutine_.Stop();
     FinishCoinFlight();
     if (AwardFlyAniManager_Russian::Form() == this) AwardFlyAniManager_Russian::SetForm(nullptr);
@@ -135,6 +151,7 @@ void QVAwardFlyingForm_Russian::FlyAwardToTargetPos(engine::Vector2 startPos, in
     if (coinRoutine_.IsRunning()) coinRoutine_.Stop();
     FinishCoinFlight();
     coinFinish_ = std::move(finishCallback);
+    TakeCounterLayout();
     if (coinPool_ == nullptr) {
         FinishCoinFlight();
         return;
@@ -206,9 +223,17 @@ void QVAwardFlyingForm_Russian::FlyOne(engine::Transform& item, engine::Vector3 
 void QVAwardFlyingForm_Russian::SlideCounter(bool show, bool withAdd) {
     engine::Transform* holder = coinHolder_.Get();
     if (holder == nullptr) return;
+    // A screen that shows the balance keeps it in view.
+    if (!show && !counterHolders_.empty()) return;
     holderTween_.Kill();
+    if (!holder->gameObject().ActiveSelf()) {
+        TakeCounterLayout();
+        holder->SetPosition(hiddenPosition_);
+    }
     holder->gameObject().SetActive(true);
     if (show) {
+        // The count a flight is bringing in shows when its coins arrive.
+        if (!coinRoutine_.IsRunning()) ShowPlayerCoinCount();
         holderTween_ = engine::Tweens::DoMove(holder, shownPosition_, 0.2f);
         return;
     }
@@ -230,6 +255,22 @@ void QVAwardFlyingForm_Russian::CoinShowOut(bool show) {
 void QVAwardFlyingForm_Russian::CoinShowAddOut(bool show) {
     if (show) ShowAdd(true);
     SlideCounter(show, true);
+}
+
+void QVAwardFlyingForm_Russian::HoldCounter(const void* screen, bool hold, bool withAdd) {
+    if (hold) {
+        counterHolders_[screen] = withAdd;
+        if (withAdd) ShowAdd(true);
+        SlideCounter(true, false);
+        return;
+    }
+    if (counterHolders_.erase(screen) == 0 || !counterHolders_.empty()) return;
+    SlideCounter(false, true);
+}
+
+bool QVAwardFlyingForm_Russian::CounterShown() const {
+    const engine::Transform* holder = coinHolder_.Get();
+    return holder != nullptr && holder->gameObject().ActiveSelf();
 }
 
 void QVAwardFlyingForm_Russian::ShowAdd(bool show) {

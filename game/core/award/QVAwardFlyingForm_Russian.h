@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     void CoinShowOut(bool show);
     void CoinShowAddOut(bool show);
     void ShowAdd(bool show);
+    void HoldCounter(const void* screen, bool hold, bool withAdd);
+    bool CounterShown() const;
     void ChessPartyFlyStarsPos(engine::Vector2 startPos, engine::Vector3 endPos, float dur, int itemNum,
                                bool isWtoS, std::function<void()> finishCallback);
     void ReleaseAllStars();
@@ -68,6 +71,7 @@ private:
     void FlyOne(engine::Transform& item, engine::Vector3 from, engine::Vector3 to, float duration, bool local,
                 bool fromScatter, std::function<void()> done);
     void SlideCounter(bool show, bool withAdd);
+    void TakeCounterLayout();
     // Runs the current flight's finish callback, if it still has one.
     void FinishCoinFlight();
 
@@ -81,12 +85,14 @@ private:
     engine::Handle<engine::Transform> addButton_;
     std::unique_ptr<UObjPool<engine::Transform>> coinPool_;
     std::unique_ptr<UObjPool<engine::Transform>> starPool_;
+    engine::Vector2 counterLayout_{};  // the counter's anchored position in the layout
     engine::Vector3 shownPosition_{};
     engine::Vector3 hiddenPosition_{};
     engine::Vector3 coinIconPosition_{};
     engine::Tween holderTween_;
     engine::RoutineHandle coinRoutine_;
     std::function<void()> coinFinish_;
+    std::map<const void*, bool> counterHolders_;  // screen, wants the add button
     float scatterRadius_ = 0.8f;
 };
 

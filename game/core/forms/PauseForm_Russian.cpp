@@ -139,8 +139,8 @@ void PauseForm_Russian::OnBtnHomeClick() {
     if (HomeHook()) HomeHook()();
     if (appfw::UIComponent* ui = GameEntryBase::UI()) {
         UIExtension::OpenUIForm(*ui, UIFormId::BannerForm, std::any(std::string("cp_003")));
-        UIExtension::OpenUIForm(*ui, UIFormId::GameSelectForm);
     }
+    // The menu procedure reopens the home form once the game has ended.
     QVNotification::Push(this, kMainChannel, "Procedure");
     ShowAd(AdsType::AT_Interstitial, "cp_003");
 }

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "engine/core/Random.h"
+
 #include "game/core/frame/GameRankRules.h"
 #include "game/core/match/Elimination.h"
 #include "game/core/match/OutRanking.h"
@@ -38,6 +40,15 @@ public:
     // The same, and when the last person went out pushes "PLAYERFINISHGAME" on the running game's channel
     // (the form shows its finish button); the winner once the match is decided.
     std::optional<int> RuleStep(RankContext& ctx, const SeatRoster& roster, const void* sender);
+
+    // For a game that keeps its own Elimination: the seat goes out once (false for a second cause), out of
+    // the roster's play and into the party's order (a computer seat only when the party plays with bots);
+    // with one or two people "PLAYERFINISHGAME" is pushed once the last person is out while others play.
+    static bool SeatOut(Elimination& outs, SeatRoster& roster, RankContext ctx, int seat, const void* sender);
+    // The finish button over such an Elimination: the winner among the seats in play (none when none plays);
+    // the others go out in a random order of the stream, so the party ranks them.
+    static std::optional<int> FinishButton(Elimination& outs, SeatRoster& roster, RankContext ctx,
+                                           engine::RandomStream& random);
 
 private:
     Elimination out_;

@@ -12,7 +12,9 @@
 #include "framework/ui/UIExtension.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/frame/FrameSound.h"
+#include "game/core/frame/MatchEnd.h"
 #include "game/core/platform/AnalyticsExtension.h"
+#include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 
 namespace QV::Main {
@@ -85,7 +87,8 @@ void ZQGameMgrBase_Russian::StopGame() {
     if (GameRuningTimeData_Russian::Instance().IsInGame()) {
         if (appfw::EntityComponent* entities = GameEntryBase::Entity()) {
             entities->HideAllLoadingEntities();
-            entities->HideAllLoadedEntities();
+            // Inside a party the board's pawns and maps stay for its next turn.
+            EntityExtension::HideAllLoadedEntitiesNew(*entities);
         }
         SetHaveStartGame(false);
     }
@@ -123,6 +126,14 @@ void ZQGameMgrBase_Russian::WinGame(int id) {
     if (appfw::UIComponent* ui = GameEntryBase::UI()) {
         UIExtension::OpenUIForm(*ui, UIFormId::GameEndForm, static_cast<PlayerId>(id + 1));
     }
+    SetHaveStartGame(false);
+}
+
+void ZQGameMgrBase_Russian::WinMatch(const MatchResult& result) {
+    if (!haveStartGame) return;
+    RankContext ctx = Context();
+    for (int seat : result.winnerSeats) GameRankRules::RecordWinner(ctx, seat);
+    MatchEnd::Open(result);
     SetHaveStartGame(false);
 }
 

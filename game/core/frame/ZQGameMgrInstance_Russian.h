@@ -9,6 +9,7 @@
 #include "framework/core/QVEnums.h"
 #include "framework/core/QVInstance.h"
 #include "game/core/frame/GameRankRules.h"
+#include "game/core/match/MatchResult.h"
 #include "game/core/match/MatchScope.h"
 #include "game/core/match/SeatInputs.h"
 #include "game/core/match/SeatRoster.h"
@@ -51,6 +52,10 @@ public:
     virtual void PlayerFinGame();
     // Zero-based winning seat: records it in a party, opens the end form with PlayerId seat + 1, stops.
     virtual void WinGame(int id);
+    // The typed ending for new games (a seat or a team, and the order when the game ranks one): each winner
+    // recorded in a party, the end form opened with the result (which the party's result form hands on),
+    // the match stopped.
+    void WinMatch(const MatchResult& result);
     virtual void StopGame();
     virtual void ResetScore();
     virtual void ResetGame();

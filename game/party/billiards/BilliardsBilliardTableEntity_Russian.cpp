@@ -119,14 +119,14 @@ void BilliardsBilliardTableEntity_Russian::SetHitBallDir(engine::Vector3 target,
     BilliardsGameMgr_Russian::Instance().hitDir = BilliardsRules::HitDirection(from, target);
 }
 
-void BilliardsBilliardTableEntity_Russian::SetHitBallAccurDir(engine::Vector2 delta, engine::Vector3 point) {
+void BilliardsBilliardTableEntity_Russian::SetHitBallAccurDir(engine::Vector3 from, engine::Vector3 point) {
     engine::Transform* pivot = billiardCue.Get();
     if (pivot == nullptr) return;
     twn_cueRot.Kill();
     const engine::Vector3 at = pivot->Position();
     const float distance = engine::Vector2::Distance({at.x, at.y}, {point.x, point.y});
     cueAimSens = BilliardsRules::AimSensitivity(distance);
-    const float turn = BilliardsRules::DragTurn(delta, {point.x, point.y}, {at.x, at.y}, cueAimSens);
+    const float turn = BilliardsRules::DragTurn({from.x, from.y}, {point.x, point.y}, {at.x, at.y});
     engine::Vector3 euler = pivot->LocalEulerAngles();
     auto positive = [](float a) { return a < 0.0f ? a + 360.0f : a; };
     pivot->SetLocalEulerAngles({positive(euler.x), positive(euler.y), positive(euler.z) - turn});

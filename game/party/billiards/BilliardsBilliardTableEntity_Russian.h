@@ -28,7 +28,8 @@ public:
     // Turns the cue towards the world point, in 0.2 s with the tween flag.
     void SetHitBallDir(engine::Vector3 target, bool tween);
     // The fine aim of a drag: the pointer's screen delta and its world point.
-    void SetHitBallAccurDir(engine::Vector2 delta, engine::Vector3 point);
+    // A drag of the finger from one world point to the next turns the cue as far around the ball.
+    void SetHitBallAccurDir(engine::Vector3 from, engine::Vector3 point);
     void SetAimLine();
     // The stick slides back along the pivot's local y.
     void SetCuePos(float y);

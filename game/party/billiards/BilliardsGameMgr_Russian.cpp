@@ -136,7 +136,8 @@ void BilliardsGameMgr_Russian::OnPointDown(const engine::PointerEventData& event
 void BilliardsGameMgr_Russian::OnDrag(const engine::PointerEventData& eventData) {
     if (!CanOperation()) return;
     if (BilliardsBilliardTableEntity_Russian* table = Table())
-        table->SetHitBallAccurDir(eventData.delta, QVMath::GetWorldPos(eventData.position));
+        table->SetHitBallAccurDir(QVMath::GetWorldPos(eventData.position - eventData.delta),
+                                  QVMath::GetWorldPos(eventData.position));
 }
 
 void BilliardsGameMgr_Russian::OnPointUp(const engine::PointerEventData& eventData) {

@@ -19,16 +19,13 @@ float BilliardsRules::AimSensitivity(float distanceToPivot) {
     return std::clamp((9.0f - distanceToPivot) * 0.03f, 0.01f, 0.5f);
 }
 
-float BilliardsRules::DragTurn(engine::Vector2 delta, engine::Vector2 point, engine::Vector2 pivot,
-                               float sensitivity) {
-    const float dx = delta.x;
-    const float dy = delta.y;
-    const float k = 0.5f * sensitivity;
-    if (point.x > pivot.x && point.y > pivot.y) return (dx - dy) * k;
-    if (point.x < pivot.x && point.y > pivot.y) return (dx + dy) * k;
-    if (point.x < pivot.x && point.y < pivot.y) return (dy - dx) * k;
-    if (point.x > pivot.x && point.y < pivot.y) return (-dx - dy) * k;
-    return 0.0f;
+float BilliardsRules::DragTurn(engine::Vector2 from, engine::Vector2 to, engine::Vector2 pivot) {
+    const engine::Vector2 a{from.x - pivot.x, from.y - pivot.y};
+    const engine::Vector2 b{to.x - pivot.x, to.y - pivot.y};
+    if (a.Magnitude() < kDragDeadRadius || b.Magnitude() < kDragDeadRadius) return 0.0f;
+    // Counter-clockwise is positive; the cue's z angle takes the turn off, so the sign flips.
+    const float swept = std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y);
+    return -swept * 57.29577951308232f;
 }
 
 std::vector<engine::Vector3> BilliardsRules::AimLine(engine::Vector3 pivot, engine::Vector2 hit, bool hitBall,

@@ -38,9 +38,11 @@ struct BilliardsRules {
     static bool IsTap(engine::Vector2 down, engine::Vector2 up);
     // Fine-aim sensitivity: the nearer the finger to the ball, the faster the cue turns.
     static float AimSensitivity(float distanceToPivot);
-    // Degrees the cue turns for a drag delta with the finger at point around the pivot.
-    static float DragTurn(engine::Vector2 delta, engine::Vector2 point, engine::Vector2 pivot,
-                          float sensitivity);
+    // A finger nearer the pivot than this turns nothing: its angle around the ball jumps.
+    static constexpr float kDragDeadRadius = 0.3f;
+    // Degrees to take off the cue's z angle for a drag from `from` to `to` (world points) around the pivot:
+    // the angle the finger swept around the ball, so the cue turns with the finger like a dial.
+    static float DragTurn(engine::Vector2 from, engine::Vector2 to, engine::Vector2 pivot);
     // The aim line: pivot to the second hit P; past a ball tagged "Pao" on to P + (C - P) * 2.7.
     static std::vector<engine::Vector3> AimLine(engine::Vector3 pivot, engine::Vector2 hit, bool hitBall,
                                                 engine::Vector3 hitObject);

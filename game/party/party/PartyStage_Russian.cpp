@@ -369,13 +369,15 @@ void PartyStage_Russian::CamStartShow(float wideFov, engine::Vector3 centre, eng
     }
     camShowing_ = true;
     engine::Transform* cam = &camera->transform();
+    // The show ends over the start holder as the board's view frames it, where the opening roll is watched.
+    const engine::Vector3 framed = BoardView(startHolder);
     const float leg = PartyCamera::ShowLegTime;
     const engine::Ease ease = PartyCamera::ShowEase;
     // On scaled time, so a pause holds it; linked to the stage, so it ends with the party's objects.
     camShow_ = engine::Sequence::Create();
     camShow_.Append(engine::Tweens::DoFieldOfView(camera, wideFov, leg).SetEase(ease))
         .Join(engine::Tweens::DoMove(cam, {centre.x, centre.y, PartyCamera::BaseCamZ}, leg).SetEase(ease))
-        .Append(engine::Tweens::DoMove(cam, {startHolder.x, startHolder.y, PartyCamera::BaseCamZ}, leg)
+        .Append(engine::Tweens::DoMove(cam, {framed.x, framed.y, PartyCamera::BaseCamZ}, leg)
                     .SetEase(ease))
         .Join(engine::Tweens::DoFieldOfView(camera, PartyCamera::GoalFov, leg).SetEase(ease))
         .SetLink(&gameObject())
@@ -550,18 +552,15 @@ void PartyStage_Russian::BuildBoard() {
     }
     constexpr float kHalfW = 8.2f;
     constexpr float kHalfH = 4.6f;
+    // Along an axis where the loop fits in the view the camera stays on its middle; where it does not, the
+    // camera moves between the two ends' views.
     auto range = [](float a, float b, float half, float& outLo, float& outHi) {
-        outLo = b - half;
-        outHi = a + half;
+        outLo = a + half;
+        outHi = b - half;
         if (outLo > outHi) outLo = outHi = (a + b) * 0.5f;
     };
     range(lo.x, hi.x, kHalfW, camMin_.x, camMax_.x);
     range(lo.y, hi.y, kHalfH, camMin_.y, camMax_.y);
-    // The opening show starts over the goal and ends over the start holder: the camera may stand there.
-    for (const engine::Vector3& p : {sq.empty() ? engine::Vector3{} : sq.back().Pos, mgr.m_StartTran}) {
-        camMin_ = {std::min(camMin_.x, p.x), std::min(camMin_.y, p.y), 0.0f};
-        camMax_ = {std::max(camMax_.x, p.x), std::max(camMax_.y, p.y), 0.0f};
-    }
     // Sky and meadow behind the loop, covering every view the camera can take at field of view 60.
     const float groundW = (camMax_.x - camMin_.x) + 2.0f * kHalfW + 1.0f;
     const float groundH = (camMax_.y - camMin_.y) + 2.0f * kHalfH + 1.0f;
@@ -718,6 +717,14 @@ void PartyStage_Russian::SyncFlights(float dt) {
     flights_.erase(done, flights_.end());
 }
 
+engine::Vector3 PartyStage_Russian::BoardView(engine::Vector3 target) const {
+    if (!board_) return target;
+    const engine::Vector3 origin = ChessPartyGameMgr_Russian::Instance().ChessPartyGamePos;
+    target.x = std::clamp(target.x, origin.x + camMin_.x, origin.x + camMax_.x);
+    target.y = std::clamp(target.y, origin.y + camMin_.y, origin.y + camMax_.y);
+    return target;
+}
+
 void PartyStage_Russian::SyncCamera(float dt) {
     ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
     engine::Camera* camera = GameEntryBase::MainCamera();
@@ -737,14 +744,12 @@ void PartyStage_Russian::SyncCamera(float dt) {
     } else if (!opening && mgr.GetPlayerData(seat) != nullptr) {
         target = PawnViewPos(seat);
     }
-    const engine::Vector3 origin = mgr.ChessPartyGamePos;
     float z = PartyCamera::BaseCamZ;
     if (camHold_ && mgr.NowGameProcess != PartyProcess::SetOrder) {
         target = World(*camHold_);
         z = std::min(camHold_->z, PartyCamera::BaseCamZ);
     }
-    target.x = std::clamp(target.x, origin.x + camMin_.x, origin.x + camMax_.x);
-    target.y = std::clamp(target.y, origin.y + camMin_.y, origin.y + camMax_.y);
+    target = BoardView(target);
     camera->SetBackgroundColor(engine::Color(0.0f, 0.475f, 0.843f, 1.0f));
     const engine::Vector3 now = camera->transform().Position();
     // Back from a mini-game (or at the start) the camera is far off: it jumps to the board.

@@ -74,6 +74,8 @@ public:
     // Where a seat's pawn entity stands now (it moves toward the rule position); the rule position while
     // the entity is loading.
     engine::Vector3 PawnViewPos(int seat) const;
+    // A camera target moved into the range that keeps as much of the loop in view as the screen holds.
+    engine::Vector3 BoardView(engine::Vector3 target) const;
     // The entity id of the seat's shown pawn, 0 for none.
     int PawnEntityId(int seat) const;
     bool BoardShown() const { return board_.Get() != nullptr; }

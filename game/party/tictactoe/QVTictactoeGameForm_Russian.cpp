@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "framework/core/Constant.h"
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVNotification.h"
@@ -27,6 +28,8 @@ void QVTictactoeGameForm_Russian::OnInit(const std::any& userData) {
     m_TextPlayer2Score = FindChild<engine::Text>(transform(), "Center/RedScoreBg/TxtPlayer2Score");
     m_ImgPlayer1turn = FindChildObject(transform(), "Bottom/ImgPlayer1Turn");
     m_ImgPlayer2turn = FindChildObject(transform(), "Top/ImgPlayer2Turn");
+    m_ImgDraw = {engine::Handle<engine::GameObject>(FindChildObject(transform(), "Bottom/ImgDraw")),
+                 engine::Handle<engine::GameObject>(FindChildObject(transform(), "Top/ImgDraw"))};
     if (m_ImgPlayer1turn) m_Player1TurnPos = m_ImgPlayer1turn->transform().Position();
     if (m_ImgPlayer2turn) m_Player2TurnPos = m_ImgPlayer2turn->transform().Position();
     m_BtnPause = FindChild<engine::Button>(transform(), "Center/BtnPause");
@@ -46,6 +49,7 @@ void QVTictactoeGameForm_Russian::OnOpen(const std::any& userData) {
 void QVTictactoeGameForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
     QVNotification::RemoveNotification(Constant::Notification::EID_PRO_GAME, ChannelHandler());
     bannerTween.Kill();
+    drawTween.Kill();
     if (m_Game != nullptr) m_Game->SetResetCallback({});
     m_Game = nullptr;
     KRXUGuiForm_Russian::OnClose(isShutdown, userData);
@@ -55,6 +59,13 @@ void QVTictactoeGameForm_Russian::HideBanners() {
     bannerTween.Kill();
     QVZintraExtension::TrySetActive(m_ImgPlayer1turn.Get(), false);
     QVZintraExtension::TrySetActive(m_ImgPlayer2turn.Get(), false);
+    drawTween.Kill();
+    for (auto& draw : m_ImgDraw) QVZintraExtension::TrySetActive(draw.Get(), false);
+}
+
+bool QVTictactoeGameForm_Russian::DrawShown() const {
+    const engine::GameObject* draw = m_ImgDraw[0].Get();
+    return draw != nullptr && draw->ActiveSelf();
 }
 
 void QVTictactoeGameForm_Russian::SetPauseEnabled(bool enabled) {
@@ -73,6 +84,13 @@ void QVTictactoeGameForm_Russian::OnInitGameState(const void* /*sender*/, appfw:
     } else if (message == N::DISABLEPAUSE) {
         SetPauseEnabled(false);
         HideBanners();
+    } else if (message == TictactoeGameMgr_Russian::kDrawMessage) {
+        // Said on both sides while the board clears; then the side to play is shown again.
+        HideBanners();
+        for (auto& draw : m_ImgDraw) QVZintraExtension::TrySetActive(draw.Get(), true);
+        drawTween = engine::Tweens::DelayedCall(TictactoeGameMgr_Russian::kDrawClearDelay + 0.3f,
+                                                [this] { ChangePlayerState(); })
+                        .SetLink(&gameObject());
     } else if (message == N::ENABLEPAUSE) {
         SetPauseEnabled(true);
     } else if (message == N::INITGAMESTATE) {

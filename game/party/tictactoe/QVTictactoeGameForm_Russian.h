@@ -1,6 +1,8 @@
 // The tic-tac-toe game form (10023): the two score texts, the turn banners and the pause button.
 #pragma once
 
+#include <array>
+
 #include "appfw/event/EventHandler.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
@@ -31,6 +33,8 @@ public:
 
     engine::GameObject* Player1Turn() const { return m_ImgPlayer1turn.Get(); }
     engine::GameObject* Player2Turn() const { return m_ImgPlayer2turn.Get(); }
+    // The draw banners, shown on both sides while a full board without a line clears.
+    bool DrawShown() const;
     engine::Text* Player1Score() const { return m_TextPlayer1Score.Get(); }
     engine::Text* Player2Score() const { return m_TextPlayer2Score.Get(); }
     engine::Button* PauseButton() const { return m_BtnPause.Get(); }
@@ -49,6 +53,8 @@ private:
     TictactoeGame_Russian* m_Game = nullptr;
     engine::Handle<engine::GameObject> m_ImgPlayer1turn;
     engine::Handle<engine::GameObject> m_ImgPlayer2turn;
+    std::array<engine::Handle<engine::GameObject>, 2> m_ImgDraw;
+    engine::Tween drawTween;
     engine::Handle<engine::Text> m_TextPlayer1Score;
     engine::Handle<engine::Text> m_TextPlayer2Score;
     engine::Vector3 m_Player1TurnPos{};

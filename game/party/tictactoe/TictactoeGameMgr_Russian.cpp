@@ -192,6 +192,7 @@ void TictactoeGameMgr_Russian::ClickTargetPiece(int row, int column) {
     SetCurrentIsRed(!red);
     if (pieceCount == 9) {
         pieceCount = 0;
+        PushGame(kDrawMessage);
         Track(engine::Tweens::DelayedCall(kDrawClearDelay, [this] { ResetAllPieceData(); }));
     }
 }

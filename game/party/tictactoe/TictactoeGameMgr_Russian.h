@@ -3,6 +3,8 @@
 // kills it.
 #pragma once
 
+#include <string_view>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -26,6 +28,8 @@ public:
     static constexpr float kComputerDelay = 0.5f;
     static constexpr float kSideChangeTime = 0.35f;
     static constexpr float kDrawClearDelay = 1.0f;
+    // Pushed on the game channel when the board fills without a line, before it clears for the next round.
+    static constexpr std::string_view kDrawMessage = "TictactoeDraw";
     static constexpr float kClearBlockTime = 0.5f;
 
     void InitData() override;

@@ -13,6 +13,7 @@
 #include "game/core/frame/forms/FormChildren.h"
 #include "game/core/pieces/controls/AniControls_Russian.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/racing/singlerace/RaceCarEntity_Russian.h"
 #include "game/racing/singlerace/RaceGameMgr_Russian.h"
 #include "game/racing/singlerace/RaceGame_Russian.h"
 
@@ -51,6 +52,42 @@ void QVGameRaceForm_Russian::OnInit(const std::any& userData) {
         CollectButtons(ctrls->transform(), found);
         for (size_t i = 0; i < found.size() && i < buttons.size(); ++i) buttons[i] = found[i];
     }
+    for (size_t i = 0; i < heatFills_.size(); ++i) {
+        heatFills_[i] = engine::Handle<engine::Image>(FindChild<engine::Image>(
+            transform(), "BgImage/PlayerBtns/BtnPlayer" + std::to_string(i + 1) + "/Heat/Fill"));
+    }
+    lateClock_ = FindChildObject(transform(), "BgImage/LateClock");
+    lateTimer_ = engine::Handle<engine::Text>(FindChild<engine::Text>(transform(), "BgImage/LateClock/txt_timer"));
+}
+
+void QVGameRaceForm_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    KRXUGuiForm_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
+    RaceGameMgr_Russian& mgr = RaceGameMgr_Russian::Instance();
+    if (const std::optional<int> winner = mgr.TickLateClock(elapseSeconds)) CheckMorePlayersGameOver(*winner + 1);
+    ShowHeat();
+    ShowLateClock();
+}
+
+void QVGameRaceForm_Russian::ShowHeat() {
+    const RaceGameMgr_Russian& mgr = RaceGameMgr_Russian::Instance();
+    for (size_t seat = 0; seat < heatFills_.size(); ++seat) {
+        engine::Image* fill = heatFills_[seat].Get();
+        if (fill == nullptr) continue;
+        const RaceCarEntity_Russian* car =
+            seat < mgr.RaceCars.size() && mgr.RaceCars[seat] ? mgr.RaceCars[seat]->RaceCarEntity() : nullptr;
+        const float heat = car != nullptr ? car->Drive().Heat() : 0.0f;
+        fill->SetFillAmount(heat);
+        // Yellow while cool, red as the spin-out nears.
+        const float k = std::clamp((heat - 0.5f) * 2.0f, 0.0f, 1.0f);
+        fill->SetColor(engine::Color(1.0f, 1.0f - 0.75f * k, 1.0f - 0.8f * k, 1.0f));
+    }
+}
+
+void QVGameRaceForm_Russian::ShowLateClock() {
+    const MatchClock& clock = RaceGameMgr_Russian::Instance().LateClock();
+    QVZintraExtension::TrySetActive(lateClock_.Get(), clock.Running());
+    if (engine::Text* text = lateTimer_.Get(); text != nullptr && clock.Running())
+        text->SetText(std::to_string(clock.ShownSeconds()));
 }
 
 void QVGameRaceForm_Russian::OnOpen(const std::any& userData) {

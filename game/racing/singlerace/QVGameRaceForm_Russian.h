@@ -2,11 +2,13 @@
 // they come home and opens the end form once every car has finished.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "appfw/event/EventHandler.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UGuiForm.h"
 
@@ -34,12 +36,20 @@ protected:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
     appfw::EventHandler ChannelHandler();
     void OnGameMessage(const void* sender, appfw::GameEventArgs& e);
 
+    // Each hold button's heat gauge and the late clock's seconds.
+    void ShowHeat();
+    void ShowLateClock();
+
     std::vector<engine::Handle<engine::Text>> m_TextPlayers;
+    std::array<engine::Handle<engine::Image>, 4> heatFills_;
+    engine::Handle<engine::GameObject> lateClock_;
+    engine::Handle<engine::Text> lateTimer_;
     engine::Handle<engine::GameObject> m_PlayerCtrls;
     RaceGame_Russian* game = nullptr;
     bool subscribed = false;

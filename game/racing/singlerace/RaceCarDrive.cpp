@@ -29,6 +29,7 @@ void RaceCarDrive::Place(const std::vector<engine::Vector3>* way, int startIndex
     targetRotationZ = -90.0f;
     m_IsTurn = false;
     spinLeft = 0.0f;
+    halted = false;
     m_CurrentState = CarState::Stop;
     m_IsTimer = false;
     m_IsMove = false;
@@ -67,8 +68,25 @@ RaceCarDrive::Events RaceCarDrive::OnStop() {
     return e;
 }
 
+float RaceCarDrive::Heat() const {
+    if (m_IsTurn) return 1.0f;
+    return std::clamp(m_Time / kOverheat, 0.0f, 1.0f);
+}
+
+void RaceCarDrive::Halt() {
+    halted = true;
+    m_IsMove = false;
+    m_IsTimer = false;
+    m_IsDown = false;
+    m_IsTurn = false;
+    spinLeft = 0.0f;
+    CarSpeed = 0.0f;
+    acceleration = 0.0f;
+    m_CurrentState = CarState::Stop;
+}
+
 RaceCarDrive::Events RaceCarDrive::Press() {
-    if (Finished()) return {};
+    if (Finished() || halted) return {};
     m_IsDown = true;
     if (m_IsTurn) return {};
     m_IsMove = true;
@@ -79,7 +97,7 @@ RaceCarDrive::Events RaceCarDrive::Press() {
 }
 
 RaceCarDrive::Events RaceCarDrive::Release() {
-    if (Finished()) return {};
+    if (Finished() || halted) return {};
     m_IsDown = false;
     if (m_CurrentState == CarState::Stop) return {};
     m_CurrentState = CarState::Stop;

@@ -46,6 +46,11 @@ public:
     float Speed() const { return CarSpeed; }
     float Acceleration() const { return acceleration; }
     float OverheatClock() const { return m_Time; }
+    // How close the held throttle is to the spin-out, 0 to 1; 1 while the car spins.
+    float Heat() const;
+    // Stops where it stands and takes no more throttle (the race ended around it).
+    void Halt();
+    bool Halted() const { return halted; }
     int FinishTurns() const { return finishTurns < 0 ? 0 : finishTurns > kLaps ? kLaps : finishTurns; }
     void SetFinishTurns(int laps) { finishTurns = laps; }
     bool Finished() const { return finishTurns > kLaps - 1; }
@@ -78,6 +83,7 @@ private:
     float spinLeft = 0.0f;
     float spinFrom = 0.0f;
     bool m_IsCheck = false;
+    bool halted = false;
     CarState m_CurrentState = CarState::Stop;
     int finishTurns = 0;
     float carry = 0.0f;

@@ -210,4 +210,12 @@ void RaceCarEntity_Russian::CleanAITween() {
     carStop.Kill();
 }
 
+void RaceCarEntity_Russian::StopRacing() {
+    CleanAITween();
+    drive.Halt();
+    StopSound();
+    if (fireEff) fireEff->SetActive(false);
+    ApplyPose();
+}
+
 }  // namespace QV::Main

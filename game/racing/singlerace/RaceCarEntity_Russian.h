@@ -33,6 +33,8 @@ public:
     // The computer's bursts and rests, from now on (game time).
     void AICtrl();
     void CleanAITween();
+    // The race ended with this car still out: it stops where it is, its computer driver and sound too.
+    void StopRacing();
 
     const RaceCarDrive& Drive() const { return drive; }
     RaceCarEntityData_Russian* Data() const { return data; }

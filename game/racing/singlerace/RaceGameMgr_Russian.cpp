@@ -8,6 +8,7 @@
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PartyProcess.h"
+#include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
 #include "game/core/data/QVMapsInfo.h"
 #include "game/core/data/QVShopInfo.h"
@@ -44,6 +45,7 @@ void RaceGameMgr_Russian::ShowRaceGameEntity(QVPlayerType gameMode) {
     RaceCars.clear();
     rng.SetSeed(engine::Random::NextUInt());
     matchOver = false;
+    lateClock.Stop();
     const PartyStateView party = PartyStateQuery::Get();
     CurPlayerNum = party.InParty() ? std::clamp(party.PlayerNum, 2, 4) : 4;
     roster = SeatRoster::ForMatch(gameMode, CurPlayerNum);
@@ -123,12 +125,43 @@ std::optional<int> RaceGameMgr_Russian::RefreshFinishes() {
         if (!car || car->FinishTurns() < kLaps) continue;
         if (party.PlayWithBot || !car->IsRobot || car->PlayerID < static_cast<int>(GameMode))
             state.AddPlayerRank(static_cast<int>(i));
-        if (winid == -1) winid = static_cast<int>(i);
+        if (winid == -1) {
+            winid = static_cast<int>(i);
+            lateClock.Start(kLateFinishSeconds);
+        }
     }
     // The last cars may finish in one frame, each sending a refresh: the match ends at the first of them.
     if (matchOver || !AllFinished()) return std::nullopt;
     matchOver = true;
+    lateClock.Stop();
     // Finishing order, first home first, turned into the frame's order: first out first, the winner last.
+    std::reverse(state.PlayerRank.begin(), state.PlayerRank.end());
+    return winid;
+}
+
+std::optional<int> RaceGameMgr_Russian::TickLateClock(float dt) {
+    if (matchOver || !lateClock.Tick(dt)) return std::nullopt;
+    QVDebug::Log("Single-lane race: time is up for the cars still out");
+    // The cars still out, furthest first: more laps, then past the lower half of the lap.
+    std::vector<int> out;
+    for (size_t i = 0; i < RaceCars.size(); ++i) {
+        const auto& car = RaceCars[i];
+        if (!car || car->FinishTurns() >= kLaps) continue;
+        out.push_back(static_cast<int>(i));
+        if (RaceCarEntity_Russian* view = car->RaceCarEntity()) view->StopRacing();
+    }
+    auto progress = [this](int i) {
+        const RaceCarEntity_Russian* view = RaceCars[static_cast<size_t>(i)]->RaceCarEntity();
+        return RaceCars[static_cast<size_t>(i)]->FinishTurns() * 2 + (view != nullptr && view->Drive().IsCheck());
+    };
+    std::stable_sort(out.begin(), out.end(), [&](int a, int b) { return progress(a) > progress(b); });
+    auto& state = GameRuningTimeData_Russian::Instance();
+    const PartyStateView party = PartyStateQuery::Get();
+    for (int i : out) {
+        const auto& car = RaceCars[static_cast<size_t>(i)];
+        if (party.PlayWithBot || !car->IsRobot || car->PlayerID < static_cast<int>(GameMode)) state.AddPlayerRank(i);
+    }
+    matchOver = true;
     std::reverse(state.PlayerRank.begin(), state.PlayerRank.end());
     return winid;
 }
@@ -138,6 +171,7 @@ void RaceGameMgr_Russian::ResetGame() {
     state.ClearPlayerRank();
     winid = -1;
     matchOver = false;
+    lateClock.Stop();
     InitTracks();
     for (const auto& car : RaceCars) {
         if (!car) continue;

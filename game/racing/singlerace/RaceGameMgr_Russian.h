@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "framework/core/QVEnums.h"
 #include "framework/core/QVInstance.h"
+#include "game/core/match/MatchClock.h"
 #include "game/core/match/SeatRoster.h"
 #include "game/racing/singlerace/RaceEntityData_Russian.h"
 
@@ -23,6 +24,9 @@ class RaceGameMgr_Russian : public QVInstance<RaceGameMgr_Russian> {
 public:
     static constexpr int kLaps = 5;
     static constexpr float kRest = 0.5f;
+    // After the first car is home the others have this long to finish, so a car whose person stopped
+    // holding cannot keep the race open.
+    static constexpr float kLateFinishSeconds = 10.0f;
 
     void ShowRaceGameEntity(QVPlayerType gameMode);
     void InitTracks();
@@ -42,6 +46,10 @@ public:
     // Returns the winner seat when the match ended in this call.
     std::optional<int> RefreshFinishes();
     bool AllFinished() const;
+    // Runs the late clock on game time; when it runs out the cars still out stop, are ranked by how far they
+    // got, and the match ends: returns the winner seat then, once.
+    std::optional<int> TickLateClock(float dt);
+    const MatchClock& LateClock() const { return lateClock; }
     bool MatchOver() const { return matchOver; }
     int Winner() const { return winid; }
     engine::RandomStream& Rng() { return rng; }
@@ -63,6 +71,7 @@ private:
 
     engine::RandomStream rng;
     bool matchOver = false;
+    MatchClock lateClock;
     std::unique_ptr<RaceSceneEntityData_Russian> sceneData;
 };
 

@@ -11,7 +11,6 @@
 #include "framework/core/SoundType.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/frame/FrameSound.h"
-#include "game/core/match/LastStanding.h"
 #include "game/core/match/StateHash.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/ShopManager_Russian.h"
@@ -33,8 +32,8 @@ void BoxingGameMgr_Russian::StartGame(QVPlayerType mode) {
     engine::ProcessReset::Register(this, [this] { Forget(); });
     ZQGameMgrBase_Russian::StartGame(mode);
     ClearEntities();
-    random.SetSeed(engine::Random::NextUInt());
-    elimination.Start(roster);
+    // With one or two people the finish button comes once their boxers are out.
+    standing.Start(roster, static_cast<int>(gameMode) <= 2);
     ShowBattleGround();
 }
 
@@ -141,24 +140,18 @@ void BoxingGameMgr_Russian::ShowEffect(engine::Vector3 position) {
 }
 
 void BoxingGameMgr_Russian::ChackWinner(int seat) {
-    if (!haveStartGame) return;
-    LastStanding::Out(elimination, roster, Context(), seat, this);
+    if (haveStartGame) standing.Out(seat);
 }
 
 void BoxingGameMgr_Russian::EndStep() {
-    if (!haveStartGame) return;
-    if (const std::optional<int> winner = elimination.EndStep()) OnGameOver(*winner);
+    if (!haveStartGame || !standing.StepHasOuts()) return;
+    RankContext ctx = Context();
+    if (const std::optional<int> winner = standing.RuleStep(ctx, roster, this)) OnGameOver(*winner);
 }
 
 void BoxingGameMgr_Russian::OnGameOver(int winner) {
     WinGame(winner);
     SetHaveStartGame(false);
-}
-
-void BoxingGameMgr_Russian::PlayerFinGame() {
-    if (!haveStartGame) return;
-    if (const std::optional<int> winner = LastStanding::FinishButton(elimination, roster, Context(), random))
-        OnGameOver(*winner);
 }
 
 void BoxingGameMgr_Russian::StopGame() {
@@ -178,8 +171,8 @@ std::uint64_t BoxingGameMgr_Russian::HashState() const {
         if (const BoxingPlayerEntity_Russian* boxer = data->entity)
             h.Add(boxer->Position2()).Add(boxer->Heading()).Add(boxer->IsHiting());
     }
-    for (int seat = 0; seat < 4; ++seat) h.Add(elimination.InPlay(seat));
-    h.Add(haveStartGame).Add(random);
+    for (int seat = 0; seat < 4; ++seat) h.Add(standing.InPlay(seat));
+    h.Add(haveStartGame);
     return h.Value();
 }
 

@@ -7,10 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Random.h"
 #include "engine/math/Vector3.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
-#include "game/core/match/Elimination.h"
+#include "game/core/frame/LastStanding.h"
 #include "game/shooting/boxing/BoxingEntityData_Russian.h"
 
 namespace QV::Main {
@@ -24,8 +23,7 @@ public:
     void StartGame(QVPlayerType mode) override;
     void StopGame() override;
     void ResetGame() override;
-    void PlayerFinGame() override;
-    bool SeatInPlay(int seat) const override { return elimination.InPlay(seat); }
+    bool SeatInPlay(int seat) const override { return standing.InPlay(seat); }
 
     void ShowBattleGround();
     // Shows the seat's boxer, steered by its stick or by the computer.
@@ -47,7 +45,7 @@ public:
 
     const std::vector<BoxingPlayerEntityData_Russian*>& PlayerDatas() const { return playerDatas; }
     const std::vector<BoxingPlayerEntity_Russian*>& BoxersInRing() const { return m_BoxerTrans; }
-    const Elimination& Outs() const { return elimination; }
+    const Elimination& Outs() const { return standing.Outs(); }
     std::uint64_t HashState() const;
 
 private:
@@ -62,8 +60,7 @@ private:
     std::vector<BoxingPlayerEntityData_Russian*> playerDatas;
     std::vector<BoxingPlayerEntity_Russian*> m_BoxerTrans;
     std::unique_ptr<BoxingBattleGroundEntityData_Russian> stage;
-    Elimination elimination;
-    engine::RandomStream random;
+    LastStanding standing;
 };
 
 }  // namespace QV::Main

@@ -14,7 +14,7 @@
 #include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVNotification.h"
-#include "game/core/match/LastStanding.h"
+#include "game/core/frame/LastStanding.h"
 #include "game/core/match/StateHash.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/MapMgr_Russian.h"
@@ -157,7 +157,7 @@ TankEntity* TankGameMgr_Russian::Tank(int seat) const {
 }
 
 void TankGameMgr_Russian::ChackWinner(int seat) {
-    if (!haveStartGame || !LastStanding::Out(outs, roster, Context(), seat, this)) return;
+    if (!haveStartGame || !LastStanding::SeatOut(outs, roster, Context(), seat, this)) return;
     // The HUD drops the tank's bar and stick.
     HPChanged();
 }
@@ -175,7 +175,8 @@ void TankGameMgr_Russian::OnGameOver(int winner) {
 
 void TankGameMgr_Russian::PlayerFinGame() {
     if (!haveStartGame) return;
-    if (const std::optional<int> winner = LastStanding::FinishButton(outs, roster, Context(), random)) OnGameOver(*winner);
+    if (const std::optional<int> winner = LastStanding::FinishButton(outs, roster, Context(), random))
+        OnGameOver(*winner);
 }
 
 void TankGameMgr_Russian::HPChanged() {
@@ -187,7 +188,8 @@ void TankGameMgr_Russian::ShakeCamera() {
     if (camera == nullptr) return;
     shake.Kill();
     camera->transform().SetPosition(kCameraHome);
-    shake = scope.Keep(engine::Tweens::DoShakePosition(&camera->transform(), 0.2f, 0.2f, 50, 90.0f, false, true));
+    shake =
+        scope.Keep(engine::Tweens::DoShakePosition(&camera->transform(), 0.2f, 0.2f, 50, 90.0f, false, true));
     engine::Handle<engine::Camera> held(camera);
     shake.OnComplete([held] {
         if (held) held->transform().SetPosition(kCameraHome);

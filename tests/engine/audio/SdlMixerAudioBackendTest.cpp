@@ -172,14 +172,15 @@ TEST_F(SdlMixerAudioBackendTest, GivesTheClipLibraryRealFileLengths) {
     EXPECT_FALSE(clip->IsGenerated());
 }
 
-TEST(SdlMixerFallbackTest, NoDeviceMeansTheRecordingBackEndWithAWarning) {
+TEST(SdlMixerFallbackTest, NoDeviceMeansTheRecordingBackEndWithOneWarning) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     testsupport::LogCapture log;
     auto backend = engine::CreateWindowAudioBackend();
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->Name(), "recording");
-    EXPECT_GE(log.warnings.size(), 1u);
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("playing silently"), std::string::npos) << log.warnings[0];
 }
 
 }  // namespace

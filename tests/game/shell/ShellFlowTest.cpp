@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "appfw/event/EventComponent.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/Constant.h"
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVNotification.h"
@@ -76,6 +81,25 @@ TEST(ShellFlow, HomeToListToModeScreen) {
     mode->OnBtnBackClick();
     scope.h.Frames(3);
     EXPECT_TRUE(scope.IsOpen(UIFormId::GameSelectForm));
+}
+
+// A game's Exit opens the game list, then the menu reopens home: the list stays on top of home, so no list is
+// left open behind home for the party board to show later. Back on the list uncovers home and leaves no list.
+TEST(ShellFlow, HomeReopenedUnderAnOpenGameListKeepsTheListOnTop) {
+    ShellScope scope("list-over-home");
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::GameSelectForm).has_value());
+    scope.h.Frames(3);
+    ASSERT_TRUE(UIExtension::OpenUIForm(*scope.ui, UIFormId::HomeForm).has_value());
+    scope.h.Frames(3);
+    auto* list = scope.Form<GameSelectForm_Russian>(UIFormId::GameSelectForm);
+    auto* home = scope.Form<HomeForm_Russian>(UIFormId::HomeForm);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_GT(list->Depth(), home->Depth());
+    list->OnBtnBackClick();
+    scope.h.Frames(3);
+    EXPECT_FALSE(scope.IsOpen(UIFormId::GameSelectForm));
+    EXPECT_TRUE(scope.IsOpen(UIFormId::HomeForm));
 }
 
 // A game not built yet: its tile says so, choosing it from the list or the mode screen says so over that
@@ -195,12 +219,24 @@ TEST(ShellFlow, HomeOpensTheDaysCalendarOnceAndItsButtonsOpenTheCoinScreensAndDi
     }
 }
 
+// A child's rect on the screen: left, bottom, right, top in pixels.
+std::array<float, 4> ScreenRect(ShellScope& scope, engine::Transform& form, const std::string& path) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(form.Find(path));
+    if (rect == nullptr) return {0, 0, 0, 0};
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(scope.uiCamera, corners[0]);
+    const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(scope.uiCamera, corners[2]);
+    return {a.x, a.y, b.x, b.y};
+}
+
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
 TEST(ShellFlow, ModeButtonsFollowTheGameRow) {
     ShellScope scope("modes");
-    struct Case {
-        int game;
-    };
-    for (int game : {1012, 1005, 1025}) {
+    // Ludo (four modes), tic-tac-toe (two), the space shooter (its ship shop) and the gunslinger (all five).
+    for (int game : {1012, 1005, 1025, 1017}) {
         SCOPED_TRACE(game);
         const QVGameInfo* row = scope.Game(game);
         ASSERT_NE(row, nullptr);
@@ -214,6 +250,29 @@ TEST(ShellFlow, ModeButtonsFollowTheGameRow) {
         EXPECT_EQ(mode->m_BtnPlayer4->gameObject().ActiveSelf(), row->MorePlayer);
         EXPECT_EQ(mode->m_BtnTwoVS->gameObject().ActiveSelf(), row->HaveTwoVS);
         EXPECT_EQ(mode->m_BtnToStarShips->gameObject().ActiveSelf(), game == 1025);
+        // Every shown button lies whole on the screen and clear of the others, and the game card leaves the
+        // back button free.
+        engine::Transform& root = mode->transform();
+        std::vector<std::array<float, 4>> shown;
+        for (const char* path : {"Right/Top/NewStarShips", "Right/Center/Select/BtnRobot", "Right/Center/Select/BtnPlayer",
+                                 "Right/Center/Select/BtnPlayer3", "Right/Center/Select/BtnPlayer4",
+                                 "Right/Center/Select/BtnTwoVS", "Right/Top/Title"}) {
+            engine::Transform* t = root.Find(path);
+            if (t == nullptr || !t->gameObject().ActiveInHierarchy()) continue;
+            SCOPED_TRACE(path);
+            const std::array<float, 4> r = ScreenRect(scope, root, path);
+            EXPECT_GE(r[0], 0.0f);
+            EXPECT_GE(r[1], 0.0f);
+            EXPECT_LE(r[2], 1280.0f);
+            EXPECT_LE(r[3], 720.0f);
+            for (const auto& other : shown) EXPECT_FALSE(Overlap(r, other));
+            shown.push_back(r);
+        }
+        EXPECT_FALSE(Overlap(ScreenRect(scope, root, "Left/GameIcon"), ScreenRect(scope, root, "BtnBack")));
+        if (game == 1017) {
+            scope.h.Seconds(1.0f);
+            scope.SavePng("Shell_PlayerMode_FiveModes");
+        }
         UIExtension::CloseUIForm(*scope.ui, static_cast<int>(UIFormId::SelectPlayerForm));
         scope.h.Frames(2);
     }

@@ -1,12 +1,16 @@
 // The shop driven through its buttons: the tab and seat enabling matrix, the openers and where back leads,
 // buying with exactly enough and with too few coins, the confirmation's back, one equipped goods per type
 // and seat, the previews, and the road from the home screen through a purchase to a restart.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "appfw/entity/EntityComponent.h"
 #include "appfw/entity/EntityGroup.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/core/data/QVShopInfo.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/pieces/shop/ShopPreviewEntities_Russian.h"
@@ -378,4 +382,39 @@ TEST(ShopRoad, HomeShopBuyEquipBackAndAfterARestart) {
 }
 
 }  // namespace
+
+// The preview of every kind of goods fills a fair part of its box: the drawn pictures of the shown preview
+// span at least 40% of the box's side.
+TEST_F(ShopFlowTest, EveryPreviewFillsItsBox) {
+    ShopForm_Russian* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    auto* box = dynamic_cast<engine::RectTransform*>(shop->transform().Find("ModelBg/Image"));
+    ASSERT_NE(box, nullptr);
+    const auto corners = box->GetWorldCorners();
+    const engine::Vector2 lo = engine::RectTransformUtility::WorldToScreenPoint(scope.uiCamera, corners[0]);
+    const engine::Vector2 hi = engine::RectTransformUtility::WorldToScreenPoint(scope.uiCamera, corners[2]);
+    const float side = std::min(hi.x - lo.x, hi.y - lo.y);
+    for (ItemType type : {ItemType::Hat, ItemType::Car, ItemType::Tank, ItemType::StarShips, ItemType::Knife,
+                          ItemType::Piece, ItemType::Ballarm}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ASSERT_TRUE(TapIn(Tab(shop, type), "Background"));
+        scope.h.Seconds(0.5f);
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (const engine::DrawItem& item : engine::RenderSystem::Current().CurrentDrawList().items) {
+            if (item.source == nullptr || item.source->find("Entity Group - Shop") == std::string::npos) continue;
+            if (item.kind != engine::DrawKind::Sprite || item.sprite.empty()) continue;
+            for (const engine::Vector2& p : item.quad) {
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+                bottom = std::min(bottom, p.y);
+                top = std::max(top, p.y);
+            }
+        }
+        ASSERT_LT(left, right) << "no preview drawn";
+        EXPECT_GE(std::max(right - left, top - bottom), 0.4f * side);
+        if (type == ItemType::Car || type == ItemType::Knife)
+            scope.SavePng(std::string("Shell_Shop_Preview_") + (type == ItemType::Car ? "Car" : "Blade"));
+    }
+}
+
 }  // namespace QV::Main

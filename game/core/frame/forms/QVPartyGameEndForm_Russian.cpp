@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/frame/PartyHandBack.h"
+#include "game/core/match/MatchResult.h"
 #include "framework/core/Constant.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/GameEntryBase.h"
@@ -125,12 +126,24 @@ void QVPartyGameEndForm_Russian::OnOpen(const std::any& userData) {
 
     winID = -1;
     winnerSeats.clear();
-    if (const auto* single = std::any_cast<PlayerId>(&userData)) {
+    const auto* typed = std::any_cast<MatchResult>(&userData);
+    if (typed != nullptr) {
+        winID = typed->winnerSeat.value_or(-1);
+    } else if (const auto* single = std::any_cast<PlayerId>(&userData)) {
         winID = static_cast<int>(*single) - 1;
     } else if (const auto* value = std::any_cast<int>(&userData)) {
         winID = *value - 1;
     }
-    if (const auto* many = std::any_cast<std::vector<int>>(&userData)) {
+    if (typed != nullptr && typed->HasWinner()) {
+        for (int seat : typed->winnerSeats) {
+            ShowWinner(seat);
+            winnerSeats.push_back(seat);
+        }
+        if (state.IsInTournament && !typed->winnerTeam) {
+            const int key = static_cast<int>(state.TournamentData.size());
+            state.TournamentData[key] = winID + 1;
+        }
+    } else if (const auto* many = std::any_cast<std::vector<int>>(&userData)) {
         for (int v : *many) {
             ShowWinner(v - 1);
             winnerSeats.push_back(v - 1);
@@ -154,7 +167,8 @@ void QVPartyGameEndForm_Russian::OnOpen(const std::any& userData) {
     delayShowTwn = engine::Tweens::DelayedCall(
         1.5f, [this] { DelayShow(); }, true);
     if (PartyStateQuery::Get().NowGameProcess == PartyProcess::MiniMatch) {
-        winIDs = state.GetPlayerRank();
+        // The typed result's order; a game that opened the form with a bare winner leaves it to the ranking.
+        winIDs = typed != nullptr && !typed->order.empty() ? typed->order : state.GetPlayerRank();
     }
     DelayExit();
     if (IsFrameMusicPlaying()) StopFrameMusic();

@@ -35,6 +35,11 @@ void Report(Entity* entity) {
     ShopManager_Russian::Instance().OnShopEntityShow(entity);
 }
 
+// The car and blade pictures are drawn far smaller than the preview box (a car is under a world unit long):
+// their previews are scaled up to fill about half of it, as the other goods do.
+constexpr float kCarPreviewFit = 2.8f;
+constexpr float kBladePreviewFit = 3.0f;
+
 }  // namespace
 
 // ---- car ----
@@ -61,7 +66,7 @@ void ShopRaceCarEntity_Russian::OnShow(const std::any& userData) {
     Draw(data->ShopInfo, data->PlayerID);
     if (engine::SpriteRenderer* car = carSprite_.Get())
         car->transform().SetLocalScale(engine::Vector3::one());
-    transform().SetLocalScale(engine::Vector3(0.5f, 0.5f, 0.5f));
+    transform().SetLocalScale(engine::Vector3::one() * (0.5f * kCarPreviewFit));
     transform().SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, -45.0f));
     if (engine::GameObject* fire = fireEff_.Get()) {
         fire->transform().SetLocalPosition(engine::Vector3(0.0f, -1.15f, 0.0f));
@@ -184,7 +189,7 @@ void ShopCutFruitBladeEntity_Russian::OnShow(const std::any& userData) {
     auto* data = dynamic_cast<ShopCutFruitBladeEntityData_Russian*>(GetEntityData());
     if (data != nullptr) {
         data->Entity = this;
-        transform().SetLocalScale(data->Scale);
+        transform().SetLocalScale(data->Scale * kBladePreviewFit);
         if (data->ShopInfo != nullptr) {
             SetSprite(blade_.Get(), "GameCutFruit", BladeSprite(*data->ShopInfo, data->PlayerId));
         }

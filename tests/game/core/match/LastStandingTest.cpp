@@ -1,6 +1,6 @@
 // LastStanding, the manager's side: outs ranked as a party ranks them, the finish button asked for once no
 // person is left in play with one or two people, and the finish button's winner with the rest ranked.
-#include "game/core/match/LastStanding.h"
+#include "game/core/frame/LastStanding.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,9 @@ TEST(LastStanding, OutsAreRankedPeopleAlwaysComputerSeatsWithBots) {
         RankContext rank{order, true, c.playWithBot, 2, 4, {}};
         Elimination outs;
         outs.Start(roster);
-        EXPECT_TRUE(LastStanding::Out(outs, roster, rank, 2, nullptr));
-        EXPECT_TRUE(LastStanding::Out(outs, roster, rank, 0, nullptr));
-        EXPECT_FALSE(LastStanding::Out(outs, roster, rank, 0, nullptr)) << "out once";
+        EXPECT_TRUE(LastStanding::SeatOut(outs, roster, rank, 2, nullptr));
+        EXPECT_TRUE(LastStanding::SeatOut(outs, roster, rank, 0, nullptr));
+        EXPECT_FALSE(LastStanding::SeatOut(outs, roster, rank, 0, nullptr)) << "out once";
         EXPECT_FALSE(roster.InPlay(0));
         EXPECT_EQ(order, c.ranked) << c.playWithBot;
     }
@@ -67,7 +67,7 @@ TEST(LastStanding, TheFinishButtonIsAskedForOnceNoPersonIsLeftWithOneOrTwoPeople
         Elimination outs;
         outs.Start(roster);
         const size_t before = log.size();
-        for (int seat : c.outs) LastStanding::Out(outs, roster, rank, seat, nullptr);
+        for (int seat : c.outs) LastStanding::SeatOut(outs, roster, rank, seat, nullptr);
         EXPECT_EQ(log.size() - before, c.due ? 1u : 0u) << static_cast<int>(c.mode) << " last out " << c.outs.back();
     }
     QVNotification::SetObserver({});
@@ -80,8 +80,8 @@ TEST(LastStanding, TheFinishButtonCrownsAComputerSeatInPlayAndRanksTheRest) {
         RankContext rank{order, true, true, 1, 4, {}};
         Elimination outs;
         outs.Start(roster);
-        LastStanding::Out(outs, roster, rank, 0, nullptr);
-        LastStanding::Out(outs, roster, rank, 3, nullptr);
+        LastStanding::SeatOut(outs, roster, rank, 0, nullptr);
+        LastStanding::SeatOut(outs, roster, rank, 3, nullptr);
         outs.EndStep();
         engine::RandomStream random(seed);
         const std::optional<int> winner = LastStanding::FinishButton(outs, roster, rank, random);

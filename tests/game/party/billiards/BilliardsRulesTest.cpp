@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -52,23 +53,31 @@ TEST(BilliardsRulesTest, SensitivityFallsWithTheFingersDistance) {
     }
 }
 
-TEST(BilliardsRulesTest, DragTurnFollowsTheQuadrantAroundTheBall) {
+// The cue turns by the angle the finger sweeps around the ball, whatever the quadrant: counter-clockwise
+// takes degrees off the z angle, a drag straight toward or away from the ball turns nothing, and so does a
+// finger on the ball itself.
+TEST(BilliardsRulesTest, DragTurnFollowsTheFingerAroundTheBall) {
     const engine::Vector2 pivot{1.0f, 1.0f};
-    const engine::Vector2 delta{4.0f, 2.0f};
-    struct Case {
-        engine::Vector2 point;
-        float turn;
+    auto around = [&](float degrees, float radius) {
+        const float r = degrees / 57.29577951308232f;
+        return engine::Vector2{pivot.x + radius * std::cos(r), pivot.y + radius * std::sin(r)};
     };
-    // s = 0.2: right and above (dx - dy), left and above (dx + dy), left and below (dy - dx), right and below
-    // (-dx - dy), each times 0.5 s; level with the pivot on an axis: none.
-    for (const Case& c : std::vector<Case>{{{3, 2}, 0.2f},
-                                           {{-1, 2}, 0.6f},
-                                           {{-1, 0}, -0.2f},
-                                           {{3, 0}, -0.6f},
-                                           {{1, 3}, 0.0f},
-                                           {{3, 1}, 0.0f}}) {
-        EXPECT_NEAR(BilliardsRules::DragTurn(delta, c.point, pivot, 0.2f), c.turn, 1e-5f)
-            << c.point.x << "," << c.point.y;
+    struct Case {
+        engine::Vector2 from, to;
+        float turn;
+        const char* what;
+    };
+    for (const Case& c : std::vector<Case>{
+             {around(10, 2), around(20, 2), -10.0f, "right and above, counter-clockwise"},
+             {around(100, 3), around(90, 3), 10.0f, "above, clockwise"},
+             {around(200, 1), around(215, 1), -15.0f, "left and below"},
+             {around(300, 4), around(305, 4), -5.0f, "right and below"},
+             {around(178, 2), around(-178, 2), -4.0f, "across the left axis"},
+             {around(5, 1), around(-5, 1), 10.0f, "across the right axis, where the quadrants met"},
+             {around(5, 1), around(5, 3), 0.0f, "straight away from the ball"},
+             {around(45, 2), around(45, 1), 0.0f, "straight toward it"},
+             {around(10, 0.1f), around(80, 0.1f), 0.0f, "on the ball"}}) {
+        EXPECT_NEAR(BilliardsRules::DragTurn(c.from, c.to, pivot), c.turn, 1e-3f) << c.what;
     }
 }
 

@@ -3,6 +3,8 @@
 // its end; the guide's OK starting it, the pause holding it, Again and Home stopping it; PNGs mid-show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "appfw/event/EventHandler.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -70,6 +72,8 @@ protected:
         centre = Mgr().ChessPartyGamePos;
         holder = Mgr().ChessPartyGamePos + Mgr().m_StartTran;
     }
+    // The start holder as the board's view frames it: the show ends there, with the loop in view.
+    engine::Vector3 FramedHolder() const { return PartyStage_Russian::Current()->BoardView(holder); }
     // Steps to the frame the show starts in; its tweens advance from the next frame.
     bool UntilShowStarts(int maxFrames) {
         return f.StepUntil([&] { return !Mgr().CamShowAwaited(); }, maxFrames);
@@ -118,12 +122,12 @@ TEST_P(PartyCamShow, TheShowWidensToTheCentreNarrowsToTheStartAndThenTheOrderIsR
     ExpectPose(goal, centre, 60.0f, c.wideFov, 1.0f, 0.001f);
     f.Step(44);
     f.SavePng(std::string("party_camshow_back_") + c.name);
-    ExpectPose(centre, holder, c.wideFov, 60.0f, 0.5f, 0.01f);
+    ExpectPose(centre, FramedHolder(), c.wideFov, 60.0f, 0.5f, 0.01f);
     f.Step(44);
     EXPECT_EQ(setOrders, 0);
     EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::SetOrder);
     f.Step(1);
-    ExpectPose(centre, holder, c.wideFov, 60.0f, 1.0f, 0.001f);
+    ExpectPose(centre, FramedHolder(), c.wideFov, 60.0f, 1.0f, 0.001f);
     EXPECT_FALSE(PartyStage_Russian::Current()->CamShowing());
     // The push reaches the channel in the next frame.
     f.Step(1);
@@ -134,7 +138,21 @@ TEST_P(PartyCamShow, TheShowWidensToTheCentreNarrowsToTheStartAndThenTheOrderIsR
     EXPECT_TRUE(Hud()->DiceRolling(0));
     // The opening roll is watched from where the show ended.
     f.Step(60);
-    EXPECT_NEAR(CamPos().x, holder.x, 2.0f);
+    EXPECT_NEAR(CamPos().x, FramedHolder().x, 0.5f);
+    EXPECT_NEAR(CamPos().y, FramedHolder().y, 0.5f);
+    // The loop and the start holder stand in the middle of the view, no empty half below them (at field of
+    // view 60 and z -8 the view reaches 4.6 units above and below the camera; a pawn stands up to 1.2 above
+    // its square).
+    float lowest = holder.y - 0.8f, highest = holder.y + 0.8f;
+    for (const auto& square : Mgr().m_MapPoints) {
+        lowest = std::min(lowest, Mgr().ChessPartyGamePos.y + square.Pos.y - 0.7f);
+        highest = std::max(highest, Mgr().ChessPartyGamePos.y + square.Pos.y + 1.2f);
+    }
+    const float below = lowest - (CamPos().y - 4.6f);
+    const float above = (CamPos().y + 4.6f) - highest;
+    EXPECT_GE(below, 0.0f);
+    EXPECT_GE(above, 0.0f);
+    EXPECT_LE(std::abs(below - above), 0.1f);
     EXPECT_EQ(Cam().FieldOfView(), PartyCamera::GoalFov);
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }

@@ -4,7 +4,16 @@
 // screen, the board and the final result.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "appfw/entity/EntityComponent.h"
+#include "appfw/ui/UIForm.h"
+#include "engine/render/Camera.h"
 #include "framework/core/Constant.h"
 #include "framework/core/PreferenceExtension.h"
 #include "framework/core/UIFormId.h"
@@ -18,6 +27,7 @@
 #include "game/core/data/QVGameInfo.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/party/hud/QVChessPartyGameForm_Russian.h"
+#include "game/party/hud/QVPrizeCupGameForm_Russian.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
 #include "game/party/party/PartyPawn.h"
 #include "game/party/party/PartyStage_Russian.h"
@@ -262,6 +272,111 @@ TEST_F(PartyScreens, AWholeRacePartyPlaysThroughItsMiniGamesToTheFinalResultAgai
     EXPECT_EQ(Mgr().NowGameProcess, PartyProcess::None);
     EXPECT_FALSE(PartyStage_Russian::Current()->BoardShown());
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// What the board draws of one seat's pawn (figure, skin, shadow, shield, halo): each piece's object path and
+// sprite. Empty while the pawn stands outside the camera's view, where nothing of it is drawn.
+std::multiset<std::string> PawnPieces(int seat) {
+    std::multiset<std::string> pieces;
+    const PartyStage_Russian* stage = PartyStage_Russian::Current();
+    const int id = stage != nullptr ? stage->PawnEntityId(seat) : 0;
+    if (id == 0) return pieces;
+    const std::string entity = "Entity Group - Party/[Entity " + std::to_string(id) + "]/";
+    for (const engine::DrawItem& item : engine::RenderSystem::Current().CurrentDrawList().items) {
+        if (item.source != nullptr && item.source->find(entity) != std::string::npos)
+            pieces.insert(*item.source + " " + item.sprite);
+    }
+    return pieces;
+}
+
+// Whether a seat's pawn stands well inside the main camera's view.
+bool PawnInView(int seat) {
+    const PartyStage_Russian* stage = PartyStage_Russian::Current();
+    appfw::EntityComponent* entities = GameEntryBase::Entity();
+    const engine::Camera* camera = GameEntryBase::MainCamera();
+    if (stage == nullptr || entities == nullptr || camera == nullptr) return false;
+    const appfw::Entity* pawn = entities->GetEntity(stage->PawnEntityId(seat));
+    if (pawn == nullptr || pawn->Instance() == nullptr) return false;
+    const engine::Vector3 at = pawn->Instance()->transform().Position();
+    const engine::Vector3 eye = camera->transform().Position();
+    const float halfHeight = camera->OrthographicSize() - 1.0f;
+    const float halfWidth = camera->OrthographicSize() * 16.0f / 9.0f - 1.0f;
+    return std::abs(at.x - eye.x) < halfWidth && std::abs(at.y - eye.y) < halfHeight;
+}
+
+// A computer-played party in each mode through real mini-games. Each pawn in view on the board after a
+// mini-game draws the same pieces as it did on the board before it, after every mini-game.
+TEST_F(PartyScreens, PawnsComeBackOnTheBoardAfterEveryMiniGameInBothModes) {
+    struct Mode {
+        const char* mapButton;
+        const char* name;
+    };
+    for (const Mode mode : {Mode{"BgImage/SelectMap/MapHolder/MapBtn1", "cup"},
+                            Mode{"BgImage/SelectMap/MapHolder/MapBtn0", "race"}}) {
+        SCOPED_TRACE(mode.name);
+        GameFrameFixture f(21);
+        testsupport::LogCapture log;
+        partytest::LoadGuidesAndMaps();
+        for (auto& [type, info] : GameRuningTimeData_Russian::Instance().GameInfoDic) {
+            MapMgr_Russian& maps = MapMgr_Russian::Instance();
+            const QVMapsInfo* map = maps.GameCanSelectMap(info->Id()) ? maps.GetNowMap(info->Id()) : nullptr;
+            PreferenceExtension::Store().SetInt(GameGuide_Russian::GuideKey(*info, map != nullptr ? map->EntityID : 0),
+                                                1);
+        }
+        SeatRoster::SetAutoplay(true);
+        PartyStage_Russian::SetAutoplay(true);
+        PlayerData& player = *GameRuningTimeData_Russian::Instance().PlayerData;
+        player.SetHasRate(1);
+        player.SetChessPartyGuide(1);
+        player.SetChessPrizeCupGuide(1);
+        ASSERT_TRUE(OpenSetup(f));
+        ASSERT_TRUE(Tap(f, kSetup, mode.mapButton));
+        ASSERT_TRUE(Tap(f, kSetup, "BgImage/SelectPlayer/Center/Select/BtnPlayer1"));
+        std::array<std::multiset<std::string>, 4> before;  // each seat's pieces when last seen before a mini-game
+        int checks = 0;
+        int compared = 0;
+        int waitAfter = -1;  // board frames left before the board after a mini-game is looked at
+        f.StepUntil(
+            [&] {
+                // The first card's explanation waits for a press, as the launcher's autoplay gives it.
+                auto* cup = f.FormLogic<QVPrizeCupGameForm_Russian>(PartyForms::PrizeCupHud);
+                if (cup != nullptr && cup->CardGuideShown()) cup->CloseCardGuid();
+                const bool mini = f.CurrentProcedure<ProcedureMain>() != nullptr;
+                const PartyProcess phase = Mgr().NowGameProcess;
+                const bool board = !mini && !f.IsOpen(kResult) && phase != PartyProcess::MiniMatch &&
+                                   phase != PartyProcess::None && phase != PartyProcess::GameWin &&
+                                   PartyStage_Russian::Current() != nullptr &&
+                                   PartyStage_Russian::Current()->BoardShown();
+                if (mini) {
+                    waitAfter = 2;
+                } else if (board && waitAfter > 0) {
+                    --waitAfter;
+                } else if (board && waitAfter == 0) {
+                    for (int seat = 0; seat < 4; ++seat) {
+                        EXPECT_NE(PartyStage_Russian::Current()->PawnEntityId(seat), 0) << "seat " << seat;
+                        if (!PawnInView(seat) || before[static_cast<std::size_t>(seat)].empty()) continue;
+                        EXPECT_EQ(PawnPieces(seat), before[static_cast<std::size_t>(seat)])
+                            << "seat " << seat << " after mini-game " << Mgr().MinigameCount << ", game "
+                            << static_cast<int>(GameRuningTimeData_Russian::Instance().CurrentGame());
+                        ++compared;
+                    }
+                    if (checks == 0) f.SavePng(std::string("party_pawns_back_") + mode.name);
+                    ++checks;
+                    waitAfter = -1;
+                } else if (board) {
+                    for (int seat = 0; seat < 4; ++seat) {
+                        if (PawnInView(seat)) before[static_cast<std::size_t>(seat)] = PawnPieces(seat);
+                    }
+                }
+                return checks >= 2 || Mgr().NowGameProcess == PartyProcess::GameWin;
+            },
+            60 * 60 * 20);
+        EXPECT_GE(checks, 1) << "phase " << static_cast<int>(Mgr().NowGameProcess) << ", " << Mgr().MinigameCount
+                             << " mini-games, round " << Mgr().RoundCount;
+        EXPECT_GE(compared, checks);
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+        TearDown();
+    }
 }
 
 TEST_F(PartyScreens, TheRatingFormOpensOncePerProfileNotOncePerParty) {

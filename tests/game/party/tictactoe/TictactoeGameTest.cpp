@@ -60,6 +60,33 @@ TEST_F(TictactoeGame, ScriptedMatchEndsWithTheFirstSideWinningOnTheEndForm) {
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
 
+// A full board without a line says so on both sides while it clears, then shows the side to play again; no
+// one scores and the match goes on.
+TEST_F(TictactoeGame, AFullBoardWithoutALineSaysItIsADraw) {
+    GameFrameFixture f(7);
+    testsupport::LogCapture log;
+    ASSERT_TRUE(f.EnterGame(QVGameType::TICTACTOE, QVPlayerType::PLAYER));
+    ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kForm); }, 10));
+    ASSERT_TRUE(f.SkipCountdown());
+    f.Step(32);
+    ASSERT_NE(Form(f), nullptr);
+    EXPECT_FALSE(Form(f)->DrawShown());
+    // X O X / X O O / O X X, the sides taking turns.
+    for (auto [r, c] : {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {1, 2}, {2, 2}})
+        TapCell(f, r, c);
+    f.Step(2);
+    EXPECT_TRUE(Form(f)->DrawShown());
+    EXPECT_FALSE(Form(f)->Player1Turn()->ActiveSelf());
+    EXPECT_FALSE(Form(f)->Player2Turn()->ActiveSelf());
+    f.H().Seconds(TictactoeGameMgr_Russian::kDrawClearDelay + 0.5f);
+    EXPECT_FALSE(Form(f)->DrawShown());
+    EXPECT_NE(Form(f)->Player1Turn()->ActiveSelf(), Form(f)->Player2Turn()->ActiveSelf());
+    EXPECT_EQ(Form(f)->Player1Score()->GetText(), "0");
+    EXPECT_EQ(Form(f)->Player2Score()->GetText(), "0");
+    EXPECT_FALSE(f.IsOpen(kEnd));
+    EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
+}
+
 TEST_F(TictactoeGame, ComputerAtEachLevelBeatsOrOutlastsAScriptedPersonToTheEndForm) {
     for (QVAILevel level : {QVAILevel::Easy, QVAILevel::Normal, QVAILevel::Hard}) {
         SCOPED_TRACE(EnumText(level));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "game/racing/singlerace/RaceCarDrive.h"
@@ -97,6 +98,45 @@ TEST(RaceCarDrive, SpinOutAfterHoldingThreePointThreeSeconds) {
     EXPECT_FALSE(d.IsTurn());
     EXPECT_NEAR(d.Speed(), 2.5f, 0.25f);
     EXPECT_EQ(d.State(), CarState::Move);
+}
+
+// The heat the hold button shows: the share of the 3.3 s held, cooling six times as fast once let go, full
+// while the car spins.
+TEST(RaceCarDrive, HeatShowsHowNearTheSpinOutIs) {
+    struct Row {
+        int heldFrames;
+        int restFrames;
+        float heat;
+    };
+    for (const Row r : {Row{0, 0, 0.0f}, Row{99, 0, 0.5f}, Row{192, 0, 192.0f / 198.0f}, Row{99, 6, 0.5f - 0.6f / 3.3f},
+                        Row{99, 60, 0.0f}, Row{198, 0, 1.0f}, Row{228, 0, 1.0f}}) {
+        SCOPED_TRACE(std::to_string(r.heldFrames) + " held, " + std::to_string(r.restFrames) + " rested");
+        const auto way = Straight();
+        RaceCarDrive d;
+        d.Place(&way, 0);
+        if (r.heldFrames > 0) d.Press();
+        Frames(d, r.heldFrames);
+        if (r.restFrames > 0) d.Release();
+        Frames(d, r.restFrames);
+        EXPECT_NEAR(d.Heat(), r.heat, 0.01f);
+    }
+}
+
+// A halted car stands where it is and takes no throttle.
+TEST(RaceCarDrive, AHaltedCarStandsAndIgnoresTheThrottle) {
+    const auto way = Straight();
+    RaceCarDrive d;
+    d.Place(&way, 0);
+    d.Press();
+    Frames(d, 60);
+    d.Halt();
+    const engine::Vector3 at = d.Position();
+    EXPECT_FALSE(d.Press().moved);
+    Frames(d, 60);
+    EXPECT_EQ(d.Position().x, at.x);
+    EXPECT_EQ(d.Speed(), 0.0f);
+    EXPECT_EQ(d.Heat(), 0.0f);
+    EXPECT_TRUE(d.Halted());
 }
 
 TEST(RaceCarDrive, ReleasedDuringTheSpinItStaysStopped) {

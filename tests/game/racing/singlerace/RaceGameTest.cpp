@@ -1,4 +1,5 @@
-// The single-lane race through the frame: four people finishing in a scripted order with the party ranking,
+// The single-lane race through the frame: four people finishing in a scripted order with the party ranking, the
+// late clock after the first car home,
 // the last two cars home in one frame ending the match once, the computer's bursts and rests from the start
 // of the match, computer matches to the end form, the buttons, pause, Again and Exit, and a PNG mid-race.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include "appfw/entity/EntityComponent.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PartyProcess.h"
@@ -119,7 +121,62 @@ TEST_F(RaceGame, FourPeopleFinishInTheirScriptedOrderWithThePartyRanking) {
     // The party reads the finishing order winner first; the record keeps first out first, winner last.
     EXPECT_EQ(GameRuningTimeData_Russian::Instance().GetPlayerRank(), order);
     EXPECT_EQ(Form(f)->EndFormRequests(), 1);
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(Form(f)->Counter(s)->GetText(), "5");
+    // The slowest car was still out when the late clock ran out; each counter shows its car's laps.
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(Form(f)->Counter(s)->GetText(), std::to_string(mgr.RaceCars[static_cast<size_t>(s)]->FinishTurns()));
+    for (int s : {2, 0, 3}) EXPECT_EQ(mgr.RaceCars[static_cast<size_t>(s)]->FinishTurns(), 5) << s;
+    EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
+}
+
+// Two people and two computer cars: the first person drives home while the second never presses. After the
+// first car is home the late clock shows and runs; when it runs out the cars still out stop and the match ends,
+// the idle person's car last. The first person's hold button shows the heat while it holds.
+TEST_F(RaceGame, ALateClockAfterTheFirstCarHomeEndsTheRaceForACarLeftStanding) {
+    GameFrameFixture f(23);
+    testsupport::LogCapture log;
+    InstallParty(4, true);
+    Enter(f, QVPlayerType::PLAYER);
+    ASSERT_TRUE(f.SkipCountdown());
+    f.Step(2);
+    auto* heat = dynamic_cast<engine::Image*>(
+        f.Form(kForm)->Logic()->transform().Find(Button(0) + "/Heat/Fill")->gameObject().GetComponent<engine::Image>());
+    ASSERT_NE(heat, nullptr);
+    float hottest = 0.0f;
+    int firstHome = -1;
+    bool down = false;
+    int frame = 0;
+    for (; frame < 60 * 300 && !EndOpen(f); ++frame) {
+        // Bursts of 2.5 s and half-second rests: never a spin-out.
+        const bool want = mgr.RaceCars[0]->FinishTurns() < 5 && frame % 180 < 150;
+        if (want != down) {
+            const engine::Vector2 at = f.ScreenOf(kForm, Button(0));
+            if (want) {
+                f.H().Down(0, at);
+            } else {
+                f.H().Up(0, at);
+            }
+            down = want;
+        }
+        f.Step();
+        hottest = std::max(hottest, heat->FillAmount());
+        if (firstHome < 0 && mgr.LateClock().Running()) {
+            firstHome = frame;
+            EXPECT_TRUE(f.Form(kForm)->Logic()->transform().Find("BgImage/LateClock")->gameObject().ActiveSelf());
+        }
+    }
+    ASSERT_TRUE(EndOpen(f));
+    ASSERT_GE(firstHome, 0) << "the late clock never started";
+    EXPECT_NEAR(frame - firstHome, 60 * RaceGameMgr_Russian::kLateFinishSeconds, 3);
+    EXPECT_GT(hottest, 0.6f);
+    EXPECT_LT(mgr.RaceCars[1]->FinishTurns(), 5);
+    EXPECT_TRUE(Car(1)->Drive().Halted());
+    const std::vector<int> order = GameRuningTimeData_Russian::Instance().GetPlayerRank();
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_EQ(order.back(), 1) << "the car left standing is last";
+    EXPECT_EQ(EndWinner(f), static_cast<PlayerId>(order.front() + 1));
+    EXPECT_EQ(Form(f)->EndFormRequests(), 1);
+    f.Step(60);
+    EXPECT_EQ(Form(f)->EndFormRequests(), 1);
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
 

@@ -94,7 +94,8 @@ TEST_F(ShopPreviewTest, ACarOfOnePictureIsTintedBySeatAndItsFlamesCycleEveryThre
         car->Show(&data);
         EXPECT_EQ(car->CarSprite()->GetColor(), engine::Color(t.colour));
     }
-    EXPECT_FLOAT_EQ(car->transform().LocalScale().x, 0.5f);
+    // Scaled up to fill the shop's preview box (ShopFlowTest measures it drawn).
+    EXPECT_FLOAT_EQ(car->transform().LocalScale().x, 1.4f);
     EXPECT_NEAR(car->transform().LocalEulerAngles().z, 315.0f, 0.01f);
     EXPECT_NEAR(fire->transform().LocalPosition().y, -1.15f, 1e-5f);
     // State None becomes First at once; then every 3 s of game time: Second, Third, First.

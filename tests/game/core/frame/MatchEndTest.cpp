@@ -1,0 +1,68 @@
+// The typed match result from the win call to the end form, and in a party to its result form's ranking.
+#include "game/core/frame/MatchEnd.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/core/PartyProcess.h"
+#include "framework/core/UIFormId.h"
+#include "framework/ui/UIExtension.h"
+#include "game/core/frame/forms/QVPartyGameEndForm_Russian.h"
+#include "game/core/match/SeatRoster.h"
+#include "tests/game/core/frame/GameFrameFixture.h"
+#include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
+
+namespace QV::Main::testing {
+namespace {
+
+using testgame::kTapDuelType;
+using testgame::TapDuelGameMgr_Russian;
+constexpr int kEnd = static_cast<int>(UIFormId::GameEndForm);
+constexpr int kPartyEnd = static_cast<int>(UIFormId::PartyGameEndForm);
+
+TEST(MatchEnd, ATeamResultReachesTheEndForm) {
+    GameFrameFixture f;
+    ASSERT_TRUE(f.EnterGame(kTapDuelType, QVPlayerType::PLAYER));
+    ASSERT_TRUE(f.SkipCountdown());
+    ASSERT_TRUE(f.StepUntil([] { return TapDuelGameMgr_Russian::Instance().HaveStartGame(); }, 5));
+    RosterSetup teams;
+    teams.mode = QVPlayerType::TWOPLAYERVS;
+    TapDuelGameMgr_Russian::Instance().WinMatch(MatchResult::OfTeam(1, SeatRoster::Build(teams)));
+    ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
+    auto* end = f.FormLogic<QVPartyGameEndForm_Russian>(kEnd);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->WinnerSeats(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(end->WinID(), 2);
+    ASSERT_TRUE(MatchEnd::Last());
+    EXPECT_EQ(MatchEnd::Last()->winnerTeam, 1);
+    EXPECT_FALSE(TapDuelGameMgr_Russian::Instance().HaveStartGame());
+    // A second win call of the same match opens nothing more.
+    TapDuelGameMgr_Russian::Instance().WinMatch(MatchResult::OfSeat(0));
+    EXPECT_EQ(MatchEnd::Last()->winnerTeam, 1);
+}
+
+TEST(MatchEnd, InAPartyTheResultsOrderIsTheRankingHandedBack) {
+    GameFrameFixture f;
+    PartyStateQuery::Install([] {
+        PartyStateView v;
+        v.NowGameProcess = PartyProcess::MiniMatch;
+        v.PlayerNum = 4;
+        v.HumanPlayerNum = 1;
+        v.PlayWithBot = true;
+        return v;
+    });
+    UIExtension::SetPartyPhaseQuery([] { return PartyStateQuery::Get().NowGameProcess; });
+    ASSERT_TRUE(f.EnterGame(kTapDuelType, QVPlayerType::ROBOT));
+    ASSERT_TRUE(f.SkipCountdown());
+    ASSERT_TRUE(f.StepUntil([] { return TapDuelGameMgr_Russian::Instance().HaveStartGame(); }, 5));
+    TapDuelGameMgr_Russian::Instance().WinMatch(MatchResult::OfSeat(1, {1, 3, 0, 2}));
+    ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kPartyEnd); }, 10));
+    auto* result = f.FormLogic<QVPartyGameEndForm_Russian>(kPartyEnd);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->WinnerSeats(), (std::vector<int>{1}));
+    EXPECT_EQ(result->WinIDs(), (std::vector<int>{1, 3, 0, 2}));
+}
+
+}  // namespace
+}  // namespace QV::Main::testing
