@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -382,20 +383,12 @@ std::vector<int> CatchBallRules::Standings() const {
 }
 
 std::uint64_t CatchBallRules::Hash() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
-    for (const Paddle& p : paddles_) {
-        mix(std::lround(p.along * 1000.0f));
-        mix(p.score * 2 + (p.alive ? 1 : 0));
-    }
-    for (const Ball& b : balls_) {
-        if (!b.active) continue;
-        mix(std::lround(b.pos.x * 1000.0f));
-        mix(std::lround(b.pos.y * 1000.0f));
-    }
-    mix(ballCount_);
-    mix(winner_);
-    return h;
+    StateHash h;
+    for (const Paddle& p : paddles_) h.Add(p.along).Add(p.score).Add(p.alive);
+    for (const Ball& b : balls_)
+        if (b.active) h.Add(b.pos);
+    h.Add(ballCount_).Add(winner_);
+    return h.Value();
 }
 
 }  // namespace QV::Main
