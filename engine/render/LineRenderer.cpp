@@ -15,6 +15,7 @@ void LineRenderer::SetPositionCount(int count) {
         count = 0;
     }
     positions_.resize(static_cast<size_t>(count));
+    ++revision_;
 }
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
@@ -24,6 +25,7 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
         return;
     }
     positions_[static_cast<size_t>(index)] = position;
+    ++revision_;
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
@@ -31,34 +33,52 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return positions_[static_cast<size_t>(index)];
 }
 
-Vector3 LineRenderer::WorldPoint(int index) const {
-    const Vector3 p = positions_[static_cast<size_t>(index)];
-    return useWorldSpace_ ? p : transform().TransformPoint(p);
+void LineRenderer::SetPositions(std::vector<Vector3> positions) {
+    positions_ = std::move(positions);
+    ++revision_;
+}
+
+const LineRenderer::WorldPoints& LineRenderer::World() const {
+    const Transform& t = transform();
+    WorldPoints& w = world_;
+    if (w.transform == t.InstanceId() && w.version == t.Version() && w.revision == revision_ &&
+        w.worldSpace == useWorldSpace_) {
+        return w;
+    }
+    w.transform = t.InstanceId();
+    w.version = t.Version();
+    w.revision = revision_;
+    w.worldSpace = useWorldSpace_;
+    w.points.clear();
+    for (const Vector3& p : positions_) w.points.push_back(useWorldSpace_ ? p : t.TransformPoint(p));
+    if (w.points.empty()) {
+        w.lo = w.hi = t.Position();
+    } else {
+        w.lo = w.hi = w.points.front();
+        for (const Vector3& p : w.points) {
+            w.lo = Vector3::Min(w.lo, p);
+            w.hi = Vector3::Max(w.hi, p);
+        }
+    }
+    return w;
 }
 
 Bounds LineRenderer::GetBounds() const {
+    const WorldPoints& w = World();
     Bounds b;
-    if (positions_.empty()) {
-        b.center = transform().Position();
+    if (w.points.empty()) {
+        b.center = w.lo;
         return b;
     }
-    Vector3 lo = WorldPoint(0), hi = lo;
-    for (int i = 1; i < PositionCount(); ++i) {
-        lo = Vector3::Min(lo, WorldPoint(i));
-        hi = Vector3::Max(hi, WorldPoint(i));
-    }
     const float pad = Mathf::Max(startWidth_, endWidth_) * 0.5f;
-    b.SetMinMax(lo - Vector3{pad, pad, 0.0f}, hi + Vector3{pad, pad, 0.0f});
+    b.SetMinMax(w.lo - Vector3{pad, pad, 0.0f}, w.hi + Vector3{pad, pad, 0.0f});
     return b;
 }
 
 void LineRenderer::EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const {
     if (positions_.size() < 2) return;
-    std::vector<Vector3>& world = scratch_;
-    world.clear();
-    for (int i = 0; i < PositionCount(); ++i) world.push_back(WorldPoint(i));
-    FillLineItem(AddItem(out, DrawKind::Line, camera, cameraRank, pass), camera, world, startWidth_, endWidth_,
-                 startColor_, endColor_);
+    FillLineItem(AddItem(out, DrawKind::Line, camera, cameraRank, pass), camera, World().points, startWidth_,
+                 endWidth_, startColor_, endColor_);
 }
 
 float WorldWidthToPixels(const Camera& camera, Vector3 worldPoint, float width) {

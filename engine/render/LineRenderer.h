@@ -1,6 +1,7 @@
 // A polyline through a list of points, with widths and colours from its start to its end.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -21,7 +22,7 @@ public:
     // Out-of-range indices are logged and ignored (reads give zero).
     void SetPosition(int index, Vector3 position);
     Vector3 GetPosition(int index) const;
-    void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
+    void SetPositions(std::vector<Vector3> positions);
     // Points in world space, or in the object's local space when off.
     bool UseWorldSpace() const { return useWorldSpace_; }
     void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
@@ -41,10 +42,20 @@ public:
     void EmitDrawItems(const Camera& camera, int cameraRank, int pass, DrawItems& out) const override;
 
 private:
-    Vector3 WorldPoint(int index) const;
+    // The points in the world and their box, mapped again only when the points, the space or the pose changed.
+    struct WorldPoints {
+        int64_t transform = 0;  // instance id: a copy on another object maps its own
+        uint64_t version = 0;
+        uint64_t revision = 0;
+        bool worldSpace = true;
+        std::vector<Vector3> points;
+        Vector3 lo, hi;
+    };
+    const WorldPoints& World() const;
 
     std::vector<Vector3> positions_;
-    mutable std::vector<Vector3> scratch_;  // world points drawn this frame, kept for their room
+    uint64_t revision_ = 1;  // advances with every change of the points
+    mutable WorldPoints world_;
     bool useWorldSpace_ = true;
     float startWidth_ = 0.1f;
     float endWidth_ = 0.1f;

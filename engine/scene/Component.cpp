@@ -13,6 +13,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    OnEnabledFlagChanged();
     if (owner_) SyncLiveState();
 }
 

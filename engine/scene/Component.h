@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -14,9 +15,19 @@ class Transform;
 class Routine;
 class RoutineHandle;
 
+// The type tag: one address per component type, so a lookup of a final type is a pointer compare.
+#define ENGINE_COMPONENT_TAG(Type)                                                      \
+public:                                                                                 \
+    using EngineComponentSelf [[maybe_unused]] = Type;                                  \
+    static const void* StaticTypeTag() {                                                \
+        static const char tag = 0;                                                      \
+        return &tag;                                                                    \
+    }                                                                                   \
+    const void* TypeTag() const override { return StaticTypeTag(); }
+
 // Declares the clone and type-name hooks every concrete component needs (instantiate copies by value).
 #define ENGINE_COMPONENT(Type)                                                          \
-public:                                                                                 \
+    ENGINE_COMPONENT_TAG(Type)                                                          \
     std::unique_ptr<::engine::Component> Clone() const override {                       \
         return std::make_unique<Type>(*this);                                           \
     }                                                                                   \
@@ -24,9 +35,14 @@ public:                                                                         
 
 // For components that are never copied by Instantiate (framework modules, services): the copy skips them.
 #define ENGINE_COMPONENT_NOCOPY(Type)                                                   \
-public:                                                                                 \
+    ENGINE_COMPONENT_TAG(Type)                                                          \
     std::unique_ptr<::engine::Component> Clone() const override { return nullptr; }     \
     std::string_view TypeName() const override { return #Type; }
+
+// Whether T's tag names T itself and no type derives from it: then a tag compare finds exactly the T's.
+template <class T>
+concept TaggedFinalComponent = std::is_final_v<T> && requires { typename T::EngineComponentSelf; } &&
+                               std::is_same_v<typename T::EngineComponentSelf, std::remove_const_t<T>>;
 
 class Component : public Object {
 public:
@@ -36,6 +52,8 @@ public:
 
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual std::string_view TypeName() const = 0;
+    // The concrete type's tag (ENGINE_COMPONENT); null for a type declared without it.
+    virtual const void* TypeTag() const { return nullptr; }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -60,6 +78,11 @@ private:
     friend class Application;
     void SyncLiveState();
 
+protected:
+    // Called when Enabled() flips, before the enable or disable hook (for caches of enabled flags).
+    virtual void OnEnabledFlagChanged() {}
+
+private:
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

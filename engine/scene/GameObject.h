@@ -71,6 +71,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same, appended to out (a caller that keeps out allocates nothing once its room has grown).
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     // Nearest match on self or an ancestor.
     template <class T>
     T* GetComponentInParent() const;
@@ -122,9 +125,16 @@ namespace engine {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            if (!c->destroyPending_) return t;
+    if constexpr (TaggedFinalComponent<T>) {
+        const void* tag = T::StaticTypeTag();
+        for (const auto& c : components_) {
+            if (c->TypeTag() == tag && !c->destroyPending_) return static_cast<T*>(c.get());
+        }
+    } else {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (!c->destroyPending_) return t;
+            }
         }
     }
     return nullptr;
@@ -132,9 +142,16 @@ T* GameObject::GetComponent() const {
 
 template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            if (!c->destroyPending_) out.push_back(t);
+    if constexpr (TaggedFinalComponent<T>) {
+        const void* tag = T::StaticTypeTag();
+        for (const auto& c : components_) {
+            if (c->TypeTag() == tag && !c->destroyPending_) out.push_back(static_cast<T*>(c.get()));
+        }
+    } else {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (!c->destroyPending_) out.push_back(t);
+            }
         }
     }
 }
@@ -155,8 +172,13 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    ForEachInTree([&](GameObject& go) { go.GetComponents<T>(out); }, includeInactive);
+    GetComponentsInChildren(out, includeInactive);
     return out;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    ForEachInTree([&out](GameObject& go) { go.GetComponents<T>(out); }, includeInactive);
 }
 
 template <class T>

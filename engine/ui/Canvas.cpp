@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneShape.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -27,6 +28,7 @@ void Canvas::SetWorldCamera(Camera* camera) {
 
 void Canvas::SetOverrideSorting(bool value) {
     overrideSorting_ = value;
+    ++canvasFlagsEpoch_;
     CanvasSystem::MarkStructureChanged();
 }
 
@@ -56,30 +58,39 @@ void Canvas::SetScaleFactor(float factor) {
     scaleFactor_ = factor;
 }
 
-bool Canvas::IsRootCanvas() const {
-    if (!HasOwner()) return true;
-    for (const GameObject* go = gameObject().Parent(); go; go = go->Parent()) {
-        if (const Canvas* c = go->GetComponent<Canvas>(); c && c->Enabled()) return false;
+const Canvas::Lookup& Canvas::Ancestors() const {
+    if (lookup_.root != nullptr && lookup_.shape == SceneShapeVersion() && lookup_.flags == canvasFlagsEpoch_) {
+        return lookup_;
     }
-    return true;
+    // The root is the topmost enabled canvas above; the sorting canvas the nearest override-sorting one,
+    // else the root.
+    Canvas* root = const_cast<Canvas*>(this);
+    const Canvas* nearestOverride = nullptr;
+    if (HasOwner()) {
+        for (const GameObject* go = gameObject().Parent(); go; go = go->Parent()) {
+            Canvas* c = go->GetComponent<Canvas>();
+            if (c == nullptr || !c->Enabled()) continue;
+            root = c;
+            if (nearestOverride == nullptr && c->overrideSorting_) nearestOverride = c;
+        }
+    }
+    lookup_.root = root;
+    lookup_.sorting = overrideSorting_ || !HasOwner() ? this : nearestOverride != nullptr ? nearestOverride : root;
+    lookup_.shape = SceneShapeVersion();
+    lookup_.flags = canvasFlagsEpoch_;
+    return lookup_;
+}
+
+bool Canvas::IsRootCanvas() const {
+    return Ancestors().root == this;
 }
 
 Canvas& Canvas::RootCanvas() {
-    Canvas* root = this;
-    if (!HasOwner()) return *root;
-    for (const GameObject* go = gameObject().Parent(); go; go = go->Parent()) {
-        if (Canvas* c = go->GetComponent<Canvas>(); c && c->Enabled()) root = c;
-    }
-    return *root;
+    return *Ancestors().root;
 }
 
 const Canvas& Canvas::SortingCanvas() const {
-    if (overrideSorting_ || !HasOwner()) return *this;
-    for (const GameObject* go = gameObject().Parent(); go; go = go->Parent()) {
-        const Canvas* c = go->GetComponent<Canvas>();
-        if (c && c->Enabled() && (c->overrideSorting_ || c->IsRootCanvas())) return *c;
-    }
-    return *this;
+    return *Ancestors().sorting;
 }
 
 Camera* Canvas::EventCamera() const {
@@ -139,6 +150,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    ++canvasFlagsEpoch_;
     if (Application* app = Application::Current()) {
         app->GetSystem<CanvasSystem>().AddCanvas(this);
         app->GetSystem<EventSystem>();
@@ -147,6 +159,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    ++canvasFlagsEpoch_;
     if (Application* app = Application::Current()) {
         if (CanvasSystem* cs = app->FindSystem<CanvasSystem>()) cs->RemoveCanvas(this);
     }

@@ -1,6 +1,8 @@
 // A canvas: the root of a UI tree drawn by a camera (or straight onto the screen), with its sorting.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -47,6 +49,10 @@ public:
 
     RectTransform& GetRectTransform();
 
+    // Advances whenever a canvas is enabled, disabled, goes live or not, or changes its override sorting:
+    // with the scene's shape version it keys every cache of which canvas sits above what.
+    static uint64_t FlagsEpoch() { return canvasFlagsEpoch_; }
+
     // Fits the root canvas's rect to the screen and its pose to the camera view (cheap when nothing changed).
     void SyncWithScreen();
 
@@ -54,7 +60,29 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    void OnEnabledFlagChanged() override { ++canvasFlagsEpoch_; }
+
 private:
+    // The walk up to the root and the sorting canvas, kept until the scene's shape or any canvas's enabled
+    // or override-sorting flag changes. A copy (another object) looks again.
+    struct Lookup {
+        Canvas* root = nullptr;
+        const Canvas* sorting = nullptr;
+        uint64_t shape = 0;
+        uint64_t flags = 0;
+        Lookup() = default;
+        Lookup(const Lookup&) {}
+        Lookup& operator=(const Lookup&) {
+            root = nullptr;
+            sorting = nullptr;
+            return *this;
+        }
+    };
+    const Lookup& Ancestors() const;
+
+    mutable Lookup lookup_;
+    static inline uint64_t canvasFlagsEpoch_ = 1;
     RenderMode renderMode_ = RenderMode::ScreenSpaceCamera;
     Handle<Camera> worldCamera_;
     float planeDistance_ = 100.0f;

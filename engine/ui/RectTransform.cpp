@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneShape.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 
@@ -215,11 +216,17 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 void RectTransform::SyncRootCanvas() const {
     if (!HasOwner()) return;
-    Canvas* root = nullptr;
-    for (const GameObject* go = &gameObject(); go; go = go->Parent()) {
-        if (Canvas* c = go->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) root = c;
+    // The topmost live canvas at or above, looked for again only when the scene's shape or a canvas changed.
+    if (syncRoot_.shape != SceneShapeVersion() || syncRoot_.flags != Canvas::FlagsEpoch()) {
+        Canvas* root = nullptr;
+        for (const GameObject* go = &gameObject(); go; go = go->Parent()) {
+            if (Canvas* c = go->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) root = c;
+        }
+        syncRoot_.canvas = root;
+        syncRoot_.shape = SceneShapeVersion();
+        syncRoot_.flags = Canvas::FlagsEpoch();
     }
-    if (root) root->SyncWithScreen();
+    if (syncRoot_.canvas) syncRoot_.canvas->SyncWithScreen();
 }
 
 }  // namespace engine

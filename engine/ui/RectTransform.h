@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class RectTransform final : public Transform {
     ENGINE_COMPONENT(RectTransform)
 public:
@@ -71,6 +73,8 @@ public:
     }
     // Drops every cached rect (a rect's size, anchors, pivot or parent changed).
     static void MarkLayoutChanged() { ++layoutEpoch_; }
+    // Advances with every MarkLayoutChanged: a cache of rects keeps it with the poses' versions.
+    static uint64_t LayoutEpoch() { return layoutEpoch_; }
 
 protected:
     void OnHierarchyChanged() override;
@@ -99,6 +103,13 @@ private:
     // Where the transform sat when last seen: a move that keeps both changes no canvas structure.
     const Transform* lastParent_ = nullptr;
     size_t lastSibling_ = 0;
+    // SyncRootCanvas's canvas and what it was found under (never copied: a copy looks for its own).
+    struct SyncRoot {
+        Canvas* canvas = nullptr;
+        uint64_t shape = 0;
+        uint64_t flags = 0;
+    };
+    mutable SyncRoot syncRoot_;
 };
 
 }  // namespace engine

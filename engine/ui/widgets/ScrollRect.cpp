@@ -61,8 +61,28 @@ void ScrollRect::UpdateBounds(Box& view, Box& content) const {
     const RectTransform* viewRect = Viewport();
     if (!viewRect) return;
     const Rect r = viewRect->GetRect();
-    view = {r.min(), r.max()};
     const RectTransform* contentRect = Content();
+    // The boxes depend on the two rects and poses only: kept until either moves or any rect changes.
+    BoundsCache& kept = bounds_;
+    if (kept.view == viewRect && kept.content == contentRect && kept.layout == RectTransform::LayoutEpoch() &&
+        kept.viewVersion == viewRect->Version() && (!contentRect || kept.contentVersion == contentRect->Version())) {
+        view = kept.viewBox;
+        content = kept.contentBox;
+        return;
+    }
+    kept.view = viewRect;
+    kept.content = contentRect;
+    kept.layout = RectTransform::LayoutEpoch();
+    kept.viewVersion = viewRect->Version();
+    kept.contentVersion = contentRect ? contentRect->Version() : 0;
+    ComputeBounds(*viewRect, r, contentRect, kept.viewBox, kept.contentBox);
+    view = kept.viewBox;
+    content = kept.contentBox;
+}
+
+void ScrollRect::ComputeBounds(const RectTransform& viewRect, const Rect& r, const RectTransform* contentRect,
+                               Box& view, Box& content) {
+    view = {r.min(), r.max()};
     if (!contentRect) {
         content = view;
         return;
@@ -71,7 +91,7 @@ void ScrollRect::UpdateBounds(Box& view, Box& content) const {
     Vector2 lo{Mathf::Infinity, Mathf::Infinity};
     Vector2 hi{-Mathf::Infinity, -Mathf::Infinity};
     for (const Vector3& c : corners) {
-        const Vector3 p = viewRect->InverseTransformPoint(c);
+        const Vector3 p = viewRect.InverseTransformPoint(c);
         lo = Vector2::Min(lo, {p.x, p.y});
         hi = Vector2::Max(hi, {p.x, p.y});
     }

@@ -89,6 +89,8 @@ private:
     };
     // The view and content boxes in the viewport's local space (content no smaller than the view).
     void UpdateBounds(Box& view, Box& content) const;
+    static void ComputeBounds(const RectTransform& viewRect, const Rect& r, const RectTransform* contentRect,
+                              Box& view, Box& content);
     Vector2 CalculateOffset(const Box& view, const Box& content, Vector2 delta) const;
     void SetNormalizedPosition(float value, int axis);
     bool LocalCursor(const PointerEventData& data, Vector2& local) const;
@@ -111,6 +113,16 @@ private:
     Vector2 prevPosition_;
     Box prevView_, prevContent_;
     bool hasPrev_ = false;
+    // UpdateBounds' last answer and what it was computed from (a copy starts without one).
+    struct BoundsCache {
+        const RectTransform* view = nullptr;
+        const RectTransform* content = nullptr;
+        uint64_t layout = 0;
+        uint64_t viewVersion = 0;
+        uint64_t contentVersion = 0;
+        Box viewBox, contentBox;
+    };
+    mutable BoundsCache bounds_;
 };
 
 }  // namespace engine

@@ -51,6 +51,41 @@ TEST_F(LineRendererTest, LocalSpacePointsFollowTheObject) {
     EXPECT_EQ(line->GetBounds().center.x, 2.0f);
 }
 
+// World points are kept between frames: a move of the object, of a parent, a point, the space or the width
+// shows in the bounds and the drawn points at once.
+TEST_F(LineRendererTest, KeptWorldPointsFollowEveryChange) {
+    GameObject* parent = GameObject::Create("arm");
+    GameObject* go = GameObject::Create("lane");
+    go->transform().SetParent(&parent->transform());
+    auto* line = go->AddComponent<LineRenderer>();
+    line->SetUseWorldSpace(false);
+    line->SetPositions({{0, 0, 0}, {2, 0, 0}});
+    EXPECT_FLOAT_EQ(line->GetBounds().center.x, 1.0f);
+    go->transform().SetLocalPosition({1, 0, 0});
+    EXPECT_FLOAT_EQ(line->GetBounds().center.x, 2.0f);
+    parent->transform().SetPosition({0, 3, 0});
+    EXPECT_FLOAT_EQ(line->GetBounds().center.y, 3.0f);
+    line->SetPosition(1, {4, 0, 0});
+    EXPECT_FLOAT_EQ(line->GetBounds().center.x, 3.0f);
+    line->SetUseWorldSpace(true);
+    EXPECT_FLOAT_EQ(line->GetBounds().center.x, 2.0f);
+    EXPECT_FLOAT_EQ(line->GetBounds().center.y, 0.0f);
+    line->SetWidth(2.0f);
+    EXPECT_FLOAT_EQ(line->GetBounds().size().y, 2.0f);
+    h.Frame();
+    const DrawItem* item = RenderSystem::Current().CurrentDrawList().FindBySource("arm/lane");
+    ASSERT_TRUE(item);
+    const float x0 = item->points[0].x;
+    go->transform().SetLocalPosition({0, 0, 0});
+    line->SetUseWorldSpace(false);
+    parent->transform().SetPosition({1, 3, 0});
+    h.Frame();
+    item = RenderSystem::Current().CurrentDrawList().FindBySource("arm/lane");
+    ASSERT_TRUE(item);
+    const float ppu = 720.0f / (16.0f * 0.577350f);
+    EXPECT_NEAR(item->points[0].x - x0, ppu, 0.05f);
+}
+
 TEST_F(LineRendererTest, TrailLaysPointsWhileEmittingAndAgesThemOut) {
     GameObject* go = GameObject::Create("trail");
     auto* trail = go->AddComponent<TrailRenderer>();

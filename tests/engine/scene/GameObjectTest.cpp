@@ -47,6 +47,35 @@ protected:
     std::vector<std::string> events;
 };
 
+struct TaggedBase : engine::Component {
+    ENGINE_COMPONENT(TaggedBase)
+};
+struct UntaggedFinal final : TaggedBase {};
+struct TaggedFinal final : engine::Component {
+    ENGINE_COMPONENT(TaggedFinal)
+};
+
+// A final type with its own tag is found by a tag compare; a type that may have subtypes, or a final one that
+// kept its base's tag, by a cast.
+TEST_F(GameObjectTest, LookupsFindFinalTypesByTagAndOthersByCast) {
+    static_assert(engine::TaggedFinalComponent<TaggedFinal>);
+    static_assert(engine::TaggedFinalComponent<const TaggedFinal>);
+    static_assert(!engine::TaggedFinalComponent<UntaggedFinal>);
+    static_assert(!engine::TaggedFinalComponent<TaggedBase>);
+    GameObject* go = GameObject::Create("tags");
+    auto* derived = go->AddComponent<UntaggedFinal>();
+    auto* tagged = go->AddComponent<TaggedFinal>();
+    EXPECT_EQ(go->GetComponent<TaggedFinal>(), tagged);
+    EXPECT_EQ(go->GetComponent<const TaggedFinal>(), tagged);
+    EXPECT_EQ(go->GetComponent<UntaggedFinal>(), derived);
+    EXPECT_EQ(go->GetComponent<TaggedBase>(), derived);
+    std::vector<TaggedFinal*> all;
+    go->GetComponents(all);
+    EXPECT_EQ(all, std::vector<TaggedFinal*>{tagged});
+    GameObject::Destroy(tagged);
+    EXPECT_EQ(go->GetComponent<TaggedFinal>(), nullptr);
+}
+
 TEST_F(GameObjectTest, FrameRunsStartThenStepThenUpdateThenLate) {
     GameObject* go = GameObject::Create("a");
     Add(go, "a");

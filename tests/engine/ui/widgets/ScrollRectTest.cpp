@@ -176,6 +176,20 @@ TEST_F(ScrollRectTest, NormalizedPositionMapsTheHiddenLength) {
     EXPECT_EQ(seen.size(), 5u);
 }
 
+// The bounds are kept between frames: every kind of change to what they depend on must show at once.
+TEST_F(ScrollRectTest, KeptBoundsFollowContentMovesResizesAndTheViewsSize) {
+    h.Frame();
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
+    content->transform().SetLocalPosition(content->transform().LocalPosition() + Vector3(0, 350, 0));
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 1e-5f);  // moved through the plain transform
+    content->SetSizeDelta({0, 1700});
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f - 350.0f / 1400.0f, 1e-5f);  // taller content
+    scroll->GetComponent<RectTransform>()->SetSizeDelta({400, 1000});
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f - 350.0f / 700.0f, 1e-5f);  // a taller view
+    h.Frames(3);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f - 350.0f / 700.0f, 1e-3f);
+}
+
 TEST_F(ScrollRectTest, CopiesScrollTheirOwnContent) {
     GameObject* copy = GameObject::Instantiate(scroll->gameObject(), &canvas->transform());
     auto* copied = copy->GetComponent<ScrollRect>();
