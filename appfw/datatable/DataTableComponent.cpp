@@ -79,6 +79,8 @@ void DataTableComponent::ReadData(const DataTableBase& table, std::string assetN
 }
 
 void DataTableComponent::Update(float /*elapse*/, float /*realElapse*/) {
+    // An empty deque still allocates its map: most frames have nothing due.
+    if (pending_.empty()) return;
     std::deque<Request> due;
     due.swap(pending_);
     for (const Request& request : due) Complete(request);

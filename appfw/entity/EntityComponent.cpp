@@ -496,8 +496,9 @@ void EntityComponent::Detach(Entity& child, const std::any& userData) {
 
 void EntityComponent::FrameworkUpdate(float elapse, float realElapse) {
     // Hooks may show and hide entities: run the ones shown at the start, each only while still that show.
-    std::vector<std::pair<Entity*, std::uint64_t>> snapshot;
-    snapshot.reserve(shown_.size());
+    // The kept list is taken for the pass (a nested pass would start its own) and handed back after.
+    std::vector<std::pair<Entity*, std::uint64_t>> snapshot = std::move(updateSnapshot_);
+    snapshot.clear();
     for (Entity* entity : shown_) snapshot.emplace_back(entity, entity->showSerial_);
     for (const auto& [entity, serial] : snapshot) {
         if (!entity->shown_ || entity->showSerial_ != serial) continue;
@@ -508,6 +509,8 @@ void EntityComponent::FrameworkUpdate(float elapse, float realElapse) {
         }
         logic->OnUpdate(elapse, realElapse);
     }
+    snapshot.clear();
+    updateSnapshot_ = std::move(snapshot);
 }
 
 void EntityComponent::FrameworkShutdown() {

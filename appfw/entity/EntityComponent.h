@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "appfw/base/FrameworkComponent.h"
@@ -133,6 +134,7 @@ private:
     std::vector<std::unique_ptr<EntityGroup>> groups_;
     std::vector<Loading> loading_;  // request order
     std::vector<Entity*> shown_;    // show order
+    std::vector<std::pair<Entity*, std::uint64_t>> updateSnapshot_;  // the update pass's list, kept for its room
     std::uint64_t nextSerial_ = 1;
     bool shuttingDown_ = false;
 };

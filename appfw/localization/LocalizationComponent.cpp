@@ -49,6 +49,8 @@ void LocalizationComponent::ReadData(std::string dictionaryAssetName, std::any u
 }
 
 void LocalizationComponent::Update(float /*elapse*/, float /*realElapse*/) {
+    // An empty deque still allocates its map: most frames have nothing due.
+    if (pending_.empty()) return;
     std::deque<Request> due;
     due.swap(pending_);
     for (const Request& request : due) Complete(request);

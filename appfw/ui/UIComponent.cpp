@@ -364,15 +364,19 @@ bool UIComponent::Owns(const UIForm* form) const {
 void UIComponent::FrameworkUpdate(float elapse, float realElapse) {
     for (size_t i = 0; i < groups_.size(); ++i) groups_[i]->RunFirstFrame();
     // Forms opened by a hook wait for the next frame; a form closed by one is skipped.
+    // The kept list is taken for the pass (a nested pass would start its own) and handed back after.
+    std::vector<std::pair<UIForm*, int>> forms = std::move(updateForms_);
     for (size_t i = 0; i < groups_.size(); ++i) {
-        UIGroup* group = groups_[i].get();
-        std::vector<std::pair<UIForm*, int>> forms;
-        for (UIForm* form : group->GetAllUIForms()) forms.emplace_back(form, form->serialId_);
+        const std::vector<UIForm*>& stack = groups_[i]->forms_;
+        forms.clear();
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) forms.emplace_back(*it, (*it)->serialId_);
         for (const auto& [form, serialId] : forms) {
             if (!form->open_ || form->serialId_ != serialId) continue;
             if (UIFormLogic* logic = form->Logic()) logic->OnUpdate(elapse, realElapse);
         }
     }
+    forms.clear();
+    updateForms_ = std::move(forms);
 }
 
 void UIComponent::FrameworkShutdown() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "appfw/base/FrameworkComponent.h"
@@ -108,6 +109,7 @@ private:
     bool Owns(const UIForm* form) const;
 
     std::vector<std::unique_ptr<UIGroup>> groups_;
+    std::vector<std::pair<UIForm*, int>> updateForms_;  // the update pass's list of forms, kept for its room
     std::vector<std::unique_ptr<UIForm>> instances_;                 // every instance made this session
     std::map<std::string, std::vector<UIForm*>, std::less<>> pool_;  // closed instances, newest last
     std::map<int, LoadingForm> loading_;

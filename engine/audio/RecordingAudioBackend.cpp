@@ -29,32 +29,57 @@ std::string_view AudioEventName(AudioEvent event) {
     return "?";
 }
 
+AudioRecord* RecordingAudioBackend::Live(VoiceId id) {
+    if (id == 0) return nullptr;
+    for (AudioRecord& r : active_) {
+        if (r.voice == id) return &r;
+    }
+    return nullptr;
+}
+
 void RecordingAudioBackend::Start(const AudioVoice& voice) {
-    AudioRecord record;
+    AudioRecord* slot = Live(voice.id);
+    if (slot == nullptr) {
+        for (AudioRecord& r : active_) {
+            if (r.voice == 0) {
+                slot = &r;
+                break;
+            }
+        }
+    }
+    if (slot == nullptr) slot = &active_.emplace_back();
+    if (slot->voice == 0) ++liveCount_;
+    AudioRecord& record = *slot;
     record.event = AudioEvent::Start;
-    record.clip = voice.clip ? voice.clip->Name() : std::string();
-    record.group = voice.group;
+    if (voice.clip) {
+        record.clip.assign(voice.clip->Name());
+    } else {
+        record.clip.clear();
+    }
+    record.group.assign(voice.group);
     record.frame = Time::FrameCount();
     record.volume = voice.volume;
     record.loop = voice.loop;
     record.oneShot = voice.oneShot;
     record.voice = voice.id;
     record.value = voice.time;
-    active_[voice.id] = record;
-    records_.push_back(record);
+    if (keepLog_) records_.push_back(record);
 }
 
 void RecordingAudioBackend::Append(AudioEvent event, VoiceId id, float value) {
-    auto it = active_.find(id);
-    if (it == active_.end()) return;
-    AudioRecord record = it->second;
-    record.event = event;
-    record.frame = Time::FrameCount();
-    record.value = value;
-    if (event == AudioEvent::Volume) record.volume = value;
-    it->second.volume = record.volume;
-    records_.push_back(record);
-    if (event == AudioEvent::Stop || event == AudioEvent::End) active_.erase(it);
+    AudioRecord* live = Live(id);
+    if (live == nullptr) return;
+    if (event == AudioEvent::Volume) live->volume = value;
+    if (keepLog_) {
+        AudioRecord& record = records_.emplace_back(*live);
+        record.event = event;
+        record.frame = Time::FrameCount();
+        record.value = value;
+    }
+    if (event == AudioEvent::Stop || event == AudioEvent::End) {
+        live->voice = 0;
+        --liveCount_;
+    }
 }
 
 void RecordingAudioBackend::Stop(VoiceId id, bool finished) {

@@ -1,7 +1,6 @@
 // Headless output: nothing is heard, every voice change is appended to a log that tests read.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,16 +41,25 @@ public:
     std::vector<AudioRecord> Records(AudioEvent event) const;
     std::vector<AudioRecord> RecordsOf(std::string_view clip) const;
     void Clear() { records_.clear(); }
+    // Off: nothing is appended to the log (a long headless run that never reads it stays small and a sound
+    // allocates nothing); the live voices are still followed.
+    void SetKeepLog(bool keep) { keepLog_ = keep; }
+    bool KeepLog() const { return keepLog_; }
     // Voices started and not yet stopped or ended.
-    size_t ActiveVoiceCount() const { return active_.size(); }
+    size_t ActiveVoiceCount() const { return liveCount_; }
     // One line per record ("12 Start beep group=Sound volume=0.5 loop=0"), for readable test failures.
     std::string Dump() const;
 
 private:
     void Append(AudioEvent event, VoiceId id, float value);
 
+    AudioRecord* Live(VoiceId id);
+
     std::vector<AudioRecord> records_;
-    std::map<VoiceId, AudioRecord> active_;  // the latest state of each live voice
+    // The latest state of each live voice; ended voices' slots (voice 0) are reused with their strings' room.
+    std::vector<AudioRecord> active_;
+    size_t liveCount_ = 0;
+    bool keepLog_ = true;
 };
 
 }  // namespace engine

@@ -42,18 +42,36 @@ bool Accepts(const b2Fixture* f, int mask) {
 }
 
 struct Collect final : b2QueryCallback {
-    std::vector<b2Fixture*> fixtures;
+    std::vector<b2Fixture*>* fixtures = nullptr;
     bool ReportFixture(b2Fixture* fixture) override {
-        fixtures.push_back(fixture);
+        fixtures->push_back(fixture);
         return true;
     }
 };
 
-std::vector<b2Fixture*> Candidates(PhysicsWorld& world, const b2AABB& box, int mask) {
+// Fills `out` (cleared first) with the accepted fixtures whose boxes meet `box`.
+void Candidates(PhysicsWorld& world, const b2AABB& box, int mask, std::vector<b2Fixture*>& out) {
+    out.clear();
     Collect collect;
+    collect.fixtures = &out;
     world.Native().QueryAABB(&collect, box);
-    std::erase_if(collect.fixtures, [&](const b2Fixture* f) { return !Accepts(f, mask); });
-    return std::move(collect.fixtures);
+    std::erase_if(out, [&](const b2Fixture* f) { return !Accepts(f, mask); });
+}
+
+std::vector<b2Fixture*> Candidates(PhysicsWorld& world, const b2AABB& box, int mask) {
+    std::vector<b2Fixture*> out;
+    Candidates(world, box, mask, out);
+    return out;
+}
+
+// The queries' kept lists: queries call no game code while they fill them, so one of each serves.
+std::vector<b2Fixture*>& ScratchFixtures() {
+    static std::vector<b2Fixture*> kept;
+    return kept;
+}
+std::vector<Collider2D*>& ScratchColliders() {
+    static std::vector<Collider2D*> kept;
+    return kept;
 }
 
 bool Overlaps(const b2Shape& shape, const b2Transform& xf, const b2Fixture* f) {
@@ -63,25 +81,63 @@ bool Overlaps(const b2Shape& shape, const b2Transform& xf, const b2Fixture* f) {
     return false;
 }
 
-// Unique colliders in creation order.
-std::vector<Collider2D*> ByCreation(const std::vector<b2Fixture*>& fixtures) {
-    std::vector<Collider2D*> out;
+// Unique colliders in creation order, into `out` (cleared first).
+void ByCreation(const std::vector<b2Fixture*>& fixtures, std::vector<Collider2D*>& out) {
+    out.clear();
     for (const b2Fixture* f : fixtures) out.push_back(ColliderOf(f));
     std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) {
         return a->InstanceId() < b->InstanceId();
     });
     out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+std::vector<Collider2D*> ByCreation(const std::vector<b2Fixture*>& fixtures) {
+    std::vector<Collider2D*> out;
+    ByCreation(fixtures, out);
     return out;
 }
 
-std::vector<Collider2D*> ShapeOverlaps(const b2Shape& shape, const b2Transform& xf, int mask) {
+// The first collider in creation order, or null.
+Collider2D* FirstByCreation(const std::vector<b2Fixture*>& fixtures) {
+    Collider2D* first = nullptr;
+    for (const b2Fixture* f : fixtures) {
+        Collider2D* c = ColliderOf(f);
+        if (first == nullptr || c->InstanceId() < first->InstanceId()) first = c;
+    }
+    return first;
+}
+
+// The overlapping fixtures, in the kept scratch list; false without a world.
+bool ShapeOverlapFixtures(const b2Shape& shape, const b2Transform& xf, int mask, std::vector<b2Fixture*>& hits) {
     PhysicsWorld* world = SyncedWorld();
-    if (!world) return {};
+    if (!world) {
+        hits.clear();
+        return false;
+    }
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
-    std::vector<b2Fixture*> hits = Candidates(*world, box, mask);
+    Candidates(*world, box, mask, hits);
     std::erase_if(hits, [&](const b2Fixture* f) { return !Overlaps(shape, xf, f); });
+    return true;
+}
+
+std::vector<Collider2D*> ShapeOverlaps(const b2Shape& shape, const b2Transform& xf, int mask) {
+    std::vector<b2Fixture*>& hits = ScratchFixtures();
+    if (!ShapeOverlapFixtures(shape, xf, mask, hits)) return {};
     return ByCreation(hits);
+}
+
+Collider2D* FirstShapeOverlap(const b2Shape& shape, const b2Transform& xf, int mask) {
+    std::vector<b2Fixture*>& hits = ScratchFixtures();
+    if (!ShapeOverlapFixtures(shape, xf, mask, hits)) return nullptr;
+    return FirstByCreation(hits);
+}
+
+b2CircleShape CircleShape(Vector2 centre, float radius, b2Transform& xf) {
+    b2CircleShape circle;
+    circle.m_radius = Mathf::Max(radius, 0.0f);
+    xf.Set(ToB2(centre), 0.0f);
+    return circle;
 }
 
 RaycastHit2D MakeHit(Collider2D* c, Vector2 point, Vector2 normal, float fraction, float length) {
@@ -118,80 +174,123 @@ Vector2 CastDirection(Vector2 direction, float& distance) {
 
 }  // namespace
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+namespace {
+
+// Every hit of the ray into `inside` (cleared first): colliders holding the origin, then the ray's hits
+// nearest first. False without a world.
+bool RayHits(Vector2 origin, Vector2 direction, float distance, int layerMask, std::vector<RaycastHit2D>& inside) {
+    inside.clear();
     PhysicsWorld* world = SyncedWorld();
-    if (!world) return {};
+    if (!world) return false;
     const Vector2 dir = CastDirection(direction, distance);
 
     // Colliders holding the origin first, at distance 0, facing back along the ray.
-    std::vector<RaycastHit2D> inside;
     b2AABB probe;
     probe.lowerBound = ToB2(origin) - b2Vec2(1e-4f, 1e-4f);
     probe.upperBound = ToB2(origin) + b2Vec2(1e-4f, 1e-4f);
-    std::vector<b2Fixture*> holding = Candidates(*world, probe, layerMask);
+    std::vector<b2Fixture*>& holding = ScratchFixtures();
+    Candidates(*world, probe, layerMask, holding);
     std::erase_if(holding, [&](const b2Fixture* f) { return !f->TestPoint(ToB2(origin)); });
-    for (Collider2D* c : ByCreation(holding)) inside.push_back(MakeHit(c, origin, -dir, 0.0f, distance));
+    std::vector<Collider2D*>& holders = ScratchColliders();
+    ByCreation(holding, holders);
+    for (Collider2D* c : holders) inside.push_back(MakeHit(c, origin, -dir, 0.0f, distance));
 
-    std::vector<RaycastHit2D> hits;
     if (distance > 0.0f) {
+        static std::vector<RaycastHit2D> keptHits;
         struct Ray final : b2RayCastCallback {
             int mask = 0;
             float length = 0.0f;
             const std::vector<RaycastHit2D>* skip = nullptr;
-            std::vector<RaycastHit2D> hits;
+            std::vector<RaycastHit2D>* hits = nullptr;
             float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
                 if (!Accepts(f, mask)) return -1.0f;  // ignore and go on
                 Collider2D* c = ColliderOf(f);
                 for (const RaycastHit2D& s : *skip) {
                     if (s.collider == c) return 1.0f;
                 }
-                hits.push_back(MakeHit(c, FromB2(point), FromB2(normal), fraction, length));
+                hits->push_back(MakeHit(c, FromB2(point), FromB2(normal), fraction, length));
                 return 1.0f;  // keep going: we want every hit
             }
         } ray;
+        keptHits.clear();
         ray.mask = layerMask;
         ray.length = distance;
         ray.skip = &inside;
+        ray.hits = &keptHits;
         world->Native().RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
-        hits = std::move(ray.hits);
-        SortHits(hits);
+        SortHits(keptHits);
+        inside.insert(inside.end(), keptHits.begin(), keptHits.end());
     }
-    inside.insert(inside.end(), hits.begin(), hits.end());
-    return inside;
+    return true;
+}
+
+}  // namespace
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    std::vector<RaycastHit2D> hits;
+    RayHits(origin, direction, distance, layerMask, hits);
+    return hits;
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    std::vector<RaycastHit2D> all = RaycastAll(origin, direction, distance, layerMask);
-    return all.empty() ? RaycastHit2D{} : all.front();
+    static std::vector<RaycastHit2D> kept;
+    RayHits(origin, direction, distance, layerMask, kept);
+    return kept.empty() ? RaycastHit2D{} : kept.front();
 }
 
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
+namespace {
+
+bool PointFixtures(Vector2 point, int layerMask, std::vector<b2Fixture*>& hits) {
     PhysicsWorld* world = SyncedWorld();
-    if (!world) return {};
+    if (!world) {
+        hits.clear();
+        return false;
+    }
     b2AABB probe;
     probe.lowerBound = ToB2(point) - b2Vec2(1e-4f, 1e-4f);
     probe.upperBound = ToB2(point) + b2Vec2(1e-4f, 1e-4f);
-    std::vector<b2Fixture*> hits = Candidates(*world, probe, layerMask);
+    Candidates(*world, probe, layerMask, hits);
     std::erase_if(hits, [&](const b2Fixture* f) { return !f->TestPoint(ToB2(point)); });
+    return true;
+}
+
+}  // namespace
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
+    std::vector<b2Fixture*>& hits = ScratchFixtures();
+    if (!PointFixtures(point, layerMask, hits)) return {};
     return ByCreation(hits);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
-    std::vector<Collider2D*> all = OverlapPointAll(point, layerMask);
-    return all.empty() ? nullptr : all.front();
+    std::vector<b2Fixture*>& hits = ScratchFixtures();
+    if (!PointFixtures(point, layerMask, hits)) return nullptr;
+    return FirstByCreation(hits);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 centre, float radius, int layerMask) {
-    b2CircleShape circle;
-    circle.m_radius = Mathf::Max(radius, 0.0f);
     b2Transform xf;
-    xf.Set(ToB2(centre), 0.0f);
+    const b2CircleShape circle = CircleShape(centre, radius, xf);
     return ShapeOverlaps(circle, xf, layerMask);
 }
 
+int Physics2D::OverlapCircleNonAlloc(Vector2 centre, float radius, std::vector<Collider2D*>& results,
+                                     int layerMask) {
+    b2Transform xf;
+    const b2CircleShape circle = CircleShape(centre, radius, xf);
+    std::vector<b2Fixture*>& hits = ScratchFixtures();
+    if (!ShapeOverlapFixtures(circle, xf, layerMask, hits)) {
+        results.clear();
+        return 0;
+    }
+    ByCreation(hits, results);
+    return static_cast<int>(results.size());
+}
+
 Collider2D* Physics2D::OverlapCircle(Vector2 centre, float radius, int layerMask) {
-    std::vector<Collider2D*> all = OverlapCircleAll(centre, radius, layerMask);
-    return all.empty() ? nullptr : all.front();
+    b2Transform xf;
+    const b2CircleShape circle = CircleShape(centre, radius, xf);
+    return FirstShapeOverlap(circle, xf, layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 centre, Vector2 size, float angle, int layerMask) {
@@ -206,8 +305,14 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 centre, Vector2 size, 
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 centre, Vector2 size, float angle, int layerMask) {
-    std::vector<Collider2D*> all = OverlapBoxAll(centre, size, angle, layerMask);
-    return all.empty() ? nullptr : all.front();
+    const float hx = Mathf::Abs(size.x) * 0.5f, hy = Mathf::Abs(size.y) * 0.5f;
+    if (!(hx > 0.0f && hy > 0.0f)) return OverlapPoint(centre, layerMask);
+    b2PolygonShape box;
+    box.SetAsBox(hx, hy);
+    box.m_radius = 0.0f;
+    b2Transform xf;
+    xf.Set(ToB2(centre), angle * Mathf::Deg2Rad);
+    return FirstShapeOverlap(box, xf, layerMask);
 }
 
 std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,

@@ -41,6 +41,10 @@ public:
     static Collider2D* OverlapCircle(Vector2 centre, float radius, int layerMask = kDefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius,
                                                      int layerMask = kDefaultRaycastLayers);
+    // The same into a list the caller keeps (cleared first), so a query every frame allocates nothing once
+    // its room has grown; the count found.
+    static int OverlapCircleNonAlloc(Vector2 centre, float radius, std::vector<Collider2D*>& results,
+                                     int layerMask = kDefaultRaycastLayers);
     // angle in degrees.
     static Collider2D* OverlapBox(Vector2 centre, Vector2 size, float angle, int layerMask = kDefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 centre, Vector2 size, float angle,

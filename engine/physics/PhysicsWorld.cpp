@@ -387,8 +387,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         MarkBodyChanged(c);
     }
 
+    ColliderGeometry shapeScratch;  // RefreshShape's, so a collider that moves every step allocates nothing
+
     void RefreshShape(Collider2D& c) {
-        ColliderGeometry g;
+        // Built into kept room and copied into the collider's own (which keeps its room too).
+        ColliderGeometry& g = shapeScratch;
+        g.Clear();
         c.BuildGeometry(PoseInBody(c), g);
         c.rt_.shapeDirty = false;
         c.rt_.version = c.transform().Version();
@@ -402,7 +406,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         }
         DestroyFixtures(c);
         CreateFixtures(c, g);
-        c.rt_.geometry = std::move(g);
+        c.rt_.geometry = g;
     }
 
     // --- sync ------------------------------------------------------------------------------------------------

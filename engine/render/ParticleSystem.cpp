@@ -21,12 +21,29 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       burstCount_(other.burstCount_),
       maxParticles_(other.maxParticles_) {}
 
+namespace {
+
+// Calls fn on every particle system at or under the object, gathered first (fn may change the tree) into a
+// list kept between calls (a nested call takes a fresh one while this one is out).
+template <class Fn>
+void ForEachInChildren(const GameObject& root, bool includeInactive, Fn&& fn) {
+    static std::vector<ParticleSystem*> spare;
+    std::vector<ParticleSystem*> systems = std::move(spare);
+    systems.clear();
+    root.GetComponentsInChildren<ParticleSystem>(systems, includeInactive);
+    for (ParticleSystem* ps : systems) fn(*ps);
+    systems.clear();
+    spare = std::move(systems);
+}
+
+}  // namespace
+
 void ParticleSystem::Play(bool withChildren) {
     if (!withChildren || !HasOwner()) {
         PlaySelf();
         return;
     }
-    for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>()) ps->PlaySelf();
+    ForEachInChildren(gameObject(), false, [](ParticleSystem& ps) { ps.PlaySelf(); });
 }
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
@@ -34,7 +51,7 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
         StopSelf(clear);
         return;
     }
-    for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) ps->StopSelf(clear);
+    ForEachInChildren(gameObject(), true, [clear](ParticleSystem& ps) { ps.StopSelf(clear); });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
@@ -42,7 +59,7 @@ void ParticleSystem::Clear(bool withChildren) {
         particles_.clear();
         return;
     }
-    for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) ps->particles_.clear();
+    ForEachInChildren(gameObject(), true, [](ParticleSystem& ps) { ps.particles_.clear(); });
 }
 
 bool ParticleSystem::IsEmitting() const { return state_ == State::Playing && (loop_ || time_ < duration_); }

@@ -162,7 +162,10 @@ void RenderSystem::UpdateVisibility() {
 }
 
 void RenderSystem::Build() {
+    // Last frame's passes are kept aside so each new pass reuses a camera name's room.
+    spentPasses_.swap(list_.passes);
     list_.Clear();
+    size_t spent = 0;
     list_.frame = Time::FrameCount();
     list_.width = Screen::Width();
     list_.height = Screen::Height();
@@ -173,9 +176,15 @@ void RenderSystem::Build() {
     for (size_t rank = 0; rank < cameras.size(); ++rank) {
         const Camera& cam = *cameras[rank];
         const int pass = static_cast<int>(list_.passes.size());
-        list_.passes.push_back({cam.transform().Path(), cam.ClearFlags(), cam.BackgroundColor(),
-                                cam.TargetTexture() != nullptr, cam.PixelWidth(), cam.PixelHeight(),
-                                cam.TargetTexture()});
+        CameraPass next = spent < spentPasses_.size() ? std::move(spentPasses_[spent++]) : CameraPass{};
+        next.camera.assign(*cam.transform().SharedPath());
+        next.clear = cam.ClearFlags();
+        next.background = cam.BackgroundColor();
+        next.toTexture = cam.TargetTexture() != nullptr;
+        next.width = cam.PixelWidth();
+        next.height = cam.PixelHeight();
+        next.target = cam.TargetTexture();
+        list_.passes.push_back(std::move(next));
         cam.BeginProjectionBatch();
         const bool reuse = reuseMain && &cam == mainSeenBy_;
         for (size_t i = 0; i < renderers_.size(); ++i) {
@@ -194,6 +203,7 @@ void RenderSystem::Build() {
         cam.EndProjectionBatch();
     }
     building_ = false;
+    spentPasses_.clear();
     mainSeenValid_ = false;
     // Sorts the keys, then reorders the list's references to the items (never the items themselves).
     // Ties keep insertion order (the index breaks them); a list already in order (the UI adds its items in

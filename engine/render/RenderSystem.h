@@ -67,6 +67,7 @@ private:
     std::vector<DrawSource*> sources_;
     std::unique_ptr<RenderBackend> backend_;
     DrawList list_;
+    std::vector<CameraPass> spentPasses_;  // the previous frame's passes, reused for their strings' room
     // Reused each frame by the sort: the keys the last sort ran on, in build order, with the order it found
     // (the same keys again take that order without sorting).
     std::vector<SortKey> sortedKeys_;

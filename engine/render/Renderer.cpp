@@ -72,13 +72,18 @@ void Renderer::SetVisibleFromRender(bool visible) {
 
 void Renderer::ForEachActiveComponent(const std::function<void(Component&)>& visit) {
     if (!HasOwner()) return;
-    // Listeners may add or remove components: walk a snapshot of ids.
-    std::vector<ObjectId> ids;
+    // Listeners may add or remove components: walk a snapshot of ids, kept between calls (a listener that
+    // starts another walk takes a fresh list while this one is out).
+    static std::vector<ObjectId> spare;
+    std::vector<ObjectId> ids = std::move(spare);
+    ids.clear();
     for (const auto& c : gameObject().Components()) ids.push_back(c->Id());
     for (ObjectId id : ids) {
         auto* c = static_cast<Component*>(Object::Resolve(id));
         if (c && c->IsActiveAndEnabled()) visit(*c);
     }
+    ids.clear();
+    spare = std::move(ids);
 }
 
 void Renderer::OnEnable() {

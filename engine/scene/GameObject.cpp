@@ -118,9 +118,15 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     const bool target = parentActive && activeSelf_ && !destroyPending_;
     if (target == activeInHierarchy_) return;
-    // Set the flags of the whole subtree first, so hooks see a consistent hierarchy.
-    std::vector<GameObject*> changed;
-    std::vector<GameObject*> stack{this};
+    // Set the flags of the whole subtree first, so hooks see a consistent hierarchy. The walk's lists are
+    // kept between calls (a hook that changes activity again takes fresh ones while these are out).
+    static std::vector<GameObject*> spareChanged;
+    static std::vector<GameObject*> spareStack;
+    std::vector<GameObject*> changed = std::move(spareChanged);
+    std::vector<GameObject*> stack = std::move(spareStack);
+    changed.clear();
+    stack.clear();
+    stack.push_back(this);
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
@@ -133,9 +139,12 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
         changed.push_back(go);
         for (size_t i = go->ChildCount(); i-- > 0;) stack.push_back(go->Child(i));
     }
+    spareStack = std::move(stack);
     for (GameObject* go : changed) {
         for (size_t i = 0; i < go->components_.size(); ++i) go->components_[i]->SyncLiveState();
     }
+    changed.clear();
+    spareChanged = std::move(changed);
 }
 
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component) {

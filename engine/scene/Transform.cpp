@@ -285,6 +285,21 @@ std::string Transform::Path() const { return *SharedPath(); }
 
 const std::shared_ptr<const std::string>& Transform::SharedPath() const {
     const uint64_t epoch = pathEpoch_ + Object::NameEpoch();  // both only grow, so the sum changes with either
+    if (path_ && pathBuiltAt_ != epoch) {
+        // A rename or reparent somewhere else leaves most paths as they were: one that still reads the
+        // parent's path and this name is kept (compared, not rebuilt, so nothing is allocated).
+        const std::string_view name = HasOwner() ? std::string_view(gameObject().Name()) : std::string_view();
+        const std::string& kept = *path_;
+        bool same;
+        if (parent_) {
+            const std::string& above = *parent_->SharedPath();
+            same = kept.size() == above.size() + 1 + name.size() && kept.compare(0, above.size(), above) == 0 &&
+                   kept[above.size()] == '/' && kept.compare(above.size() + 1, std::string::npos, name) == 0;
+        } else {
+            same = kept == name;
+        }
+        if (same) pathBuiltAt_ = epoch;
+    }
     if (!path_ || pathBuiltAt_ != epoch) {
         // Sized once, then filled from the end so that each name is copied a single time.
         size_t length = HasOwner() ? gameObject().Name().size() : 0;

@@ -34,6 +34,21 @@ struct CanvasWalker {
     std::vector<CanvasSystem::Batch>& batches;
     std::vector<CanvasSystem::GroupNode>& groups;
     std::vector<CanvasSystem::FilterNode>& filters;
+    std::vector<CanvasSystem::Batch>& spares;
+
+    // A new batch at the end, from the spares when there are any (their lists keep their room).
+    void OpenBatch(Canvas* canvas) {
+        if (spares.empty()) {
+            batches.push_back({canvas, {}, {}, {}});
+            return;
+        }
+        CanvasSystem::Batch& b = batches.emplace_back(std::move(spares.back()));
+        spares.pop_back();
+        b.canvas = canvas;
+        b.graphics.clear();
+        b.groupOf.clear();
+        b.filterOf.clear();
+    }
 
     int AddFilters(const GameObject& go, int parent) {
         for (const auto& c : go.Components()) {
@@ -54,13 +69,9 @@ struct CanvasWalker {
     }
 
     // The groups above a root canvas, outermost first.
-    int GroupsAbove(const GameObject& go) {
-        std::vector<const GameObject*> chain;
-        for (const GameObject* g = go.Parent(); g; g = g->Parent()) chain.push_back(g);
-        int node = -1;
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it) node = AddGroups(**it, node);
-        return node;
-    }
+    int GroupsAbove(const GameObject& go) { return go.Parent() ? GroupsFrom(*go.Parent()) : -1; }
+    // The groups at and above g, the outermost added first.
+    int GroupsFrom(const GameObject& g) { return AddGroups(g, g.Parent() ? GroupsFrom(*g.Parent()) : -1); }
 
     void Visit(GameObject& go, size_t batch, int group, int filter) {
         group = AddGroups(go, group);
@@ -69,7 +80,7 @@ struct CanvasWalker {
             if (!c->IsActiveAndEnabled()) continue;
             if (auto* canvas = dynamic_cast<Canvas*>(c.get());
                 canvas && canvas->OverrideSorting() && batches[batch].canvas != canvas) {
-                batches.push_back({canvas, {}, {}, {}});
+                OpenBatch(canvas);
                 batch = batches.size() - 1;
             }
         }
@@ -234,13 +245,14 @@ void CanvasSystem::Rebuild() {
             if (g) g->SetDepth(-1);
         }
     }
+    for (Batch& b : batches_) spareBatches_.push_back(std::move(b));
     batches_.clear();
     groups_.clear();
     filters_.clear();
-    CanvasWalker walker{batches_, groups_, filters_};
+    CanvasWalker walker{batches_, groups_, filters_, spareBatches_};
     for (Canvas* canvas : canvases_) {
         if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
-        batches_.push_back({canvas, {}, {}, {}});
+        walker.OpenBatch(canvas);
         walker.Visit(canvas->gameObject(), batches_.size() - 1, walker.GroupsAbove(canvas->gameObject()), -1);
     }
     auto key = [](const Batch& b) {

@@ -72,6 +72,7 @@ private:
     };
     friend struct CanvasWalker;
     std::vector<Batch> batches_;
+    std::vector<Batch> spareBatches_;  // the last rebuild's batches, reused with their lists' room
     std::vector<GroupNode> groups_;
     std::vector<FilterNode> filters_;
     // Per filter node, during one collection: the screen box its masks and those above it leave visible.

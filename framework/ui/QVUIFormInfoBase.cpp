@@ -5,8 +5,15 @@
 
 namespace QV {
 
-std::string QVUIFormInfoBase::AssetPath() const {
-    return AssetUtility::GetUIFormAsset(AssetName, ModuleName, RootName);
+const std::string& QVUIFormInfoBase::AssetPath() const {
+    if (!built_ || builtRoot_ != RootName || builtModule_ != ModuleName || builtName_ != AssetName) {
+        assetPath_ = AssetUtility::GetUIFormAsset(AssetName, ModuleName, RootName);
+        builtRoot_ = RootName;
+        builtModule_ = ModuleName;
+        builtName_ = AssetName;
+        built_ = true;
+    }
+    return assetPath_;
 }
 
 }  // namespace QV

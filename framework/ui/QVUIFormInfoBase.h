@@ -19,8 +19,14 @@ public:
     bool AllowMultiInstance = false;
     bool PauseCoveredUIForm = false;
 
-    // The form template's asset name.
-    std::string AssetPath() const;
+    // The form template's asset name, built once and again only when the three parts change (lookups of
+    // open forms by id read it every frame).
+    const std::string& AssetPath() const;
+
+private:
+    mutable std::string assetPath_;
+    mutable std::string builtRoot_, builtModule_, builtName_;
+    mutable bool built_ = false;
 };
 
 }  // namespace QV

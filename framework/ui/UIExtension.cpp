@@ -83,7 +83,7 @@ bool UIExtensionBase::IsLoadingUIForm(appfw::UIComponent& ui, const QVUIFormInfo
 
 UGuiFormBase* UIExtensionBase::GetUIForm(appfw::UIComponent& ui, const QVUIFormInfoBase& info,
                                          std::string_view group) {
-    const std::string path = info.AssetPath();
+    const std::string& path = info.AssetPath();
     appfw::UIForm* form = nullptr;
     if (group.empty()) {
         form = ui.GetUIForm(path);

@@ -81,4 +81,29 @@ TEST(RecordingAudioBackendTest, FiltersAndActiveVoices) {
     EXPECT_NE(backend.Dump().find("Stop x"), std::string::npos);
 }
 
+TEST(RecordingAudioBackendTest, WithoutTheLogVoicesAreFollowedAndSlotsReused) {
+    engine::RecordingAudioBackend backend;
+    backend.SetKeepLog(false);
+    engine::AudioVoice voice;
+    voice.clip = audiotest::Tone("x", 1.0f);
+    for (engine::VoiceId id = 1; id <= 40; ++id) {
+        voice.id = id;
+        backend.Start(voice);
+        // Two live at a time: each start after the first two reuses an ended voice's slot.
+        if (id > 1) backend.Stop(id - 1, true);
+    }
+    EXPECT_EQ(backend.ActiveVoiceCount(), 1u);
+    backend.Stop(40, false);
+    EXPECT_EQ(backend.ActiveVoiceCount(), 0u);
+    EXPECT_TRUE(backend.Records().empty());
+    // Back on, the log starts again with the voices still followed.
+    backend.SetKeepLog(true);
+    voice.id = 41;
+    backend.Start(voice);
+    backend.SetVolume(41, 0.25f);
+    ASSERT_EQ(backend.Records().size(), 2u);
+    EXPECT_FLOAT_EQ(backend.Records().back().volume, 0.25f);
+    EXPECT_EQ(backend.ActiveVoiceCount(), 1u);
+}
+
 }  // namespace
