@@ -82,8 +82,8 @@ void GunslingerDuelBulletEntity_Russian::OnUpdate(float elapseSeconds, float rea
         Despawn();
         return;
     }
-    for (engine::Collider2D* other :
-         engine::Physics2D::OverlapCircleAll({p.x, p.y}, kRadius, engine::Physics2D::kAllLayers)) {
+    engine::Physics2D::OverlapCircleNonAlloc({p.x, p.y}, kRadius, touching, engine::Physics2D::kAllLayers);
+    for (engine::Collider2D* other : touching) {
         if (other == nullptr || !other->Enabled()) continue;
         engine::GameObject& object = other->gameObject();
         if (object.CompareTag(Constant::Tag::Wall) || object.CompareTag(Constant::Tag::Ball)) {

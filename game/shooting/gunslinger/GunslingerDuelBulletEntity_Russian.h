@@ -2,8 +2,11 @@
 // hits a gunslinger that is not its shooter (nor, in two against two, a team-mate).
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/core/Entity.h"
@@ -44,6 +47,7 @@ private:
     float speed = 10.0f;
     float age = 0.0f;
     bool ending = false;
+    std::vector<engine::Collider2D*> touching;  // the overlap query's list, kept for its room
 };
 
 }  // namespace QV::Main
