@@ -896,6 +896,8 @@ SDL_Texture* SdlDrawer::TextureOf(const Texture2D& texture) {
     SDL_FreeSurface(surface);
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     entry.version = texture.Version();
+    // The renderer holds its own copy now; a file-backed image decodes again if ever read.
+    if (entry.texture) texture.ReleasePixels();
     return entry.texture;
 }
 
@@ -914,6 +916,7 @@ SDL_Texture* SdlDrawer::SilhouetteOf(const Texture2D& texture) {
     if (!surface) return nullptr;
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
+    if (entry.texture) texture.ReleasePixels();
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_ADD);
     entry.version = texture.Version();
     return entry.texture;

@@ -51,7 +51,8 @@ std::shared_ptr<Texture2D> LoadImage(const std::string& dir, const std::string& 
     } else {
         tex = std::make_shared<Texture2D>();
         const std::string full = dir.empty() ? file : (std::filesystem::path(dir) / file).string();
-        if (!tex->LoadFile(full)) tex.reset();
+        // Pages decode when first drawn: start-up and headless runs read only their sizes.
+        if (!tex->LoadFileDeferred(full)) tex.reset();
     }
     cache[file] = tex;
     return tex;

@@ -39,24 +39,54 @@ struct VectorWriter {
 Texture2D::Texture2D(int width, int height) : serial_(g_nextSerial++) { Resize(width, height); }
 
 void Texture2D::Resize(int width, int height) {
+    encoded_.clear();
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32{0, 0, 0, 0});
     ++version_;
 }
 
+const std::vector<Color32>& Texture2D::Pixels() const {
+    if (pixels_.empty() && Deferred()) DecodeDeferred();
+    return pixels_;
+}
+
 Color32 Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32{0, 0, 0, 0};
-    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    return Pixels()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    TakeOwnership();
     pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
     ++version_;
 }
 
+void Texture2D::TakeOwnership() {
+    if (!Deferred()) return;
+    Pixels();
+    encoded_.clear();
+    encoded_.shrink_to_fit();
+}
+
+void Texture2D::ReleasePixels() const {
+    if (!Deferred()) return;
+    std::vector<Color32>().swap(pixels_);
+}
+
+void Texture2D::DecodeDeferred() const {
+    int w = 0, h = 0;
+    if (!DecodeInto(encoded_, pixels_, w, h) || w != width_ || h != height_) {
+        // The header read at load said otherwise: the image stays its size, clear.
+        Log::Error("Texture2D: cannot decode the deferred image " + name_ + "; it draws clear.");
+        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32{0, 0, 0, 0});
+        encoded_.clear();
+    }
+}
+
 void Texture2D::SetPixels(std::vector<Color32> pixels) {
+    TakeOwnership();
     if (pixels.size() != pixels_.size()) {
         Log::Error("Texture2D::SetPixels: expected " + std::to_string(pixels_.size()) + " pixels, got " +
                    std::to_string(pixels.size()) + ".");
@@ -67,6 +97,19 @@ void Texture2D::SetPixels(std::vector<Color32> pixels) {
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    std::vector<Color32> pixels;
+    int w = 0, h = 0;
+    if (!DecodeInto(bytes, pixels, w, h)) return false;
+    encoded_.clear();
+    width_ = w;
+    height_ = h;
+    pixels_ = std::move(pixels);
+    ++version_;
+    return true;
+}
+
+bool Texture2D::DecodeInto(std::span<const std::uint8_t> bytes, std::vector<Color32>& out, int& width,
+                           int& height) const {
     if (bytes.empty()) {
         Log::Error("Texture2D::LoadImage: no bytes.");
         return false;
@@ -83,18 +126,17 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
         Log::Error(std::string("Texture2D::LoadImage: cannot convert the image: ") + SDL_GetError());
         return false;
     }
-    width_ = rgba->w;
-    height_ = rgba->h;
-    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    width = rgba->w;
+    height = rgba->h;
+    out.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     SDL_LockSurface(rgba);
-    for (int y = 0; y < height_; ++y) {
-        std::memcpy(&pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_)],
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&out[static_cast<size_t>(y) * static_cast<size_t>(width)],
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                    static_cast<size_t>(width_) * 4);
+                    static_cast<size_t>(width) * 4);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    ++version_;
     return true;
 }
 
@@ -110,6 +152,38 @@ bool Texture2D::LoadFile(const std::string& path) {
     return true;
 }
 
+bool Texture2D::LoadFileDeferred(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Texture2D::LoadFile: cannot open " + path + ".");
+        return false;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A PNG's size is in its first chunk (IHDR): 8 signature bytes, length, type, then width and height.
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto be32 = [&](size_t at) {
+        return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+               (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+    };
+    constexpr std::uint32_t kMaxSide = 1u << 14;
+    const bool png = bytes.size() > 33 && std::memcmp(bytes.data(), kSignature, 8) == 0 &&
+                     std::memcmp(bytes.data() + 12, "IHDR", 4) == 0;
+    const std::uint32_t w = png ? be32(16) : 0;
+    const std::uint32_t h = png ? be32(20) : 0;
+    if (!png || w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
+        if (!LoadImage(bytes)) return false;
+        name_ = path;
+        return true;
+    }
+    width_ = static_cast<int>(w);
+    height_ = static_cast<int>(h);
+    std::vector<Color32>().swap(pixels_);
+    encoded_ = std::move(bytes);
+    name_ = path;
+    ++version_;
+    return true;
+}
+
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     std::vector<std::uint8_t> out;
     if (width_ == 0 || height_ == 0) {
@@ -117,7 +191,7 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
         return out;
     }
     static_assert(sizeof(Color32) == 4);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_, 32,
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(Pixels().data()), width_, height_, 32,
                                                               width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(std::string("Texture2D::EncodeToPNG: ") + SDL_GetError());

@@ -25,21 +25,37 @@ public:
     // Row 0 is the top row (image order). Out-of-range reads give clear; writes are ignored.
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 color);
-    const std::vector<Color32>& Pixels() const { return pixels_; }
+    // Decodes a deferred image first (see LoadFileDeferred).
+    const std::vector<Color32>& Pixels() const;
     void SetPixels(std::vector<Color32> pixels);  // must hold width * height values
     void Resize(int width, int height);
 
     // Decodes PNG or JPEG bytes and takes their size; on failure logs, keeps the old content, returns false.
     bool LoadImage(std::span<const std::uint8_t> bytes);
     bool LoadFile(const std::string& path);
+    // PNG files only: reads the size now and keeps the file's bytes; the pixels are decoded when first
+    // read (a headless run that never draws decodes nothing). Other images are decoded at once.
+    bool LoadFileDeferred(const std::string& path);
+    // Whether the pixels are in memory (a deferred image not read yet, or released, has none).
+    bool PixelsDecoded() const { return !Deferred() || !pixels_.empty(); }
+    // Drops the decoded pixels of a deferred image once a back end has its own copy; the next read decodes
+    // them again. Nothing for an image whose pixels were set by code.
+    void ReleasePixels() const;
     // PNG file bytes; empty on failure.
     std::vector<std::uint8_t> EncodeToPNG() const;
 
 private:
+    bool Deferred() const { return !encoded_.empty(); }
+    bool DecodeInto(std::span<const std::uint8_t> bytes, std::vector<Color32>& out, int& width, int& height) const;
+    void DecodeDeferred() const;
+    // A write makes the pixels the only copy: decoded first, the kept file bytes dropped.
+    void TakeOwnership();
+
     std::string name_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
+    mutable std::vector<std::uint8_t> encoded_;  // a deferred image's PNG bytes
     uint64_t serial_ = 0;
     uint64_t version_ = 1;
 };
