@@ -16,6 +16,7 @@
 #include "app/DemoScene.h"
 #include "app/FormPreview.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SaveWriter.h"
 #include "engine/platform/FramePacing.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/render/HeadlessBackend.h"
@@ -312,6 +314,8 @@ int main(int argc, char** argv) {
         return app::RunFormPreview(preview);
     }
 
+    // Saves leave the frame: a writer thread writes them (the same atomic write), drained at exit.
+    engine::SaveWriter::SetBackground(true);
     engine::Application app;
     const uint32_t seed = options.seed.value_or(
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -395,6 +399,10 @@ int main(int argc, char** argv) {
         if (!windowed) {
             mode = "headless";
             render.SetBackend(std::make_unique<engine::HeadlessBackend>());
+            // Nobody reads the sound log of a run: it would only grow.
+            if (engine::RecordingAudioBackend* audio = app.GetSystem<engine::AudioSystem>().Recording()) {
+                audio->SetKeepLog(false);
+            }
             // A whole party runs far longer than the default look at the start-up.
             RunHeadless(app, options.frames.value_or(options.party ? 60 * 60 * 60 : 600));
         }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -20,22 +21,35 @@ namespace fs = std::filesystem;
 
 std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
 
+std::string FailureText(std::string_view what, const fs::path& path, const std::string& reason) {
+    return "Files: " + std::string(what) + " '" + path.generic_string() + "' failed: " + reason;
+}
+
 void LogFailure(std::string_view what, const fs::path& path, const std::string& reason) {
-    Log::Error("Files: " + std::string(what) + " '" + path.generic_string() + "' failed: " + reason);
+    Log::Error(FailureText(what, path, reason));
 }
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-bool EnsureParent(const fs::path& file) {
+// A failure goes to `failure` when given (a thread that must not log), else to the log.
+void Fail(std::string* failure, std::string_view what, const fs::path& path, const std::string& reason) {
+    if (failure != nullptr) {
+        *failure = FailureText(what, path, reason);
+    } else {
+        LogFailure(what, path, reason);
+    }
+}
+
+bool EnsureParent(const fs::path& file, std::string* failure = nullptr) {
     const fs::path parent = file.parent_path();
     if (parent.empty()) return true;
     std::error_code ec;
     if (fs::is_directory(parent, ec)) return true;
     fs::create_directories(parent, ec);
     if (ec) {
-        LogFailure("create folder", parent, ec.message());
+        Fail(failure, "create folder", parent, ec.message());
         return false;
     }
     return true;
@@ -76,10 +90,11 @@ std::string TempPrefix(const fs::path& file) { return "." + file.filename().stri
 
 // A name no other writer of this process picks; O_EXCL guards against leftovers of earlier runs.
 fs::path TempSibling(const fs::path& file) {
-    static unsigned counter = 0;
-    ++counter;
+    // Atomic: the save writer's thread picks names too.
+    static std::atomic<unsigned> counter{0};
+    const unsigned n = ++counter;
     std::string name = TempPrefix(file);
-    name.append(std::to_string(::getpid())).append("_").append(std::to_string(counter));
+    name.append(std::to_string(::getpid())).append("_").append(std::to_string(n));
     return file.parent_path() / name;
 }
 
@@ -91,16 +106,16 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-bool WriteAtomic(const fs::path& file, std::span<const std::uint8_t> bytes) {
+bool WriteAtomic(const fs::path& file, std::span<const std::uint8_t> bytes, std::string* failure = nullptr) {
     if (file.filename().empty()) {
-        LogFailure("atomic write", file, "no file name");
+        Fail(failure, "atomic write", file, "no file name");
         return false;
     }
-    if (!EnsureParent(file)) return false;
+    if (!EnsureParent(file, failure)) return false;
     const fs::path temp = TempSibling(file);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        LogFailure("atomic write", temp, ErrnoText());
+        Fail(failure, "atomic write", temp, ErrnoText());
         return false;
     }
     bool ok = WriteFully(fd, bytes) && ::fsync(fd) == 0;
@@ -115,7 +130,7 @@ bool WriteAtomic(const fs::path& file, std::span<const std::uint8_t> bytes) {
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        LogFailure("atomic write", file, reason);
+        Fail(failure, "atomic write", file, reason);
         return false;
     }
     SyncFolder(file.parent_path());
@@ -193,6 +208,10 @@ bool Files::WriteAllBytes(const Path& file, std::span<const std::uint8_t> bytes)
 }
 
 bool Files::WriteAllTextAtomic(const Path& file, std::string_view text) { return WriteAtomic(file, AsBytes(text)); }
+
+bool Files::WriteAllTextAtomic(const Path& file, std::string_view text, std::string& failure) {
+    return WriteAtomic(file, AsBytes(text), &failure);
+}
 
 bool Files::WriteAllBytesAtomic(const Path& file, std::span<const std::uint8_t> bytes) {
     return WriteAtomic(file, bytes);

@@ -30,6 +30,8 @@ public:
     static bool WriteAllBytes(const Path& file, std::span<const std::uint8_t> bytes);
     // Temp file in the same folder, flushed to disk, then renamed over the target: old or new, never half.
     static bool WriteAllTextAtomic(const Path& file, std::string_view text);
+    // The same without logging: a failure's message goes to `failure` (for threads other than the main one).
+    static bool WriteAllTextAtomic(const Path& file, std::string_view text, std::string& failure);
     static bool WriteAllBytesAtomic(const Path& file, std::span<const std::uint8_t> bytes);
     // Appends text and '\n', creating the file when missing.
     static bool AppendLine(const Path& file, std::string_view line);

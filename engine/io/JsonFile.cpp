@@ -6,11 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonText.h"
+#include "engine/io/SaveWriter.h"
 
 namespace engine {
 
 JsonLoadResult JsonFile::LoadObject(const std::filesystem::path& file, std::string_view owner, nlohmann::json& out) {
     out = nlohmann::json::object();
+    // A save of this file still on its way lands first.
+    SaveWriter::FlushFile(file);
     Files::RemoveStaleTemporaries(file);
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return JsonLoadResult::Missing;
@@ -46,7 +49,7 @@ bool JsonFile::SaveObject(const std::filesystem::path& file, std::string_view ow
         text = object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     text += '\n';
-    return Files::WriteAllTextAtomic(file, text);
+    return SaveWriter::Write(file, std::move(text));
 }
 
 }  // namespace engine
