@@ -6,14 +6,25 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/BenchAlloc.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "framework/core/EnumNames.h"
+#include "framework/core/PreferenceExtension.h"
 #include "framework/core/UIFormId.h"
+#include "framework/ui/UIExtension.h"
+#include "game/core/frame/forms/GameGuide_Russian.h"
+#include "game/core/services/MapMgr_Russian.h"
+#include "game/party/hud/QVPrizeCupGameForm_Russian.h"
+#include "game/party/party/ChessPartyGameMgr_Russian.h"
+#include "game/party/party/PartyStage_Russian.h"
 #include "game/core/match/SeatRoster.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
@@ -21,6 +32,8 @@
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
 #include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
+#include "tests/game/party/party/PartyFrameSupport.h"
+#include "tests/game/party/party/PartyTestSupport.h"
 
 namespace {
 
@@ -57,6 +70,16 @@ std::vector<GameCase> BuiltGames() {
         }
     }
     return cases;
+}
+
+// What the test harness keeps for tests to read is not kept here: the frames count the game's allocations.
+void QuietHarness(GameFrameFixture& f) {
+    f.SetRecordNotices(false);
+    if (engine::Application* app = engine::Application::Current()) {
+        if (engine::RecordingAudioBackend* audio = app->GetSystem<engine::AudioSystem>().Recording()) {
+            audio->SetKeepLog(false);
+        }
+    }
 }
 
 void Restart(GameFrameFixture& f, const GameCase& c) {
@@ -97,7 +120,7 @@ int StartMidMatch(GameFrameFixture& f, const GameCase& c) {
     return IntoNextMatch(f, c, length) ? length : 0;
 }
 
-void BM_GameFrame(benchmark::State& state, GameCase c) {
+void BM_GameFrame(benchmark::State& state, GameCase c, const std::string& name) {
     engine::Log::SetEchoLevel(engine::LogType::Error);
     auto f = std::make_unique<GameFrameFixture>(7);
     QV::Main::SeatRoster::SetAutoplay(true);
@@ -110,12 +133,16 @@ void BM_GameFrame(benchmark::State& state, GameCase c) {
         state.SkipWithError("the first match did not end or the next one ended at once");
         return;
     }
+    QuietHarness(*f);
     int restarts = 0;
     long long allocations = 0;
     long long frames = 0;
     for (auto _ : state) {
         const long long before = benchalloc::Count();
-        f->Step(1);
+        {
+            benchalloc::Watch watch;
+            f->Step(1);
+        }
         allocations += benchalloc::Count() - before;
         ++frames;
         if (f->IsOpen(kEnd)) {
@@ -129,24 +156,131 @@ void BM_GameFrame(benchmark::State& state, GameCase c) {
     state.counters["seats"] = c.seats;
     state.counters["restarts"] = restarts;
     // Heap allocations of the timed frames only (restarts excluded).
-    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    const double perFrame = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["allocs_per_frame"] = perFrame;
+    benchalloc::ExpectNoAllocations(name, perFrame);
+    f.reset();
+}
+
+// The party board of a computer-played party (one seat counted as a person, played by the computer), from
+// the race's or the prize cup's set-up on: frames on the board are timed, the mini-games between them are
+// played outside the timing. Allocations count in board frames whose phase did not change (a turn's steady
+// frames), not in the frames that open or close a mini-game.
+void BM_PartyFrame(benchmark::State& state, const char* mapButton, const std::string& name) {
+    using namespace QV::Main;
+    constexpr int kSetup = static_cast<int>(QV::Main::UIFormId::QVPartyGameSelectForm);
+    constexpr int kResult = static_cast<int>(QV::Main::UIFormId::PartyGameEndForm);
+    engine::Log::SetEchoLevel(engine::LogType::Error);
+    partytest::TempPreferences prefs;
+    auto f = std::make_unique<GameFrameFixture>(21);
+    partytest::LoadGuidesAndMaps();
+    for (auto& [type, info] : GameRuningTimeData_Russian::Instance().GameInfoDic) {
+        MapMgr_Russian& maps = MapMgr_Russian::Instance();
+        const QVMapsInfo* map = maps.GameCanSelectMap(info->Id()) ? maps.GetNowMap(info->Id()) : nullptr;
+        QV::PreferenceExtension::Store().SetInt(GameGuide_Russian::GuideKey(*info, map != nullptr ? map->EntityID : 0),
+                                                1);
+    }
+    SeatRoster::SetAutoplay(true);
+    PartyStage_Russian::SetAutoplay(true);
+    PlayerData& player = *GameRuningTimeData_Russian::Instance().PlayerData;
+    player.SetHasRate(1);
+    player.SetChessPartyGuide(1);
+    player.SetChessPrizeCupGuide(1);
+    ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
+    auto tap = [&](const char* path) {
+        f->Step(40);
+        const bool ok = f->TapChild(kSetup, path);
+        f->Step(2);
+        return ok;
+    };
+    QV::UIExtension::OpenUIForm(f->UI(), kSetup);
+    if (!f->StepUntil([&] { return f->IsOpen(kSetup); }, 10) || !tap(mapButton) ||
+        !tap("BgImage/SelectPlayer/Center/Select/BtnPlayer1")) {
+        state.SkipWithError("the party did not start");
+        return;
+    }
+    auto onBoard = [&] {
+        if (auto* cup = f->FormLogic<QVPrizeCupGameForm_Russian>(PartyForms::PrizeCupHud);
+            cup != nullptr && cup->CardGuideShown()) {
+            cup->CloseCardGuid();
+        }
+        const PartyProcess phase = mgr.NowGameProcess;
+        return f->CurrentProcedure<ProcedureMain>() == nullptr && !f->IsOpen(kResult) &&
+               phase != PartyProcess::MiniMatch && phase != PartyProcess::None && phase != PartyProcess::GameWin &&
+               PartyStage_Russian::Current() != nullptr && PartyStage_Russian::Current()->BoardShown() &&
+               !PartyStage_Russian::Current()->CamShowing();
+    };
+    QuietHarness(*f);
+    long long allocations = 0;
+    long long steady = 0;
+    int miniGames = 0;
+    bool over = false;
+    for (auto _ : state) {
+        if (!onBoard()) {
+            state.PauseTiming();
+            // Off the board: play on (a mini-game, a result form, the camera's show) until it is back.
+            int guard = 0;
+            while (!onBoard() && mgr.NowGameProcess != PartyProcess::GameWin && guard++ < 60 * 60 * 10) f->Step(1);
+            if (guard > 1) ++miniGames;
+            over = mgr.NowGameProcess == PartyProcess::GameWin;
+            state.ResumeTiming();
+            if (over) {
+                state.SkipWithError("the party ended before the frames were counted");
+                break;
+            }
+        }
+        const PartyProcess before = mgr.NowGameProcess;
+        const long long count = benchalloc::Count();
+        {
+            benchalloc::Watch watch;
+            f->Step(1);
+        }
+        if (mgr.NowGameProcess == before && onBoard()) {
+            allocations += benchalloc::Count() - count;
+            ++steady;
+        }
+    }
+    if (over) return;
+    const double perFrame = steady > 0 ? static_cast<double>(allocations) / static_cast<double>(steady) : 0.0;
+    state.counters["allocs_per_frame"] = perFrame;
+    state.counters["steady_frames"] = static_cast<double>(steady);
+    state.counters["mini_games"] = miniGames;
+    benchalloc::ExpectNoAllocations(name, perFrame);
+    PartyStage_Russian::SetAutoplay(false);
+    SeatRoster::SetAutoplay(false);
+    mgr.SetHost(nullptr);
+    mgr.ResetState();
+    MapMgr_Russian::Instance().ResetState();
     f.reset();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    benchalloc::ParseFlags(argc, argv);
     engine::Log::SetEchoLevel(engine::LogType::Error);
+    // QV_BENCH_FRAMES: timed frames per case (default 3000), e.g. for two runs under an instruction counter
+    // whose difference gives one frame's count.
+    const char* framesText = std::getenv("QV_BENCH_FRAMES");
+    const int frames = framesText != nullptr && std::atoi(framesText) > 0 ? std::atoi(framesText) : 3000;
     for (const GameCase& c : BuiltGames()) {
         const std::string name =
             "BM_GameFrame/" + QV::EnumText(c.type) + "/mode_" + std::to_string(static_cast<int>(c.mode));
         // One run of a fixed count: a match is set up once per run, and a second set-up in the same process
         // need not repeat the first (the games keep process-wide managers).
-        benchmark::RegisterBenchmark(name.c_str(), BM_GameFrame, c)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+        benchmark::RegisterBenchmark(name.c_str(), BM_GameFrame, c, name)->Unit(benchmark::kMicrosecond)->Iterations(frames);
     }
+    static const std::string race = "BM_PartyFrame/race";
+    static const std::string cup = "BM_PartyFrame/cup";
+    benchmark::RegisterBenchmark(race.c_str(), BM_PartyFrame, "BgImage/SelectMap/MapHolder/MapBtn0", race)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(frames);
+    benchmark::RegisterBenchmark(cup.c_str(), BM_PartyFrame, "BgImage/SelectMap/MapHolder/MapBtn1", cup)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(frames);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return benchalloc::AllocationStatus();
 }

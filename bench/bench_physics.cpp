@@ -1,8 +1,9 @@
 // Dynamic bodies piling up in a box: raw Box2D steps against full engine frames (transform sync, step,
 // write-back, stay and trigger passes, contact delivery to a listener on every body) on the same scene, with
 // the same friction, mass, damping, sleeping and steps on both sides. The raw side does what a game on bare
-// Box2D does for the same results: a contact listener takes the begins and ends, each touching contact gives
-// a stay with its world manifold, every event reaches both bodies' counters and every pose is copied out.
+// Box2D does for the same results: a contact listener takes the begins and ends, each touching contact that
+// did not begin in the step gives a stay with its world manifold, every event reaches both bodies' counters
+// and every pose is copied out. Both sides have taken the same steps (the engine's first frame steps once).
 // The sides run interleaved in one process, a slice of steps each in turn, so machine load falls on all
 // alike; `ratio` is engine time over that raw time, `ratio_bare` over raw steps with no listener work.
 // Heap allocations of the engine's steady steps are counted too.
@@ -10,6 +11,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -56,7 +58,10 @@ struct RawCounter {
 
 class RawScene final : b2ContactListener {
 public:
-    RawScene(int bodies, bool listen) : world_(b2Vec2(0.0f, -9.81f)), listen_(listen) {
+    // With `engineRule`, a contact that begins in a step takes its begin and no stay in that step, as the
+    // engine delivers (the plain side gives it both).
+    RawScene(int bodies, bool listen, bool engineRule = false)
+        : world_(b2Vec2(0.0f, -9.81f)), listen_(listen), engineRule_(engineRule) {
         world_.SetAllowSleeping(false);
         if (listen_) world_.SetContactListener(this);
         counters_.resize(static_cast<size_t>(bodies));
@@ -91,10 +96,13 @@ public:
         }
     }
     void Step() {
+        begun_.clear();
         world_.Step(kStep, 8, 3);
         if (!listen_) return;
         for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
-            if (c->IsTouching()) Event(c, true);
+            if (!c->IsTouching()) continue;
+            if (engineRule_ && std::find(begun_.begin(), begun_.end(), c) != begun_.end()) continue;
+            Event(c, true);
         }
         for (size_t i = 0; i < bodies_.size(); ++i) poses_[i] = {bodies_[i]->GetPosition(), bodies_[i]->GetAngle()};
     }
@@ -110,7 +118,10 @@ private:
         b2Vec2 position;
         float angle = 0.0f;
     };
-    void BeginContact(b2Contact* contact) override { Event(contact, true); }
+    void BeginContact(b2Contact* contact) override {
+        if (engineRule_) begun_.push_back(contact);
+        Event(contact, true);
+    }
     void EndContact(b2Contact* contact) override { Event(contact, false); }
     void Event(b2Contact* contact, bool touching) {
         b2Body* a = contact->GetFixtureA()->GetBody();
@@ -143,6 +154,8 @@ private:
     }
     b2World world_;
     bool listen_;
+    bool engineRule_;
+    std::vector<b2Contact*> begun_;
     std::vector<b2Body*> bodies_;
     std::vector<RawCounter> counters_;
     std::vector<Pose> poses_;
@@ -218,9 +231,12 @@ double TimeNanos(F&& f) {
 // reported time is the engine's.
 void BM_PhysicsPaired(benchmark::State& state) {
     const int bodies = static_cast<int>(state.range(0));
-    RawScene raw(bodies, true);
+    RawScene raw(bodies, true, true);
     RawScene bare(bodies, false);
     EngineScene eng(bodies);
+    // The engine's first frame, which admits the bodies, has stepped once already: both sides start level.
+    raw.Step();
+    bare.Step();
     for (int s = 0; s < kWarmup; ++s) {
         raw.Step();
         bare.Step();
@@ -259,6 +275,44 @@ void BM_PhysicsPaired(benchmark::State& state) {
     state.counters["contacts_engine"] = eng.Contacts();
 }
 BENCHMARK(BM_PhysicsPaired)->Arg(25)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Event counts step by step, raw (counting as the engine delivers: a begin and no stay in the step a contact
+// begins) against the engine, in lockstep: while both worlds hold the same contacts the counts must be equal,
+// so a difference there is an event lost (or made up); after the piles part ways (float order), differences
+// follow the contacts and are no loss.
+void BM_PhysicsEventCounts(benchmark::State& state) {
+    const int bodies = static_cast<int>(state.range(0));
+    constexpr int kSteps = 600;
+    long long lostWhileSame = 0;
+    int sameSteps = 0;
+    int firstApart = -1;
+    for (auto _ : state) {
+        RawScene raw(bodies, true, true);
+        EngineScene eng(bodies);
+        raw.Step();  // the engine's first frame, which admits the bodies, has stepped once already
+        lostWhileSame = 0;
+        sameSteps = 0;
+        firstApart = -1;
+        long long rawBefore = raw.Events(), engBefore = eng.Events();
+        for (int s = 0; s < kSteps; ++s) {
+            raw.Step();
+            eng.Step();
+            const long long r = raw.Events() - rawBefore, e = eng.Events() - engBefore;
+            rawBefore = raw.Events();
+            engBefore = eng.Events();
+            if (firstApart < 0 && raw.Contacts() != eng.Contacts()) firstApart = s;
+            if (firstApart < 0) {
+                ++sameSteps;
+                lostWhileSame += r - e;
+            }
+        }
+    }
+    state.counters["steps_same_contacts"] = sameSteps;
+    state.counters["first_step_apart"] = firstApart;
+    state.counters["events_lost_while_same"] = static_cast<double>(lostWhileSame);
+    if (lostWhileSame != 0) state.SkipWithError("the engine's events differ from the raw listener's");
+}
+BENCHMARK(BM_PhysicsEventCounts)->Arg(25)->Arg(100)->Arg(400)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same pile with a trigger zone over its lower half: the trigger pass's overlaps and stays every step,
 // with allocations per steady step.

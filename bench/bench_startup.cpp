@@ -1,5 +1,6 @@
 // Launch to the home form, headless: the framework and the game's components built, the procedures from
-// launch through the preload of the 15 tables and the dictionary to the menu, until the home form shows.
+// launch through the preload of the 15 tables and the dictionary to the menu, until the home form shows;
+// then the idle home screen's frames, with their allocations (--fail_on_alloc: non-zero exit above zero).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,8 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchAlloc.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/io/Paths.h"
 #include "engine/render/HeadlessBackend.h"
@@ -23,14 +27,18 @@
 
 namespace {
 
-void BM_LaunchToHomeForm(benchmark::State& state) {
-    // What the executable registers before its start-up: the shell screens and the built games.
+// What the executable registers before its start-up: the shell screens and the built games.
+void RegisterOnce() {
     static const bool registered = [] {
         QV::Main::RegisterShellTypes();
         QV::Main::RegisterGames();
         return true;
     }();
     (void)registered;
+}
+
+void BM_LaunchToHomeForm(benchmark::State& state) {
+    RegisterOnce();
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("qv-bench-startup-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
@@ -79,4 +87,60 @@ void BM_LaunchToHomeForm(benchmark::State& state) {
 }
 BENCHMARK(BM_LaunchToHomeForm)->Unit(benchmark::kMillisecond);
 
+// The home screen standing idle, past its opening animations.
+void BM_HomeFrame(benchmark::State& state) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("qv-bench-home-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    engine::Paths::SetPersistentDataPath(data.string());
+    engine::Log::SetEchoLevel(engine::LogType::Error);
+    RegisterOnce();
+    QV::Main::GameStartup::Reset();
+    QV::GameEntryBase::Init();
+    QV::QVDictionaryData::ResetInstance();
+    auto app = std::make_unique<engine::Application>();
+    engine::Random::SetSeed(7);
+    app->GetSystem<engine::RenderSystem>().SetBackend(std::make_unique<engine::HeadlessBackend>());
+    QV::Main::StartupOptions options;
+    options.assetRoot = QV_BENCH_ASSET_DIR;
+    options.hookEngineLog = false;
+    if (QV::Main::GameStartup::Boot(options) == nullptr) {
+        state.SkipWithError("the start-up could not be built");
+        return;
+    }
+    for (int i = 0; i < 600 && !QV::Main::GameStartup::HomeFormShown(); ++i) app->Tick(1.0f / 60.0f);
+    if (!QV::Main::GameStartup::HomeFormShown()) {
+        state.SkipWithError("the home form never showed");
+        return;
+    }
+    for (int i = 0; i < 600; ++i) app->Tick(1.0f / 60.0f);
+    if (auto* audio = app->GetSystem<engine::AudioSystem>().Recording()) audio->SetKeepLog(false);
+    long long allocations = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        const long long before = benchalloc::Count();
+        {
+            benchalloc::Watch watch;
+            app->Tick(1.0f / 60.0f);
+        }
+        allocations += benchalloc::Count() - before;
+        ++frames;
+    }
+    const double perFrame = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["allocs_per_frame"] = perFrame;
+    benchalloc::ExpectNoAllocations("BM_HomeFrame", perFrame);
+    app.reset();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchalloc::ParseFlags(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return benchalloc::AllocationStatus();
+}

@@ -270,7 +270,7 @@ GameFrameFixture::~GameFrameFixture() {
 }
 
 void GameFrameFixture::Record(int channel, const std::any& value, const std::string& message) {
-    notices_.push_back({channel, message, value});
+    if (recordNotices_) notices_.push_back({channel, message, value});
 }
 
 std::vector<std::string> GameFrameFixture::Messages(int channel) const {

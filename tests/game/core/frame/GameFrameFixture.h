@@ -84,6 +84,8 @@ public:
     const std::vector<Notice>& Notices() const { return notices_; }
     std::vector<std::string> Messages(int channel) const;
     void ClearNotices() { notices_.clear(); }
+    // Off: notifications are not kept (benchmarks count the game's allocations, not the fixture's).
+    void SetRecordNotices(bool record) { recordNotices_ = record; }
     // Coins credited through the coin flight.
     long long CoinsPaid() const;
     // Renders the current frame off-screen to a PNG beside the test binary; the path written.
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<appfw::SettingComponent> setting_;
     engine::Camera* mainCamera_ = nullptr;
     std::vector<Notice> notices_;
+    bool recordNotices_ = true;
     std::vector<std::pair<int, std::any>> opened_;
     long long coinsAtStart_ = 0;
 };
