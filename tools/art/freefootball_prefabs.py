@@ -3,7 +3,7 @@
 import json
 import os
 
-from lastone_prefabs import ASSETS, COMMON, INGAME, atlas, character, joystick, node, sprite, ui
+from lastone_prefabs import ASSETS, INGAME, atlas, center_buttons, character, joystick, node, sprite, ui
 
 A = atlas("GameFreeFootball")
 FULL = dict(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
@@ -151,15 +151,7 @@ def form():
                     pop("txt_p2Add", -190),
                     pop("txt_p1Add", 190),
                     clock,
-                    ui("BtnPause", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 0.5],
-                       anchoredPosition=[0, -50], sizeDelta=[84, 84],
-                       components=[{"type": "Image", "sprite": "btn_round_pause", "atlas": COMMON},
-                                   {"type": "Button", "transition": "none"}, {"type": "PauseScript_Russian"}]),
-                    ui("BtnFinGame", active=False, anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 0.5],
-                       anchoredPosition=[0, -60], sizeDelta=[280, 96],
-                       components=[{"type": "Image", "sprite": "btn_green", "atlas": COMMON, "imageType": "sliced"},
-                                   {"type": "Button", "transition": "none"}],
-                       children=[ui("Label", components=text("Finish", 38, key="COMMON.Finish"), **FULL)]),
+                    *center_buttons(),
                 ], **FULL),
             ]}
     folder = os.path.join(ASSETS, "UI", "GameFreeFootball", "Prefabs")
