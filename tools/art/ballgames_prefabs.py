@@ -19,12 +19,12 @@ def two_scores(goal_key=None, goal_text=None, x=330, top=-48):
     pop text on the plate's inner side, and the goal line at the bottom."""
     def plate(name, txt, pop, colour, label, key, sign):
         return [
-            node(name, rect((sign * x, top), (230, 80), anchor=(0.5, 1)),
+            node(name, rect((sign * x, top), (270, 80), anchor=(0.5, 1)),
                  [image(f"score_plate_{colour}", UI_INGAME, sliced=True)], [
-                node("Label", rect((-40, 0), (130, 44)), localized(label, 30, key)),
-                node(txt, rect((62, 0), (80, 70)), [text("0", 56), outline(3)]),
+                node("Label", rect((-45, 0), (170, 70)), localized(label, 26, key)),
+                node(txt, rect((88, 0), (76, 70)), [text("0", 56), outline(3)]),
             ]),
-            node(pop, rect((sign * (x - 190), top), (120, 64), anchor=(0.5, 1)),
+            node(pop, rect((sign * (x - 205), top), (120, 64), anchor=(0.5, 1)),
                  [text("+1", 46, "#9FE8FF" if sign > 0 else "#FFB4A8"), outline(3),
                   {"type": "Animation", "clips": [ANIM_POP]}]),
         ]
