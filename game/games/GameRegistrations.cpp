@@ -17,6 +17,7 @@
 #include "game/racing/crossroad/CrossRoadRegistration.h"
 #include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
 #include "game/racing/nonstop/NonStopRegistration.h"
+#include "game/racing/racingcars/RacingCarsRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/boxing/BoxingRegistration.h"
@@ -47,6 +48,7 @@ void RegisterGames() {
     RegisterDynamite();
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
+    RegisterRacingCars();
 }
 
 }  // namespace QV::Main
