@@ -53,6 +53,7 @@ public:
     engine::Vector2 Velocity() const;
     engine::Rigidbody2D* Body() const { return m_Rb2d.Get(); }
     engine::Collider2D* Collider() const { return m_Col.Get(); }
+    engine::SpriteRenderer* Picture() const { return m_CarSpr.Get(); }
     // Puts the car at a point with a heading and no speed (tests).
     void Place(engine::Vector2 position, float heading, engine::Vector2 velocity = {0.0f, 0.0f});
 

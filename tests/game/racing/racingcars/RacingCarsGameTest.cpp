@@ -9,6 +9,7 @@
 
 #include "appfw/entity/EntityComponent.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -88,6 +89,11 @@ TEST_F(RacingCarsGameTest, SticksAndCountersFollowTheMode) {
             EXPECT_NEAR(z, far && c.turned ? 180.0f : 0.0f, 0.01f) << seat;
             EXPECT_EQ(C(seat)->IsAI(), seat >= c.sticks);
             EXPECT_EQ(C(seat)->JoyBound(), seat < c.sticks);
+            // Computer seats may draw a skin; without its picture the car keeps its own.
+            ASSERT_NE(C(seat)->Picture(), nullptr);
+            EXPECT_TRUE(C(seat)->Picture()->Enabled()) << seat;
+            ASSERT_NE(C(seat)->Picture()->GetSprite(), nullptr);
+            EXPECT_FALSE(C(seat)->Picture()->GetSprite()->IsPlaceholder()) << seat;
         }
         EXPECT_EQ(mgr.Players().size(), 4u);
     }
