@@ -19,6 +19,7 @@
 #include "game/racing/iceball/IceBallRegistration.h"
 #include "game/racing/nonstop/NonStopRegistration.h"
 #include "game/racing/pingpong/PingPongRegistration.h"
+#include "game/racing/racingcars/RacingCarsRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/boxing/BoxingRegistration.h"
@@ -51,6 +52,7 @@ void RegisterGames() {
     RegisterBrokenPlatforms();
     RegisterIceBall();
     RegisterPingPong();
+    RegisterRacingCars();
 }
 
 }  // namespace QV::Main
