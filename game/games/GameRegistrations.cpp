@@ -17,7 +17,10 @@
 #include "game/racing/crossroad/CrossRoadRegistration.h"
 #include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
 #include "game/racing/freefootball/FreeFootballRegistration.h"
+#include "game/racing/iceball/IceBallRegistration.h"
 #include "game/racing/nonstop/NonStopRegistration.h"
+#include "game/racing/pingpong/PingPongRegistration.h"
+#include "game/racing/racingcars/RacingCarsRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/boxing/BoxingRegistration.h"
@@ -49,6 +52,9 @@ void RegisterGames() {
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
     RegisterFreeFootball();
+    RegisterIceBall();
+    RegisterPingPong();
+    RegisterRacingCars();
 }
 
 }  // namespace QV::Main
