@@ -6,6 +6,7 @@
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
+#include "game/arcade/pushall/PushAllRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
@@ -47,6 +48,7 @@ void RegisterGames() {
     RegisterDynamite();
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
+    RegisterPushAll();
 }
 
 }  // namespace QV::Main
