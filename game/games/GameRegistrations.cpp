@@ -17,7 +17,9 @@
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/crossroad/CrossRoadRegistration.h"
 #include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
+#include "game/racing/iceball/IceBallRegistration.h"
 #include "game/racing/nonstop/NonStopRegistration.h"
+#include "game/racing/racingcars/RacingCarsRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/boxing/BoxingRegistration.h"
@@ -49,6 +51,8 @@ void RegisterGames() {
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
     RegisterPushAll();
+    RegisterIceBall();
+    RegisterRacingCars();
 }
 
 }  // namespace QV::Main
