@@ -160,8 +160,10 @@ void PushAllPlayerEntity_Russian::Dead() {
     PlayFrameSound(SoundType::Game_NonStop_Fall);
     AnimStop();
     twn_fall.Kill();
+    // On real time: the last fall of a match still shrinks away while the end form holds the game's clock.
     twn_fall = mgr.Scope().Keep(engine::Tweens::DoScale(&transform(), 0.0f, R::kFallShrink)
                                     .SetEase(engine::Ease::Linear)
+                                    .SetUpdate(true)
                                     .OnComplete([this] { PushAllGameMgr_Russian::Instance().ShowEff(Position2()); }));
     mgr.ChackWinner(data->playerid);
 }

@@ -114,6 +114,8 @@ TEST_F(PushAllGameTest, ScriptedMatchSpinsDashesAlongTheFacingAndCrownsTheLastOn
     Drop(1);
     f.Step(3);
     EXPECT_TRUE(P(1)->IsDead());
+    f.H().Seconds(0.2f);
+    EXPECT_EQ(P(1)->transform().LocalScale().x, 0.0f) << "shrunk to nothing as it falls";
     Drop(2);
     f.Step(3);
     ASSERT_FALSE(f.IsOpen(kEnd));
@@ -121,6 +123,8 @@ TEST_F(PushAllGameTest, ScriptedMatchSpinsDashesAlongTheFacingAndCrownsTheLastOn
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
     EXPECT_EQ(Winner(f), 0);
     EXPECT_EQ(mgr.Outs().FinishingOrder(), (std::vector<int>{0, 3, 2, 1}));
+    f.Step(12);
+    EXPECT_EQ(P(3)->transform().LocalScale().x, 0.0f) << "the last fall shrinks away under the end form too";
     EXPECT_FALSE(Form(f)->FinGameButton()->gameObject().ActiveSelf()) << "four people: never the finish button";
     // After the end nobody falls any more.
     Drop(0);
