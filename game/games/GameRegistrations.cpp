@@ -5,6 +5,7 @@
 #include "game/party/party/PartyRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
+#include "game/arcade/bumpership/BumperShipRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
 #include "game/arcade/pushall/PushAllRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
@@ -19,6 +20,7 @@
 #include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
 #include "game/racing/iceball/IceBallRegistration.h"
 #include "game/racing/nonstop/NonStopRegistration.h"
+#include "game/racing/pingpong/PingPongRegistration.h"
 #include "game/racing/racingcars/RacingCarsRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
@@ -44,6 +46,7 @@ void RegisterGames() {
     RegisterBoxing();
     RegisterTank();
     RegisterRotateHammer();
+    RegisterBumperShip();
     RegisterCrossRoad();
     RegisterExtremeDodge();
     RegisterNonStop();
@@ -52,6 +55,7 @@ void RegisterGames() {
     RegisterBrokenPlatforms();
     RegisterPushAll();
     RegisterIceBall();
+    RegisterPingPong();
     RegisterRacingCars();
 }
 

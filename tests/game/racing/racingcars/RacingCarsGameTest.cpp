@@ -228,6 +228,17 @@ TEST_F(RacingCarsGameTest, TheSideWrapSendsACarAcrossKeepingItsSpeed) {
     EXPECT_NEAR(C(0)->Position2().x, R::kTpX[0], 0.3f);
 }
 
+TEST_F(RacingCarsGameTest, AComputerCarThroughTheRightWrapAtItsLastWaypointGoesOnWithTheFirst) {
+    GameFrameFixture f(14);
+    SeatRoster::SetAutoplay(true);
+    ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR, 3));
+    const int last = static_cast<int>(mgr.AIWayPoints().size()) - 1;
+    ASSERT_TRUE(f.StepUntil([&] { return C(0)->Chase().idx == last; }, 60 * 40));
+    ASSERT_TRUE(f.StepUntil([&] { return C(0)->Position2().x < -8.0f; }, 60 * 5));
+    EXPECT_EQ(C(0)->Chase().idx, 0);
+    EXPECT_GT(C(0)->Velocity().x, 0.5f) << "on along the road, not back to the edge";
+}
+
 TEST_F(RacingCarsGameTest, ACarOnTheBridgeNeverMeetsTheCarsUnderIt) {
     GameFrameFixture f(10);
     testsupport::LogCapture log;
