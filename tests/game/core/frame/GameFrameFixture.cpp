@@ -111,6 +111,7 @@ constexpr const char* kFormRows =
     "\t10069\tracing cars\tUI\tGameRacingCars\tQVRacingCarsGameForm\tSecond\tfalse\tfalse\n"
     "\t10062\tchicken round-up\tUI\tGameChickens\tQVChickensGameForm\tSecond\tfalse\tfalse\n"
     "\t10063\tball-dodge goals\tUI\tGameCatchBall\tQVCatchBallGameForm\tSecond\tfalse\tfalse\n"
+    "\t10008\tping-pong\tUI\tGamePingPong\tPingPongForm\tSecond\tfalse\tfalse\n"
     "\t10016\tice ball\tUI\tGameIceBall\tQVIceBallGameForm\tSecond\tfalse\tfalse\n"
     "\t10064\tfruit grab\tUI\tGameFruitGrab\tQVFruitGrabGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
