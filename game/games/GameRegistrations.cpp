@@ -5,6 +5,7 @@
 #include "game/party/party/PartyRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
+#include "game/arcade/bumpership/BumperShipRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
@@ -44,6 +45,7 @@ void RegisterGames() {
     RegisterBoxing();
     RegisterTank();
     RegisterRotateHammer();
+    RegisterBumperShip();
     RegisterCrossRoad();
     RegisterExtremeDodge();
     RegisterNonStop();
