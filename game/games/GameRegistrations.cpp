@@ -7,6 +7,7 @@
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/bumpership/BumperShipRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
+#include "game/arcade/pushall/PushAllRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
@@ -52,6 +53,7 @@ void RegisterGames() {
     RegisterDynamite();
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
+    RegisterPushAll();
     RegisterIceBall();
     RegisterPingPong();
     RegisterRacingCars();
