@@ -6,6 +6,7 @@
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/bumpership/BumperShipRegistration.h"
+#include "game/racing/trafficjam/TrafficJamRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
@@ -46,6 +47,7 @@ void RegisterGames() {
     RegisterTank();
     RegisterRotateHammer();
     RegisterBumperShip();
+    RegisterTrafficJam();
     RegisterCrossRoad();
     RegisterExtremeDodge();
     RegisterNonStop();
