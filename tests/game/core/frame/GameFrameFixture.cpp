@@ -104,6 +104,8 @@ constexpr const char* kFormRows =
     "\t10061\thot potato\tUI\tGameDynamite\tQVDynamiteGameForm\tSecond\tfalse\tfalse\n"
     "\t10038\tduck stampede\tUI\tGameDucksToWater\tQVDucksToWaterGameForm\tSecond\tfalse\tfalse\n"
     "\t10039\tbreaking platforms\tUI\tGameBrokenPlatforms\tQVBrokenPlatformsGameForm\tSecond\tfalse\tfalse\n"
+    "\t10059\tice push-out\tUI\tGamePushAll\tQVPushAllGameForm\tSecond\tfalse\tfalse\n"
+    "\t10060\trocket escape\tUI\tGameRocketEscape\tQVRocketEscapeGameForm\tSecond\tfalse\tfalse\n"
     "\t10057\tskateboard race\tUI\tGameSkateboard\tQVSkateboardGameForm\tSecond\tfalse\tfalse\n"
     "\t10019\ttank battle\tUI\tGameTank\tQVTankGameForm\tSecond\tfalse\tfalse\n"
     "\t10053\tboxing ring\tUI\tGameBoxing\tQVBoxingGameForm\tSecond\tfalse\tfalse\n"
