@@ -6,6 +6,7 @@
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/bumpership/BumperShipRegistration.h"
+#include "game/racing/trafficjam/TrafficJamRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
 #include "game/arcade/pushall/PushAllRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
@@ -48,6 +49,7 @@ void RegisterGames() {
     RegisterTank();
     RegisterRotateHammer();
     RegisterBumperShip();
+    RegisterTrafficJam();
     RegisterCrossRoad();
     RegisterExtremeDodge();
     RegisterNonStop();

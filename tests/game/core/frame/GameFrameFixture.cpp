@@ -110,6 +110,7 @@ constexpr const char* kFormRows =
     "\t10019\ttank battle\tUI\tGameTank\tQVTankGameForm\tSecond\tfalse\tfalse\n"
     "\t10053\tboxing ring\tUI\tGameBoxing\tQVBoxingGameForm\tSecond\tfalse\tfalse\n"
     "\t10066\tbumper boats\tUI\tGameBumperShip\tQVBumperShipForm\tSecond\tfalse\tfalse\n"
+    "\t10024\ttraffic jam\tUI\tGameTrafficJam\tQVTrafficJamGameForm\tSecond\tfalse\tfalse\n"
     "\t10068\thammer cars\tUI\tGameRotateHammer\tQVRotateHammerGameForm\tSecond\tfalse\tfalse\n"
     "\t10069\tracing cars\tUI\tGameRacingCars\tQVRacingCarsGameForm\tSecond\tfalse\tfalse\n"
     "\t10062\tchicken round-up\tUI\tGameChickens\tQVChickensGameForm\tSecond\tfalse\tfalse\n"
