@@ -5,7 +5,10 @@
 #include "game/party/party/PartyRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
+#include "game/arcade/bumpership/BumperShipRegistration.h"
+#include "game/racing/trafficjam/TrafficJamRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
+#include "game/arcade/pushall/PushAllRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
@@ -16,7 +19,11 @@
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/crossroad/CrossRoadRegistration.h"
 #include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
+#include "game/racing/freefootball/FreeFootballRegistration.h"
+#include "game/racing/iceball/IceBallRegistration.h"
 #include "game/racing/nonstop/NonStopRegistration.h"
+#include "game/racing/pingpong/PingPongRegistration.h"
+#include "game/racing/racingcars/RacingCarsRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/boxing/BoxingRegistration.h"
@@ -41,12 +48,19 @@ void RegisterGames() {
     RegisterBoxing();
     RegisterTank();
     RegisterRotateHammer();
+    RegisterBumperShip();
+    RegisterTrafficJam();
     RegisterCrossRoad();
     RegisterExtremeDodge();
     RegisterNonStop();
     RegisterDynamite();
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
+    RegisterFreeFootball();
+    RegisterPushAll();
+    RegisterIceBall();
+    RegisterPingPong();
+    RegisterRacingCars();
 }
 
 }  // namespace QV::Main
