@@ -152,17 +152,31 @@ RaycastHit2D MakeHit(Collider2D* c, Vector2 point, Vector2 normal, float fractio
     return hit;
 }
 
+// A stable sort that needs no buffer for the few hits a cast finds (std::stable_sort allocates one).
+template <class Less>
+void StableSortHits(std::vector<RaycastHit2D>& hits, Less less) {
+    if (hits.size() > 32) {
+        std::stable_sort(hits.begin(), hits.end(), less);
+        return;
+    }
+    for (size_t i = 1; i < hits.size(); ++i) {
+        RaycastHit2D moving = hits[i];
+        size_t j = i;
+        for (; j > 0 && less(moving, hits[j - 1]); --j) hits[j] = hits[j - 1];
+        hits[j] = moving;
+    }
+}
+
 // Nearest hit per collider, then nearest first (creation order breaks ties).
 void SortHits(std::vector<RaycastHit2D>& hits) {
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    StableSortHits(hits, [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.collider != b.collider) return a.collider->InstanceId() < b.collider->InstanceId();
         return a.fraction < b.fraction;
     });
     hits.erase(std::unique(hits.begin(), hits.end(),
                            [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.collider == b.collider; }),
                hits.end());
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    StableSortHits(hits, [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
 }
 
 Vector2 CastDirection(Vector2 direction, float& distance) {

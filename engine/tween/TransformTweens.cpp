@@ -172,6 +172,13 @@ class PathPlugin final : public TweenPlugin {
     std::vector<Sample> table_;
 };
 
+// Offset lists of ended shakes, reused by the next ones (a shake started in steady play allocates nothing).
+// Never destroyed: a plugin may end after static destruction began.
+std::vector<std::vector<Vector3>>& SpareShakeOffsets() {
+    static auto* spare = new std::vector<std::vector<Vector3>>();
+    return *spare;
+}
+
 class ShakePlugin final : public TweenPlugin {
   public:
     ShakePlugin(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool snapping,
@@ -184,10 +191,21 @@ class ShakePlugin final : public TweenPlugin {
           snapping_(snapping),
           fadeOut_(fadeOut),
           mode_(mode) {}
+    ~ShakePlugin() override {
+        if (offsets_.capacity() == 0) return;
+        offsets_.clear();
+        SpareShakeOffsets().push_back(std::move(offsets_));
+    }
+    ShakePlugin(const ShakePlugin&) = delete;
+    ShakePlugin& operator=(const ShakePlugin&) = delete;
 
     void Begin(bool) override {
         rest_ = t_->LocalPosition();
         const int segments = std::max(2, Mathf::RoundToInt(static_cast<float>(vibrato_) * duration_));
+        if (std::vector<std::vector<Vector3>>& spare = SpareShakeOffsets(); offsets_.capacity() == 0 && !spare.empty()) {
+            offsets_ = std::move(spare.back());
+            spare.pop_back();
+        }
         offsets_.assign(static_cast<size_t>(segments), Vector3::zero());
         float angle = Random::Cosmetic().Range(0.0f, 360.0f);
         for (int i = 0; i + 1 < segments; ++i) {

@@ -79,6 +79,12 @@ TEST_F(Physics2DTest, OverlapsFindShapesIncludingTriggersInCreationOrder) {
     EXPECT_TRUE(Physics2D::OverlapBoxAll({0, 2.3f}, {3.0f, 0.2f}, 0.0f).empty());
     EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0, 2.3f}, {3.0f, 0.2f}, 90.0f)), std::vector<std::string>{"Circle"});
     EXPECT_EQ(Physics2D::OverlapBox({10, 0}, {0.1f, 0.1f}, 45.0f)->gameObject().Name(), "Far");
+    // The list a caller keeps gets the same answer, cleared first.
+    std::vector<Collider2D*> kept{nullptr, nullptr, nullptr};
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({1.1f, 0}, 0.2f, kept), 2);
+    EXPECT_EQ(Names(kept), (std::vector<std::string>{"Circle", "Trigger"}));
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({3, 3}, 0.5f, kept), 0);
+    EXPECT_TRUE(kept.empty());
 }
 
 TEST_F(Physics2DTest, CircleCastOfZeroDistanceIsAnOverlapAndASweepIsSorted) {
