@@ -59,7 +59,7 @@ TEST(SaveWriterTest, AFailedBackgroundWriteIsLoggedOnTheCallersThread) {
         EXPECT_FALSE(SaveWriter::Flush());
     }
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("save.json"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(dir / "file"), std::string::npos) << log.errors[0];
 }
 
 TEST(SaveWriterTest, WithoutTheBackgroundAWriteIsOnDiskAtOnce) {

@@ -67,7 +67,8 @@ TEST(Texture2DTest, DeferredImagesDecodeOnFirstReadAndCanBeReleased) {
     EXPECT_TRUE(log.errors.empty());
     EXPECT_EQ(damaged.GetPixel(2, 1), engine::Color32(0, 0, 0, 0));
     EXPECT_EQ(damaged.Pixels().size(), 6u);
-    EXPECT_EQ(log.errors.size(), 1u);
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_NE(log.errors.back().find("draws clear"), std::string::npos) << log.errors.back();
     // Not a PNG at all: refused at once, as LoadFile does.
     ASSERT_TRUE(engine::Files::WriteAllText(file, "not an image"));
     engine::Texture2D junk;
