@@ -5,6 +5,8 @@
 // of its timed frames.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -213,6 +215,14 @@ void BM_PartyFrame(benchmark::State& state, const char* mapButton, const std::st
     QuietHarness(*f);
     long long allocations = 0;
     long long steady = 0;
+    // The slowest frame of the whole run, board and mini-games alike (entering and leaving them included).
+    double worstMs = 0.0;
+    auto timedStep = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        f->Step(1);
+        worstMs = std::max(worstMs,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
     int miniGames = 0;
     bool over = false;
     for (auto _ : state) {
@@ -220,7 +230,7 @@ void BM_PartyFrame(benchmark::State& state, const char* mapButton, const std::st
             state.PauseTiming();
             // Off the board: play on (a mini-game, a result form, the camera's show) until it is back.
             int guard = 0;
-            while (!onBoard() && mgr.NowGameProcess != PartyProcess::GameWin && guard++ < 60 * 60 * 10) f->Step(1);
+            while (!onBoard() && mgr.NowGameProcess != PartyProcess::GameWin && guard++ < 60 * 60 * 10) timedStep();
             if (guard > 1) ++miniGames;
             over = mgr.NowGameProcess == PartyProcess::GameWin;
             state.ResumeTiming();
@@ -233,7 +243,7 @@ void BM_PartyFrame(benchmark::State& state, const char* mapButton, const std::st
         const long long count = benchalloc::Count();
         {
             benchalloc::Watch watch;
-            f->Step(1);
+            timedStep();
         }
         if (mgr.NowGameProcess == before && onBoard()) {
             allocations += benchalloc::Count() - count;
@@ -245,6 +255,7 @@ void BM_PartyFrame(benchmark::State& state, const char* mapButton, const std::st
     state.counters["allocs_per_frame"] = perFrame;
     state.counters["steady_frames"] = static_cast<double>(steady);
     state.counters["mini_games"] = miniGames;
+    state.counters["worst_frame_ms"] = worstMs;
     benchalloc::ExpectNoAllocations(name, perFrame);
     PartyStage_Russian::SetAutoplay(false);
     SeatRoster::SetAutoplay(false);
