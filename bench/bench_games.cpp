@@ -176,12 +176,7 @@ void BM_PartyFrame(benchmark::State& state, const char* mapButton, const std::st
     partytest::TempPreferences prefs;
     auto f = std::make_unique<GameFrameFixture>(21);
     partytest::LoadGuidesAndMaps();
-    for (auto& [type, info] : GameRuningTimeData_Russian::Instance().GameInfoDic) {
-        MapMgr_Russian& maps = MapMgr_Russian::Instance();
-        const QVMapsInfo* map = maps.GameCanSelectMap(info->Id()) ? maps.GetNowMap(info->Id()) : nullptr;
-        QV::PreferenceExtension::Store().SetInt(GameGuide_Russian::GuideKey(*info, map != nullptr ? map->EntityID : 0),
-                                                1);
-    }
+    partytest::MarkEveryGuideSeen();
     SeatRoster::SetAutoplay(true);
     PartyStage_Russian::SetAutoplay(true);
     PlayerData& player = *GameRuningTimeData_Russian::Instance().PlayerData;

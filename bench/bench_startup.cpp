@@ -37,6 +37,21 @@ void RegisterOnce() {
     (void)registered;
 }
 
+// A fresh application with the game's start-up built on it, headless; null when the start-up failed.
+std::unique_ptr<engine::Application> BootHeadless() {
+    QV::Main::GameStartup::Reset();
+    QV::GameEntryBase::Init();
+    QV::QVDictionaryData::ResetInstance();
+    auto app = std::make_unique<engine::Application>();
+    engine::Random::SetSeed(7);
+    app->GetSystem<engine::RenderSystem>().SetBackend(std::make_unique<engine::HeadlessBackend>());
+    QV::Main::StartupOptions options;
+    options.assetRoot = QV_BENCH_ASSET_DIR;
+    options.hookEngineLog = false;
+    if (QV::Main::GameStartup::Boot(options) == nullptr) return nullptr;
+    return app;
+}
+
 void BM_LaunchToHomeForm(benchmark::State& state) {
     RegisterOnce();
     const std::filesystem::path data =
@@ -48,16 +63,8 @@ void BM_LaunchToHomeForm(benchmark::State& state) {
     double worst = 0.0;
     bool failed = false;
     for (auto _ : state) {
-        QV::Main::GameStartup::Reset();
-        QV::GameEntryBase::Init();
-        QV::QVDictionaryData::ResetInstance();
-        auto app = std::make_unique<engine::Application>();
-        engine::Random::SetSeed(7);
-        app->GetSystem<engine::RenderSystem>().SetBackend(std::make_unique<engine::HeadlessBackend>());
-        QV::Main::StartupOptions options;
-        options.assetRoot = QV_BENCH_ASSET_DIR;
-        options.hookEngineLog = false;
-        if (QV::Main::GameStartup::Boot(options) == nullptr) {
+        auto app = BootHeadless();
+        if (app == nullptr) {
             state.SkipWithError("the start-up could not be built");
             failed = true;
             break;
@@ -95,16 +102,8 @@ void BM_HomeFrame(benchmark::State& state) {
     engine::Paths::SetPersistentDataPath(data.string());
     engine::Log::SetEchoLevel(engine::LogType::Error);
     RegisterOnce();
-    QV::Main::GameStartup::Reset();
-    QV::GameEntryBase::Init();
-    QV::QVDictionaryData::ResetInstance();
-    auto app = std::make_unique<engine::Application>();
-    engine::Random::SetSeed(7);
-    app->GetSystem<engine::RenderSystem>().SetBackend(std::make_unique<engine::HeadlessBackend>());
-    QV::Main::StartupOptions options;
-    options.assetRoot = QV_BENCH_ASSET_DIR;
-    options.hookEngineLog = false;
-    if (QV::Main::GameStartup::Boot(options) == nullptr) {
+    auto app = BootHeadless();
+    if (app == nullptr) {
         state.SkipWithError("the start-up could not be built");
         return;
     }

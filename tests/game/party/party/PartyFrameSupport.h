@@ -11,6 +11,9 @@
 #include "framework/core/AssetUtility.h"
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/PreferenceExtension.h"
+#include "game/core/frame/forms/GameGuide_Russian.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/MapMgr_Russian.h"
 
 namespace partytest {
@@ -23,6 +26,17 @@ inline void LoadGuidesAndMaps() {
     }
     tables->Update(0.0f, 0.0f);
     QV::Main::MapMgr_Russian::Instance().Init();
+}
+
+// Every game's how-to-play counts as seen (with the map a game would be played on), so a party's mini-games
+// start without their guides.
+inline void MarkEveryGuideSeen() {
+    for (auto& [type, info] : QV::Main::GameRuningTimeData_Russian::Instance().GameInfoDic) {
+        QV::Main::MapMgr_Russian& maps = QV::Main::MapMgr_Russian::Instance();
+        const QV::Main::QVMapsInfo* map = maps.GameCanSelectMap(info->Id()) ? maps.GetNowMap(info->Id()) : nullptr;
+        QV::PreferenceExtension::Store().SetInt(
+            QV::Main::GameGuide_Russian::GuideKey(*info, map != nullptr ? map->EntityID : 0), 1);
+    }
 }
 
 inline void LoadEnglishTexts() {

@@ -317,12 +317,7 @@ TEST_F(PartyScreens, PawnsComeBackOnTheBoardAfterEveryMiniGameInBothModes) {
         GameFrameFixture f(21);
         testsupport::LogCapture log;
         partytest::LoadGuidesAndMaps();
-        for (auto& [type, info] : GameRuningTimeData_Russian::Instance().GameInfoDic) {
-            MapMgr_Russian& maps = MapMgr_Russian::Instance();
-            const QVMapsInfo* map = maps.GameCanSelectMap(info->Id()) ? maps.GetNowMap(info->Id()) : nullptr;
-            PreferenceExtension::Store().SetInt(GameGuide_Russian::GuideKey(*info, map != nullptr ? map->EntityID : 0),
-                                                1);
-        }
+        partytest::MarkEveryGuideSeen();
         SeatRoster::SetAutoplay(true);
         PartyStage_Russian::SetAutoplay(true);
         PlayerData& player = *GameRuningTimeData_Russian::Instance().PlayerData;
