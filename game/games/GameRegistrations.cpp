@@ -22,6 +22,7 @@
 #include "game/shooting/boxing/BoxingRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
 #include "game/shooting/tank/TankRegistration.h"
+#include "game/shooting/zephrafighters/ZephraFightersRegistration.h"
 
 namespace QV::Main {
 
@@ -40,6 +41,7 @@ void RegisterGames() {
     RegisterGunslingerDuel();
     RegisterBoxing();
     RegisterTank();
+    RegisterZephraFighters();
     RegisterRotateHammer();
     RegisterCrossRoad();
     RegisterExtremeDodge();
