@@ -110,6 +110,7 @@ constexpr const char* kFormRows =
     "\t10068\thammer cars\tUI\tGameRotateHammer\tQVRotateHammerGameForm\tSecond\tfalse\tfalse\n"
     "\t10062\tchicken round-up\tUI\tGameChickens\tQVChickensGameForm\tSecond\tfalse\tfalse\n"
     "\t10063\tball-dodge goals\tUI\tGameCatchBall\tQVCatchBallGameForm\tSecond\tfalse\tfalse\n"
+    "\t10016\tice ball\tUI\tGameIceBall\tQVIceBallGameForm\tSecond\tfalse\tfalse\n"
     "\t10064\tfruit grab\tUI\tGameFruitGrab\tQVFruitGrabGameForm\tSecond\tfalse\tfalse\n"
     "\t10067\tair fighters\tUI\tGameZephraFighters\tQVZephraFightersGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
