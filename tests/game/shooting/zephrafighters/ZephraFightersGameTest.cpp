@@ -102,20 +102,21 @@ TEST_F(ZephraFightersGame, APersonsJoystickSteersTheirFighterAndItsCrashSwitches
     f.H().Seconds(1.6f);  // flown in
     const float before = mgr.Rules().FighterAt(0).pos.y;
     const float other = mgr.Rules().FighterAt(1).pos.y;
-    // Seat 0 (bottom right) drags up within its corner.
-    const engine::Vector2 at = f.ScreenOf(kForm, "BgImage/PlayerJoySticks/JoyStickFLW1");
+    // Seat 0 presses inside its corner (bottom right; screen points count up from the bottom) and drags up.
+    const engine::Vector2 at =
+        f.ScreenOf(kForm, "BgImage/PlayerJoySticks/JoyStickFLW1") + engine::Vector2{-200.0f, 120.0f};
     f.H().Down(0, at);
     f.Step();
     for (int i = 1; i <= 10; ++i) {
-        f.H().Move(0, at - engine::Vector2{0.0f, 8.0f * i});
+        f.H().Move(0, at + engine::Vector2{0.0f, 8.0f * i});
         f.Step();
     }
     f.Step(10);
-    EXPECT_NE(mgr.Rules().FighterAt(0).tiltY, 0.0f) << "a held stick tilts the plane";
-    f.H().Up(0, at - engine::Vector2{0.0f, 80.0f});
+    EXPECT_GT(mgr.Rules().FighterAt(0).tiltY, 0.0f) << "a held stick tilts the plane";
+    f.H().Up(0, at + engine::Vector2{0.0f, 80.0f});
     f.Step();
     const float after = mgr.Rules().FighterAt(0).pos.y;
-    EXPECT_GT(std::fabs(after - before), 0.5f);
+    EXPECT_GT(after, before + 0.5f) << "dragged up the screen, the fighter climbed";
     EXPECT_EQ(mgr.Rules().FighterAt(1).pos.y, other) << "seat 1 was not touched";
     // Seat 1 crashes: its stick goes off at once, the other stays.
     mgr.MutableRules().InjureFighter(1, 5.0f);
