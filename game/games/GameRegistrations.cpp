@@ -6,7 +6,9 @@
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/bumpership/BumperShipRegistration.h"
+#include "game/racing/trafficjam/TrafficJamRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
+#include "game/arcade/pushall/PushAllRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
@@ -48,12 +50,14 @@ void RegisterGames() {
     RegisterZephraFighters();
     RegisterRotateHammer();
     RegisterBumperShip();
+    RegisterTrafficJam();
     RegisterCrossRoad();
     RegisterExtremeDodge();
     RegisterNonStop();
     RegisterDynamite();
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
+    RegisterPushAll();
     RegisterIceBall();
     RegisterPingPong();
     RegisterRacingCars();
