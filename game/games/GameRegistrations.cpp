@@ -16,6 +16,7 @@
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/crossroad/CrossRoadRegistration.h"
 #include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
+#include "game/racing/iceball/IceBallRegistration.h"
 #include "game/racing/nonstop/NonStopRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
@@ -47,6 +48,7 @@ void RegisterGames() {
     RegisterDynamite();
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
+    RegisterIceBall();
 }
 
 }  // namespace QV::Main
