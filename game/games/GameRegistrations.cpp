@@ -18,6 +18,7 @@
 #include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
 #include "game/racing/iceball/IceBallRegistration.h"
 #include "game/racing/nonstop/NonStopRegistration.h"
+#include "game/racing/racingcars/RacingCarsRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/boxing/BoxingRegistration.h"
@@ -49,6 +50,7 @@ void RegisterGames() {
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
     RegisterIceBall();
+    RegisterRacingCars();
 }
 
 }  // namespace QV::Main
