@@ -5,6 +5,7 @@
 #include "game/party/party/PartyRegistration.h"
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
+#include "game/arcade/bumpership/BumperShipRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
@@ -18,6 +19,7 @@
 #include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
 #include "game/racing/iceball/IceBallRegistration.h"
 #include "game/racing/nonstop/NonStopRegistration.h"
+#include "game/racing/pingpong/PingPongRegistration.h"
 #include "game/racing/racingcars/RacingCarsRegistration.h"
 #include "game/racing/singlerace/RaceRegistration.h"
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
@@ -43,6 +45,7 @@ void RegisterGames() {
     RegisterBoxing();
     RegisterTank();
     RegisterRotateHammer();
+    RegisterBumperShip();
     RegisterCrossRoad();
     RegisterExtremeDodge();
     RegisterNonStop();
@@ -50,6 +53,7 @@ void RegisterGames() {
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
     RegisterIceBall();
+    RegisterPingPong();
     RegisterRacingCars();
 }
 

@@ -74,7 +74,36 @@ def iceball():
           ]))
 
 
-GAMES = {"iceball": iceball}
+PP = "Modules/PingPong/Atlas/PingPong.spriteatlas"
+
+
+def pingpong():
+    write("Entities/PingPong/PPTable.prefab",
+          obj("PPTable", children=[obj("Table", (0, 0, 0), [sprite(f"{PP}/pp_table", 0)], scale=(1.1111, 1.1111, 1))]))
+    write("Entities/PingPong/PPPaddle.prefab",
+          obj("PPPaddle", children=[obj("spr", (0, 0, 0), [sprite(f"{PP}/ui_TableTennis_blue", 8)])]))
+    write("Entities/PingPong/PPBall.prefab",
+          obj("PPBall", children=[obj("spr", (0, 0, 0), [sprite(f"{PP}/pp_ball", 10)])]))
+    write("Entities/PingPong/PPBallShadow.prefab",
+          obj("PPBallShadow", children=[obj("spr", (0, 0, 0), [sprite(f"{PP}/pp_ball_shadow", 3)])]))
+    write("Entities/PingPong/PPPaddleShadow.prefab",
+          obj("PPPaddleShadow", children=[obj("spr", (0, 0, 0), [sprite(f"{PP}/pp_paddle_shadow", 2, "#0000004D")])],
+              rotation=None))
+    write("Entities/PingPong/PPBounceEffect.prefab",
+          obj("PPBounceEffect", children=[obj("eff_pp_tx", children=[
+              obj("tx", (0, 0, 0), [{"type": "ParticleSystem", "loop": False, "duration": 0.1, "startLifetime": 0.35,
+                                     "startSpeed": 2.2, "startSize": 0.12, "startColor": "#FFFFFF",
+                                     "emissionRate": 0, "burstCount": 12, "playOnAwake": False,
+                                     "sortingOrder": 6}])])]))
+    write("UI/GamePingPong/Prefabs/PingPongForm.prefab",
+          form("PingPongForm", "PingPongForm_Russian", [
+              pad("TouchPad2", True),
+              pad("TouchPad1", False),
+              two_scores("PINGPONG.Goal", "First to 3 points wins!"),
+          ]))
+
+
+GAMES = {"iceball": iceball, "pingpong": pingpong}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or GAMES:

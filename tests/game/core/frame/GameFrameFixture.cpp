@@ -188,6 +188,8 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
                                           AssetUtility::GetDataTableAsset(table, QVLoadType::Text));
     }
     tables->Update(0.0f, 0.0f);
+    // The test game's catalogue row beside the shipped ones.
+    if (auto* games = tables->GetDataTable<QVGameInfo>()) games->AddDataRow(testgame::kTapDuelGameRow, {});
     auto* forms = tables->CreateDataTable<QVUIFormInfo>();
     std::string error;
     if (!forms->ParseData(FormRows(), {}, error)) ADD_FAILURE() << "form table: " << error;
