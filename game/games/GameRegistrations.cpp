@@ -8,6 +8,7 @@
 #include "game/arcade/bumpership/BumperShipRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
 #include "game/arcade/pushall/PushAllRegistration.h"
+#include "game/arcade/rocketescape/RocketEscapeRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
@@ -54,6 +55,7 @@ void RegisterGames() {
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
     RegisterPushAll();
+    RegisterRocketEscape();
     RegisterIceBall();
     RegisterPingPong();
     RegisterRacingCars();
