@@ -9,6 +9,7 @@
 #include "game/racing/trafficjam/TrafficJamRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
 #include "game/arcade/pushall/PushAllRegistration.h"
+#include "game/arcade/rocketescape/RocketEscapeRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
@@ -19,6 +20,7 @@
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/crossroad/CrossRoadRegistration.h"
 #include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
+#include "game/racing/freefootball/FreeFootballRegistration.h"
 #include "game/racing/iceball/IceBallRegistration.h"
 #include "game/racing/nonstop/NonStopRegistration.h"
 #include "game/racing/pingpong/PingPongRegistration.h"
@@ -28,6 +30,7 @@
 #include "game/shooting/boxing/BoxingRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
 #include "game/shooting/tank/TankRegistration.h"
+#include "game/shooting/zephrafighters/ZephraFightersRegistration.h"
 
 namespace QV::Main {
 
@@ -46,6 +49,7 @@ void RegisterGames() {
     RegisterGunslingerDuel();
     RegisterBoxing();
     RegisterTank();
+    RegisterZephraFighters();
     RegisterRotateHammer();
     RegisterBumperShip();
     RegisterTrafficJam();
@@ -55,7 +59,9 @@ void RegisterGames() {
     RegisterDynamite();
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
+    RegisterFreeFootball();
     RegisterPushAll();
+    RegisterRocketEscape();
     RegisterIceBall();
     RegisterPingPong();
     RegisterRacingCars();
