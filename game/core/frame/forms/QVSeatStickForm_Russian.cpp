@@ -13,6 +13,7 @@ void QVSeatStickForm_Russian::Bind(const Paths& paths) {
         joysticks[static_cast<size_t>(i)] = FindChild<JoyStickFLW_Russian>(transform(), paths.joysticks + n);
         scores[static_cast<size_t>(i)] = FindChild<engine::Text>(transform(), paths.scores + n + "Score/txt");
     }
+    if (paths.clocks.empty()) return;
     for (int i = 0; i < 2; ++i)
         clocks[static_cast<size_t>(i)] =
             FindChild<engine::Text>(transform(), paths.clocks + std::to_string(i + 1) + "/txt");

@@ -29,7 +29,7 @@ protected:
     struct Paths {
         std::string joysticks;  // "…/JoyStickFLW" + n
         std::string scores;     // "…/Player" + n + "Score/txt"
-        std::string clocks;     // "…/img_count" + n + "/txt"
+        std::string clocks;     // "…/img_count" + n + "/txt"; empty for a game without clock texts
     };
     // The manager of the game (its roster and inputs).
     virtual ZQGameMgrBase_Russian& Manager() const = 0;
