@@ -19,6 +19,7 @@
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/crossroad/CrossRoadRegistration.h"
 #include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
+#include "game/racing/freefootball/FreeFootballRegistration.h"
 #include "game/racing/iceball/IceBallRegistration.h"
 #include "game/racing/nonstop/NonStopRegistration.h"
 #include "game/racing/pingpong/PingPongRegistration.h"
@@ -55,6 +56,7 @@ void RegisterGames() {
     RegisterDynamite();
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
+    RegisterFreeFootball();
     RegisterPushAll();
     RegisterIceBall();
     RegisterPingPong();

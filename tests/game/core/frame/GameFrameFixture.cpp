@@ -118,6 +118,7 @@ constexpr const char* kFormRows =
     "\t10008\tping-pong\tUI\tGamePingPong\tPingPongForm\tSecond\tfalse\tfalse\n"
     "\t10016\tice ball\tUI\tGameIceBall\tQVIceBallGameForm\tSecond\tfalse\tfalse\n"
     "\t10064\tfruit grab\tUI\tGameFruitGrab\tQVFruitGrabGameForm\tSecond\tfalse\tfalse\n"
+    "\t10058\tfootball\tUI\tGameFreeFootball\tQVFreeFootballGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
     "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n"
