@@ -30,6 +30,7 @@
 #include "game/shooting/boxing/BoxingRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
 #include "game/shooting/tank/TankRegistration.h"
+#include "game/shooting/zephrafighters/ZephraFightersRegistration.h"
 
 namespace QV::Main {
 
@@ -48,6 +49,7 @@ void RegisterGames() {
     RegisterGunslingerDuel();
     RegisterBoxing();
     RegisterTank();
+    RegisterZephraFighters();
     RegisterRotateHammer();
     RegisterBumperShip();
     RegisterTrafficJam();
