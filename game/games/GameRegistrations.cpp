@@ -21,6 +21,7 @@
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/boxing/BoxingRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
+#include "game/shooting/spacewar/SpeaceWarRegistration.h"
 #include "game/shooting/tank/TankRegistration.h"
 
 namespace QV::Main {
@@ -47,6 +48,7 @@ void RegisterGames() {
     RegisterDynamite();
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
+    RegisterSpeaceWar();
 }
 
 }  // namespace QV::Main

@@ -111,6 +111,7 @@ constexpr const char* kFormRows =
     "\t10062\tchicken round-up\tUI\tGameChickens\tQVChickensGameForm\tSecond\tfalse\tfalse\n"
     "\t10063\tball-dodge goals\tUI\tGameCatchBall\tQVCatchBallGameForm\tSecond\tfalse\tfalse\n"
     "\t10064\tfruit grab\tUI\tGameFruitGrab\tQVFruitGrabGameForm\tSecond\tfalse\tfalse\n"
+    "\t10065\tspace shooter\tUI\tGameSpaceWar\tQVSpaceWarGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
     "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
     "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n"
