@@ -65,14 +65,14 @@ def write(rel, doc):
 
 
 def ship():
-    return node("PlayerShip", tag="Player", components=[body("dynamic"), circle(0.34)], children=[
+    return node("PlayerShip", tag="Player", components=[body("dynamic"), circle(0.5)], children=[
         node("Ship", children=[
-            node("Glow", scale=(1.3, 1.3), components=[sprite("coop_light_base", 9, [1, 1, 1, 0.25])]),
-            node("Spr", scale=(0.95, 0.95), components=[sprite(SHIPS[0], 12)]),
+            node("Glow", scale=(2.4, 2.4), components=[sprite("coop_light_base", 9, [1, 1, 1, 0.18])]),
+            node("Spr", scale=(2.0, 2.0), components=[sprite(SHIPS[0], 12)]),
             node("WeponHolder", children=[
-                node("WP1", pos=(0.28, 0.1), components=[sprite("bullet_pellet", 11)]),
-                node("WP2", pos=(0, 0.42), components=[sprite("bullet_bolt", 11)]),
-                node("WP3", pos=(-0.28, 0.1), components=[sprite("bullet_pellet", 11, [0.6, 1, 0.6, 1])]),
+                node("WP1", pos=(0.45, 0.15), components=[sprite("bullet_pellet", 11)]),
+                node("WP2", pos=(0, 0.7), components=[sprite("bullet_bolt", 11)]),
+                node("WP3", pos=(-0.45, 0.15), components=[sprite("bullet_pellet", 11, [0.6, 1, 0.6, 1])]),
             ]),
         ]),
     ])
@@ -100,11 +100,11 @@ def scene():
     for s in range(4):
         x, y = START[s]
         items = [node(str(k), pos=(-0.9 + 0.9 * k, -1.1 if y < 0 else 1.1),
-                      components=[sprite("ui_xingcunzhe_zidan_1", 4), body("kinematic"), circle(0.35)])
+                      scale=(1.4, 1.4), components=[sprite("ui_xingcunzhe_zidan_1", 4), body("kinematic"), circle(0.35)])
                  for k in range(3)]
         pickups.append(node("P%ditems" % (s + 1), pos=(x, y), children=items))
     hp = node("HPHplder", children=[
-        node(str(i), active=False, components=[sprite("hp_item", 8), body("kinematic"), circle(0.3)])
+        node(str(i), active=False, scale=(1.4, 1.4), components=[sprite("hp_item", 8), body("kinematic"), circle(0.3)])
         for i in range(4)])
     lights = [node("Light%d" % (i + 1), pos=(-0.6 + 0.4 * i, -1.45), components=[sprite("coop_light_base", 15)],
                    children=[node("light", active=False, components=[sprite("coop_light", 16)])]) for i in range(4)]
@@ -123,14 +123,14 @@ def scene():
         node("P%ditems" % (s + 1), active=False, children=[
             node("s%d" % k, pos=(0.7 * [1, -1, 0, 0][k], 0.7 * [0, 0, 1, -1][k]),
                  components=[sprite("burst_star", 17)]) for k in range(4)]) for s in range(4)])
-    stars = [node("Stars%d" % i, pos=(x * 4, y * 4), scale=(1, 1), components=[sprite("space_bg", -10)])
-             for i, (x, y) in enumerate((a, b) for a in range(-4, 5) for b in range(-4, 5))]
+    stars = [node("Stars%d" % i, pos=(x * 8, y * 8), scale=(2.02, 2.02), components=[sprite("space_bg", -10)])
+             for i, (x, y) in enumerate((a, b) for a in range(-3, 4) for b in range(-3, 4))]
     return node("Scene", children=[
         node("Background", children=stars),
         node("itemHolder", children=pickups + [hp]),
         node("ADHolder", children=[
-            node("ADUp", active=False, components=[sprite("ad_up", 9), body("kinematic"), circle(0.4)]),
-            node("ADRe", active=False, components=[sprite("ad_re", 9), body("kinematic"), circle(0.4)]),
+            node("ADUp", active=False, scale=(1.4, 1.4), components=[sprite("ad_up", 9), body("kinematic"), circle(0.4)]),
+            node("ADRe", active=False, scale=(1.4, 1.4), components=[sprite("ad_re", 9), body("kinematic"), circle(0.4)]),
         ]),
         burst, coop, death,
     ])
@@ -202,26 +202,27 @@ def hp_huds():
         n = s + 1
         c = SEATS[s]
         out.append(ui("P%dHud" % n, rect((-100, -100), (120, 40), anchor=(0, 0)), children=[
-            ui("hpbar_player%d" % n, rect((0, -52), (96, 20)),
+            ui("hpbar_player%d" % n, rect((0, -58), (96, 20)),
                [{"type": "Slider", "direction": "leftToRight", "minValue": 0, "maxValue": 1, "value": 1,
                  "fillRect": "FillArea/Fill", "interactable": False}],
                [ui("Background", rect(stretch=True), [image("hp_bg", sliced=True)]),
                 ui("FillArea", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-6, -6]},
                    children=[ui("Fill", rect(stretch=True), [image("hp_fill_" + c, sliced=True)])])]),
-            ui("hpUp", rect((62, -52), (28, 28)), [image("mark_heal")], active=False),
-            ui("hited", rect((62, -52), (32, 32)), [image("mark_hit")], active=False),
+            ui("hpUp", rect((62, -58), (28, 28)), [image("mark_heal")], active=False),
+            ui("hited", rect((62, -58), (32, 32)), [image("mark_hit")], active=False),
         ]))
     return ui("PlayerHUDs", rect(stretch=True), children=out)
 
 
 def weapon_huds():
-    corners = [((1, 0), (-170, 70), 0), ((0, 1), (170, -70), 180), ((0, 0), (170, 70), 0), ((1, 1), (-170, -70), 180)]
+    # Beside each seat's joystick ring, toward the screen's middle height.
+    corners = [((1, 0), (-170, 300), 0), ((0, 0), (170, 420), 180), ((0, 0), (170, 300), 0), ((1, 0), (-170, 420), 180)]
     icons = ["ui_xingcunzhe_zidan_2", "ui_xingcunzhe_zidan_1", "ui_xingcunzhe_zidan_3", "ui_xingcunzhe_wuqi5"]
     out = []
     for s, (anchor, pos, rot) in enumerate(corners):
-        wps = [ui("WP%d" % (k + 1), rect((-96 + 64 * k, 0), (54, 54)), [image(icons[k])],
+        wps = [ui("WP%d" % (k + 1), rect((-84 + 56 * k, 0), (50, 50)), [image(icons[k])],
                   [ui("wpLv", rect((18, -18), (40, 30)), text("0", 24))], active=False) for k in range(4)]
-        out.append(ui("P%dWPHud" % (s + 1), rect(pos, (280, 76), anchor=anchor, rotation=rot),
+        out.append(ui("P%dWPHud" % (s + 1), rect(pos, (240, 70), anchor=anchor, rotation=rot),
                       [image("hud_plate_" + SEATS[s], sliced=True, color="#FFFFFFB0")],
                       [ui("WPs", rect(stretch=True), children=wps)]))
     return ui("WeapenHUDs", rect(stretch=True), children=out)
@@ -255,10 +256,10 @@ def revive_ui():
             ui("BestScoreTxt", rect((0, 0), (520, 56)), text("Best", 30, color="#5B4A8A", key="SpaceWar.Best",
                                                              align="middleLeft"), [
                 ui("Txt", rect((200, 0), (100, 56)), text("1", 40, color="#FF9A3C"))]),
-            ui("Btns", rect((0, -120), (560, 100)), children=[
-                button("BtnRevive", (-140, 0), (250, 90), "btn_green", "Revive", "SpaceWar.Revive"),
-                button("BtnCancel", (140, 0), (250, 90), "btn_red", "No", "COMMON.No"),
-            ]),
+        ]),
+        ui("Btns", rect((0, -110), (560, 100)), children=[
+            button("BtnRevive", (-140, 0), (250, 90), "btn_green", "Revive", "SpaceWar.Revive"),
+            button("BtnCancel", (140, 0), (250, 90), "btn_red", "No", "COMMON.No"),
         ]),
     ])
 
@@ -306,17 +307,17 @@ def form():
 
 def main():
     write("Entities/SpaceWar/PlayerShip.prefab", ship())
-    write("Entities/SpaceWar/EnemyNormal.prefab", enemy("EnemyNormal", "enemy_normal", 0.9, 0.32))
-    write("Entities/SpaceWar/EnemyFaster.prefab", enemy("EnemyFaster", "enemy_faster", 0.9, 0.26))
-    write("Entities/SpaceWar/EnemyShooter.prefab", enemy("EnemyShooter", "enemy_shooter", 0.9, 0.42))
-    write("Entities/SpaceWar/BlasterBolt.prefab", bullet("BlasterBolt", "bullet_bolt", circle(0.12), scale=(0.8, 0.8)))
-    write("Entities/SpaceWar/Pellet.prefab", bullet("Pellet", "bullet_pellet", circle(0.1)))
+    write("Entities/SpaceWar/EnemyNormal.prefab", enemy("EnemyNormal", "enemy_normal", 1.8, 0.5))
+    write("Entities/SpaceWar/EnemyFaster.prefab", enemy("EnemyFaster", "enemy_faster", 1.8, 0.42))
+    write("Entities/SpaceWar/EnemyShooter.prefab", enemy("EnemyShooter", "enemy_shooter", 1.8, 0.7))
+    write("Entities/SpaceWar/BlasterBolt.prefab", bullet("BlasterBolt", "bullet_bolt", circle(0.16), scale=(1.3, 1.3)))
+    write("Entities/SpaceWar/Pellet.prefab", bullet("Pellet", "bullet_pellet", circle(0.14), scale=(1.4, 1.4)))
     write("Entities/SpaceWar/LaserBeam.prefab",
           bullet("LaserBeam", "laser_beam", box(0.3, 12, (0, 6)), scale=(0.9, 3.0), pos=(0, 6)))
     write("Entities/SpaceWar/ShieldField.prefab",
-          bullet("ShieldField", "shield_arc", box(1.2, 0.35, (0, 0.75)), pos=(0, 0.7)))
+          bullet("ShieldField", "shield_arc", box(1.8, 0.5, (0, 1.05)), pos=(0, 1.0), scale=(1.5, 1.5)))
     write("Entities/SpaceWar/EnemyBullet.prefab",
-          bullet("EnemyBullet", "enemy_bullet", circle(0.13), tag="Door", kind="dynamic"))
+          bullet("EnemyBullet", "enemy_bullet", circle(0.18), tag="Door", kind="dynamic", scale=(1.4, 1.4)))
     write("Entities/SpaceWar/Scene.prefab", scene())
     write("UI/GameSpaceWar/Prefabs/QVSpaceWarGameForm.prefab", form())
 

@@ -42,7 +42,7 @@ bool QVSpaceWarLvInfo::Read(Reader& r) {
     if (!r.Done(m_Id)) return false;
     std::string error;
     if (!ReadLists(error)) {
-        QVDebug::LogError(std::string(TableName) + ": " + error + "; the row is refused");
+        QVDebug::Error(std::string(TableName) + ": " + error + "; the row is refused");
         return false;
     }
     return true;

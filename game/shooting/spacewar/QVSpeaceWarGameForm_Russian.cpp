@@ -448,10 +448,18 @@ void QVSpeaceWarGameForm_Russian::AutoAnswer(float realElapse) {
     autoWait += realElapse;
     if (autoWait < 1.0f) return;
     autoWait = 0.0f;
+    // Without a platform to show the advertisement (a bare test harness) the pilot declines.
+    const bool ads = GameEntry::Platform() != nullptr;
     if (reviveOpen) {
-        WatchAdRevive();
-    } else {
+        if (ads) {
+            WatchAdRevive();
+        } else {
+            NotRevive();
+        }
+    } else if (ads) {
         WatchAdGetitems();
+    } else {
+        NotGetitems();
     }
 }
 

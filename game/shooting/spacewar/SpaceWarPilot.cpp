@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/shooting/spacewar/SpeaceWarGameMgr_Russian.h"
+#include "game/shooting/spacewar/SpeaceWarPlayerShipEntity_Russian.h"
 #include "game/shooting/spacewar/SpeaceWarSceneEntity_Russian.h"
 
 namespace QV::Main {
@@ -36,7 +37,11 @@ void SpaceWarPilot::Steer(SpeaceWarGameMgr_Russian& mgr, int seat, engine::Vecto
         }
     }
     std::optional<engine::Vector3> item;
-    if (SpeaceWarSceneEntity_Russian* scene = mgr.Scene()) item = scene->NearestItem(at);
+    // A pilot of the harness, not a champion: it arms its ship with one weapon and leaves the rest.
+    const SpeaceWarPlayerShipEntity_Russian* ship = mgr.Ship(seat);
+    int owned = 0;
+    for (int k = 0; k < 4; ++k) owned += ship != nullptr && ship->Owns(k) ? 1 : 0;
+    if (SpeaceWarSceneEntity_Russian* scene = mgr.Scene()) item = scene->NearestItem(at, owned < kWeaponsWanted);
     const float wander = static_cast<float>(seat) * 1.57f + static_cast<float>(mgr.CurLv()) * 0.7f;
     mgr.Inputs().SetStick(seat, Stick(at, enemy, item, wander));
 }

@@ -1,5 +1,5 @@
-// The pilot that steers a computer-driven ship (autoplay and the tests): it keeps off the nearest enemy,
-// goes for the nearest weapon or heal it can take, and otherwise drifts around the middle of the field. It
+// The pilot that steers a computer-driven ship (autoplay and the tests): it keeps off an enemy about to hit,
+// takes one weapon and the revive-others item, and otherwise drifts around the middle of the field. It
 // writes the seat's stick like a person's joystick.
 #pragma once
 
@@ -15,7 +15,8 @@ class SpeaceWarGameMgr_Russian;
 
 class SpaceWarPilot {
 public:
-    static constexpr float kFleeDistance = 2.2f;
+    static constexpr float kFleeDistance = 1.0f;
+    static constexpr int kWeaponsWanted = 1;
     static constexpr float kFieldRadius = 8.0f;
 
     // The stick for a ship at `at` with the nearest enemy (if any) and the nearest thing worth taking.

@@ -71,11 +71,11 @@ std::vector<LevelProgess> SpaceWarRules::BuildPlans(std::span<const QVSpaceWarLv
         if (std::optional<LevelProgess> plan = BuildPlan(*rows[i], static_cast<int>(i), error)) {
             plans.push_back(std::move(*plan));
         } else {
-            QVDebug::LogError("SpaceWarLvInfo: " + error + "; the level is left out");
+            QVDebug::Error("SpaceWarLvInfo: " + error + "; the level is left out");
         }
     }
     if (plans.empty()) {
-        QVDebug::LogError("SpaceWarLvInfo: no usable level; one plain level stands in");
+        QVDebug::Error("SpaceWarLvInfo: no usable level; one plain level stands in");
         plans.push_back(FallbackPlan());
     }
     return plans;

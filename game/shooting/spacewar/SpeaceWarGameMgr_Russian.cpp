@@ -143,7 +143,7 @@ void SpeaceWarGameMgr_Russian::CreateEnemy(engine::Vector3 position, EnemyType k
     appfw::EntityComponent* entities = GameEntryBase::Entity();
     if (entities == nullptr) return;
     if (!R::ValidEnemy(static_cast<int>(kind))) {
-        QVDebug::LogError("SpaceWar: enemy type " + std::to_string(static_cast<int>(kind)) + " is unknown; none placed");
+        QVDebug::Error("SpaceWar: enemy type " + std::to_string(static_cast<int>(kind)) + " is unknown; none placed");
         return;
     }
     const EnemyData& e = R::Enemy(kind);
@@ -305,8 +305,11 @@ void SpeaceWarGameMgr_Russian::OnPlayerPickUpAD(int seat, std::function<void()> 
             return;
         }
         const auto* ad = dynamic_cast<const QVAdData*>(result);
-        const CallBackStatus wanted = offer == 2 ? CallBackStatus::CALL_SUCCESS : CallBackStatus::CALL_CLOSE;
-        if (ad == nullptr || ad->mStatus != wanted) {
+        // The rewarded video counts on success; the interstitial on its close, or on the success the
+        // desktop simulation answers it with.
+        const bool watched = ad != nullptr && (ad->mStatus == CallBackStatus::CALL_SUCCESS ||
+                                               (offer == 1 && ad->mStatus == CallBackStatus::CALL_CLOSE));
+        if (!watched) {
             if (failure) failure();
             ShellForms::OpenMsgDialog(Localized("SHOP.ADLOADING"));
             return;

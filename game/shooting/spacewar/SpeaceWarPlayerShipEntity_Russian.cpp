@@ -50,7 +50,7 @@ void SpeaceWarPlayerShipEntity_Russian::OnShow(const std::any& userData) {
     owned = {};
     guard = 0.0f;
     if (data == nullptr || data->PlayerID < 0 || data->PlayerID >= R::kMaxSeats) {
-        QVDebug::LogError("SpaceWar: a ship shown without a seat; it stays out of play");
+        QVDebug::Error("SpaceWar: a ship shown without a seat; it stays out of play");
         data = nullptr;
         m_Active = false;
         return;
@@ -157,7 +157,7 @@ void SpeaceWarPlayerShipEntity_Russian::Fire(int kind, const R::Volley::Shots& s
 void SpeaceWarPlayerShipEntity_Russian::OnWeaponPickUp(int kind) {
     if (!m_Active || data == nullptr) return;
     if (kind < 0 || kind > 3) {
-        QVDebug::LogError("SpaceWar: weapon " + std::to_string(kind) + " is no weapon 0 to 3; nothing taken");
+        QVDebug::Error("SpaceWar: weapon " + std::to_string(kind) + " is no weapon 0 to 3; nothing taken");
         return;
     }
     const size_t k = static_cast<size_t>(kind);

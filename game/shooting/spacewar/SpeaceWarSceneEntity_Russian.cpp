@@ -384,7 +384,7 @@ engine::GameObject* SpeaceWarSceneEntity_Russian::HintLight(int i, bool lit) con
     return lit ? m_Co_opLaser_Lights[static_cast<size_t>(i)].Get() : m_Co_opLaser_BaseLts[static_cast<size_t>(i)].Get();
 }
 
-std::optional<engine::Vector3> SpeaceWarSceneEntity_Russian::NearestItem(engine::Vector3 at) const {
+std::optional<engine::Vector3> SpeaceWarSceneEntity_Russian::NearestItem(engine::Vector3 at, bool weapons) const {
     std::optional<engine::Vector3> best;
     float bestD = 1e9f;
     auto consider = [&](const engine::GameObject* go) {
@@ -398,10 +398,10 @@ std::optional<engine::Vector3> SpeaceWarSceneEntity_Russian::NearestItem(engine:
             best = p;
         }
     };
-    for (const auto& seat : m_items)
-        for (const auto& item : seat) consider(item.Get());
-    for (const auto& hp : m_HPitems) consider(hp.Get());
-    consider(m_AdUpitem.Get());
+    if (weapons)
+        for (const auto& seat : m_items)
+            for (const auto& item : seat) consider(item.Get());
+    if (weapons) consider(m_AdUpitem.Get());
     consider(m_AdReitem.Get());
     return best;
 }

@@ -40,8 +40,9 @@ public:
     void DeathLaser();
     void StopRoutines();
 
-    // The nearest thing a ship may fly to: a pickup, a heal item or an offer item; none when none shows.
-    std::optional<engine::Vector3> NearestItem(engine::Vector3 at) const;
+    // The nearest thing a ship may fly to: a weapon pickup and the upgrade item (when weapons is set) or the
+    // revive-others item; none when none shows. Heal items home on their ship by themselves.
+    std::optional<engine::Vector3> NearestItem(engine::Vector3 at, bool weapons) const;
 
     const SpaceWarRules::Waves& Waves() const { return waves; }
     const SpaceWarRules::LevelRun& Run() const { return run; }

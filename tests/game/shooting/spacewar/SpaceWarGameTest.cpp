@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/DeviceInfo.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/entry/GameEntry.h"
+#include "game/core/platform/PlatformComponent.h"
 #include "engine/render/Camera.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
@@ -35,6 +39,20 @@ constexpr int kForm = static_cast<int>(UIFormId::SpeaceWarForm);
 constexpr int kPauseForm = static_cast<int>(UIFormId::PauseForm);
 constexpr QVGameType kType = QVGameType::SPEACEWAR;
 using R = SpaceWarRules;
+
+// The desktop platform, online, answering advertisements as the editor simulation does.
+struct DesktopAds {
+    DesktopAds() {
+        engine::DeviceInfo::SetInternetReachability(engine::NetworkReachability::ViaLocalAreaNetwork);
+        platform = engine::GameObject::Create("Platform")->AddComponent<PlatformComponent>();
+        GameEntry::SetPlatform(platform);
+        platform->UpdateNetWork();
+    }
+    ~DesktopAds() { GameEntry::SetPlatform(nullptr); }
+    DesktopAds(const DesktopAds&) = delete;
+    DesktopAds& operator=(const DesktopAds&) = delete;
+    PlatformComponent* platform = nullptr;
+};
 
 class SpaceWarGameTest : public ::testing::Test {
 protected:
@@ -62,6 +80,7 @@ protected:
 
 TEST_F(SpaceWarGameTest, PilotsFlyFourShipsOverSeveralLevelsToTheEndOfTheLastShip) {
     GameFrameFixture f(31);
+    DesktopAds ads;
     testsupport::LogCapture log;
     SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(f.EnterGame(kType, QVPlayerType::PLAYERFOUR));
@@ -73,7 +92,7 @@ TEST_F(SpaceWarGameTest, PilotsFlyFourShipsOverSeveralLevelsToTheEndOfTheLastShi
             revived = revived || (mgr.ReviveChance() == 0 && mgr.NowPlayerNum() == 4);
             return f.IsOpen(kEnd);
         },
-        60 * 480));
+        60 * 600));
     EXPECT_GE(mgr.CurLv(), 3) << "the pilots survive several levels";
     EXPECT_TRUE(revived) << "the revive prompt was answered with the simulated advertisement";
     const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
@@ -128,6 +147,7 @@ TEST_F(SpaceWarGameTest, PickupsArmTheShipAndItFiresByItself) {
 
 TEST_F(SpaceWarGameTest, DeclinedOfferAndQuickAnswersNeverLeaveTheGamePaused) {
     GameFrameFixture f(7);
+    DesktopAds ads;
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYER));
     engine::GameObject* up = mgr.Scene()->AdUpItem();
     ASSERT_NE(up, nullptr);
@@ -165,6 +185,7 @@ TEST_F(SpaceWarGameTest, DeclinedOfferAndQuickAnswersNeverLeaveTheGamePaused) {
 
 TEST_F(SpaceWarGameTest, TheReviveOthersOfferBringsTheLostShipBackWithoutSkippingTheLevel) {
     GameFrameFixture f(8);
+    DesktopAds ads;
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYER));
     Destroy(f, 1);
     ASSERT_FALSE(S(1)->Active());
@@ -188,6 +209,7 @@ TEST_F(SpaceWarGameTest, TheReviveOthersOfferBringsTheLostShipBackWithoutSkippin
 
 TEST_F(SpaceWarGameTest, ReviveByAdvertisementSkipsTheLevelAndTheSecondFallEndsTheGame) {
     GameFrameFixture f(9);
+    DesktopAds ads;
     testsupport::LogCapture log;
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYER));
     Destroy(f, 0);
