@@ -1,41 +1,25 @@
 // Spinning-hammer cars HUD.
 #include "game/arcade/rotatehammer/QVRotateHammerGameForm_Russian.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/core/Constant.h"
-#include "framework/core/GameEntryBase.h"
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVZintraExtension.h"
 #include "game/arcade/rotatehammer/RotateHammerGameMgr_Russian.h"
 
 namespace QV::Main {
 
-namespace {
-
-// The bar's parent: the seat's HUD, which rides with the car.
-engine::RectTransform* HudOf(engine::Slider* bar) {
-    if (bar == nullptr || bar->transform().Parent() == nullptr) return nullptr;
-    return dynamic_cast<engine::RectTransform*>(bar->transform().Parent());
-}
-
-}  // namespace
-
 void QVRotateHammerGameForm_Russian::OnInit(const std::any& userData) {
     ZQ4DVOGameForm_Russian::OnInit(userData);
-    InitHPBar(m_HPbars);
+    std::vector<engine::Handle<engine::Slider>> bars;
+    InitHPBar(bars);
+    m_HPbars.BindAll(bars);
+    m_HPbars.SetRestPosition(dftHUDPos);
     for (int seat = 0; seat < 4; ++seat) {
         JoyStickFLW_Russian* stick = Joystick(seat);
         if (stick == nullptr) continue;
         stick->OnStickDown = [seat] { RotateHammerGameMgr_Russian::Instance().Inputs().Press(seat); };
         stick->OnStickUp = [seat] { RotateHammerGameMgr_Russian::Instance().Inputs().Release(seat); };
     }
-}
-
-engine::Slider* QVRotateHammerGameForm_Russian::Bar(int seat) const {
-    return seat >= 0 && seat < static_cast<int>(m_HPbars.size()) ? m_HPbars[static_cast<size_t>(seat)].Get()
-                                                                 : nullptr;
 }
 
 void QVRotateHammerGameForm_Russian::SwitchSticks() {
@@ -52,17 +36,7 @@ void QVRotateHammerGameForm_Russian::SwitchSticks() {
 void QVRotateHammerGameForm_Russian::InitLogic() {
     const SeatRoster& roster = RotateHammerGameMgr_Russian::Instance().Roster();
     SwitchSticks();
-    for (int seat = 0; seat < 4; ++seat) {
-        engine::Slider* bar = Bar(seat);
-        if (bar == nullptr) continue;
-        if (engine::RectTransform* hud = HudOf(bar)) {
-            hud->SetAnchoredPosition(dftHUDPos);
-            // A seat outside a two- or three-seat party has no car and no HUD.
-            QVZintraExtension::TrySetActive(&hud->gameObject(), roster.Present(seat));
-        }
-        bar->SetValue(1.0f);
-        QVZintraExtension::TrySetActive(&bar->gameObject(), roster.Present(seat));
-    }
+    m_HPbars.Reset(roster);
 }
 
 void QVRotateHammerGameForm_Russian::BindJoyStickAndHP() {
@@ -74,23 +48,13 @@ void QVRotateHammerGameForm_Russian::BindJoyStickAndHP() {
 }
 
 void QVRotateHammerGameForm_Russian::OnPlayersHPUpdatePos(int id, engine::Vector3 wordPos) {
-    if (!RotateHammerGameMgr_Russian::Instance().Roster().Present(id)) return;
-    engine::Camera* camera = GameEntryBase::MainCamera();
-    engine::RectTransform* hud = HudOf(Bar(id));
-    const float height = static_cast<float>(engine::Screen::Height());
-    if (camera == nullptr || hud == nullptr || height <= 0.0f) return;
-    const engine::Vector3 screen = camera->WorldToScreenPoint(wordPos);
-    const float k = 720.0f / height;
-    hud->SetAnchoredPosition({screen.x * k, screen.y * k});
+    if (RotateHammerGameMgr_Russian::Instance().Roster().Present(id)) m_HPbars.Follow(id, wordPos);
 }
 
 void QVRotateHammerGameForm_Russian::UpdatePlayersHP() {
-    for (const RotateHammerPlayerEntityData_Russian* data : RotateHammerGameMgr_Russian::Instance().Players()) {
-        engine::Slider* bar = Bar(data->PlayerId);
-        if (bar == nullptr) continue;
-        bar->SetValue(static_cast<float>(data->HP) / static_cast<float>(RotateHammerRules::m_PlayerMaxHP));
-        if (data->HP <= 0) {
-            QVZintraExtension::TrySetActive(&bar->gameObject(), false);
+    for (const RotateHammerPlayerEntityData_Russian* data :
+         RotateHammerGameMgr_Russian::Instance().Players()) {
+        if (m_HPbars.ShowHP(data->PlayerId, data->HP, RotateHammerRules::m_PlayerMaxHP)) {
             // A person's car is out: its stick goes off.
             if (JoyStickFLW_Russian* stick = Joystick(data->PlayerId)) stick->ActiveJoy(false);
         }
@@ -102,7 +66,8 @@ void QVRotateHammerGameForm_Russian::OnUpdate(float elapseSeconds, float realEla
     RotateHammerGameMgr_Russian& mgr = RotateHammerGameMgr_Russian::Instance();
     for (int seat = 0; seat < 4; ++seat) {
         JoyStickFLW_Russian* stick = Joystick(seat);
-        if (stick != nullptr && mgr.Roster().DrivenByPerson(seat)) mgr.Inputs().SetStick(seat, stick->Value());
+        if (stick != nullptr && mgr.Roster().DrivenByPerson(seat))
+            mgr.Inputs().SetStick(seat, stick->Value());
     }
     // The step has read this frame's presses and releases.
     mgr.Inputs().EndStep();

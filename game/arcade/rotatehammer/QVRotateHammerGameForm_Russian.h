@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/core/frame/forms/ZQBaseQVGameForm_Russian.h"
+#include "game/core/pieces/FollowHPBars.h"
 
 namespace QV::Main {
 
@@ -15,7 +16,8 @@ class QVRotateHammerGameForm_Russian : public ZQ4DVOGameForm_Russian {
     ENGINE_COMPONENT(QVRotateHammerGameForm_Russian)
 public:
     QVRotateHammerGameForm_Russian() = default;
-    QVRotateHammerGameForm_Russian(const QVRotateHammerGameForm_Russian& other) : ZQ4DVOGameForm_Russian(other) {}
+    QVRotateHammerGameForm_Russian(const QVRotateHammerGameForm_Russian& other)
+        : ZQ4DVOGameForm_Russian(other) {}
 
     void InitLogic() override;
     void CloseLogic() override {}
@@ -26,7 +28,7 @@ public:
     void BindJoyStickAndHP();
     void OnPlayersHPUpdatePos(int id, engine::Vector3 wordPos);
     void UpdatePlayersHP();
-    engine::Slider* Bar(int seat) const;
+    engine::Slider* Bar(int seat) const { return m_HPbars.Bar(seat); }
 
 protected:
     void OnInit(const std::any& userData) override;
@@ -35,7 +37,7 @@ protected:
 private:
     void SwitchSticks();
 
-    std::vector<engine::Handle<engine::Slider>> m_HPbars;
+    FollowHPBars m_HPbars;
 };
 
 }  // namespace QV::Main

@@ -86,8 +86,9 @@ void GameRankRules::ScoreRank(RankContext& ctx, std::span<const int> playerScore
     }
     const int ranked = static_cast<int>(ctx.rank.size());
     if (ranked >= 3) return;
+    // Only the party's seats fill: a seat outside a two- or three-seat party never ranks.
     std::vector<int> candidates;
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < ctx.seats && seat < 4; ++seat) {
         if (seat != winID && !Contains(ctx.rank, seat)) candidates.push_back(seat);
     }
     for (int i = 0; i < 3 - ranked && !candidates.empty(); ++i) {

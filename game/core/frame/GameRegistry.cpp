@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "appfw/localization/LocalizationComponent.h"
 #include "framework/core/GameEntryBase.h"
@@ -57,14 +58,31 @@ std::map<QVGameType, GameRegistry::StateHash>& Hashes() {
     return hashes;
 }
 
+std::vector<GameRegistryEntry>& TestEntries() {
+    static std::vector<GameRegistryEntry> entries;
+    return entries;
+}
+
+const GameRegistryEntry* FindListed(QVGameType type) {
+    for (const GameRegistryEntry& e : kEntries) {
+        if (e.type == type) return &e;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::span<const GameRegistryEntry> GameRegistry::Entries() {
     return kEntries;
 }
 
+std::span<const GameRegistryEntry> GameRegistry::TestGames() {
+    return TestEntries();
+}
+
 const GameRegistryEntry* GameRegistry::Find(QVGameType type) {
-    for (const GameRegistryEntry& e : kEntries) {
+    if (const GameRegistryEntry* listed = FindListed(type)) return listed;
+    for (const GameRegistryEntry& e : TestEntries()) {
         if (e.type == type) return &e;
     }
     return nullptr;
@@ -77,6 +95,18 @@ bool GameRegistry::Register(QVGameType type, Factory factory, StateHash stateHas
     }
     Factories()[type] = std::move(factory);
     if (stateHash) Hashes()[type] = std::move(stateHash);
+    return true;
+}
+
+bool GameRegistry::RegisterTestGame(GameRegistryEntry entry, Factory factory, StateHash stateHash) {
+    if (FindListed(entry.type) != nullptr || !factory) {
+        QVDebug::LogError("Game registry: game type " + std::to_string(static_cast<int>(entry.type)) +
+                          " is a shipped game's or has no factory; the test game is not registered");
+        return false;
+    }
+    if (Find(entry.type) == nullptr) TestEntries().push_back(entry);
+    Factories()[entry.type] = std::move(factory);
+    if (stateHash) Hashes()[entry.type] = std::move(stateHash);
     return true;
 }
 
@@ -103,6 +133,7 @@ std::unique_ptr<GameBase_Russian> GameRegistry::Create(QVGameType type) {
 
 void GameRegistry::Reset() {
     Factories().clear();
+    TestEntries().clear();
 }
 
 namespace {

@@ -30,15 +30,20 @@ public:
 
     // The 29 entries in registration order.
     static std::span<const GameRegistryEntry> Entries();
+    // The test games registered since the last Reset.
+    static std::span<const GameRegistryEntry> TestGames();
     static const GameRegistryEntry* Find(QVGameType type);
     // Replaces the entry's "not built" stand-in; a type outside the table is refused (logged).
     static bool Register(QVGameType type, Factory factory, StateHash stateHash = {});
+    // A game outside the 29 (a test game): found and created like a listed one, never among Entries. A type
+    // of the table is refused (logged), so a test game cannot stand in for a shipped one.
+    static bool RegisterTestGame(GameRegistryEntry entry, Factory factory, StateHash stateHash = {});
     // The registered state hash; 0 for a game that gives none.
     static std::uint64_t HashState(QVGameType type);
     static bool IsBuilt(QVGameType type);
     // A new glue object: the registered one, a "not built" stand-in, or null for a type outside the table.
     static std::unique_ptr<GameBase_Russian> Create(QVGameType type);
-    // Forgets every registration (tests).
+    // Forgets every registration, test games too (tests).
     static void Reset();
     // The text the message dialog shows for a game that is not built: the dictionary's, else built in.
     static constexpr std::string_view kNotBuiltKey = "Common.GameNotBuilt";

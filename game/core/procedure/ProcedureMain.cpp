@@ -30,6 +30,9 @@ void ProcedureMain::OnInit(ProcedureOwner& fsm) {
     for (const GameRegistryEntry& entry : GameRegistry::Entries()) {
         m_AllGames[entry.type] = GameRegistry::Create(entry.type);
     }
+    for (const GameRegistryEntry& entry : GameRegistry::TestGames()) {
+        m_AllGames[entry.type] = GameRegistry::Create(entry.type);
+    }
 }
 
 void ProcedureMain::OnEnter(ProcedureOwner& fsm) {

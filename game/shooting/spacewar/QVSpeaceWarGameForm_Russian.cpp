@@ -5,9 +5,6 @@
 
 #include "appfw/base/BaseComponent.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVEventArgs.h"
@@ -70,7 +67,9 @@ void QVSpeaceWarGameForm_Russian::OnInit(const std::any& userData) {
             ui.WeaponLvTxt[static_cast<size_t>(k)] = FindChild<engine::Text>(t, icon + "/wpLv");
         }
         m_Ships[static_cast<size_t>(i)] = FindChildObject(t, "BgImage/ShipHolder/ship" + n);
+        hpBars.Bind(i, ui.HPbar.Get());
     }
+    hpBars.SetRestPosition(dftHUDPos);
     m_LvTxt = FindChild<engine::Text>(t, "BgImage/Round/RoundCountUp/BaseText/RoundNum");
     m_CountDownTxt = FindChild<engine::Text>(t, "BgImage/Round/RoundCountUp/CountDown");
     m_RoundWinTxt = FindChild<engine::Text>(t, "BgImage/Round/RoundWin");
@@ -113,10 +112,9 @@ void QVSpeaceWarGameForm_Russian::InitLogic() {
     reviveOpen = reviveWaiting = false;
     ++offerSession;
     autoWait = 0.0f;
+    hpBars.Reset(mgr.Roster());
     for (int seat = 0; seat < 4; ++seat) {
         PlayerUI& ui = m_HUD_players[static_cast<size_t>(seat)];
-        if (auto* rect = ui.HPbarRT ? dynamic_cast<engine::RectTransform*>(ui.HPbarRT.Get()) : nullptr)
-            rect->SetAnchoredPosition(dftHUDPos);
         const bool inGame = seat < mgr.PlayerNum() && mgr.Roster().Present(seat);
         ShowSeatHUD(seat, inGame);
         JoyStickFLW_Russian* stick = Joystick(seat);
@@ -185,15 +183,7 @@ void QVSpeaceWarGameForm_Russian::BindPlayerHUD() {
 
 void QVSpeaceWarGameForm_Russian::OnUpdatePlayerHUD(int seat, engine::Vector3 world) {
     if (seat < 0 || seat >= 4) return;
-    engine::Camera* camera = GameEntryBase::MainCamera();
-    auto* rect = m_HUD_players[static_cast<size_t>(seat)].HPbarRT
-                     ? dynamic_cast<engine::RectTransform*>(m_HUD_players[static_cast<size_t>(seat)].HPbarRT.Get())
-                     : nullptr;
-    const float height = static_cast<float>(engine::Screen::Height());
-    if (camera == nullptr || rect == nullptr || height <= 0.0f) return;
-    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
-    const float k = GameEntry::kDesignHeight / height;
-    rect->SetAnchoredPosition({screen.x * k, screen.y * k});
+    hpBars.Follow(seat, world);
 }
 
 void QVSpeaceWarGameForm_Russian::OnPlayerMoving() {

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/core/frame/forms/ZQBaseQVGameForm_Russian.h"
+#include "game/core/pieces/FollowHPBars.h"
 #include "game/core/pieces/JoyStickFLW_Russian.h"
 #include "game/shooting/spacewar/SpeaceWarEntityData_Russian.h"
 
@@ -86,6 +87,8 @@ private:
 
     std::array<engine::Handle<JoyStickFLW_Russian>, 4> m_Joysticks;
     std::array<PlayerUI, 4> m_HUD_players;
+    // The HP bars' HUDs riding with the ships.
+    FollowHPBars hpBars;
     engine::Vector2 dftHUDPos{-100.0f, -100.0f};
     engine::Handle<engine::Text> m_LvTxt;
     engine::Handle<engine::Text> m_CountDownTxt;

@@ -107,9 +107,13 @@ constexpr const char* kFormRows =
     "\t10057\tskateboard race\tUI\tGameSkateboard\tQVSkateboardGameForm\tSecond\tfalse\tfalse\n"
     "\t10019\ttank battle\tUI\tGameTank\tQVTankGameForm\tSecond\tfalse\tfalse\n"
     "\t10053\tboxing ring\tUI\tGameBoxing\tQVBoxingGameForm\tSecond\tfalse\tfalse\n"
+    "\t10066\tbumper boats\tUI\tGameBumperShip\tQVBumperShipForm\tSecond\tfalse\tfalse\n"
     "\t10068\thammer cars\tUI\tGameRotateHammer\tQVRotateHammerGameForm\tSecond\tfalse\tfalse\n"
+    "\t10069\tracing cars\tUI\tGameRacingCars\tQVRacingCarsGameForm\tSecond\tfalse\tfalse\n"
     "\t10062\tchicken round-up\tUI\tGameChickens\tQVChickensGameForm\tSecond\tfalse\tfalse\n"
     "\t10063\tball-dodge goals\tUI\tGameCatchBall\tQVCatchBallGameForm\tSecond\tfalse\tfalse\n"
+    "\t10008\tping-pong\tUI\tGamePingPong\tPingPongForm\tSecond\tfalse\tfalse\n"
+    "\t10016\tice ball\tUI\tGameIceBall\tQVIceBallGameForm\tSecond\tfalse\tfalse\n"
     "\t10064\tfruit grab\tUI\tGameFruitGrab\tQVFruitGrabGameForm\tSecond\tfalse\tfalse\n"
     "\t10065\tspace shooter\tUI\tGameSpaceWar\tQVSpaceWarGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
@@ -199,6 +203,8 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
                                           AssetUtility::GetDataTableAsset(table, QVLoadType::Text));
     }
     tables->Update(0.0f, 0.0f);
+    // The test game's catalogue row beside the shipped ones.
+    if (auto* games = tables->GetDataTable<QVGameInfo>()) games->AddDataRow(testgame::kTapDuelGameRow, {});
     auto* forms = tables->CreateDataTable<QVUIFormInfo>();
     std::string error;
     forms->ParseData(kFormRows, {}, error);

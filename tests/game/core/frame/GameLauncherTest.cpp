@@ -20,7 +20,7 @@ TEST(GameLauncherTest, AutoplayReportsTheWinnerSeatAndExitsZero) {
     ASSERT_TRUE(f.StepUntil([&] { return launcher->ExitCode().has_value(); }, 60 * 120));
     EXPECT_EQ(*launcher->ExitCode(), GameLauncher::kExitEnded);
     const std::string& line = *launcher->ResultLine();
-    const std::string head = "result: game 1026 mode 2 winner seat ";
+    const std::string head = "result: game " + std::to_string(static_cast<int>(kTapDuelType)) + " mode 2 winner seat ";
     ASSERT_EQ(line.rfind(head, 0), 0u) << line;
     EXPECT_TRUE(line[head.size()] == '0' || line[head.size()] == '1') << line;
     const std::string tail = line.substr(head.size() + 1);
@@ -73,7 +73,8 @@ TEST(GameLauncherTest, NoEndWithinTheFramesExitsThree) {
     EXPECT_TRUE(f.IsOpen(testgame::kTapDuelFormId));
     launcher->FinishWithoutEnd(600);
     EXPECT_EQ(*launcher->ExitCode(), GameLauncher::kExitNoEnd);
-    EXPECT_EQ(*launcher->ResultLine(), "result: game 1026 mode 2 no end after 600 frames");
+    EXPECT_EQ(*launcher->ResultLine(),
+              "result: game " + std::to_string(static_cast<int>(kTapDuelType)) + " mode 2 no end after 600 frames");
 }
 
 }  // namespace

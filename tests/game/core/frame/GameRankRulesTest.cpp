@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -140,6 +141,14 @@ TEST(GameRankRulesTest, ScoreRankFillsUpToThreeFromTheUnscoredSeats) {
     ASSERT_EQ(rank.size(), 3u);
     EXPECT_EQ(rank[0], 1);
     EXPECT_EQ(std::set<int>(rank.begin(), rank.end()), std::set<int>({1, 2, 3}));
+    // A three-seat party with bots: the fourth seat plays no part and never fills.
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        engine::Random::SetSeed(seed);
+        std::vector<int> three;
+        RankContext ctx3{three, true, true, 1, 3, {}};
+        GameRankRules::ScoreRank(ctx3, std::vector<int>{6, 2}, 0);
+        EXPECT_EQ(three, std::vector<int>({1, 2})) << seed;
+    }
 }
 
 }  // namespace

@@ -77,4 +77,23 @@ TEST_F(GameRegistryTest, UnbuiltGamesAreStandInsUntilRegistered) {
     EXPECT_FALSE(GameRegistry::NotBuiltMessage().empty());
 }
 
+TEST_F(GameRegistryTest, ATestGameTakesATypeOutsideTheTableAndNeverAShippedOne) {
+    constexpr auto kTest = static_cast<QVGameType>(1950);
+    auto factory = [] { return std::make_unique<RegisteredGame>(); };
+    EXPECT_FALSE(GameRegistry::RegisterTestGame({QVGameType::BUMPERSHIP, "X", "tests"}, factory))
+        << "a shipped game's type is refused";
+    EXPECT_FALSE(GameRegistry::IsBuilt(QVGameType::BUMPERSHIP));
+    EXPECT_FALSE(GameRegistry::RegisterTestGame({kTest, "X", "tests"}, {})) << "no factory";
+    ASSERT_TRUE(GameRegistry::RegisterTestGame({kTest, "X", "tests"}, factory));
+    ASSERT_TRUE(GameRegistry::RegisterTestGame({kTest, "X", "tests"}, factory)) << "again replaces it";
+    EXPECT_EQ(GameRegistry::TestGames().size(), 1u);
+    EXPECT_TRUE(GameRegistry::IsBuilt(kTest));
+    ASSERT_NE(GameRegistry::Find(kTest), nullptr);
+    EXPECT_NE(GameRegistry::Create(kTest), nullptr);
+    EXPECT_EQ(GameRegistry::Entries().size(), 29u) << "never among the shipped games";
+    GameRegistry::Reset();
+    EXPECT_EQ(GameRegistry::Find(kTest), nullptr);
+    EXPECT_TRUE(GameRegistry::TestGames().empty());
+}
+
 }  // namespace

@@ -94,8 +94,8 @@ void TapDuelGameForm_Russian::OnUpdate(float elapseSeconds, float realElapseSeco
 
 void RegisterTapDuel() {
     engine::LogicRegistry::Register<TapDuelGameForm_Russian>("TapDuelGameForm_Russian");
-    GameRegistry::Register(
-        kTapDuelType, [] { return std::make_unique<TapDuelGame_Russian>(); },
+    GameRegistry::RegisterTestGame(
+        {kTapDuelType, "TapDuelGame_Russian", "tests"}, [] { return std::make_unique<TapDuelGame_Russian>(); },
         [] {
             auto& mgr = TapDuelGameMgr_Russian::Instance();
             return StateHash()

@@ -12,8 +12,8 @@
 
 namespace QV::Main::testgame {
 
-// The game type it registers under in tests, and its form id.
-inline constexpr QVGameType kTapDuelType = QVGameType::BUMPERSHIP;
+// The game type it registers under in tests (no shipped game's), and its form id.
+inline constexpr QVGameType kTapDuelType = static_cast<QVGameType>(1901);
 inline constexpr int kTapDuelFormId = 19001;
 inline constexpr int kPointsToWin = 5;
 
@@ -61,7 +61,12 @@ protected:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 };
 
-// Registers the glue object under kTapDuelType and the form logic.
+// Its catalogue row, as the frame fixture adds it to the loaded game table: a party game of up to four seats.
+inline constexpr const char* kTapDuelGameRow =
+    "\t1901\tTap Duel (test)\t99\tTapDuel\tGameTitle.TapDuel\tTrue\tFalse\tFalse\tTrue\tGameIcon/icon_BumperShip\t"
+    "False\tFalse\tFalse\t10001";
+
+// Registers the glue object under kTapDuelType (a test-only registration) and the form logic.
 void RegisterTapDuel();
 
 }  // namespace QV::Main::testgame

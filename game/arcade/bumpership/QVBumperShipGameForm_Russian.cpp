@@ -1,0 +1,90 @@
+// Bumper boats HUD.
+#include "game/arcade/bumpership/QVBumperShipGameForm_Russian.h"
+
+#include <vector>
+
+#include "framework/core/Constant.h"
+#include "framework/core/QVEventArgs.h"
+#include "framework/core/QVZintraExtension.h"
+#include "game/arcade/bumpership/BumperShipGameMgr_Russian.h"
+#include "game/arcade/bumpership/BumperShipPlayerEntity_Russian.h"
+
+namespace QV::Main {
+
+void QVBumperShipGameForm_Russian::OnInit(const std::any& userData) {
+    ZQ4DVOGameForm_Russian::OnInit(userData);
+    std::vector<engine::Handle<engine::Slider>> bars;
+    InitHPBar(bars);
+    hpbar_players.BindAll(bars);
+    hpbar_players.SetRestPosition(dftHUDPos);
+}
+
+void QVBumperShipGameForm_Russian::SwitchSticks() {
+    const SeatRoster& roster = BumperShipGameMgr_Russian::Instance().Roster();
+    for (int seat = 0; seat < 4; ++seat) {
+        if (JoyStickFLW_Russian* stick = Joystick(seat)) {
+            const bool person = roster.DrivenByPerson(seat);
+            QVZintraExtension::TrySetActive(&stick->gameObject(), person);
+            stick->ActiveJoy(person);
+        }
+    }
+}
+
+void QVBumperShipGameForm_Russian::InitLogic() {
+    SwitchSticks();
+    hpbar_players.Reset(BumperShipGameMgr_Russian::Instance().Roster());
+}
+
+void QVBumperShipGameForm_Russian::BindJoyStickAndHP() {
+    BumperShipGameMgr_Russian& mgr = BumperShipGameMgr_Russian::Instance();
+    // After an Again the roster is the new match's: the sticks follow it before they are handed over.
+    SwitchSticks();
+    for (BumperShipPlayerEntityData_Russian* data : mgr.Players()) {
+        if (mgr.Roster().DrivenByPerson(data->PlayerID) && data->Entity != nullptr)
+            data->Entity->BindJoyStick(Joystick(data->PlayerID));
+        data->OnPlayerMove = [this](int id, engine::Vector3 at) { OnPlayersHPUpdatePos(id, at); };
+        OnPlayersHPUpdatePos(data->PlayerID, data->CurPos);
+    }
+}
+
+void QVBumperShipGameForm_Russian::OnPlayersHPUpdatePos(int id, engine::Vector3 wordPos) {
+    if (BumperShipGameMgr_Russian::Instance().Roster().Present(id)) hpbar_players.Follow(id, wordPos);
+}
+
+void QVBumperShipGameForm_Russian::UpdatePlayersHP() {
+    for (const BumperShipPlayerEntityData_Russian* data : BumperShipGameMgr_Russian::Instance().Players()) {
+        if (hpbar_players.ShowHP(data->PlayerID, data->HP, BumperShipRules::m_PlayerMaxHP)) {
+            // A person's boat sank: its stick goes off.
+            if (JoyStickFLW_Russian* stick = Joystick(data->PlayerID)) stick->ActiveJoy(false);
+        }
+    }
+}
+
+void QVBumperShipGameForm_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    ZQ4DVOGameForm_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
+    BumperShipGameMgr_Russian& mgr = BumperShipGameMgr_Russian::Instance();
+    for (int seat = 0; seat < 4; ++seat) {
+        JoyStickFLW_Russian* stick = Joystick(seat);
+        if (stick != nullptr && mgr.Roster().DrivenByPerson(seat))
+            mgr.Inputs().SetStick(seat, stick->Value());
+    }
+    mgr.Inputs().EndStep();
+}
+
+void QVBumperShipGameForm_Russian::PlayerFinGame() {
+    ZQ4DVOGameForm_Russian::PlayerFinGame();
+    BumperShipGameMgr_Russian::Instance().PlayerFinGame();
+}
+
+void QVBumperShipGameForm_Russian::MessageListener(const void* sender, appfw::GameEventArgs& e) {
+    ZQ4DVOGameForm_Russian::MessageListener(sender, e);
+    const QVEventArgs* args = QVEventArgs::From(e);
+    if (args == nullptr) return;
+    if (args->EventType == Constant::Notification::RESTART) {
+        SwitchSticks();
+    } else if (args->EventType == Constant::Notification::INITGAMESTATE) {
+        BindJoyStickAndHP();
+    }
+}
+
+}  // namespace QV::Main
