@@ -18,13 +18,6 @@ namespace {
 using Tag = Constant::Tag;
 
 template <class T>
-T* OwnerOf(engine::Collider2D& collider) {
-    for (engine::Transform* t = &collider.transform(); t != nullptr; t = t->Parent())
-        if (auto* owner = t->gameObject().GetComponent<T>()) return owner;
-    return nullptr;
-}
-
-template <class T>
 T* Acquire(int typeId) {
     auto* data = appfw::ReferencePool::Acquire<T>();
     data->Fill(EntityExtensionBase::GenerateSerialId(), typeId);

@@ -21,12 +21,6 @@ namespace {
 
 using Tag = Constant::Tag;
 
-SpeaceWarPlayerShipEntity_Russian* ShipOf(engine::Collider2D& collider) {
-    for (engine::Transform* t = &collider.transform(); t != nullptr; t = t->Parent())
-        if (auto* ship = t->gameObject().GetComponent<SpeaceWarPlayerShipEntity_Russian>()) return ship;
-    return nullptr;
-}
-
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kHit{1.0f, 0.45f, 0.45f, 1.0f};
 
@@ -115,7 +109,7 @@ void SpeaceWarEnemyShipEntity_Russian::Touch(engine::Collider2D& other) {
         m_CanSpownHP = false;
         SetOff();
     } else if (go.CompareTag(Tag::PlayerSpeaceWar)) {
-        if (SpeaceWarPlayerShipEntity_Russian* ship = ShipOf(other)) {
+        if (SpeaceWarPlayerShipEntity_Russian* ship = OwnerOf<SpeaceWarPlayerShipEntity_Russian>(other)) {
             if (!ship->Active()) return;
             ship->TakeDmg(data->Dmg);
         }

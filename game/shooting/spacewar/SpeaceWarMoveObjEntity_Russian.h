@@ -5,7 +5,9 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactListener2D.h"
+#include "engine/scene/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "framework/core/Entity.h"
 
@@ -23,6 +25,14 @@ public:
     // Out of play: hidden once.
     virtual void SetOff();
     void MoveObj(float speed, float dt);
+
+    // The object of type T a collider belongs to: on its own object or an ancestor's.
+    template <class T>
+    static T* OwnerOf(engine::Collider2D& collider) {
+        for (engine::Transform* t = &collider.transform(); t != nullptr; t = t->Parent())
+            if (auto* owner = t->gameObject().GetComponent<T>()) return owner;
+        return nullptr;
+    }
 
     bool Active() const { return m_Active; }
     float Heading() const { return heading; }

@@ -56,6 +56,9 @@ void SpeaceWarPlayerShipEntity_Russian::OnShow(const std::any& userData) {
         return;
     }
     data->Entity = this;
+    // A pooled ship may come back from a game it was destroyed in.
+    if (shipTrans) shipTrans->gameObject().SetActive(true);
+    if (auto* c = gameObject().GetComponent<engine::Collider2D>()) c->SetEnabled(true);
     hPData = {data->HP, 1, data->PlayerID};
     Place(data->Position());
     data->CurPos = data->Position();

@@ -12,6 +12,7 @@
 
 #include "engine/io/DeviceInfo.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/platform/PlatformComponent.h"
@@ -342,6 +343,9 @@ TEST_F(SpaceWarGameTest, AgainStartsAFreshGameAndExitClosesTheForm) {
     for (int seat = 0; seat < 4; ++seat) {
         EXPECT_FLOAT_EQ(S(seat)->HP(), R::kPlayerMaxHP);
         EXPECT_FALSE(S(seat)->Owns(1));
+        EXPECT_TRUE(S(seat)->Active());
+        EXPECT_TRUE(S(seat)->gameObject().GetComponent<engine::Collider2D>()->Enabled())
+            << "a ship destroyed in the last game can be hit again";
     }
     main->GetGame(kType)->Shutdown();
     f.Step(3);
