@@ -6,7 +6,9 @@
 #include "game/party/hud/PartyHudRegistration.h"
 #include "game/party/ludo/LudoRegistration.h"
 #include "game/arcade/bumpership/BumperShipRegistration.h"
+#include "game/racing/trafficjam/TrafficJamRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
+#include "game/arcade/pushall/PushAllRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
@@ -17,6 +19,7 @@
 #include "game/party/tictactoe/TictactoeRegistration.h"
 #include "game/racing/crossroad/CrossRoadRegistration.h"
 #include "game/racing/extremedodge/ExtremeDodgeRegistration.h"
+#include "game/racing/freefootball/FreeFootballRegistration.h"
 #include "game/racing/iceball/IceBallRegistration.h"
 #include "game/racing/nonstop/NonStopRegistration.h"
 #include "game/racing/pingpong/PingPongRegistration.h"
@@ -47,12 +50,15 @@ void RegisterGames() {
     RegisterTank();
     RegisterRotateHammer();
     RegisterBumperShip();
+    RegisterTrafficJam();
     RegisterCrossRoad();
     RegisterExtremeDodge();
     RegisterNonStop();
     RegisterDynamite();
     RegisterDucksToWater();
     RegisterBrokenPlatforms();
+    RegisterFreeFootball();
+    RegisterPushAll();
     RegisterIceBall();
     RegisterPingPong();
     RegisterRacingCars();

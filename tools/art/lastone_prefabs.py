@@ -214,6 +214,27 @@ def joystick(seat):
                                                      "atlas": JOY, "raycastTarget": False}])])])
 
 
+def center_buttons():
+    """The pause button at the top and the hidden finish button of a game form's "Center"."""
+    full = dict(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    return [
+        ui("BtnPause", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 0.5],
+           anchoredPosition=[0, -50], sizeDelta=[84, 84],
+           components=[{"type": "Image", "sprite": "btn_round_pause", "atlas": COMMON},
+                       {"type": "Button", "transition": "none"}, {"type": "PauseScript_Russian"}]),
+        ui("BtnFinGame", active=False, anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 0.5],
+           anchoredPosition=[0, -60], sizeDelta=[280, 96],
+           components=[{"type": "Image", "sprite": "btn_green", "atlas": COMMON, "imageType": "sliced"},
+                       {"type": "Button", "transition": "none"}],
+           children=[ui("Label", components=[
+               {"type": "Text", "text": "Finish", "fontSize": 38, "alignment": "middleCenter",
+                "color": "#FFFFFF", "raycastTarget": False, "font": "Comfortaa"},
+               {"type": "Outline", "effectColor": [0.16, 0.1, 0.35, 1], "effectDistance": [2, -2]},
+               {"type": "UILocalization", "key": "COMMON.Finish"}],
+               **full)]),
+    ]
+
+
 def game_form(module, name, logic):
     full = dict(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     form = {"name": name, "layer": "UI", "logic": logic, "rect": {},
@@ -221,22 +242,7 @@ def game_form(module, name, logic):
             "children": [
                 ui("BgImage", children=[ui("PlayerJoySticks", children=[joystick(s) for s in range(4)], **full)],
                    **full),
-                ui("Center", children=[
-                    ui("BtnPause", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 0.5],
-                       anchoredPosition=[0, -50], sizeDelta=[84, 84],
-                       components=[{"type": "Image", "sprite": "btn_round_pause", "atlas": COMMON},
-                                   {"type": "Button", "transition": "none"}, {"type": "PauseScript_Russian"}]),
-                    ui("BtnFinGame", active=False, anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 0.5],
-                       anchoredPosition=[0, -60], sizeDelta=[280, 96],
-                       components=[{"type": "Image", "sprite": "btn_green", "atlas": COMMON, "imageType": "sliced"},
-                                   {"type": "Button", "transition": "none"}],
-                       children=[ui("Label", components=[
-                           {"type": "Text", "text": "Finish", "fontSize": 38, "alignment": "middleCenter",
-                            "color": "#FFFFFF", "raycastTarget": False, "font": "Comfortaa"},
-                           {"type": "Outline", "effectColor": [0.16, 0.1, 0.35, 1], "effectDistance": [2, -2]},
-                           {"type": "UILocalization", "key": "COMMON.Finish"}],
-                           **full)]),
-                ], **full),
+                ui("Center", children=center_buttons(), **full),
             ]}
     folder = os.path.join(ASSETS, "UI", module, "Prefabs")
     os.makedirs(folder, exist_ok=True)

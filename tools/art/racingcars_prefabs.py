@@ -52,7 +52,7 @@ def car(name, sprite_name):
         for n, x in (("TieR", 0.17), ("TieL", -0.17))])
     return obj(name, tag="Player", components=[
         {"type": "Rigidbody2D", "bodyType": "dynamic", "gravityScale": 0, "mass": 1, "drag": 1.9,
-         "angularDrag": 6, "freezeRotation": True},
+         "angularDrag": 6},
         {"type": "BoxCollider2D", "size": [0.46, 0.8], "friction": 0.1, "bounciness": 0.3},
         {"type": "SortingGroup", "sortingOrder": 40},
     ], children=[

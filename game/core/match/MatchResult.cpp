@@ -26,6 +26,16 @@ MatchResult MatchResult::OfTeam(int team, const SeatRoster& roster, std::vector<
     return result;
 }
 
+MatchResult MatchResult::Level(const SeatRoster& roster, std::vector<int> order) {
+    MatchResult result;
+    for (int s = 0; s < SeatRoster::kMaxSeats; ++s) {
+        if (roster.Present(s)) result.winnerSeats.push_back(s);
+    }
+    if (!result.winnerSeats.empty()) result.winnerSeat = result.winnerSeats.front();
+    result.order = std::move(order);
+    return result;
+}
+
 PlayerId MatchResult::Winner() const {
     return winnerSeat ? static_cast<PlayerId>(*winnerSeat + 1) : PlayerId::Player0;
 }

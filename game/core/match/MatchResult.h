@@ -24,6 +24,8 @@ struct MatchResult {
     static MatchResult OfSeat(int seat, std::vector<int> order = {});
     // The team's seats come from the roster.
     static MatchResult OfTeam(int team, const SeatRoster& roster, std::vector<int> order = {});
+    // A level match: every seat of the roster is listed as a winner, no team.
+    static MatchResult Level(const SeatRoster& roster, std::vector<int> order = {});
     bool HasWinner() const { return winnerSeat.has_value(); }
     // What the end form shows: seat + 1, Player0 without a winner.
     PlayerId Winner() const;

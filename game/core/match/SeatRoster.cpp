@@ -71,4 +71,18 @@ int SeatRoster::PersonCount() const {
         std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.personSeat; }));
 }
 
+void SeatRoster::FieldTeams(int seats, std::array<int, 4> teams) {
+    seats = std::clamp(seats, 0, kMaxSeats);
+    for (int s = 0; s < seats; ++s) {
+        Seat& seat = seats_[static_cast<size_t>(s)];
+        seat.team = teams[static_cast<size_t>(s)];
+        if (seat.driver != SeatDriver::Nobody) continue;
+        seat.driver = SeatDriver::Computer;
+        seat.personSeat = false;
+        seat.level = s > 0 ? seats_[0].level : seat.level;
+        seat.inPlay = true;
+    }
+    count_ = std::max(count_, seats);
+}
+
 }  // namespace QV::Main

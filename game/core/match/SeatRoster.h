@@ -67,6 +67,9 @@ public:
     bool SetOut(int seat);
     // People seated (persons by the mode).
     int PersonCount() const;
+    // A game that always fields seats bodies in fixed teams, whatever the mode: every seat takes its team
+    // from teams, and seats the party left empty (up to seats) join as computer seats.
+    void FieldTeams(int seats, std::array<int, 4> teams);
 
 private:
     std::array<Seat, kMaxSeats> seats_{};

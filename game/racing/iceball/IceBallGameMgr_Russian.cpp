@@ -11,10 +11,10 @@
 #include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
-#include "framework/core/QVMath.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/SoundType.h"
 #include "game/core/frame/FrameSound.h"
+#include "game/core/match/SeatFinger.h"
 #include "game/core/match/StateHash.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/racing/iceball/IceBallEntities_Russian.h"
@@ -88,29 +88,24 @@ void IceBallGameMgr_Russian::StopGame() {
 }
 
 void IceBallGameMgr_Russian::OnPointDown(int seat, engine::Vector2 screen) {
-    PointWorld(seat, [&] {
-        const engine::Vector3 w = QVMath::GetWorldPos(screen);
-        return engine::Vector2{w.x, w.y};
-    }());
+    if (PersonSeat(seat)) seatfinger::DownOnScreen(Inputs(), seat, screen);
 }
 
 void IceBallGameMgr_Russian::PointWorld(int seat, engine::Vector2 world) {
-    if (!PersonSeat(seat)) return;
-    Inputs().Tap(seat, world);
-    Inputs().Press(seat);
+    if (PersonSeat(seat)) seatfinger::Down(Inputs(), seat, world);
 }
 
 void IceBallGameMgr_Russian::OnPointUp(int seat) {
-    if (PersonSeat(seat)) Inputs().Release(seat);
+    if (PersonSeat(seat)) seatfinger::Up(Inputs(), seat);
 }
 
 void IceBallGameMgr_Russian::Step(float dt) {
     for (int seat = 0; seat < IceBallRules::kSeats; ++seat) {
         if (!PersonSeat(seat)) continue;
-        const SeatInput& in = Inputs().Of(seat);
-        if (in.tap) rules.SetTarget(seat, *in.tap);
+        const FingerReading finger = seatfinger::Read(Inputs().Of(seat));
+        if (finger.at) rules.SetTarget(seat, *finger.at);
         // A lifted finger stops the mallet at once.
-        if (!in.held) rules.SetTarget(seat, std::nullopt);
+        if (finger.lifted) rules.SetTarget(seat, std::nullopt);
     }
     Inputs().EndStep();
     rules.Step(dt);

@@ -12,10 +12,10 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVDictionaryData.h"
-#include "framework/core/QVMath.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/SoundType.h"
 #include "game/core/frame/FrameSound.h"
+#include "game/core/match/SeatFinger.h"
 #include "game/core/match/StateHash.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/racing/pingpong/PingPongEntities_Russian.h"
@@ -131,26 +131,24 @@ void PingPongMgr_Russian::StopGame() {
 }
 
 void PingPongMgr_Russian::OnPointDown(int seat, engine::Vector2 screen) {
-    const engine::Vector3 w = QVMath::GetWorldPos(screen);
-    PointWorld(seat, {w.x, w.y});
+    if (PersonSeat(seat)) seatfinger::DownOnScreen(Inputs(), seat, screen);
 }
 
 void PingPongMgr_Russian::PointWorld(int seat, engine::Vector2 world) {
-    if (!PersonSeat(seat)) return;
-    Inputs().Tap(seat, world);
-    Inputs().Press(seat);
+    if (PersonSeat(seat)) seatfinger::Down(Inputs(), seat, world);
 }
 
 void PingPongMgr_Russian::OnPointUp(int seat) {
-    if (PersonSeat(seat)) Inputs().Release(seat);
+    if (PersonSeat(seat)) seatfinger::Up(Inputs(), seat);
 }
 
 void PingPongMgr_Russian::Step(float dt) {
     for (int seat = 0; seat < PingPongRules::kSeats; ++seat) {
         if (!PersonSeat(seat)) continue;
-        const SeatInput& in = Inputs().Of(seat);
-        if (in.tap) rules.SetTarget(seat, *in.tap);
-        if (!in.held && rules.PaddleOf(seat).isTouch) rules.SetTarget(seat, std::nullopt);
+        const FingerReading finger = seatfinger::Read(Inputs().Of(seat));
+        if (finger.at) rules.SetTarget(seat, *finger.at);
+        // A lifted finger stops the paddle and zeroes its stroke velocity.
+        if (finger.lifted) rules.SetTarget(seat, std::nullopt);
     }
     Inputs().EndStep();
     rules.Step(dt);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
@@ -151,13 +152,17 @@ engine::Vector2 RacingCarsPlayerEntity_Russian::GetNextPoint() {
 void RacingCarsPlayerEntity_Russian::MovePhysics(engine::Vector2 direction, float force, float dt) {
     if (!m_Rb2d) return;
     m_Rb2d->AddForce(direction * force);
-    m_Rb2d->SetRotation(R::TurnToward(m_Rb2d->Rotation(), direction, dt));
+    // The step turns the body by the interpolated share; turning by velocity keeps the body's shape as it is.
+    const float heading = m_Rb2d->Rotation();
+    m_Rb2d->SetAngularVelocity(engine::Mathf::DeltaAngle(heading, R::TurnToward(heading, direction, dt)) / dt);
 }
 
 void RacingCarsPlayerEntity_Russian::FixedUpdate() {
     if (data == nullptr) return;
     RacingCarsGameMgr_Russian& mgr = RacingCarsGameMgr_Russian::Instance();
     if (!mgr.HaveStartGame()) return;
+    // Without a push the heading holds, whatever a bump would spin.
+    if (m_Rb2d) m_Rb2d->SetAngularVelocity(0.0f);
     engine::Vector2 direction;
     if (isAI) {
         const engine::Vector2 target = GetNextPoint();

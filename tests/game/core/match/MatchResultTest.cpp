@@ -30,5 +30,16 @@ TEST(MatchResult, SeatAndTeamWinners) {
     EXPECT_FALSE(MatchResult::OfTeam(5, SeatRoster::Build(setup)).HasWinner()) << "a team nobody sits in";
 }
 
+TEST(MatchResult, ALevelMatchListsEverySeatOfTheRoster) {
+    RosterSetup setup;
+    setup.mode = QVPlayerType::PLAYER;
+    setup.gameSeats = 3;
+    const MatchResult level = MatchResult::Level(SeatRoster::Build(setup));
+    EXPECT_EQ(level.winnerSeats, (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(level.winnerTeam);
+    EXPECT_EQ(level.Winner(), PlayerId::Player1);
+    EXPECT_FALSE(MatchResult::Level(SeatRoster{}).HasWinner()) << "an empty roster has nobody to list";
+}
+
 }  // namespace
 }  // namespace QV::Main

@@ -113,5 +113,37 @@ TEST(SeatRoster, AutoplaySwitchedOnDuringAMatchTakesEverySeat) {
     EXPECT_EQ(Drivers(roster), "PPC-");
 }
 
+TEST(SeatRoster, FieldedTeamsFillTheSeatsAPartyLeftEmptyWithComputers) {
+    struct Case {
+        const char* name;
+        QVPlayerType mode;
+        PartyStateView party;
+        const char* drivers;
+        int people;
+    };
+    const Case cases[] = {
+        {"one person", QVPlayerType::ROBOT, {}, "PCCC", 1},
+        {"two against two", QVPlayerType::TWOPLAYERVS, {}, "PPPP", 4},
+        {"party of three, no bots", QVPlayerType::PLAYERTHREE, Party(3, false), "PPPC", 3},
+        {"party of two, no bots", QVPlayerType::PLAYER, Party(2, false), "PPCC", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RosterSetup setup;
+        setup.mode = c.mode;
+        setup.party = c.party;
+        setup.level = QVAILevel::Easy;
+        SeatRoster roster = SeatRoster::Build(setup);
+        roster.FieldTeams(4, {0, 1, 1, 0});
+        EXPECT_EQ(Drivers(roster), c.drivers);
+        EXPECT_EQ(Teams(roster), "0110");
+        EXPECT_EQ(roster.Count(), 4);
+        EXPECT_EQ(roster.InPlayCount(), 4);
+        EXPECT_EQ(roster.PersonCount(), c.people) << "a fielded seat is never a person's";
+        EXPECT_TRUE(roster.ComputerSeat(3) == (c.people < 4));
+        EXPECT_EQ(roster.At(3).level, QVAILevel::Easy);
+    }
+}
+
 }  // namespace
 }  // namespace QV::Main
