@@ -63,6 +63,7 @@ void SpeaceWarEnemyBulletEntityData_Russian::Clear() {
 void SpeaceWarBulletEntity_Russian::OnShow(const std::any& userData) {
     SpeaceWarMoveObjEntity_Russian::OnShow(userData);
     data = dynamic_cast<SpeaceWarBulletEntityData_Russian*>(GetEntityData());
+    SpeaceWarGameMgr_Russian::Instance().Arrived(data);
     age = 0.0f;
     curMoveDir = {0.0f, 0.0f};
     if (data == nullptr) {

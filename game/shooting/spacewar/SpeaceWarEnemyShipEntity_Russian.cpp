@@ -47,6 +47,7 @@ void SpeaceWarEnemyShipEntity_Russian::OnInit(const std::any& userData) {
 void SpeaceWarEnemyShipEntity_Russian::OnShow(const std::any& userData) {
     SpeaceWarMoveObjEntity_Russian::OnShow(userData);
     data = dynamic_cast<SpeaceWarEnemyShipEntityData_Russian*>(GetEntityData());
+    SpeaceWarGameMgr_Russian::Instance().Arrived(data);
     m_CanSpownHP = false;
     hitFlash = 0.0f;
     m_Dri = engine::Vector3::zero();

@@ -66,6 +66,7 @@ void SpeaceWarGameMgr_Russian::StartGame(QVPlayerType mode) {
     m_CurAdUIType = 0;
     m_EnemyShips.clear();
     m_EnemyShips.reserve(512);
+    loading.reserve(64);
     aliveScratch.reserve(R::kMaxSeats);
     enemyScratch.reserve(512);
     if (!rowsRead) LoadLevelRows();
@@ -94,6 +95,8 @@ void SpeaceWarGameMgr_Russian::SetLevelRows(std::span<const QVSpaceWarLvInfo* co
 
 void SpeaceWarGameMgr_Russian::Forget() {
     reviveCall = {};
+    for (EntityData* data : loading) data->Recycle();
+    loading.clear();
     owned.clear();
     m_PlayerShips.clear();
     m_EnemyShips.clear();
@@ -111,6 +114,8 @@ void SpeaceWarGameMgr_Russian::ClearEntities() {
     bullets.HideAll();
     enemyBullets.HideAll();
     shields.HideAll();
+    for (EntityData* data : loading) data->Recycle();
+    loading.clear();
     owned.clear();
     m_PlayerShips.clear();
     m_EnemyShips.clear();
@@ -163,7 +168,13 @@ void SpeaceWarGameMgr_Russian::CreateEnemy(engine::Vector3 position, EnemyType k
         data->Recycle();
         return;
     }
+    loading.push_back(data);
     m_EnemyShips.push_back(data);
+}
+
+void SpeaceWarGameMgr_Russian::Arrived(const EntityData* data) {
+    auto it = std::find(loading.begin(), loading.end(), data);
+    if (it != loading.end()) loading.erase(it);
 }
 
 void SpeaceWarGameMgr_Russian::RemoveEnemy(SpeaceWarEnemyShipEntityData_Russian* data) {
@@ -187,7 +198,11 @@ void SpeaceWarGameMgr_Russian::CreateBullet(engine::Vector3 position, float head
     data->HP = static_cast<float>(row.HP);
     data->ActTime = row.ActTime;
     const int id = bullets.Spawn([&] { return EntityExtension::ShowSpeaceWarBulletEntity(*entities, data); });
-    if (id == 0) data->Recycle();
+    if (id == 0) {
+        data->Recycle();
+    } else {
+        loading.push_back(data);
+    }
 }
 
 void SpeaceWarGameMgr_Russian::CreateAT(engine::Vector3 position, int angle, int shooter,
@@ -206,7 +221,11 @@ void SpeaceWarGameMgr_Russian::CreateAT(engine::Vector3 position, int angle, int
     data->Dmg = row.Dmg;
     data->ActTime = row.ActTime;
     const int id = shields.Spawn([&] { return EntityExtension::ShowSpeaceWarATEntity(*entities, data); });
-    if (id == 0) data->Recycle();
+    if (id == 0) {
+        data->Recycle();
+    } else {
+        loading.push_back(data);
+    }
 }
 
 SpeaceWarEnemyBulletEntityData_Russian* SpeaceWarGameMgr_Russian::CreateEnemyBullet(
@@ -229,6 +248,7 @@ SpeaceWarEnemyBulletEntityData_Russian* SpeaceWarGameMgr_Russian::CreateEnemyBul
         data->Recycle();
         return nullptr;
     }
+    loading.push_back(data);
     return data;
 }
 

@@ -58,6 +58,8 @@ public:
     bool CanSpownHPitem(float killerHP);
     void ResetSpownHPCD(int level);
     void RemoveEnemy(SpeaceWarEnemyShipEntityData_Russian* data);
+    // Pooled data whose entity is still loading: a match ended before the show hands it back to the pool.
+    void Arrived(const EntityData* data);
 
     // Camera.
     void SetCamStartPos();
@@ -140,6 +142,7 @@ private:
     // Scratch lists kept between steps (no allocation in a steady step).
     std::vector<engine::Vector3> aliveScratch;
     std::vector<engine::Vector3> enemyScratch;
+    std::vector<EntityData*> loading;
 
     SpawnPool enemies;
     SpawnPool bullets;
