@@ -9,6 +9,7 @@
 #include "game/racing/trafficjam/TrafficJamRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
 #include "game/arcade/pushall/PushAllRegistration.h"
+#include "game/arcade/rocketescape/RocketEscapeRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
@@ -59,6 +60,7 @@ void RegisterGames() {
     RegisterBrokenPlatforms();
     RegisterFreeFootball();
     RegisterPushAll();
+    RegisterRocketEscape();
     RegisterIceBall();
     RegisterPingPong();
     RegisterRacingCars();
