@@ -31,6 +31,7 @@
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
 #include "game/shooting/spacewar/SpeaceWarRegistration.h"
 #include "game/shooting/tank/TankRegistration.h"
+#include "game/shooting/zephrafighters/ZephraFightersRegistration.h"
 
 namespace QV::Main {
 
@@ -49,6 +50,7 @@ void RegisterGames() {
     RegisterGunslingerDuel();
     RegisterBoxing();
     RegisterTank();
+    RegisterZephraFighters();
     RegisterRotateHammer();
     RegisterBumperShip();
     RegisterTrafficJam();

@@ -28,8 +28,10 @@ public:
 protected:
     struct Paths {
         std::string joysticks;  // "…/JoyStickFLW" + n
-        std::string scores;     // "…/Player" + n + "Score/txt"
-        std::string clocks;     // "…/img_count" + n + "/txt"
+        std::string scores;     // "…/Player" + n + scoreTail
+        std::string clocks;     // "…/img_count" + n + "/txt", or the one clock's text with oneClock
+        std::string scoreTail = "Score/txt";
+        bool oneClock = false;
     };
     // The manager of the game (its roster and inputs).
     virtual ZQGameMgrBase_Russian& Manager() const = 0;
