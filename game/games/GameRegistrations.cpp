@@ -9,6 +9,7 @@
 #include "game/racing/trafficjam/TrafficJamRegistration.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsRegistration.h"
 #include "game/arcade/pushall/PushAllRegistration.h"
+#include "game/arcade/rocketescape/RocketEscapeRegistration.h"
 #include "game/arcade/duckstowater/DucksToWaterRegistration.h"
 #include "game/arcade/catchball/CatchBallRegistration.h"
 #include "game/arcade/dynamite/DynamiteRegistration.h"
@@ -28,7 +29,9 @@
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/boxing/BoxingRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
+#include "game/shooting/spacewar/SpeaceWarRegistration.h"
 #include "game/shooting/tank/TankRegistration.h"
+#include "game/shooting/zephrafighters/ZephraFightersRegistration.h"
 
 namespace QV::Main {
 
@@ -47,6 +50,7 @@ void RegisterGames() {
     RegisterGunslingerDuel();
     RegisterBoxing();
     RegisterTank();
+    RegisterZephraFighters();
     RegisterRotateHammer();
     RegisterBumperShip();
     RegisterTrafficJam();
@@ -58,9 +62,11 @@ void RegisterGames() {
     RegisterBrokenPlatforms();
     RegisterFreeFootball();
     RegisterPushAll();
+    RegisterRocketEscape();
     RegisterIceBall();
     RegisterPingPong();
     RegisterRacingCars();
+    RegisterSpeaceWar();
 }
 
 }  // namespace QV::Main

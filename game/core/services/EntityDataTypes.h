@@ -135,5 +135,6 @@ class ZephraFightersIslandEntityData_Russian;
 class ZephraFightersPlayerBulletEntityData_Russian;
 class ZephraFightersPlayerPlaneEntityData_Russian;
 class ZephraFightersPropsEntityData_Russian;
+class ZephraFightersSeaEntityData_Russian;
 
 }  // namespace QV::Main

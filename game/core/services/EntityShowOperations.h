@@ -132,6 +132,7 @@
     X(ShowZephraFightersCloudEntity, ZephraFightersCloudEntityData_Russian, ZephraFightersCloudEntity_Russian, Game) \
     X(ShowZephraFightersIslandEntity, ZephraFightersIslandEntityData_Russian, ZephraFightersIslandEntity_Russian, Game) \
     X(ShowZephraFightersCrashEffectEntity, ZephraFightersCrashEffectEntityData_Russian, ZephraFightersCrashEffectEntity_Russian, Game) \
+    X(ShowZephraFightersSeaEntity, ZephraFightersSeaEntityData_Russian, ZephraFightersSeaEntity_Russian, Game) \
     X(ShowZephraFightersBulletScreen1Entity, ZephraFightersBulletScreen1EntityData_Russian, ZephraFightersBulletScreen1Entity_Russian, Game) \
     X(ShowZephraFightersBulletScreen2Entity, ZephraFightersBulletScreen2EntityData_Russian, ZephraFightersBulletScreen2Entity_Russian, Game) \
     X(ShowZephraFightersBulletScreen3Entity, ZephraFightersBulletScreen3EntityData_Russian, ZephraFightersBulletScreen3Entity_Russian, Game) \

@@ -70,6 +70,7 @@ void GunslingerDuelGameMgr_Russian::StartGame(QVPlayerType mode) {
     // The records point into the scene; a process reset (between tests) drops them with it.
     engine::ProcessReset::Register(this, [this] { Forget(); });
     ZQGameMgrBase_Russian::StartGame(mode);
+    clock.Stop();
     ClearEntities();
     ClearScores();
     lastWinners.clear();
@@ -189,7 +190,20 @@ void GunslingerDuelGameMgr_Russian::ChackWinner() {
     WinGame(winner.seats.front());
 }
 
+void GunslingerDuelGameMgr_Russian::StartClock() {
+    clock.Start(static_cast<float>(MAXTIMER));
+}
+
+void GunslingerDuelGameMgr_Russian::TickClock(float dt) {
+    if (!haveStartGame) return;
+    if (clock.Tick(dt)) {
+        ChackWinner();
+        SetHaveStartGame(false);
+    }
+}
+
 void GunslingerDuelGameMgr_Russian::StopGame() {
+    clock.Stop();
     ClearScores();
     ZQGameMgrBase_Russian::StopGame();
     ClearEntities();

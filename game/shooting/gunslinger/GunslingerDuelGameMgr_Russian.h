@@ -10,6 +10,7 @@
 
 #include "engine/math/Vector3.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/match/MatchClock.h"
 #include "game/shooting/gunslinger/GunslingerDuelEntityData_Russian.h"
 #include "game/shooting/gunslinger/GunslingerDuelRules.h"
 
@@ -37,6 +38,12 @@ public:
     // A hit by the shooter's seat: one point and the HUD told.
     void AddHit(int shooterSeat);
     void ChackWinner();
+    // The match clock: started when the gunslingers take their places, run out into ChackWinner.
+    void StartClock();
+    void TickClock(float dt);
+    const MatchClock& Clock() const { return clock; }
+    // What the HUD shows: whole seconds left, rounded down (so the last second shows 0).
+    int ShownClock() const { return static_cast<int>(clock.TimeLeft()); }
     void ClearScores();
     // A bullet's or impact's pooled data goes back to its pool when its entity hides; data whose show
     // was cancelled goes back when the match stops.
@@ -67,6 +74,7 @@ private:
     std::unique_ptr<GunslingerDuelSceneEntityData_Russian> scene;
     std::vector<int> lastWinners;
     std::vector<EntityData*> inFlight;
+    MatchClock clock;
 };
 
 }  // namespace QV::Main

@@ -82,7 +82,6 @@ void QVGunslingerDuelGameForm_Russian::InitLogic() {
         if (seated) text->SetText("0");
     }
     if (txt_timer) txt_timer->SetText("");
-    timer = static_cast<float>(GunslingerDuelGameMgr_Russian::MAXTIMER);
     if (img_playerScores.size() == 4) {
         const float turn = mgr.GameMode() == QVPlayerType::ROBOT ? 0.0f : 180.0f;
         for (size_t i : {size_t{1}, size_t{3}})
@@ -122,7 +121,7 @@ void QVGunslingerDuelGameForm_Russian::MessageListener(const void* sender, appfw
     GunslingerDuelGameMgr_Russian& mgr = GunslingerDuelGameMgr_Russian::Instance();
     if (args->EventType == Constant::Notification::INITGAMESTATE) {
         ShowPlayers();
-        timer = static_cast<float>(GunslingerDuelGameMgr_Russian::MAXTIMER);
+        mgr.StartClock();
     } else if (args->EventType == Constant::Notification::UPDATESCORE) {
         for (size_t i = 0; i < mgr.playerScores.size(); ++i)
             if (engine::Text* text = ScoreText(static_cast<int>(i)))
@@ -134,14 +133,8 @@ void QVGunslingerDuelGameForm_Russian::OnUpdate(float elapseSeconds, float realE
     ZQBaseQVGameForm_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
     GunslingerDuelGameMgr_Russian& mgr = GunslingerDuelGameMgr_Russian::Instance();
     if (!mgr.HaveStartGame()) return;
-    if (timer >= 0.0f) {
-        timer -= elapseSeconds;
-        if (txt_timer) txt_timer->SetText(std::to_string(static_cast<int>(timer)));
-    }
-    if (timer < 0.0f) {
-        mgr.ChackWinner();
-        mgr.SetHaveStartGame(false);
-    }
+    mgr.TickClock(elapseSeconds);
+    if (txt_timer) txt_timer->SetText(std::to_string(mgr.ShownClock()));
 }
 
 }  // namespace QV::Main

@@ -30,7 +30,6 @@ public:
     engine::Text* ScoreText(int seat) const;
     engine::Image* ScoreImage(int seat) const;
     engine::Text* TimerText() const { return txt_timer.Get(); }
-    float Timer() const { return timer; }
 
 protected:
     void OnInit(const std::any& userData) override;
@@ -41,7 +40,6 @@ private:
     std::vector<engine::Handle<engine::Image>> img_playerScores;
     std::vector<engine::Handle<engine::Text>> txt_playerScores;
     engine::Handle<engine::Text> txt_timer;
-    float timer = 0.0f;
 };
 
 }  // namespace QV::Main

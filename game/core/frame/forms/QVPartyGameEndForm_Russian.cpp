@@ -10,6 +10,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/frame/PartyHandBack.h"
 #include "game/core/match/MatchResult.h"
+#include "game/core/match/SeatRoster.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/UILocalization.h"
 #include "framework/core/Constant.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/GameEntryBase.h"
@@ -135,22 +138,15 @@ void QVPartyGameEndForm_Russian::OnOpen(const std::any& userData) {
         winID = *value - 1;
     }
     if (typed != nullptr && typed->HasWinner()) {
-        for (int seat : typed->winnerSeats) {
-            ShowWinner(seat);
-            winnerSeats.push_back(seat);
-        }
+        winnerSeats = typed->winnerSeats;
         if (state.IsInTournament && !typed->winnerTeam) {
             const int key = static_cast<int>(state.TournamentData.size());
             state.TournamentData[key] = winID + 1;
         }
     } else if (const auto* many = std::any_cast<std::vector<int>>(&userData)) {
-        for (int v : *many) {
-            ShowWinner(v - 1);
-            winnerSeats.push_back(v - 1);
-        }
+        for (int v : *many) winnerSeats.push_back(v - 1);
     } else if (userData.has_value() &&
                (std::any_cast<PlayerId>(&userData) || std::any_cast<int>(&userData))) {
-        ShowWinner(winID);
         winnerSeats.push_back(winID);
         if (state.IsInTournament) {
             const int key = static_cast<int>(state.TournamentData.size());
@@ -159,6 +155,7 @@ void QVPartyGameEndForm_Russian::OnOpen(const std::any& userData) {
     } else {
         QVDebug::LogError("End form opened without a winner");
     }
+    ShowWinners();
     SetCoinNum();
     AnalyticsBase* analytics = GameEntry::Analytics();
     if (state.IsFirstPlay && PlayerFirstBehaviorData::Instance().FirstCompleteGame() && analytics != nullptr)
@@ -173,6 +170,33 @@ void QVPartyGameEndForm_Russian::OnOpen(const std::any& userData) {
     DelayExit();
     if (IsFrameMusicPlaying()) StopFrameMusic();
     if (m_BtnShop) QVZintraExtension::TrySetActive(&m_BtnShop->gameObject(), false);
+}
+
+void QVPartyGameEndForm_Russian::ShowWinners() {
+    // Seats named as the HUDs name them, a computer seat as the computer; a team's members side by side.
+    const SeatRoster roster =
+        SeatRoster::ForMatch(GameRuningTimeData_Russian::Instance().CurrentPlayerType, SeatRoster::kMaxSeats);
+    const float count = static_cast<float>(winnerSeats.size());
+    for (size_t i = 0; i < winnerSeats.size(); ++i) {
+        const int seat = winnerSeats[i];
+        if (!ShowWinner(seat)) continue;
+        engine::GameObject& figure = WinSpine(seat)->gameObject();
+        if (auto* rect = figure.GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPositionX((static_cast<float>(i) - (count - 1.0f) * 0.5f) * kWinnerSpacing);
+        if (engine::Transform* label = figure.transform().Find("Banner/Label")) {
+            if (auto* text = label->gameObject().GetComponent<UILocalization>()) {
+                text->SetKey(WinnerKey(seat, roster.ComputerSeat(seat)));
+                text->SetText();
+            }
+        }
+    }
+}
+
+const char* QVPartyGameEndForm_Russian::WinnerKey(int seat, bool computer) {
+    constexpr const char* kSeatWins[kSeats] = {"SEAT.BlueWins", "SEAT.RedWins", "SEAT.GreenWins",
+                                               "SEAT.YellowWins"};
+    if (computer) return "SEAT.ComputerWins";
+    return seat >= 0 && seat < kSeats ? kSeatWins[seat] : "SEAT.BlueWins";
 }
 
 bool QVPartyGameEndForm_Russian::ShowWinner(int seat) {

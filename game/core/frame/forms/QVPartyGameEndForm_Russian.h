@@ -27,6 +27,8 @@ public:
     QVPartyGameEndForm_Russian(const QVPartyGameEndForm_Russian& other) : KRXUGuiForm_Russian(other) {}
 
     static constexpr int kSeats = 4;
+    // Between the centres of two winners shown side by side.
+    static constexpr float kWinnerSpacing = 460.0f;
 
     virtual void BindBtn();
     virtual void DelayExit();
@@ -38,6 +40,10 @@ public:
 
     // Shows the seat's winner animation; a seat outside 0..3 shows none and logs an error.
     bool ShowWinner(int seat);
+    // Shows every winner: a team's members side by side, each named by seat colour or as the computer.
+    void ShowWinners();
+    // The banner's dictionary key for a winning seat.
+    static const char* WinnerKey(int seat, bool computer);
     void SetCoinNum();
     void OnBtnExitClick();
     void OnBtnX3Click();

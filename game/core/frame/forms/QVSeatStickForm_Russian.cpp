@@ -11,8 +11,14 @@ void QVSeatStickForm_Russian::Bind(const Paths& paths) {
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         joysticks[static_cast<size_t>(i)] = FindChild<JoyStickFLW_Russian>(transform(), paths.joysticks + n);
-        scores[static_cast<size_t>(i)] = FindChild<engine::Text>(transform(), paths.scores + n + "Score/txt");
+        scores[static_cast<size_t>(i)] = FindChild<engine::Text>(transform(), paths.scores + n + paths.scoreTail);
     }
+    clocks = {};
+    if (paths.oneClock) {
+        clocks[0] = FindChild<engine::Text>(transform(), paths.clocks);
+        return;
+    }
+    if (paths.clocks.empty()) return;
     for (int i = 0; i < 2; ++i)
         clocks[static_cast<size_t>(i)] =
             FindChild<engine::Text>(transform(), paths.clocks + std::to_string(i + 1) + "/txt");
@@ -54,7 +60,8 @@ void QVSeatStickForm_Russian::InitSeats(const std::string& first) {
             joy->ActiveJoy(PersonSteers(seat));
         }
     }
-    if (engine::Text* clock = ClockText(0))
+    // A single clock stays upright for everyone; of two, the far side's turns.
+    if (engine::Text* clock = ClockText(0); clock != nullptr && ClockText(1) != nullptr)
         if (engine::Transform* panel = clock->transform().Parent()) panel->SetLocalRotation(facing);
 }
 

@@ -28,8 +28,11 @@ public:
 protected:
     struct Paths {
         std::string joysticks;  // "…/JoyStickFLW" + n
-        std::string scores;     // "…/Player" + n + "Score/txt"
-        std::string clocks;     // "…/img_count" + n + "/txt"
+        std::string scores;     // "…/Player" + n + scoreTail
+        // "…/img_count" + n + "/txt", or the one clock's text with oneClock; empty for a game without clocks
+        std::string clocks;
+        std::string scoreTail = "Score/txt";
+        bool oneClock = false;
     };
     // The manager of the game (its roster and inputs).
     virtual ZQGameMgrBase_Russian& Manager() const = 0;

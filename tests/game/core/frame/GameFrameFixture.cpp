@@ -7,6 +7,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "appfw/base/BaseComponent.h"
 #include "appfw/datatable/DataTableComponent.h"
@@ -77,57 +83,33 @@ protected:
     }
 };
 
-// The frame's forms as the shipped table names them; the shell's screens that the frame opens stand in.
-constexpr const char* kFormRows =
+// The shell's screens that the frame opens, as stand-ins; every other form comes from the shipped table.
+constexpr const char* kStandInRows =
     "\t10001\thome\tTestGame\tUI\tStandIn10001\tSecond\tfalse\tfalse\n"
     "\t10003\tmessage\tTestGame\tUI\tStandIn10003\tThird\tfalse\tfalse\n"
     "\t10006\tplayer mode\tTestGame\tUI\tStandIn10006\tSecond\tfalse\tfalse\n"
-    "\t10010\tcountdown\tUI\t\tQVCountDownForm\tSecond\tfalse\tfalse\n"
-    "\t10015\tpause\tUI\t\tQVPauseForm\tSecond\tfalse\ttrue\n"
-    "\t10011\tend\tUI\t\tQVEndForm\tSecond\tfalse\tfalse\n"
     "\t10017\tbanner\tTestGame\tUI\tStandIn10017\tSecond\ttrue\tfalse\n"
-    "\t10026\tai level\tUI\t\tQVChooseAIDifficultForm\tSecond\tfalse\tfalse\n"
     "\t10032\ttournament\tTestGame\tUI\tStandIn10032\tSecond\tfalse\tfalse\n"
     "\t10044\tcoin offers\tTestGame\tUI\tStandIn10044\tSecond\tfalse\tfalse\n"
-    "\t10045\taward overlay\tUI\t\tQVAwardFlyingForm\tSecond\tfalse\tfalse\n"
     "\t10049\tgame list\tTestGame\tUI\tStandIn10049\tSecond\tfalse\tfalse\n"
-    "\t10050\tguide\tUI\t\tQVGameGuideForm\tSecond\tfalse\tfalse\n"
-    "\t10051\tbilliards\tUI\tGameBilliards\tQVBilliardsGameForm\tSecond\tfalse\tfalse\n"
-    "\t10023\ttic-tac-toe\tUI\tGameTictactoe\tQVTictactoeGameForm\tSecond\tfalse\tfalse\n"
-    "\t10033\tludo\tUI\tGameLudo\tQVLudoGameForm\tSecond\tfalse\tfalse\n"
-    "\t10014\tsingle-lane race\tUI\tGameRace\tQVRaceGameForm\tSecond\tfalse\tfalse\n"
-    "\t10031\tfruit duel\tUI\tGameCutFruit\tQVCutFruitGameForm\tSecond\tfalse\tfalse\n"
-    "\t10027\tgunslinger duel\tUI\tGameGunslingerDuel\tQVGunslingerDuelGameForm\tSecond\tfalse\tfalse\n"
-    "\t10034\tcross-road runner\tUI\tGameCrossRoad\tQVCrossRoadGameForm\tSecond\tfalse\tfalse\n"
-    "\t10037\textreme dodge\tUI\tGameExtremeDodge\tQVExtremeDodgeGameForm\tSecond\tfalse\tfalse\n"
-    "\t10040\tnon-stop runner\tUI\tGameNonStop\tQVNonStopGameForm\tSecond\tfalse\tfalse\n"
-    "\t10061\thot potato\tUI\tGameDynamite\tQVDynamiteGameForm\tSecond\tfalse\tfalse\n"
-    "\t10038\tduck stampede\tUI\tGameDucksToWater\tQVDucksToWaterGameForm\tSecond\tfalse\tfalse\n"
-    "\t10039\tbreaking platforms\tUI\tGameBrokenPlatforms\tQVBrokenPlatformsGameForm\tSecond\tfalse\tfalse\n"
-    "\t10059\tice push-out\tUI\tGamePushAll\tQVPushAllGameForm\tSecond\tfalse\tfalse\n"
-    "\t10060\trocket escape\tUI\tGameRocketEscape\tQVRocketEscapeGameForm\tSecond\tfalse\tfalse\n"
-    "\t10057\tskateboard race\tUI\tGameSkateboard\tQVSkateboardGameForm\tSecond\tfalse\tfalse\n"
-    "\t10019\ttank battle\tUI\tGameTank\tQVTankGameForm\tSecond\tfalse\tfalse\n"
-    "\t10053\tboxing ring\tUI\tGameBoxing\tQVBoxingGameForm\tSecond\tfalse\tfalse\n"
-    "\t10066\tbumper boats\tUI\tGameBumperShip\tQVBumperShipForm\tSecond\tfalse\tfalse\n"
-    "\t10024\ttraffic jam\tUI\tGameTrafficJam\tQVTrafficJamGameForm\tSecond\tfalse\tfalse\n"
-    "\t10068\thammer cars\tUI\tGameRotateHammer\tQVRotateHammerGameForm\tSecond\tfalse\tfalse\n"
-    "\t10069\tracing cars\tUI\tGameRacingCars\tQVRacingCarsGameForm\tSecond\tfalse\tfalse\n"
-    "\t10062\tchicken round-up\tUI\tGameChickens\tQVChickensGameForm\tSecond\tfalse\tfalse\n"
-    "\t10063\tball-dodge goals\tUI\tGameCatchBall\tQVCatchBallGameForm\tSecond\tfalse\tfalse\n"
-    "\t10008\tping-pong\tUI\tGamePingPong\tPingPongForm\tSecond\tfalse\tfalse\n"
-    "\t10016\tice ball\tUI\tGameIceBall\tQVIceBallGameForm\tSecond\tfalse\tfalse\n"
-    "\t10064\tfruit grab\tUI\tGameFruitGrab\tQVFruitGrabGameForm\tSecond\tfalse\tfalse\n"
-    "\t10058\tfootball\tUI\tGameFreeFootball\tQVFreeFootballGameForm\tSecond\tfalse\tfalse\n"
     "\t19001\ttest game\tTestGame\tUI\tTapDuelGameForm\tSecond\tfalse\tfalse\n"
-    "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n"
-    "\t90002\tparty result\tUI\tGameChessParty\tQVPartyGameEndForm\tSecond\tfalse\tfalse\n"
-    "\t90003\tparty final result\tUI\tGameChessParty\tQVChessPartyOverForm\tSecond\tfalse\tfalse\n"
-    "\t90004\tparty pause\tUI\tGameChessParty\tQVPartyGamePauseForm\tSecond\tfalse\ttrue\n"
-    "\t90005\tparty set-up\tUI\tGameChessParty\tQVPartyGameSelectForm\tSecond\tfalse\tfalse\n"
-    "\t90006\tcard shop\tUI\tGameChessParty\tQVItemCradShopForm\tSecond\tfalse\tfalse\n"
-    "\t90011\trace HUD\tUI\tGameChessParty\tChessPartyGameForm\tSecond\tfalse\tfalse\n"
-    "\t90012\tprize-cup HUD\tUI\tGameChessParty\tPrizeCupChessForm\tSecond\tfalse\tfalse\n";
+    "\t30001\trating\tTestGame\tUI\tStandIn30001\tSecond\tfalse\tfalse\n";
+
+// The shipped form table with the stand-ins' rows in place of the shell's.
+std::string FormRows() {
+    std::ifstream in(fs::path(QV_TEST_ASSET_DIR) / "DataTables" / "Txt" / "UIFormInfo.txt");
+    std::set<int> standIns;
+    std::istringstream standInLines(kStandInRows);
+    for (std::string line; std::getline(standInLines, line);) standIns.insert(std::atoi(line.c_str() + 1));
+    std::string rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (standIns.count(std::atoi(line.c_str() + 1)) != 0) continue;
+        rows += line;
+        rows += '\n';
+    }
+    return rows + kStandInRows;
+}
 
 fs::path OutputFolder() {
     std::error_code ec;
@@ -201,7 +183,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
 
     tables->SetAssetLoader(ProjectAssetLoader());
     GameDataTables::RegisterRowClasses(*tables);
-    for (const char* table : {"GameInfo", "EntityInfo"}) {
+    for (const char* table : {"GameInfo", "EntityInfo", "SpaceWarLvInfo"}) {
         DataTableExtension::LoadDataTable(*tables, table,
                                           AssetUtility::GetDataTableAsset(table, QVLoadType::Text));
     }
@@ -210,7 +192,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
     if (auto* games = tables->GetDataTable<QVGameInfo>()) games->AddDataRow(testgame::kTapDuelGameRow, {});
     auto* forms = tables->CreateDataTable<QVUIFormInfo>();
     std::string error;
-    forms->ParseData(kFormRows, {}, error);
+    if (!forms->ParseData(FormRows(), {}, error)) ADD_FAILURE() << "form table: " << error;
     auto& state = GameRuningTimeData_Russian::Instance();
     state.SetGameData();
     state.PlayerData = std::make_unique<PlayerData>(PlayerData::Load());

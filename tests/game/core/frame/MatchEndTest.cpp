@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/UILocalization.h"
 
 #include "framework/core/PartyProcess.h"
 #include "framework/core/UIFormId.h"
@@ -62,6 +68,48 @@ TEST(MatchEnd, InAPartyTheResultsOrderIsTheRankingHandedBack) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->WinnerSeats(), (std::vector<int>{1}));
     EXPECT_EQ(result->WinIDs(), (std::vector<int>{1, 3, 0, 2}));
+}
+
+// The banner names the seat as the HUDs do, a computer seat as the computer, and a team's two side by side.
+TEST(MatchEnd, TheEndFormNamesEachWinnerAsTheHudDoes) {
+    struct Case {
+        QVPlayerType mode;
+        bool team;
+        int winner;  // a seat, or the team
+        std::vector<std::pair<std::string, float>> banners;  // dictionary key and x of each winner shown
+    };
+    const std::vector<Case> cases = {
+        {QVPlayerType::PLAYER, false, 1, {{"SEAT.RedWins", 0.0f}}},
+        {QVPlayerType::ROBOT, false, 0, {{"SEAT.BlueWins", 0.0f}}},
+        {QVPlayerType::ROBOT, false, 1, {{"SEAT.ComputerWins", 0.0f}}},
+        {QVPlayerType::TWOPLAYERVS, true, 1, {{"SEAT.GreenWins", -230.0f}, {"SEAT.YellowWins", 230.0f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        GameFrameFixture f;
+        ASSERT_TRUE(f.EnterGame(kTapDuelType, c.mode));
+        ASSERT_TRUE(f.SkipCountdown());
+        ASSERT_TRUE(f.StepUntil([] { return TapDuelGameMgr_Russian::Instance().HaveStartGame(); }, 5));
+        RosterSetup setup;
+        setup.mode = c.mode;
+        TapDuelGameMgr_Russian::Instance().WinMatch(c.team ? MatchResult::OfTeam(c.winner, SeatRoster::Build(setup))
+                                                           : MatchResult::OfSeat(c.winner));
+        ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
+        auto* end = f.FormLogic<QVPartyGameEndForm_Russian>(kEnd);
+        ASSERT_NE(end, nullptr);
+        ASSERT_EQ(end->WinnerSeats().size(), c.banners.size());
+        for (size_t i = 0; i < c.banners.size(); ++i) {
+            engine::SkeletonGraphic* spine = end->WinSpine(end->WinnerSeats()[i]);
+            ASSERT_NE(spine, nullptr);
+            EXPECT_TRUE(spine->gameObject().ActiveSelf());
+            engine::Transform* label = spine->transform().Find("Banner/Label");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->gameObject().GetComponent<UILocalization>()->Key(), c.banners[i].first);
+            EXPECT_FLOAT_EQ(spine->gameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().x,
+                            c.banners[i].second);
+        }
+        if (c.team) f.SavePng("end_form_team");
+    }
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(FreeFootballGame, FiveGoalsEndTheMatchASecondLaterWithTheWinningTeam) {
         EXPECT_FALSE(mgr.HaveInDoor());
         EXPECT_TRUE(Ball()->Resetting()) << "the ball shrinks in at the centre";
         EXPECT_NEAR(Ball()->Position2().x, 0.0f, 0.05f);
-        EXPECT_GT(Ball()->transform().LocalScale().x, 1.05f);
+        EXPECT_GT(Ball()->Look(), 1.05f);
         for (int seat = 0; seat < 4; ++seat) {
             EXPECT_NEAR(P(seat)->Position2().x, R::kKickOff[seat].x, 0.05f);
             EXPECT_NEAR(P(seat)->Facing(), R::kFacing[seat], 1e-3f);
@@ -155,7 +155,8 @@ TEST_F(FreeFootballGame, TakeCarryKickAndTheKicksCoolDown) {
     EXPECT_LT(Ball()->Velocity().x, -5.0f) << "kicked to the left";
     EXPECT_LT(Ball()->Position2().x, carried.x);
     EXPECT_GT(p->HeldBallCD(), 0.0f);
-    EXPECT_GT(Ball()->transform().LocalScale().x, 1.2f) << "a fast ball grows";
+    EXPECT_GT(Ball()->Look(), 1.2f) << "a fast ball grows";
+    EXPECT_FLOAT_EQ(Ball()->transform().LocalScale().x, 1.0f) << "its collider keeps its size";
     // Within its cool-down the kicker cannot take the ball back.
     Ball()->MoveTo(p->Position2() + p->Up() * 0.74f);
     Ball()->Body()->SetVelocity({0.0f, 0.0f});
@@ -165,6 +166,21 @@ TEST_F(FreeFootballGame, TakeCarryKickAndTheKicksCoolDown) {
     mgr.Inputs().Release(1);
     f.Step(2);
     EXPECT_TRUE(Ball()->Free());
+    // Let go while play waits (the kick-off pause): the ball comes back where it was carried, unkicked.
+    ShootInto(f, 1);
+    ASSERT_FALSE(mgr.CanInteractive());
+    f.H().Seconds(0.3f);
+    P(1)->HeldBall({0.0f, 0.0f});
+    ASSERT_TRUE(P(1)->HoldsBall());
+    mgr.Inputs().Press(1);
+    f.Step();
+    mgr.Inputs().Release(1);
+    f.Step(2);
+    EXPECT_FALSE(P(1)->HoldsBall());
+    EXPECT_TRUE(Ball()->Free());
+    EXPECT_NEAR(Ball()->Position2().x, P(1)->FakeBallPosition().x, 0.05f);
+    EXPECT_LT(std::fabs(Ball()->Velocity().x), 0.5f) << "no kick while play waits";
+    EXPECT_EQ(P(1)->HeldBallCD(), 0.0f) << "and no cool-down";
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
 

@@ -109,6 +109,27 @@ TEST_F(IceBallGame, EachPadSteersItsOwnMalletAndALiftedFingerStopsIt) {
     f.H().Up(1, Pixel({-0.1f, -1.0f}));
 }
 
+TEST_F(IceBallGame, OneHitEffectAtATimeAndTheNextAfterItHasGone) {
+    GameFrameFixture f(26);
+    ASSERT_TRUE(Start(f, QVPlayerType::PLAYER));
+    const int before = mgr.EffectsShown();
+    // Into the top right corner: two walls struck at once.
+    R::Puck& p = mgr.MutableRules().MutablePuck();
+    p.pos = {5.7f, 2.7f};
+    p.velocity = {10.0f, 10.0f};
+    f.Step(3);
+    EXPECT_EQ(mgr.EffectsShown(), before + 1);
+    EXPECT_TRUE(mgr.IsEffecting());
+    f.H().Seconds(0.4f);
+    EXPECT_FALSE(mgr.IsEffecting()) << "gone after 0.3 s";
+    R::Puck& q = mgr.MutableRules().MutablePuck();
+    q.pos = {-5.7f, -2.7f};
+    q.velocity = {-10.0f, -10.0f};
+    mgr.MutableRules().MutableMallet(1).pos = {-3.0f, 2.5f};
+    f.Step(3);
+    EXPECT_EQ(mgr.EffectsShown(), before + 2);
+}
+
 TEST_F(IceBallGame, ComputerMalletsPlayAWholeMatchToTheEndForm) {
     for (QVPlayerType mode : {QVPlayerType::ROBOT, QVPlayerType::PLAYER}) {
         SCOPED_TRACE(static_cast<int>(mode));

@@ -261,15 +261,15 @@ TEST_F(GunslingerDuelGame, PauseHoldsTheClockAndContinueResumesIt) {
     f.H().Seconds(2.0f);
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnPause"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kPauseForm); }, 30));
-    const float held = Form(f)->Timer();
+    const float held = mgr.Clock().TimeLeft();
     const engine::Vector2 where = G(1)->Position2();
     f.H().Seconds(3.0f);
-    EXPECT_EQ(Form(f)->Timer(), held);
+    EXPECT_EQ(mgr.Clock().TimeLeft(), held);
     EXPECT_EQ(G(1)->Position2(), where);
     f.Step(30);
     ASSERT_TRUE(f.TapChild(kPauseForm, "Center/ImgBg/BtnContinue"));
     f.H().Seconds(1.0f);
-    EXPECT_LT(Form(f)->Timer(), held - 0.5f);
+    EXPECT_LT(mgr.Clock().TimeLeft(), held - 0.5f);
 }
 
 TEST_F(GunslingerDuelGame, AgainStartsAFreshMatchAndExitClosesTheForm) {
