@@ -8,6 +8,7 @@
 
 #include "appfw/datatable/DataTableComponent.h"
 #include "appfw/localization/LocalizationComponent.h"
+#include "engine/io/PreferenceStore.h"
 #include "framework/core/AssetUtility.h"
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/GameEntryBase.h"
