@@ -29,6 +29,7 @@
 #include "game/racing/skateboard/SkateboardContestsRegistration.h"
 #include "game/shooting/boxing/BoxingRegistration.h"
 #include "game/shooting/gunslinger/GunslingerDuelRegistration.h"
+#include "game/shooting/spacewar/SpeaceWarRegistration.h"
 #include "game/shooting/tank/TankRegistration.h"
 #include "game/shooting/zephrafighters/ZephraFightersRegistration.h"
 
@@ -65,6 +66,7 @@ void RegisterGames() {
     RegisterIceBall();
     RegisterPingPong();
     RegisterRacingCars();
+    RegisterSpeaceWar();
 }
 
 }  // namespace QV::Main

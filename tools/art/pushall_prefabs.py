@@ -36,6 +36,22 @@ def rocks():
     return out
 
 
+def seat_button_form(module, name, logic, sprite_prefix, atlas, inset, size):
+    """A one-button form: a button per seat in its corner under "BgImage/PlayerBtns" (the far side's turned to
+    face its players), hidden until the match shows it, and the frame's centre buttons."""
+    buttons = []
+    for s in range(4):
+        sx, sy = corner_sign(s)
+        rot = 180 if sy > 0 else None
+        buttons.append(node(f"Btn{s + 1}", rect((-sx * inset, -sy * inset), size, anchor=CORNER[s], rotation=rot),
+                            [image(f"{sprite_prefix}_{SEATS[s]}", atlas, raycast=True),
+                             {"type": "AniButton_Russian", "transition": "none"}], active=False))
+    write(f"UI/{module}/Prefabs/{name}.prefab",
+          form(name, logic, [node("BgImage", rect(stretch=True), None, [node("PlayerBtns", rect(stretch=True), None,
+                                                                               buttons)]),
+                             center()]))
+
+
 def main():
     write("Entities/PushAll/BreakIce.json", {"name": "BreakIce", "animations": [
         {"name": "Loop", "duration": 1.0}, {"name": "Break", "duration": 0.2}], "skins": ["default"]})
@@ -58,18 +74,8 @@ def main():
                                          "startColor": "#E8F8FFFF", "emissionRate": 0, "burstCount": 26,
                                          "playOnAwake": False, "sortingOrder": 20}],
               children=[obj("Splash", (0, 0.1, 0), [sprite(f"{PA}/pushall_splash", 19)], scale=(0.9, 0.9, 1))]))
-    buttons = []
-    for s in range(4):
-        sx, sy = corner_sign(s)
-        rot = 180 if sy > 0 else None
-        buttons.append(node(f"Btn{s + 1}", rect((-sx * 130, -sy * 130), (190, 200), anchor=CORNER[s], rotation=rot),
-                            [image(f"pushall_btn_{SEATS[s]}", PA_UI, raycast=True),
-                             {"type": "AniButton_Russian", "transition": "none"}], active=False))
-    write("UI/GamePushAll/Prefabs/QVPushAllGameForm.prefab",
-          form("QVPushAllGameForm", "QVPushAllGameForm_Russian", [
-              node("BgImage", rect(stretch=True), None, [node("PlayerBtns", rect(stretch=True), None, buttons)]),
-              center(),
-          ]))
+    seat_button_form("GamePushAll", "QVPushAllGameForm", "QVPushAllGameForm_Russian", "pushall_btn", PA_UI, 130,
+                     (190, 200))
 
 
 if __name__ == "__main__":

@@ -6,7 +6,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from arcade_prefabs import CORNER, SEATS, center, corner_sign, form, image, node, obj, rect, sprite, write  # noqa: E402
+from arcade_prefabs import obj, sprite, write  # noqa: E402
+from pushall_prefabs import seat_button_form  # noqa: E402
 
 RE = "Modules/GameRocketEscape/Atlas/GameRocketEscape.spriteatlas"
 RE_UI = "UI/GameRocketEscape/Atlas/GameRocketEscape.spriteatlas"
@@ -84,19 +85,8 @@ def scene():
 
 
 def game_form():
-    buttons = []
-    for s in range(4):
-        sx, sy = corner_sign(s)
-        rot = 180 if sy > 0 else None
-        buttons.append(node(f"Btn{s + 1}", rect((-sx * 120, -sy * 120), (170, 180), anchor=CORNER[s], rotation=rot),
-                            [image(f"rocket_btn_{SEATS[s]}", RE_UI, raycast=True),
-                             {"type": "AniButton_Russian", "transition": "none"}], active=False))
-    write("UI/GameRocketEscape/Prefabs/QVRocketEscapeGameForm.prefab",
-          form("QVRocketEscapeGameForm", "QVRocketEscapeGameForm_Russian", [
-              node("BgImage", rect(stretch=True), None, [node("PlayerBtns", rect(stretch=True), None, buttons)]),
-              center(),
-          ]))
-
+    seat_button_form("GameRocketEscape", "QVRocketEscapeGameForm", "QVRocketEscapeGameForm_Russian", "rocket_btn",
+                     RE_UI, 120, (170, 180))
 
 if __name__ == "__main__":
     rocket()

@@ -3,6 +3,8 @@
 import json
 import os
 
+from bumpership_prefabs import node, write
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
 ATLAS = "UI/GameTrafficJam/Atlas/GameTrafficJam.spriteatlas"
@@ -14,31 +16,6 @@ def spr(name, order, **extra):
     c = {"type": "SpriteRenderer", "atlas": ATLAS, "sprite": name, "sortingOrder": order}
     c.update(extra)
     return c
-
-
-def node(name, pos=None, scale=None, components=None, children=None, **extra):
-    n = {"name": name}
-    n.update(extra)
-    t = {}
-    if pos is not None:
-        t["position"] = list(pos) + [0] * (3 - len(pos))
-    if scale is not None:
-        t["scale"] = list(scale)
-    if t:
-        n["transform"] = t
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def write(rel, doc):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
 
 
 def car():

@@ -2,6 +2,7 @@
 // character stands on and the computer's choice of the soundest neighbour.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -82,7 +83,7 @@ public:
     };
 
     // The target among the neighbours of the touched platforms: the HP 3 ones, else HP 2, else HP 1, each
-    // drawn uniformly (no draw for one); none when all are gone. hpAt gives a cell's HP (0 when hidden).
+    // drawn uniformly in grid order (no draw for one), whatever the order of touched; none when all are gone. hpAt gives a cell's HP (0 when hidden).
     template <class HpAt>
     static std::optional<GridIndex> PickTarget(std::span<const GridIndex> touched, HpAt hpAt,
                                                engine::RandomStream& random);
@@ -116,6 +117,11 @@ std::optional<GridIndex> BrokenPlatformsRules::PickTarget(std::span<const GridIn
     }
     for (int hp = 3; hp >= 1; --hp) {
         const int count = counts[static_cast<size_t>(hp - 1)];
+        // In grid order, so the draw does not depend on the order the overlaps were reported in.
+        auto& list = byHp[static_cast<size_t>(hp - 1)];
+        std::sort(list.begin(), list.begin() + count, [](const GridIndex& a, const GridIndex& b) {
+            return a.column != b.column ? a.column < b.column : a.row < b.row;
+        });
         if (count > 0)
             return GetRandomPlatform(
                 std::span<const GridIndex>(byHp[static_cast<size_t>(hp - 1)].data(), static_cast<size_t>(count)),

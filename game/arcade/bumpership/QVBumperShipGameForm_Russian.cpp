@@ -19,26 +19,15 @@ void QVBumperShipGameForm_Russian::OnInit(const std::any& userData) {
     hpbar_players.SetRestPosition(dftHUDPos);
 }
 
-void QVBumperShipGameForm_Russian::SwitchSticks() {
-    const SeatRoster& roster = BumperShipGameMgr_Russian::Instance().Roster();
-    for (int seat = 0; seat < 4; ++seat) {
-        if (JoyStickFLW_Russian* stick = Joystick(seat)) {
-            const bool person = roster.DrivenByPerson(seat);
-            QVZintraExtension::TrySetActive(&stick->gameObject(), person);
-            stick->ActiveJoy(person);
-        }
-    }
-}
-
 void QVBumperShipGameForm_Russian::InitLogic() {
-    SwitchSticks();
+    SwitchSticks(BumperShipGameMgr_Russian::Instance().Roster());
     hpbar_players.Reset(BumperShipGameMgr_Russian::Instance().Roster());
 }
 
 void QVBumperShipGameForm_Russian::BindJoyStickAndHP() {
     BumperShipGameMgr_Russian& mgr = BumperShipGameMgr_Russian::Instance();
     // After an Again the roster is the new match's: the sticks follow it before they are handed over.
-    SwitchSticks();
+    SwitchSticks(BumperShipGameMgr_Russian::Instance().Roster());
     for (BumperShipPlayerEntityData_Russian* data : mgr.Players()) {
         if (mgr.Roster().DrivenByPerson(data->PlayerID) && data->Entity != nullptr)
             data->Entity->BindJoyStick(Joystick(data->PlayerID));
@@ -63,11 +52,7 @@ void QVBumperShipGameForm_Russian::UpdatePlayersHP() {
 void QVBumperShipGameForm_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     ZQ4DVOGameForm_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
     BumperShipGameMgr_Russian& mgr = BumperShipGameMgr_Russian::Instance();
-    for (int seat = 0; seat < 4; ++seat) {
-        JoyStickFLW_Russian* stick = Joystick(seat);
-        if (stick != nullptr && mgr.Roster().DrivenByPerson(seat))
-            mgr.Inputs().SetStick(seat, stick->Value());
-    }
+    WriteSticks(mgr);
     mgr.Inputs().EndStep();
 }
 
@@ -81,7 +66,7 @@ void QVBumperShipGameForm_Russian::MessageListener(const void* sender, appfw::Ga
     const QVEventArgs* args = QVEventArgs::From(e);
     if (args == nullptr) return;
     if (args->EventType == Constant::Notification::RESTART) {
-        SwitchSticks();
+        SwitchSticks(BumperShipGameMgr_Russian::Instance().Roster());
     } else if (args->EventType == Constant::Notification::INITGAMESTATE) {
         BindJoyStickAndHP();
     }

@@ -32,8 +32,6 @@ protected:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
-    void SwitchSticks();
-
     FollowHPBars hpbar_players;
 };
 

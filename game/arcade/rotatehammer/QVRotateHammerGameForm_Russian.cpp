@@ -22,20 +22,9 @@ void QVRotateHammerGameForm_Russian::OnInit(const std::any& userData) {
     }
 }
 
-void QVRotateHammerGameForm_Russian::SwitchSticks() {
-    const SeatRoster& roster = RotateHammerGameMgr_Russian::Instance().Roster();
-    for (int seat = 0; seat < 4; ++seat) {
-        if (JoyStickFLW_Russian* stick = Joystick(seat)) {
-            const bool person = roster.DrivenByPerson(seat);
-            QVZintraExtension::TrySetActive(&stick->gameObject(), person);
-            stick->ActiveJoy(person);
-        }
-    }
-}
-
 void QVRotateHammerGameForm_Russian::InitLogic() {
     const SeatRoster& roster = RotateHammerGameMgr_Russian::Instance().Roster();
-    SwitchSticks();
+    SwitchSticks(RotateHammerGameMgr_Russian::Instance().Roster());
     m_HPbars.Reset(roster);
 }
 
@@ -64,11 +53,7 @@ void QVRotateHammerGameForm_Russian::UpdatePlayersHP() {
 void QVRotateHammerGameForm_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     ZQ4DVOGameForm_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
     RotateHammerGameMgr_Russian& mgr = RotateHammerGameMgr_Russian::Instance();
-    for (int seat = 0; seat < 4; ++seat) {
-        JoyStickFLW_Russian* stick = Joystick(seat);
-        if (stick != nullptr && mgr.Roster().DrivenByPerson(seat))
-            mgr.Inputs().SetStick(seat, stick->Value());
-    }
+    WriteSticks(mgr);
     // The step has read this frame's presses and releases.
     mgr.Inputs().EndStep();
 }
@@ -83,7 +68,7 @@ void QVRotateHammerGameForm_Russian::MessageListener(const void* sender, appfw::
     const QVEventArgs* args = QVEventArgs::From(e);
     if (args == nullptr) return;
     if (args->EventType == Constant::Notification::RESTART) {
-        SwitchSticks();
+        SwitchSticks(RotateHammerGameMgr_Russian::Instance().Roster());
     } else if (args->EventType == Constant::Notification::INITGAMESTATE) {
         BindJoyStickAndHP();
     }

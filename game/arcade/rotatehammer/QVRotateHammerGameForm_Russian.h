@@ -35,8 +35,6 @@ protected:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
-    void SwitchSticks();
-
     FollowHPBars m_HPbars;
 };
 

@@ -38,6 +38,19 @@ void FreeFootballBallEntity_Russian::OnInit(const std::any& userData) {
     sprite = FindChild<engine::SpriteRenderer>(transform(), "Sprite");
     white = FindChild<engine::SpriteRenderer>(transform(), "White");
     trail = FindChild<engine::TrailRenderer>(transform(), "Trail");
+    const char* parts[] = {"Sprite", "White", "Shadow"};
+    for (size_t i = 0; i < lookParts.size(); ++i) {
+        lookParts[i] = FindChildTransform(transform(), parts[i]);
+        if (const engine::Transform* t = lookParts[i].Get()) lookBase[i] = t->LocalScale();
+    }
+}
+
+void FreeFootballBallEntity_Russian::SetLook(float scale) {
+    look = scale;
+    if (data != nullptr) data->Scale = scale;
+    for (size_t i = 0; i < lookParts.size(); ++i)
+        if (engine::Transform* t = lookParts[i].Get())
+            t->SetLocalScale({lookBase[i].x * scale, lookBase[i].y * scale, lookBase[i].z});
 }
 
 void FreeFootballBallEntity_Russian::OnShow(const std::any& userData) {
@@ -115,17 +128,15 @@ void FreeFootballBallEntity_Russian::ResetState() {
     showAni.Kill();
     FreeFootballGameMgr_Russian& mgr = FreeFootballGameMgr_Russian::Instance();
     // From triple size and transparent to the ball's size and colour in a second, on game time.
-    transform().SetLocalScale({R::kBallResetScale, R::kBallResetScale, 1.0f});
+    SetLook(R::kBallResetScale);
     if (sprite) sprite->SetColor(GameRuningTimeData_Russian::Instance().TransparentColor);
     const engine::Handle<engine::SpriteRenderer> picture = sprite;
-    engine::Transform* self = &transform();
     auto progress = std::make_shared<float>(0.0f);
     showAni = engine::Tweens::To(
         &gameObject(), [progress] { return *progress; },
-        [progress, picture, self](float t) {
+        [this, progress, picture](float t) {
             *progress = t;
-            const float s = R::kBallResetScale + (1.0f - R::kBallResetScale) * t;
-            self->SetLocalScale({s, s, 1.0f});
+            SetLook(R::kBallResetScale + (1.0f - R::kBallResetScale) * t);
             SetAlpha(picture.Get(), t);
         },
         1.0f, R::kBallResetTime);
@@ -165,11 +176,7 @@ void FreeFootballBallEntity_Russian::OnUpdate(float elapseSeconds, float realEla
     const engine::Vector2 v = Velocity();
     const float speed = std::sqrt(v.x * v.x + v.y * v.y);
     // The kick-off sequence owns the size while it runs.
-    if (!showAni.IsActive()) {
-        const float s = R::BallScale(speed);
-        data->Scale = s;
-        transform().SetLocalScale({s, s, 1.0f});
-    }
+    if (!showAni.IsActive()) SetLook(R::BallScale(speed));
     if (engine::SpriteRenderer* picture = sprite.Get()) {
         engine::Transform& spin = picture->transform();
         spin.SetLocalRotation(spin.LocalRotation() * engine::Quaternion::Euler(0.0f, 0.0f, speed * 3.0f));

@@ -2,6 +2,8 @@
 // throttles its kick sound, is taken by a player who touches it and counts a goal once.
 #pragma once
 
+#include <array>
+
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collider2D.h"
@@ -32,6 +34,10 @@ public:
     // The wall flash.
     void HightLight();
     void MoveTo(engine::Vector2 at);
+    // The drawn size factor: the picture, its flash and its shadow grow; the collider keeps the asset's size,
+    // so a steady frame never rebuilds its shape.
+    void SetLook(float scale);
+    float Look() const { return look; }
 
     engine::Vector2 Position2() const;
     engine::Vector2 Velocity() const;
@@ -71,6 +77,10 @@ private:
     float soundGapLeft = 0.0f;
     int kickSounds = 0;
     bool free = true;
+    float look = 1.0f;
+    // The drawn parts and their sizes in the asset.
+    std::array<engine::Handle<engine::Transform>, 3> lookParts;
+    std::array<engine::Vector3, 3> lookBase{};
 };
 
 }  // namespace QV::Main

@@ -156,14 +156,19 @@ void FreeFootballPlayerEntity_Russian::ResetTransform(engine::Vector2 position, 
 void FreeFootballPlayerEntity_Russian::MoveObjLerp(engine::Vector2 v, float dt) {
     if (rb2d) rb2d->AddForce(v * R::kMoveForce);
     const float target = R::FacingOf(v);
+    const float before = facing;
     if (!smoothed) {
         facing = target;
         smoothed = true;
     } else if (R::AngleGap(facing, target) > 1e-4f) {
         facing = R::TurnToward(facing, target, dt);
     }
-    if (rb2d) rb2d->SetRotation(facing);
-    transform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, facing));
+    // Turned only when the facing moved: a pose write makes the physics rebuild the colliders' shapes.
+    if (facing == before) return;
+    if (rb2d)
+        rb2d->SetRotation(facing);
+    else
+        transform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, facing));
 }
 
 void FreeFootballPlayerEntity_Russian::AniPlay() {

@@ -12,6 +12,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/Constant.h"
+#include "framework/core/QVDebug.h"
 #include "framework/core/QVZintraExtension.h"
 #include "framework/core/SoundType.h"
 #include "framework/ui/UIUtils.h"
@@ -51,6 +52,7 @@ void RacingCarsPlayerEntity_Russian::OnShow(const std::any& userData) {
     Entity::OnShow(userData);
     data = dynamic_cast<RacingCarsPlayerEntityData_Russian*>(GetEntityData());
     if (data == nullptr || data->PlayerId < 0 || data->PlayerId > 3) {
+        QVDebug::LogError("RacingCarsPlayerEntity: shown without a car's data for a seat 0 to 3; it stays parked");
         data = nullptr;
         return;
     }

@@ -18,6 +18,7 @@ void QVSeatStickForm_Russian::Bind(const Paths& paths) {
         clocks[0] = FindChild<engine::Text>(transform(), paths.clocks);
         return;
     }
+    if (paths.clocks.empty()) return;
     for (int i = 0; i < 2; ++i)
         clocks[static_cast<size_t>(i)] =
             FindChild<engine::Text>(transform(), paths.clocks + std::to_string(i + 1) + "/txt");

@@ -29,7 +29,8 @@ protected:
     struct Paths {
         std::string joysticks;  // "…/JoyStickFLW" + n
         std::string scores;     // "…/Player" + n + scoreTail
-        std::string clocks;     // "…/img_count" + n + "/txt", or the one clock's text with oneClock
+        // "…/img_count" + n + "/txt", or the one clock's text with oneClock; empty for a game without clocks
+        std::string clocks;
         std::string scoreTail = "Score/txt";
         bool oneClock = false;
     };

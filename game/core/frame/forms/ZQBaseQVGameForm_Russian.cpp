@@ -8,7 +8,9 @@
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/QVZintraExtension.h"
+#include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/frame/forms/FormChildren.h"
+#include "game/core/match/SeatRoster.h"
 
 namespace QV::Main {
 
@@ -138,6 +140,24 @@ void ZQ4DVOGameForm_Russian::InitHPBar(std::vector<engine::Handle<engine::Slider
 void ZQ4DVOGameForm_Russian::SetJoyStickActive(int playerNum) {
     for (int seat = 0; seat < 4; ++seat) {
         if (JoyStickFLW_Russian* joy = Joystick(seat)) joy->ActiveJoy(seat < playerNum);
+    }
+}
+
+void ZQ4DVOGameForm_Russian::SwitchSticks(const SeatRoster& roster) {
+    for (int seat = 0; seat < 4; ++seat) {
+        if (JoyStickFLW_Russian* stick = Joystick(seat)) {
+            const bool person = roster.DrivenByPerson(seat);
+            QVZintraExtension::TrySetActive(&stick->gameObject(), person);
+            stick->ActiveJoy(person);
+        }
+    }
+}
+
+void ZQ4DVOGameForm_Russian::WriteSticks(ZQGameMgrBase_Russian& mgr) const {
+    for (int seat = 0; seat < 4; ++seat) {
+        JoyStickFLW_Russian* stick = Joystick(seat);
+        if (stick != nullptr && mgr.Roster().DrivenByPerson(seat))
+            mgr.Inputs().SetStick(seat, stick->Value());
     }
 }
 

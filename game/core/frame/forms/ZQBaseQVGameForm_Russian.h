@@ -16,6 +16,9 @@
 
 namespace QV::Main {
 
+class SeatRoster;
+class ZQGameMgrBase_Russian;
+
 // A plain two-score form.
 class BaseQVGameForm_Russian : public KRXUGuiForm_Russian {
     ENGINE_COMPONENT(BaseQVGameForm_Russian)
@@ -95,6 +98,10 @@ public:
     void SetJoyStickActive(int playerNum);
     void SetHPBarsActive(std::vector<engine::Handle<engine::Slider>>& hbs, int playerNum, int humanNum);
     JoyStickFLW_Russian* Joystick(int seat) const;
+    // The people's sticks shown and on, the others hidden, by the match's roster.
+    void SwitchSticks(const SeatRoster& roster);
+    // The people's sticks into their seats' inputs (each frame).
+    void WriteSticks(ZQGameMgrBase_Russian& mgr) const;
 
 protected:
     void OnInit(const std::any& userData) override;

@@ -109,6 +109,16 @@ TEST(BrokenPlatformsRules, TargetIsTheSoundestNeighbourOfItsOwnPlatforms) {
     }
 }
 
+TEST(BrokenPlatformsRules, TheTargetDoesNotDependOnTheOrderThePlatformsWereTouchedIn) {
+    // Overlaps come in the order physics reports them; the same platforms must give the same pick.
+    const std::vector<GridIndex> forward{{3, 3}, {4, 3}, {4, 4}};
+    const std::vector<GridIndex> backward{{4, 4}, {4, 3}, {3, 3}};
+    auto hpAt = [](GridIndex) { return 3; };
+    engine::RandomStream a(7);
+    engine::RandomStream b(7);
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(R::PickTarget(forward, hpAt, a), R::PickTarget(backward, hpAt, b));
+}
+
 TEST(BrokenPlatformsRules, RandomPlatformDrawsOnlyWhenThereIsAChoice) {
     engine::RandomStream random(1);
     EXPECT_FALSE(R::GetRandomPlatform({}, random).has_value());

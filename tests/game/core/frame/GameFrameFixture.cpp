@@ -183,7 +183,7 @@ GameFrameFixture::GameFrameFixture(uint32_t seed) : headless_(seed) {
 
     tables->SetAssetLoader(ProjectAssetLoader());
     GameDataTables::RegisterRowClasses(*tables);
-    for (const char* table : {"GameInfo", "EntityInfo"}) {
+    for (const char* table : {"GameInfo", "EntityInfo", "SpaceWarLvInfo"}) {
         DataTableExtension::LoadDataTable(*tables, table,
                                           AssetUtility::GetDataTableAsset(table, QVLoadType::Text));
     }

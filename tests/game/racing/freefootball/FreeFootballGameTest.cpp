@@ -100,7 +100,7 @@ TEST_F(FreeFootballGame, FiveGoalsEndTheMatchASecondLaterWithTheWinningTeam) {
         EXPECT_FALSE(mgr.HaveInDoor());
         EXPECT_TRUE(Ball()->Resetting()) << "the ball shrinks in at the centre";
         EXPECT_NEAR(Ball()->Position2().x, 0.0f, 0.05f);
-        EXPECT_GT(Ball()->transform().LocalScale().x, 1.05f);
+        EXPECT_GT(Ball()->Look(), 1.05f);
         for (int seat = 0; seat < 4; ++seat) {
             EXPECT_NEAR(P(seat)->Position2().x, R::kKickOff[seat].x, 0.05f);
             EXPECT_NEAR(P(seat)->Facing(), R::kFacing[seat], 1e-3f);
@@ -155,7 +155,8 @@ TEST_F(FreeFootballGame, TakeCarryKickAndTheKicksCoolDown) {
     EXPECT_LT(Ball()->Velocity().x, -5.0f) << "kicked to the left";
     EXPECT_LT(Ball()->Position2().x, carried.x);
     EXPECT_GT(p->HeldBallCD(), 0.0f);
-    EXPECT_GT(Ball()->transform().LocalScale().x, 1.2f) << "a fast ball grows";
+    EXPECT_GT(Ball()->Look(), 1.2f) << "a fast ball grows";
+    EXPECT_FLOAT_EQ(Ball()->transform().LocalScale().x, 1.0f) << "its collider keeps its size";
     // Within its cool-down the kicker cannot take the ball back.
     Ball()->MoveTo(p->Position2() + p->Up() * 0.74f);
     Ball()->Body()->SetVelocity({0.0f, 0.0f});
