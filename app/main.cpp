@@ -405,10 +405,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "partygames: the start-up could not load %s\n", failure.c_str());
             return kExitLoadFailed;
         }
-        std::fprintf(stderr, "partygames: %s, %d frames, the start-up did not reach the home form\n",
-                     mode.c_str(), engine::Time::FrameCount());
-        return kExitNoHome;
     }
+    // A game or party opened from the command line decides the run, whether or not the home form showed.
     if (party != nullptr && (options.autoplay || party->ExitCode())) {
         party->FinishWithoutEnd(engine::Time::FrameCount());
         return *party->ExitCode();
@@ -416,6 +414,11 @@ int main(int argc, char** argv) {
     if (launcher != nullptr && (options.autoplay || launcher->ExitCode())) {
         launcher->FinishWithoutEnd(engine::Time::FrameCount());
         return *launcher->ExitCode();
+    }
+    if (!options.demo && !QV::Main::GameStartup::HomeFormShown()) {
+        std::fprintf(stderr, "partygames: %s, %d frames, the start-up did not reach the home form\n",
+                     mode.c_str(), engine::Time::FrameCount());
+        return kExitNoHome;
     }
     if (!options.demo) {
         std::printf("partygames: %s, %d frames, home form shown at frame %d, %d errors, %d warnings, seed %u\n",

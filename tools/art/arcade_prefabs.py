@@ -177,7 +177,8 @@ def center():
               {"type": "PauseScript_Russian"}]),
         node("BtnFinGame", rect((0, -200), (260, 90)),
              [image("btn_green", UI_COMMON, sliced=True, raycast=True), {"type": "Button", "transition": "none"}],
-             [node("Label", rect(stretch=True), [text("Finish", 36), outline()])], active=False),
+             [node("Label", rect(stretch=True), [text("Finish", 36), outline(),
+                                                 {"type": "UILocalization", "key": "COMMON.Finish"}])], active=False),
     ])
 
 

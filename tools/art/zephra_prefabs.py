@@ -82,9 +82,6 @@ def hud():
     clock = node("CountDown", rect((150, -50), (170, 76), anchor=(0.5, 1)), [image("zf_clock", ZF_UI)], [
         node("Content", rect(stretch=True), None, [node("Txt", rect((24, 2), (110, 64)), [text("60", 44), outline(3)])]),
     ])
-    for child in c["children"]:
-        if child["name"] == "BtnFinGame":
-            child["children"][0]["components"].append({"type": "UILocalization", "key": "COMMON.Finish"})
     c["children"] = score_panels() + [clock] + c["children"]
     write("UI/GameZephraFighters/Prefabs/QVZephraFightersGameForm.prefab",
           form("QVZephraFightersGameForm", "QVZephraFightersGameForm_Russian", [

@@ -1,6 +1,8 @@
 // The manager base: scores with their pushes, the started flag, start, stop, restart and the ending rules.
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 
+#include "game/core/pieces/ExplosionEffects.h"
+
 #include <string>
 
 #include "appfw/entity/EntityComponent.h"
@@ -87,6 +89,7 @@ void ZQGameMgrBase_Russian::StopGame() {
     if (GameRuningTimeData_Russian::Instance().IsInGame()) {
         if (appfw::EntityComponent* entities = GameEntryBase::Entity()) {
             entities->HideAllLoadingEntities();
+            ReleaseLoadingExplosions();
             // Inside a party the board's pawns and maps stay for its next turn.
             EntityExtension::HideAllLoadedEntitiesNew(*entities);
         }

@@ -43,6 +43,12 @@ void SeatInputs::EndStep() {
     }
 }
 
+void SeatInputs::EndFrame(float fixedTime) {
+    if (fixedTime == lastFixedTime_) return;
+    lastFixedTime_ = fixedTime;
+    EndStep();
+}
+
 void SeatInputs::Clear() {
     seats_ = {};
 }

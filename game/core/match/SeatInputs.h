@@ -36,11 +36,16 @@ public:
     const SeatInput& Of(int seat) const;
     // After the step has read them: edges and taps clear, stick and held stay.
     void EndStep();
+    // The same for a reader that ends its steps from a frame hook: only when a fixed step has run since the
+    // last call (fixedTime: the engine's fixed-step clock), so an edge of a frame without a step waits for
+    // the next step instead of being lost.
+    void EndFrame(float fixedTime);
     // A new match: everything idle.
     void Clear();
 
 private:
     std::array<SeatInput, kSeats> seats_{};
+    float lastFixedTime_ = -1.0f;
 };
 
 }  // namespace QV::Main

@@ -1,6 +1,8 @@
 // Explosion burst entity and its pooled data.
 #include "game/core/pieces/ExpEffEntity_Russian.h"
 
+#include "game/core/pieces/ExplosionEffects.h"
+
 #include "appfw/entity/EntityComponent.h"
 #include "appfw/referencepool/ReferencePool.h"
 #include "framework/core/EntityExtensionBase.h"
@@ -27,6 +29,7 @@ void ExpEffEntity_Russian::OnInit(const std::any& userData) {
 void ExpEffEntity_Russian::OnShow(const std::any& userData) {
     Entity::OnShow(userData);
     data_ = dynamic_cast<ExpEffEntityData_Russian*>(GetEntityData());
+    ExplosionShown(data_);
     if (mParticleSystem) mParticleSystem->Play();
     WaitHide();
 }

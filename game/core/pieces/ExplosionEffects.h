@@ -5,5 +5,9 @@
 namespace QV::Main {
 
 void RegisterExplosionEffects();
+// A burst whose entity has shown owns its data from then on (it gives it back when it hides).
+void ExplosionShown(const void* data);
+// Gives back the data of bursts still loading (a match stopped or the process reset cancelled their show).
+void ReleaseLoadingExplosions();
 
 }  // namespace QV::Main

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Time.h"
 #include "framework/core/Constant.h"
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVZintraExtension.h"
@@ -57,8 +58,8 @@ void QVBoxingGameForm_Russian::OnUpdate(float elapseSeconds, float realElapseSec
         if (stick != nullptr && mgr.Roster().DrivenByPerson(seat))
             mgr.Inputs().SetStick(seat, stick->Value());
     }
-    // The step has read this frame's presses and releases.
-    mgr.Inputs().EndStep();
+    // The steps have read this frame's presses and releases; a frame without a step keeps them for the next.
+    mgr.Inputs().EndFrame(engine::Time::FixedTime());
 }
 
 void QVBoxingGameForm_Russian::PlayerFinGame() {

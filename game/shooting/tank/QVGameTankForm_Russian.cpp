@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -126,8 +127,8 @@ void QVGameTankForm_Russian::OnUpdate(float elapseSeconds, float realElapseSecon
         JoyStickFLW_Russian* stick = Stick(seat);
         if (stick != nullptr && mgr.Roster().DrivenByPerson(seat)) mgr.Inputs().SetStick(seat, stick->Value());
     }
-    // The step has read this frame's presses and releases.
-    mgr.Inputs().EndStep();
+    // The steps have read this frame's presses and releases; a frame without a step keeps them for the next.
+    mgr.Inputs().EndFrame(engine::Time::FixedTime());
 }
 
 void QVGameTankForm_Russian::PlayerFinGame() {

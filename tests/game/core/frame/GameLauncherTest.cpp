@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/core/UIFormId.h"
+#include "game/core/frame/GameRegistry.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
 #include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
 
@@ -32,8 +33,12 @@ TEST(GameLauncherTest, AutoplayReportsTheWinnerSeatAndExitsZero) {
 
 TEST(GameLauncherTest, AGameNotBuiltExitsFour) {
     GameFrameFixture f;
-    const std::optional<QVGameType> unbuilt = GameFrameFixture::AnUnbuiltGame();
-    if (!unbuilt) GTEST_SKIP() << "every game is built";
+    std::optional<QVGameType> unbuilt = GameFrameFixture::AnUnbuiltGame();
+    if (!unbuilt) {
+        // Every game is built: with none registered, any game stands for one that is not.
+        GameRegistry::Reset();
+        unbuilt = QVGameType::SPEACEWAR;
+    }
     auto* launcher = GameLauncher::Attach(*unbuilt, 1, true);
     f.Step(3);
     ASSERT_TRUE(launcher->ExitCode().has_value());

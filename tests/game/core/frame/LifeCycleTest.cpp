@@ -227,8 +227,12 @@ TEST(LifeCycleTest, AMatchCutOffByTheFrameworksEndLeavesTheNextMatchToStartAfres
 
 TEST(LifeCycleTest, AGameNotBuiltSaysSoAndStaysInTheMenu) {
     GameFrameFixture f;
-    const std::optional<QVGameType> unbuilt = GameFrameFixture::AnUnbuiltGame();
-    if (!unbuilt) GTEST_SKIP() << "every game is built";
+    std::optional<QVGameType> unbuilt = GameFrameFixture::AnUnbuiltGame();
+    if (!unbuilt) {
+        // Every game is built: with none registered, any game stands for one that is not.
+        GameRegistry::Reset();
+        unbuilt = QVGameType::SPEACEWAR;
+    }
     QVNotification::Push(nullptr, kMenu, Constant::Notification::STARTGAME, *unbuilt);
     f.Step(3);
     EXPECT_NE(f.CurrentProcedure<ProcedureMenu>(), nullptr);

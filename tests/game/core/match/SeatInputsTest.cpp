@@ -25,6 +25,22 @@ TEST(SeatInputs, ButtonEdgesLastUntilTheStepEnds) {
     EXPECT_FALSE(inputs.Of(1).held);
 }
 
+TEST(SeatInputs, AFrameWithoutAFixedStepKeepsItsEdgesForTheNextStep) {
+    SeatInputs inputs;
+    const float step = 1.0f / 60.0f;
+    inputs.EndFrame(1.0f);
+    // Released in a frame that ran no step (a fast display): the edge waits.
+    inputs.Press(0);
+    inputs.Release(0);
+    inputs.EndFrame(1.0f);
+    EXPECT_TRUE(inputs.Of(0).released);
+    EXPECT_TRUE(inputs.Of(0).pressed);
+    // The next frame's step read it; then it clears.
+    inputs.EndFrame(1.0f + step);
+    EXPECT_FALSE(inputs.Of(0).released);
+    EXPECT_FALSE(inputs.Of(0).pressed);
+}
+
 TEST(SeatInputs, AQuickTapBetweenTwoStepsIsStillSeen) {
     SeatInputs inputs;
     inputs.Press(2);

@@ -1,5 +1,5 @@
 // The shared explosion service: a burst of each kind is shown at the point asked for, hides itself after
-// its 0.6 s and gives its pooled data back.
+// its 0.6 s and gives its pooled data back, also when its match stops while it still loads.
 #include "game/core/pieces/ExplosionEffects.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "game/core/entry/GameEntry.h"
 #include "game/core/pieces/ExpEffEntity_Russian.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
+#include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
 #include "tests/support/LogCapture.h"
 
 namespace QV::Main::testing {
@@ -45,6 +46,22 @@ TEST(ExplosionEffectsTest, EachKindShowsWhereAskedAndHidesItself) {
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
         EXPECT_TRUE(log.warnings.empty()) << (log.warnings.empty() ? "" : log.warnings.front());
     }
+}
+
+// A burst asked for while its asset still loads, and the match stopped before it shows: its data goes back.
+TEST(ExplosionEffectsTest, ABurstStillLoadingWhenTheMatchStopsGivesItsDataBack) {
+    GameFrameFixture f;
+    testsupport::LogCapture log;
+    ASSERT_TRUE(f.EnterGame(testgame::kTapDuelType, QVPlayerType::PLAYER));
+    ASSERT_TRUE(f.SkipCountdown());
+    ASSERT_TRUE(f.StepUntil([] { return testgame::TapDuelGameMgr_Russian::Instance().HaveStartGame(); }, 5));
+    const int before = LiveBursts();
+    GameEntry::ShowExpEff({0.0f, 0.0f, 0.0f});
+    ASSERT_EQ(LiveBursts(), before + 1);
+    testgame::TapDuelGameMgr_Russian::Instance().StopGame();
+    EXPECT_EQ(LiveBursts(), before);
+    f.Step(3);
+    EXPECT_EQ(LiveBursts(), before);
 }
 
 }  // namespace

@@ -166,6 +166,21 @@ TEST_F(FreeFootballGame, TakeCarryKickAndTheKicksCoolDown) {
     mgr.Inputs().Release(1);
     f.Step(2);
     EXPECT_TRUE(Ball()->Free());
+    // Let go while play waits (the kick-off pause): the ball comes back where it was carried, unkicked.
+    ShootInto(f, 1);
+    ASSERT_FALSE(mgr.CanInteractive());
+    f.H().Seconds(0.3f);
+    P(1)->HeldBall({0.0f, 0.0f});
+    ASSERT_TRUE(P(1)->HoldsBall());
+    mgr.Inputs().Press(1);
+    f.Step();
+    mgr.Inputs().Release(1);
+    f.Step(2);
+    EXPECT_FALSE(P(1)->HoldsBall());
+    EXPECT_TRUE(Ball()->Free());
+    EXPECT_NEAR(Ball()->Position2().x, P(1)->FakeBallPosition().x, 0.05f);
+    EXPECT_LT(std::fabs(Ball()->Velocity().x), 0.5f) << "no kick while play waits";
+    EXPECT_EQ(P(1)->HeldBallCD(), 0.0f) << "and no cool-down";
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
 

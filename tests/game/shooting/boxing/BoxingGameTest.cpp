@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "framework/core/Constant.h"
 #include "framework/core/PartyProcess.h"
 #include "framework/core/QVNotification.h"
@@ -98,6 +99,24 @@ TEST_F(BoxingGameTest, APunchOnReleaseKnocksTheOtherBack) {
     EXPECT_FALSE(B(1)->IsHiting());
     EXPECT_NEAR(B(1)->Position2().x - before, R::kPunchedForce, 0.25f) << "knocked back 1.8 along the punch";
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
+}
+
+TEST_F(BoxingGameTest, AReleaseInAFrameWithoutAStepStillPunches) {
+    GameFrameFixture f(22);
+    ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
+    B(2)->Place({-1.5f, -2.0f}, 0.0f);
+    B(3)->Place({1.5f, 2.0f}, 0.0f);
+    FaceOff(f, 0, 1);
+    const engine::Vector2 at = StickAt(f, 0);
+    f.H().Down(0, at);
+    f.Step(5);
+    // A fast display runs frames without a fixed step; the release falls in one of them.
+    engine::Time::SetTimeScale(0.0f);
+    f.H().Up(0, at);
+    f.Step(2);
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_TRUE(f.StepUntil([&] { return B(1)->IsHiting(); }, 30)) << "the punch came with the next step";
+    f.Step(60);  // the hit's effect plays out
 }
 
 TEST_F(BoxingGameTest, PunchedOutOfTheRingFallsAndTheLastInWins) {
