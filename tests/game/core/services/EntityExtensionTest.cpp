@@ -67,7 +67,7 @@ protected:
 
 TEST(EntityOperations, OneTypedOperationPerPairInFourGroups) {
     const auto operations = EntityExtension::Operations();
-    ASSERT_EQ(operations.size(), 136u);
+    ASSERT_EQ(operations.size(), 137u);
     std::map<std::string_view, int> groups;
     std::set<std::string_view> names;
     for (const auto& op : operations) {
@@ -75,8 +75,8 @@ TEST(EntityOperations, OneTypedOperationPerPairInFourGroups) {
         names.insert(op.name);
         EXPECT_EQ(op.logicType.substr(0, 8), "QV.Main.");
     }
-    EXPECT_EQ(names.size(), 136u);
-    EXPECT_EQ(groups["Game"], 111);
+    EXPECT_EQ(names.size(), 137u);
+    EXPECT_EQ(groups["Game"], 112);
     EXPECT_EQ(groups["Effect"], 12);
     EXPECT_EQ(groups["Shop"], 7);
     EXPECT_EQ(groups["Party"], 6);
