@@ -1,16 +1,8 @@
 // Six arcade games in the window, one person against computer seats: the mouse drags the person's stick (or
 // presses and holds its button) and the person's body moves, then the match plays on to its end form, through
 // the finish button clicked with the mouse where the person goes out first.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "framework/core/UIFormId.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsGameMgr_Russian.h"
@@ -24,8 +16,8 @@
 #include "game/arcade/fruitrob/FruitrobGameMgr_Russian.h"
 #include "game/core/frame/GameLauncher.h"
 #include "game/core/match/SeatRoster.h"
-#include "game/core/services/GameRuningTimeData_Russian.h"
 #include "tests/support/LogCapture.h"
+#include "tests/window/WindowGameTest.h"
 #include "tests/window/WindowSession.h"
 
 namespace windowtest {
@@ -38,24 +30,10 @@ constexpr int kPerson = static_cast<int>(QVPlayerType::ROBOT);  // one person at
 const std::string kStick = "BgImage/PlayerJoySticks/JoyStickFLW1";
 const std::string kFinish = "Center/BtnFinGame";
 
-class ArcadeGamesWindow : public ::testing::Test {
+class ArcadeGamesWindow : public WindowGameTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') GTEST_SKIP() << "DISPLAY is not set";
-#if defined(__SANITIZE_ADDRESS__)
-        // The X11, GL and D-Bus client libraries keep allocations past SDL's shutdown; they are not ours.
-        disabler_ = std::make_unique<__lsan::ScopedDisabler>();
-#endif
-    }
     void TearDown() override { SeatRoster::SetAutoplay(false); }
 
-    template <class Mgr>
-    static bool PastCountdown(WindowSession& w, Mgr& mgr) {
-        for (int i = 0; i < 60 * 60 && !mgr.HaveStartGame(); ++i) w.Frame();
-        w.Frames(10);
-        return mgr.HaveStartGame() && GameRuningTimeData_Russian::Instance().IsInGame();
-    }
     // The mouse drags the stick of a form by offset (screen pixels) and holds it for frames.
     static void DragStick(WindowSession& w, int form, engine::Vector2 offset, int frames) {
         const auto stick = w.Centre(form, kStick);
@@ -83,9 +61,6 @@ protected:
         w.Frames(60);
         w.Screenshot("window_" + name + "_end");
     }
-#if defined(__SANITIZE_ADDRESS__)
-    std::unique_ptr<__lsan::ScopedDisabler> disabler_;
-#endif
 };
 
 TEST_F(ArcadeGamesWindow, DuckStampedePersonWalksByMouseThenFallsAndFinishes) {
