@@ -260,9 +260,23 @@ void NonStopGameMgr_Russian::MoveWater(float x) {
     if (water != nullptr) water->transform().SetPosition({x, 0.0f, 0.0f});
 }
 
+void NonStopGameMgr_Russian::BoardGone(NonStopBoardEntityData_Russian* board) {
+    if (board == nullptr) return;
+    auto it = std::find(Boards.begin(), Boards.end(), board);
+    if (it != Boards.end()) Boards.erase(it);
+    board->Recycle();
+}
+
 void NonStopGameMgr_Russian::ClearRecords() {
     for (const auto& data : playerLis) Hide(data.get());
-    for (NonStopBoardEntityData_Russian* board : Boards) Hide(board);
+    std::vector<NonStopBoardEntityData_Russian*> left;
+    left.swap(Boards);
+    for (NonStopBoardEntityData_Russian* board : left) {
+        // A shown board gives its record back as it hides; one still loading (or never shown) does not.
+        const bool shown = board->Entity() != nullptr;
+        Hide(board);
+        if (!shown) board->Recycle();
+    }
     Hide(island.get());
     Hide(Water.get());
     playerLis.clear();

@@ -48,6 +48,8 @@ public:
     void HideOutViewBoard(float cameraX);
     // The water follows the camera along x.
     void MoveWater(float x);
+    // A board's entity went, by whoever hid it: its record leaves the chain and goes back to its pool.
+    void BoardGone(NonStopBoardEntityData_Russian* board);
 
     engine::RandomStream& Rng() { return rng; }
     NonStopPlayerEntityData_Russian* Player(int seat) const;

@@ -251,7 +251,7 @@ void NonStopBoardEntity_Russian::OnHide(bool isShutdown, const std::any& userDat
         NonStopBoardEntityData_Russian* d = data;
         data = nullptr;
         d->EntityObject = {};
-        d->Recycle();
+        NonStopGameMgr_Russian::Instance().BoardGone(d);
     }
     Entity::OnHide(isShutdown, userData);
 }

@@ -3,10 +3,13 @@
 // computer seats to the end, pause and continue, Again and Exit, and a PNG.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "appfw/referencepool/ReferencePool.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PartyProcess.h"
 #include "framework/core/UIFormId.h"
@@ -192,6 +195,33 @@ TEST_F(NonStopGame, AgainBuildsTheMatchAfreshAndExitClosesTheForm) {
     main->GetGame(kType)->Shutdown();
     f.Step(3);
     EXPECT_FALSE(f.IsOpen(kForm));
+    EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
+}
+
+// Every board record in use belongs to the chain: one whose entity someone else hid leaves it, and Again and
+// Exit give every record back to the pool.
+TEST_F(NonStopGame, BoardRecordsInUseAreTheChainsAndAllComeBack) {
+    using Board = NonStopBoardEntityData_Russian;
+    const auto inUse = [] { return appfw::ReferencePool::GetInfo<Board>().usingCount; };
+    const int before = inUse();
+    GameFrameFixture f(19);
+    testsupport::LogCapture log;
+    SeatRoster::SetAutoplay(true);
+    ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
+    EXPECT_EQ(inUse() - before, mgr.BoardsInPlay());
+    Board* hidden = mgr.Boards.back();
+    EntityExtensionBase::ForceHideEntity(*GameEntryBase::Entity(), hidden->Id());
+    EXPECT_EQ(std::count(mgr.Boards.begin(), mgr.Boards.end(), hidden), 0) << "no record left behind its entity";
+    EXPECT_EQ(inUse() - before, mgr.BoardsInPlay());
+    f.H().Seconds(1.0f);
+    auto* main = f.CurrentProcedure<ProcedureMain>();
+    ASSERT_NE(main, nullptr);
+    main->GetGame(kType)->Reset();
+    ASSERT_TRUE(f.StepUntil([&] { return Runner(3) != nullptr; }, 30));
+    EXPECT_EQ(inUse() - before, mgr.BoardsInPlay());
+    main->GetGame(kType)->Shutdown();
+    f.Step(3);
+    EXPECT_EQ(inUse(), before);
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
 
