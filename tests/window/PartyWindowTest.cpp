@@ -210,17 +210,35 @@ private:
         return form != nullptr ? dynamic_cast<QVChessPartyGameForm_Russian*>(form->Logic()) : nullptr;
     }
 
-    // The person's button of the running mini-game: the race holds it in bursts, the others tap it.
+    // The person's button of the running mini-game: the race holds it in bursts, the others tap it; in a stick
+    // game the person drags its stick.
     std::optional<engine::Vector2> MiniGame() {
         if (!GameRuningTimeData_Russian::Instance().IsInGame()) return std::nullopt;
         std::optional<engine::Vector2> at;
+        std::optional<engine::Vector2> stick;
         for (appfw::UIForm* form : QV::GameEntryBase::UI()->GetAllLoadedUIForms()) {
             for (const char* path : {"BgImage/PlayerBtns/BtnPlayer1", "BgImage/PlayerBtns/Btn1"}) {
                 if (!at) at = WindowSession::CentreIn(form, path);
             }
+            for (const char* path : {"BgImage/PlayerJoySticks/JoyStickFLW1", "PlayerJoySticks/JoyStickFLW1"}) {
+                if (!stick) stick = WindowSession::CentreIn(form, path);
+            }
+        }
+        const int game = Mgr().NowMiniGame;
+        if (!at && stick) {
+            // A stick game: the person drags its stick for a moment, then lets go.
+            if (w_.GameSeconds() - lastMiniPress_ < 0.5) return std::nullopt;
+            miniGames.insert(game);
+            ++miniGamePresses;
+            if (++pressesIn_[game] == 5) Shot("minigame_" + std::to_string(game));
+            EXPECT_TRUE(w_.MoveTo(*stick) && w_.Press());
+            w_.Frame();
+            const float dx = (pressesIn_[game] % 2 == 0) ? 70.0f : -70.0f;
+            EXPECT_TRUE(w_.MoveTo({stick->x + dx, stick->y + 40.0f}));
+            holdUntil_ = w_.GameSeconds() + 0.6;
+            return std::nullopt;
         }
         if (!at) return std::nullopt;
-        const int game = Mgr().NowMiniGame;
         miniGames.insert(game);
         if (w_.GameSeconds() - lastMiniPress_ < (game == 1017 ? 0.3 : game == 1002 ? 0.4 : 0.0)) return std::nullopt;
         ++miniGamePresses;

@@ -59,6 +59,10 @@ void GameRuningTimeData_Russian::ResetInstance() {
 }
 
 void GameRuningTimeData_Russian::SetGameData() {
+    // The rows may be a new load of the table: nothing drawn from the last one is kept.
+    tmpdtGameInfos = nullptr;
+    recentGames.clear();
+    recentPartyGames.clear();
     GameInfos = GameDataTables::Rows<QVGameInfo>();
     GameInfoDic.clear();
     for (const QVGameInfo* row : GameInfos) GameInfoDic[row->Id()] = row;
