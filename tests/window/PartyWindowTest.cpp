@@ -304,8 +304,8 @@ void PlayPartyToItsEnd(ChassGameMode mode, uint32_t seed) {
     WindowSession w(seed, kFrame);
     ASSERT_TRUE(w.Start(1280, 720));
     Person person(w, mode);
-    // About ten minutes of game time at most.
-    const int budget = static_cast<int>(60 * 20 / kFrame);
+    // With every game in the bag a party runs longer: up to forty minutes of game time.
+    const int budget = static_cast<int>(60 * 40 / kFrame);
     while (w.Frames() < budget && w.Form(kFinal) == nullptr) person.Step();
     ASSERT_NE(w.Form(kFinal), nullptr) << "no final result after " << w.GameSeconds() << " s: phase "
                                        << static_cast<int>(Mgr().NowGameProcess) << ", round " << Mgr().RoundCount
