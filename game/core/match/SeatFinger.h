@@ -26,6 +26,19 @@ void DownOnScreen(SeatInputs& inputs, int seat, engine::Vector2 screenPixel);
 void Up(SeatInputs& inputs, int seat);
 FingerReading Read(const SeatInput& input);
 
+// One step of the person seats' fingers: each seat's newest point as its target, none once lifted; then the
+// step's edges are cleared. setTarget(seat, std::optional<engine::Vector2>).
+template <class IsPerson, class SetTarget>
+void ApplyTargets(SeatInputs& inputs, int seats, IsPerson isPerson, SetTarget setTarget) {
+    for (int seat = 0; seat < seats; ++seat) {
+        if (!isPerson(seat)) continue;
+        const FingerReading finger = Read(inputs.Of(seat));
+        if (finger.at) setTarget(seat, finger.at);
+        if (finger.lifted) setTarget(seat, std::nullopt);
+    }
+    inputs.EndStep();
+}
+
 }  // namespace seatfinger
 
 }  // namespace QV::Main

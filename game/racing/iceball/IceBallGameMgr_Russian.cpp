@@ -100,14 +100,10 @@ void IceBallGameMgr_Russian::OnPointUp(int seat) {
 }
 
 void IceBallGameMgr_Russian::Step(float dt) {
-    for (int seat = 0; seat < IceBallRules::kSeats; ++seat) {
-        if (!PersonSeat(seat)) continue;
-        const FingerReading finger = seatfinger::Read(Inputs().Of(seat));
-        if (finger.at) rules.SetTarget(seat, *finger.at);
-        // A lifted finger stops the mallet at once.
-        if (finger.lifted) rules.SetTarget(seat, std::nullopt);
-    }
-    Inputs().EndStep();
+    // A lifted finger stops the seat's piece at once.
+    seatfinger::ApplyTargets(
+        Inputs(), IceBallRules::kSeats, [this](int seat) { return PersonSeat(seat); },
+        [this](int seat, std::optional<engine::Vector2> at) { rules.SetTarget(seat, at); });
     rules.Step(dt);
     HandleEvents();
     Follow();
