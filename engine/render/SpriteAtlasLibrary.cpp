@@ -63,6 +63,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlasLibrary::Load(std::string_view assetPath
     }
     std::stringstream text;
     text << in.rdbuf();
+    ++filesRead_;
     auto atlas = SpriteAtlas::FromJson(text.str(), full.parent_path().string());
     if (!atlas) {
         Log::Error("SpriteAtlasLibrary: " + full.string() + " is not a sprite atlas.");

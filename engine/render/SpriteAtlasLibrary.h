@@ -35,6 +35,9 @@ public:
     // The sprite from the atlas, or a placeholder of that name when the atlas does not describe it.
     std::shared_ptr<Sprite> GetSpriteOrPlaceholder(std::string_view assetPath, std::string_view spriteName);
     void Unload(std::string_view assetPath);
+    // Atlases held now, and atlas files read since the library was made (a load the cache answered reads none).
+    size_t LoadedCount() const { return atlases_.size(); }
+    int FilesRead() const { return filesRead_; }
 
     // The one form of an atlas reference: the atlas name (".json" added when it has no extension) and the
     // sprite name, from the current library (its root defaults to the asset root). An empty atlas gives a
@@ -52,6 +55,7 @@ public:
 private:
     std::string root_;
     std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>> atlases_;
+    int filesRead_ = 0;
 };
 
 }  // namespace engine
