@@ -36,6 +36,8 @@ public:
     // Writes the last frame as PNG; false (logged) on failure or before the first frame.
     bool SavePNG(const std::string& path) const;
     bool HasFonts() const;
+    // Images the renderer holds copies of.
+    size_t TextureCount() const;
 
 private:
     bool Ensure(int width, int height);

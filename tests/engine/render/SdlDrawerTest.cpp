@@ -410,6 +410,34 @@ TEST(SdlDrawerImageTest, AStretchedPageSpriteCoversTheScreenWithoutGapsOrSeams) 
     EXPECT_EQ(wrong, 0);
 }
 
+// The renderer's copy of an image (and of its silhouette under a flow light) goes once the image is gone; one
+// still drawn stays.
+TEST(SdlDrawerImageTest, ACopyGoesWithItsImage) {
+    auto kept = std::make_shared<Texture2D>(4, 4);
+    auto freed = std::make_shared<Texture2D>(4, 4);
+    // The kept image plain, the other (when given) under a flow light.
+    auto listOf = [&](const std::shared_ptr<Texture2D>& lit) {
+        DrawList list;
+        list.width = list.height = 100;
+        list.passes.push_back({});
+        for (const auto& tex : {kept, lit}) {
+            if (!tex) continue;
+            DrawItem item = Box(10, 10, 90, 90, Color::white());
+            item.shape = SpriteShape::Image;
+            item.spriteRef = Sprite::Create(tex, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 100.0f);
+            if (tex == lit) item.flowLight = FlowLightBand{};
+            list.items.push_back(item);
+        }
+        return list;
+    };
+    OffscreenBackend backend;
+    backend.Present(listOf(freed));
+    EXPECT_EQ(backend.TextureCount(), 3u);
+    freed.reset();
+    backend.Present(listOf(nullptr));
+    EXPECT_EQ(backend.TextureCount(), 1u);
+}
+
 // A nine-slice at fractional screen positions: its nine cells meet without a seam of background between them.
 TEST(SdlDrawerImageTest, SlicedCellsAtFractionalPositionsMeetWithoutSeams) {
     auto tex = std::make_shared<Texture2D>(64, 64);
