@@ -26,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/SaveWriter.h"
 #include "engine/render/SpriteAtlasLibrary.h"
+#include "engine/render/Texture2D.h"
 #include "framework/core/Constant.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/QVNotification.h"
@@ -92,6 +93,7 @@ void BM_GameHitches(benchmark::State& state, GameCase c) {
         // The menu settles as a player would see it before choosing.
         f->Step(60);
         const size_t atlasesBefore = Atlases().LoadedCount();
+        const std::vector<std::string> keptPaths = Atlases().LoadedPaths();
         auto& run = GameRuningTimeData_Russian::Instance();
         auto row = run.GameInfoDic.find(static_cast<int>(c.type));
         run.SetCurrentGameInfo(row != run.GameInfoDic.end() ? row->second : nullptr);
@@ -125,6 +127,16 @@ void BM_GameHitches(benchmark::State& state, GameCase c) {
         for (int i = 0; i < 60; ++i) end.Step();
         // The end form's buttons are up after its show; Exit goes back to the menu.
         f->H().Seconds(3.0f);
+        // The pages of the atlases the game loaded, to see whether they outlive it.
+        std::vector<std::weak_ptr<engine::Texture2D>> pages;
+        for (const std::string& path : Atlases().LoadedPaths()) {
+            if (std::binary_search(keptPaths.begin(), keptPaths.end(), path)) continue;
+            for (const auto& sprite : Atlases().Find(path)->Sprites()) {
+                const std::shared_ptr<engine::Texture2D>& page = sprite->Texture();
+                if (page && std::none_of(pages.begin(), pages.end(), [&](const auto& p) { return p.lock() == page; }))
+                    pages.push_back(page);
+            }
+        }
         FrameClock leave{*f};
         if (!f->TapChild(kEnd, "BtnBg/BtnExit") ||
             !leave.Until([&] { return f->CurrentProcedure<ProcedureMenu>() != nullptr; }, 60 * 5)) {
@@ -132,6 +144,7 @@ void BM_GameHitches(benchmark::State& state, GameCase c) {
             break;
         }
         for (int i = 0; i < 60; ++i) leave.Step();
+        const auto alive = std::count_if(pages.begin(), pages.end(), [](const auto& p) { return !p.expired(); });
         state.counters["enter_ms"] = enter.worst;
         state.counters["end_form_ms"] = end.worst;
         state.counters["leave_ms"] = leave.worst;
@@ -141,6 +154,8 @@ void BM_GameHitches(benchmark::State& state, GameCase c) {
         state.counters["late_atlas_files"] = lateAtlases;
         state.counters["atlases_kept"] =
             static_cast<double>(Atlases().LoadedCount()) - static_cast<double>(atlasesBefore);
+        state.counters["game_pages"] = static_cast<double>(pages.size());
+        state.counters["game_pages_alive"] = static_cast<double>(alive);
         SeatRoster::SetAutoplay(false);
         f.reset();
     }

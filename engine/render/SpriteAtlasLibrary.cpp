@@ -3,6 +3,7 @@
 
 #include "engine/io/Paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -88,6 +89,21 @@ std::shared_ptr<Sprite> SpriteAtlasLibrary::GetSpriteOrPlaceholder(std::string_v
 
 void SpriteAtlasLibrary::Unload(std::string_view assetPath) {
     if (auto it = atlases_.find(assetPath); it != atlases_.end()) atlases_.erase(it);
+}
+
+std::vector<std::string> SpriteAtlasLibrary::LoadedPaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(atlases_.size());
+    for (const auto& [path, atlas] : atlases_) paths.push_back(path);
+    return paths;
+}
+
+int SpriteAtlasLibrary::UnloadAllBut(const std::vector<std::string>& kept) {
+    const size_t before = atlases_.size();
+    std::erase_if(atlases_, [&](const auto& entry) {
+        return !std::binary_search(kept.begin(), kept.end(), entry.first);
+    });
+    return static_cast<int>(before - atlases_.size());
 }
 
 bool SpriteAtlasLibrary::RequestAtlas(const std::string& tag, const AtlasCallback& callback) {

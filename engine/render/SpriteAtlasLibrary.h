@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Action.h"
 #include "engine/core/Application.h"
@@ -38,6 +39,10 @@ public:
     // Atlases held now, and atlas files read since the library was made (a load the cache answered reads none).
     size_t LoadedCount() const { return atlases_.size(); }
     int FilesRead() const { return filesRead_; }
+    // Paths of the atlases held now, in path order.
+    std::vector<std::string> LoadedPaths() const;
+    // Forgets every atlas whose path is not in kept (sorted), as Unload does; the count forgotten.
+    int UnloadAllBut(const std::vector<std::string>& kept);
 
     // The one form of an atlas reference: the atlas name (".json" added when it has no extension) and the
     // sprite name, from the current library (its root defaults to the asset root). An empty atlas gives a

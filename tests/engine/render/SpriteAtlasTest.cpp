@@ -76,6 +76,30 @@ TEST(SpriteAtlasTest, LibraryLoadsFromTheRootAndCaches) {
     EXPECT_EQ(lib.GetSpriteOrPlaceholder("atlases/demo.json", "ball"), demo->GetSprite("ball"));
 }
 
+// What was loaded after a note of the loaded paths is forgotten, what was noted stays; a read counts once.
+TEST(SpriteAtlasTest, LibraryForgetsWhatWasLoadedSinceANote) {
+    testsupport::Headless h;
+    auto& lib = SpriteAtlasLibrary::Current();
+    lib.SetRoot(h.AssetRoot());
+    auto demo = lib.Load("atlases/demo.json");
+    ASSERT_TRUE(demo);
+    const std::vector<std::string> kept = lib.LoadedPaths();
+    const int read = lib.FilesRead();
+    auto ui = lib.Load("ui/DemoAtlas.json");
+    ASSERT_TRUE(ui);
+    lib.Load("ui/DemoAtlas.json");
+    EXPECT_EQ(lib.FilesRead(), read + 1);
+    EXPECT_EQ(lib.LoadedPaths(), (std::vector<std::string>{"atlases/demo.json", "ui/DemoAtlas.json"}));
+    EXPECT_EQ(lib.UnloadAllBut(kept), 1);
+    EXPECT_EQ(lib.LoadedPaths(), kept);
+    EXPECT_EQ(lib.Find("atlases/demo.json"), demo);
+    EXPECT_EQ(lib.Find("ui/DemoAtlas.json"), nullptr);
+    // The holder keeps its atlas; the next load reads the file again.
+    EXPECT_TRUE(ui->GetSprite(ui->SpriteNames().front()));
+    EXPECT_NE(lib.Load("ui/DemoAtlas.json"), ui);
+    EXPECT_EQ(lib.FilesRead(), read + 2);
+}
+
 // One form of atlas reference: atlas name and sprite name (with or without ".json"), or "atlas/sprite" in one text.
 TEST(SpriteAtlasTest, ReferencesResolveInOneFormFromTheLibrary) {
     testsupport::Headless h;
