@@ -1,6 +1,6 @@
 // What the game benchmarks share: the built games at their mode with the most seats, a quiet harness, and a
-// computer-played party started from its set-up screen. Include it in one source file of a program (it defines
-// functions inline over the frame's test fixture).
+// computer-played party started from its set-up screen. Include it in one source file of a program (it
+// defines functions inline over the frame's test fixture).
 #pragma once
 
 #include <string>
@@ -15,8 +15,8 @@
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/match/SeatRoster.h"
 #include "game/core/procedure/ProcedureMain.h"
-#include "game/party/hud/QVPrizeCupGameForm_Russian.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/party/hud/QVPrizeCupGameForm_Russian.h"
 #include "game/party/party/ChessPartyGameMgr_Russian.h"
 #include "game/party/party/PartyStage_Russian.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
@@ -96,8 +96,9 @@ inline bool OnPartyBoard(QV::Main::testing::GameFrameFixture& f) {
         cup->CloseCardGuid();
     }
     const PartyProcess phase = ChessPartyGameMgr_Russian::Instance().NowGameProcess;
-    return f.CurrentProcedure<ProcedureMain>() == nullptr && !f.IsOpen(kResult) && phase != PartyProcess::MiniMatch &&
-           phase != PartyProcess::None && phase != PartyProcess::GameWin && PartyStage_Russian::Current() != nullptr &&
+    return f.CurrentProcedure<ProcedureMain>() == nullptr && !f.IsOpen(kResult) &&
+           phase != PartyProcess::MiniMatch && phase != PartyProcess::None &&
+           phase != PartyProcess::GameWin && PartyStage_Russian::Current() != nullptr &&
            PartyStage_Russian::Current()->BoardShown() && !PartyStage_Russian::Current()->CamShowing();
 }
 

@@ -1,10 +1,11 @@
 // Hitches and memory. Each game, headless on the 1/60 s step with every seat played by the computer, from the
-// game's choice on the menu: the longest frame of entering it (the choice, the start, the countdown and a second
-// of play), of opening its end form (the frame the match ends and a second after), and of leaving it (Exit to
-// the menu); atlas files read after its countdown ended, and atlases still loaded once it has left. A party of
-// each mode: its longest board frame (the turns) and its longest frame entering or leaving a mini-game. Peak
-// memory: the executable runs each game and each party headless in a child process, whose peak resident size
-// is reported.
+// game's choice on the menu: the longest frame of entering it (the choice, the start, the countdown and a
+// second of play), of opening its end form (the frame the match ends and a second after), and of leaving it
+// (Exit to the menu); atlas files read after its countdown ended; its atlases and pages still held once it
+// has left. A party of each mode: its longest board frame (the turns) and its longest frame entering or
+// leaving a mini-game. Peak memory: the executable runs each game and each party headless in a child process,
+// whose peak resident size is reported. And the decode of one atlas page, which a window frame paid when the
+// page first showed.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,9 +14,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -81,7 +82,9 @@ struct FrameClock {
     }
 };
 
-engine::SpriteAtlasLibrary& Atlases() { return engine::SpriteAtlasLibrary::Current(); }
+engine::SpriteAtlasLibrary& Atlases() {
+    return engine::SpriteAtlasLibrary::Current();
+}
 
 void BM_GameHitches(benchmark::State& state, GameCase c) {
     using namespace QV::Main;
@@ -100,11 +103,12 @@ void BM_GameHitches(benchmark::State& state, GameCase c) {
         run.CurrentPlayerType = c.mode;
 
         FrameClock enter{*f};
-        QV::QVNotification::Push(f.get(), QV::Main::Constant::Notification::EID_PRO_MENU, QV::Main::Constant::Notification::STARTGAME, c.type);
+        QV::QVNotification::Push(f.get(), QV::Main::Constant::Notification::EID_PRO_MENU,
+                                 QV::Main::Constant::Notification::STARTGAME, c.type);
         bool ok = enter.Until([&] { return f->CurrentProcedure<ProcedureMain>() != nullptr; }, 5);
         for (int i = 0; ok && i < 30; ++i) enter.Step();
-        QV::QVNotification::Push(f.get(), QV::Main::Constant::Notification::EID_PRO_GAME, QV::Main::Constant::Notification::STARTGAME,
-                             static_cast<int>(c.mode));
+        QV::QVNotification::Push(f.get(), QV::Main::Constant::Notification::EID_PRO_GAME,
+                                 QV::Main::Constant::Notification::STARTGAME, static_cast<int>(c.mode));
         ok = ok && enter.Until([&] { return f->IsOpen(kCountDown); }, 5) &&
              enter.Until([] { return GameRuningTimeData_Russian::Instance().IsInGame(); }, 60 * 10);
         if (!ok) {
@@ -133,7 +137,8 @@ void BM_GameHitches(benchmark::State& state, GameCase c) {
             if (std::binary_search(keptPaths.begin(), keptPaths.end(), path)) continue;
             for (const auto& sprite : Atlases().Find(path)->Sprites()) {
                 const std::shared_ptr<engine::Texture2D>& page = sprite->Texture();
-                if (page && std::none_of(pages.begin(), pages.end(), [&](const auto& p) { return p.lock() == page; }))
+                if (page &&
+                    std::none_of(pages.begin(), pages.end(), [&](const auto& p) { return p.lock() == page; }))
                     pages.push_back(page);
             }
         }
@@ -144,7 +149,8 @@ void BM_GameHitches(benchmark::State& state, GameCase c) {
             break;
         }
         for (int i = 0; i < 60; ++i) leave.Step();
-        const auto alive = std::count_if(pages.begin(), pages.end(), [](const auto& p) { return !p.expired(); });
+        const auto alive =
+            std::count_if(pages.begin(), pages.end(), [](const auto& p) { return !p.expired(); });
         state.counters["enter_ms"] = enter.worst;
         state.counters["end_form_ms"] = end.worst;
         state.counters["leave_ms"] = leave.worst;
@@ -209,7 +215,8 @@ double PeakMiB(std::vector<std::string> args) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("bench_hitches_" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
-    args.insert(args.begin(), {QV_BENCH_PARTYGAMES, "--headless", "--autoplay", "--seed", "7", "--data", data.string()});
+    args.insert(args.begin(),
+                {QV_BENCH_PARTYGAMES, "--headless", "--autoplay", "--seed", "7", "--data", data.string()});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -244,6 +251,20 @@ void BM_PeakMemory(benchmark::State& state, std::vector<std::string> args) {
     }
 }
 
+// Decoding one atlas page of a game (what a window's frame did when the page first showed, before pages were
+// decoded off the frame): the largest pages of the shipped atlases.
+void BM_PageDecode(benchmark::State& state, const std::string& page) {
+    const std::string file = std::string(QV_BENCH_ASSET_DIR) + "/" + page;
+    for (auto _ : state) {
+        engine::Texture2D texture;
+        if (!texture.LoadFileDeferred(file)) {
+            state.SkipWithError("the page did not load");
+            break;
+        }
+        benchmark::DoNotOptimize(texture.Pixels().data());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -254,20 +275,25 @@ int main(int argc, char** argv) {
     for (const GameCase& c : games) {
         const std::string name =
             "BM_GameHitches/" + QV::EnumText(c.type) + "/mode_" + std::to_string(static_cast<int>(c.mode));
-        benchmark::RegisterBenchmark(name.c_str(), BM_GameHitches, c)->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark(name.c_str(), BM_GameHitches, c)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
-    benchmark::RegisterBenchmark("BM_PartyHitches/race", BM_PartyHitches, "BgImage/SelectMap/MapHolder/MapBtn0")
+    benchmark::RegisterBenchmark("BM_PartyHitches/race", BM_PartyHitches,
+                                 "BgImage/SelectMap/MapHolder/MapBtn0")
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RegisterBenchmark("BM_PartyHitches/cup", BM_PartyHitches, "BgImage/SelectMap/MapHolder/MapBtn1")
+    benchmark::RegisterBenchmark("BM_PartyHitches/cup", BM_PartyHitches,
+                                 "BgImage/SelectMap/MapHolder/MapBtn1")
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     for (const GameCase& c : games) {
         const std::string type = std::to_string(static_cast<int>(c.type));
         const std::string mode = std::to_string(static_cast<int>(c.mode));
         const std::string name = "BM_PeakMemory/" + QV::EnumText(c.type) + "/mode_" + mode;
-        benchmark::RegisterBenchmark(name.c_str(), BM_PeakMemory,
-                                     std::vector<std::string>{"--game", type, "--mode", mode, "--frames", "36000"})
+        benchmark::RegisterBenchmark(
+            name.c_str(), BM_PeakMemory,
+            std::vector<std::string>{"--game", type, "--mode", mode, "--frames", "36000"})
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
@@ -277,6 +303,12 @@ int main(int argc, char** argv) {
                                      std::vector<std::string>{"--party", mode, "--players", "1"})
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+    }
+    for (const char* page : {"UI/GameTank/Atlas/GameTank_0.png", "UI/Common/Atlas/Common_0.png",
+                             "UI/GameGunslingerDuel/Atlas/GameGunslingerDuel_0.png"}) {
+        benchmark::RegisterBenchmark((std::string("BM_PageDecode/") + page).c_str(), BM_PageDecode,
+                                     std::string(page))
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -904,6 +904,10 @@ SDL_Texture* SdlDrawer::TextureOf(const std::shared_ptr<Texture2D>& image) {
     entry.texture = nullptr;
     entry.image = image;
     if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
+    if (streaming_ && !texture.PixelsReady()) {
+        texture.DecodeAhead();
+        return nullptr;
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(texture.Pixels().data()), texture.Width(),
                                            texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
@@ -925,6 +929,10 @@ SDL_Texture* SdlDrawer::SilhouetteOf(const std::shared_ptr<Texture2D>& image) {
     entry.texture = nullptr;
     entry.image = image;
     if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
+    if (streaming_ && !texture.PixelsReady()) {
+        texture.DecodeAhead();
+        return nullptr;
+    }
     // White with the image's alpha: the vertex colours then give the light's colour where the image is
     // opaque.
     std::vector<Color32> pixels = texture.Pixels();

@@ -35,6 +35,12 @@ public:
     // Whether shapes are drawn as copies of masks rasterised once per shape, pixel size and colour (on by
     // default on a software renderer, whose triangle fill is slow); off, each shape is a triangle fan.
     void SetShapeMasks(bool on) { shapeMasks_ = on; }
+    // On (a window): an image whose file is not decoded yet is decoded on a worker thread and left out of the
+    // frames until it is ready, so no frame waits for a decode. Off (the default, off-screen frames): decoded
+    // in the frame that first draws it.
+    void SetStreaming(bool on) { streaming_ = on; }
+    // Makes the image's texture ahead of its first draw; false while its pixels are not ready (streaming).
+    bool Prepare(const std::shared_ptr<Texture2D>& image) { return TextureOf(image) != nullptr; }
     // Images held as renderer textures (their silhouettes included); an image's copies go with the image.
     size_t TextureCount() const { return textures_.size() + silhouettes_.size(); }
 
@@ -114,6 +120,7 @@ private:
     std::map<uint64_t, CachedTexture> silhouettes_;
     std::map<std::string, CachedText> texts_;
     bool shapeMasks_ = false;
+    bool streaming_ = false;
     std::unordered_map<MaskKey, CachedMask, MaskKeyHash> masks_;
     size_t maskPixels_ = 0;
     std::vector<Color32> maskScratch_;

@@ -9,6 +9,9 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -42,6 +45,53 @@ std::shared_ptr<Sprite> SpriteAtlasLibrary::Resolve(std::string_view reference) 
         return Resolve(std::string_view{}, reference);
     }
     return Resolve(reference.substr(0, slash), reference.substr(slash + 1));
+}
+
+SpriteAtlasLibrary::SpriteAtlasLibrary(Application& app) { app.RegisterPhase(FramePhase::EndOfFrame, this); }
+
+void SpriteAtlasLibrary::Warm(std::string_view assetPath) {
+    if (assetPath.empty() || std::find(warmQueue_.begin(), warmQueue_.end(), assetPath) != warmQueue_.end()) return;
+    warmQueue_.emplace_back(assetPath);
+}
+
+void SpriteAtlasLibrary::RunPhase(FramePhase) {
+    if (!Warming()) return;
+    RenderBackend* backend = RenderSystem::Current().Backend();
+    const bool copies = backend != nullptr && backend->KeepsCopies();
+    // One page handed over a frame, the first whose decode is done.
+    if (copies) {
+        for (auto it = warmPages_.begin(); it != warmPages_.end(); ++it) {
+            if (!(*it)->PixelsReady()) continue;
+            backend->Prepare(*it);
+            warmPages_.erase(it);
+            break;
+        }
+    } else {
+        warmPages_.clear();
+    }
+    if (warmQueue_.empty()) return;
+    const std::string path = std::move(warmQueue_.front());
+    warmQueue_.erase(warmQueue_.begin());
+    std::shared_ptr<SpriteAtlas> atlas = Find(path);
+    if (!atlas) {
+        std::error_code ec;
+        if (root_.empty() || !SafeAssetPath(path) ||
+            !std::filesystem::is_regular_file(std::filesystem::path(root_) / path, ec)) {
+            return;
+        }
+        atlas = Load(path);
+    }
+    if (!atlas || !copies) return;
+    for (const auto& sprite : atlas->Sprites()) {
+        const std::shared_ptr<Texture2D>& page = sprite->Texture();
+        // A page the back end copied already needs nothing; one in memory only the hand-over.
+        if (!page || page->Released() ||
+            std::find(warmPages_.begin(), warmPages_.end(), page) != warmPages_.end()) {
+            continue;
+        }
+        page->DecodeAhead();
+        warmPages_.push_back(page);
+    }
 }
 
 SpriteAtlasLibrary& SpriteAtlasLibrary::Current() {

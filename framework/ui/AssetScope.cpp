@@ -38,7 +38,7 @@ void AssetScope::Begin(int tag) {
     open_ = true;
     tag_ = tag;
     assets_ = GameEntryBase::Resource() != nullptr ? GameEntryBase::Resource()->CachedNames()
-                                                    : std::vector<std::string>{};
+                                                   : std::vector<std::string>{};
     atlases_ = engine::SpriteAtlasLibrary::Current().LoadedPaths();
     sprites_ = UIUtils::CachedKeys();
 }
@@ -84,6 +84,8 @@ int AssetScope::End() {
     return released;
 }
 
-void AssetScope::ResetShared() { Owners().clear(); }
+void AssetScope::ResetShared() {
+    Owners().clear();
+}
 
 }  // namespace QV

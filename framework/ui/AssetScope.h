@@ -17,6 +17,8 @@ public:
     // Notes what is loaded now; tag names the game (its type), so that what another game loads too is kept.
     void Begin(int tag);
     bool IsOpen() const { return open_; }
+    // The engine library's atlas paths at Begin (sorted).
+    const std::vector<std::string>& AtlasesAtBegin() const { return atlases_; }
     // Releases what was loaded since Begin and is this game's alone; the count of cached assets and atlases
     // released. Nothing when not begun.
     int End();

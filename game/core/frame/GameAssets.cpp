@@ -1,6 +1,14 @@
 #include "game/core/frame/GameAssets.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "appfw/resource/ResourceComponent.h"
 #include "engine/core/Application.h"
+#include "engine/render/SpriteAtlasLibrary.h"
+#include "framework/core/AssetUtility.h"
 #include "framework/ui/AssetScope.h"
 
 namespace QV::Main::GameAssets {
@@ -51,6 +59,29 @@ void Forget() {
     Current() = State{};
 }
 
-bool Waiting() { return Current().framesLeft >= 0; }
+void WarmForCountdown() {
+    State& state = Current();
+    if (!state.scope.IsOpen() || state.framesLeft >= 0) return;
+    engine::SpriteAtlasLibrary& library = engine::SpriteAtlasLibrary::Current();
+    const std::vector<std::string>& before = state.scope.AtlasesAtBegin();
+    const std::string ui = std::string(UIUtils::PATH_UI) + "/";
+    const std::string modules = std::string(UIUtils::PATH_Modules) + "/";
+    auto warmBoth = [&](const std::string& path) {
+        library.Warm(path);
+        if (path.starts_with(ui)) library.Warm(modules + path.substr(ui.size()));
+        if (path.starts_with(modules)) library.Warm(ui + path.substr(modules.size()));
+    };
+    for (const std::string& path : library.LoadedPaths()) {
+        if (!std::binary_search(before.begin(), before.end(), path)) warmBoth(path);
+    }
+    for (std::string_view shared : {"Common_InGame", "Common_Hats"}) {
+        warmBoth(
+            appfw::ResourceComponent::ResourceNameOf(AssetUtility::GetAtlasAsset(shared, UIUtils::PATH_UI)));
+    }
+}
+
+bool Waiting() {
+    return Current().framesLeft >= 0;
+}
 
 }  // namespace QV::Main::GameAssets

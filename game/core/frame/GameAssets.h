@@ -19,6 +19,10 @@ void Left();
 void Tick();
 // Releases a game that has left at once (at a start, at shutdown); the count released.
 int ReleaseNow();
+// As the countdown opens: queues for warming (SpriteAtlasLibrary::Warm) the atlases the game has loaded since
+// it started, the same atlases under the other asset root (games read both), and the atlases the in-game
+// figures share ("Common_InGame", "Common_Hats"), so that they are in by the end of the countdown.
+void WarmForCountdown();
 // Whether a game that has left waits for its release.
 bool Waiting();
 // Drops the note without releasing anything (the application shuts down).

@@ -6,12 +6,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/OffscreenBackend.h"
@@ -624,4 +629,30 @@ TEST_F(SdlDrawerShapeMaskTest, AChangeOfColourOrSizeShowsInTheNextFrame) {
             EXPECT_LE(d.differing, static_cast<int>(size * 4.0f) + 4) << frame;
         }
     }
+}
+
+// Streaming (the window's way): a page not decoded yet is left out of the frame while a worker decodes it,
+// and drawn in a frame after; nothing decodes in the frame.
+TEST_F(SdlDrawerShapeMaskTest, AStreamedPageShowsOnceDecodedOffTheFrame) {
+    ASSERT_NE(renderer, nullptr);
+    Texture2D red(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) red.SetPixel(x, y, Color32(255, 0, 0, 255));
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("qv-stream-" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(Files::WriteAllBytesAtomic(file, red.EncodeToPNG()));
+    auto page = std::make_shared<Texture2D>();
+    ASSERT_TRUE(page->LoadFileDeferred(file));
+    DrawItem item = Box(20, 20, 140, 140, Color::white());
+    item.shape = SpriteShape::Image;
+    item.spriteRef = Sprite::Create(page, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 100.0f);
+    SdlDrawer drawer(renderer);
+    drawer.SetStreaming(true);
+    const size_t centre = 80 * 160 + 80;
+    EXPECT_NE(Draw(drawer, item)[centre], Color32(255, 0, 0, 255));
+    EXPECT_FALSE(page->PixelsDecoded());
+    while (!page->PixelsReady()) std::this_thread::yield();
+    EXPECT_EQ(Draw(drawer, item)[centre], Color32(255, 0, 0, 255));
+    EXPECT_TRUE(page->Released());
+    std::filesystem::remove(file);
 }

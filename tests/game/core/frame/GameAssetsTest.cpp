@@ -12,6 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/core/EnumNames.h"
 #include "framework/core/UIFormId.h"
 #include "game/core/frame/GameAssets.h"
 #include "game/core/match/SeatRoster.h"
@@ -80,6 +81,21 @@ TEST(GameAssetsTest, AFinishedGamesAtlasGoesAndTheGamePlaysAgainWithIt) {
     const std::shared_ptr<engine::SpriteAtlas> again = atlases.Find(kGameAtlas);
     ASSERT_NE(again, nullptr);
     EXPECT_GT(ShownFrom(again->Sprites().front()->Texture()), 0);
+}
+
+// The countdown warms what the match reads later (the other root's copy of the game's atlas, the figures'
+// hats): no atlas file is read once it has ended.
+TEST(GameAssetsTest, NoAtlasFileIsReadAfterTheCountdown) {
+    for (QVGameType type : {QVGameType::GUNSLINGERDUEL, QVGameType::TANK}) {
+        GameFrameFixture f;
+        AutoplayOn autoplay;
+        engine::SpriteAtlasLibrary& atlases = engine::SpriteAtlasLibrary::Current();
+        ASSERT_TRUE(f.EnterGame(type, QVPlayerType::PLAYERFOUR)) << EnumText(type);
+        ASSERT_TRUE(f.PlayCountdown()) << EnumText(type);
+        const int read = atlases.FilesRead();
+        f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 30);
+        EXPECT_EQ(atlases.FilesRead(), read) << EnumText(type);
+    }
 }
 
 }  // namespace
