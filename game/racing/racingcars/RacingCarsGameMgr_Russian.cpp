@@ -28,11 +28,6 @@ namespace {
 
 using R = RacingCarsRules;
 
-void HideEntityOf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
-
 }  // namespace
 
 void RacingCarsGameMgr_Russian::StartGame(QVPlayerType mode) {
@@ -66,8 +61,8 @@ void RacingCarsGameMgr_Russian::Forget() {
 }
 
 void RacingCarsGameMgr_Russian::ClearEntities() {
-    for (const auto& data : owned) HideEntityOf(data.get());
-    HideEntityOf(m_RaceScene.get());
+    for (const auto& data : owned) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(m_RaceScene.get());
     owned.clear();
     m_Players.clear();
     m_RaceScene.reset();
