@@ -2,6 +2,7 @@
 #include "game/racing/trafficjam/TrafficJamCarEntity_Russian.h"
 
 #include <algorithm>
+#include <string>
 
 #include "appfw/entity/EntityComponent.h"
 #include "engine/core/Time.h"
