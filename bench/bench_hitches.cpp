@@ -1,11 +1,11 @@
 // Hitches and memory. Each game, headless on the 1/60 s step with every seat played by the computer, from the
 // game's choice on the menu: the longest frame of entering it (the choice, the start, the countdown and a
 // second of play), of opening its end form (the frame the match ends and a second after), and of leaving it
-// (Exit to the menu); atlas files read after its countdown ended; its atlases and pages still held once it
-// has left. A party of each mode: its longest board frame (the turns) and its longest frame entering or
-// leaving a mini-game. Peak memory: the executable runs each game and each party headless in a child process,
-// whose peak resident size is reported. And the decode of one atlas page, which a window frame paid when the
-// page first showed.
+// (Exit to the menu); atlas files read after its countdown ended; its atlases kept (shared) and its released
+// pages still held once it has left. A party of each mode: its longest board frame (the turns) and its
+// longest frame entering or leaving a mini-game. Peak memory: the executable runs each game and each party
+// headless in a child process, whose peak resident size is reported. And the decode of one atlas page, which
+// a window frame paid when the page first showed.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -131,15 +131,14 @@ void BM_GameHitches(benchmark::State& state, GameCase c) {
         for (int i = 0; i < 60; ++i) end.Step();
         // The end form's buttons are up after its show; Exit goes back to the menu.
         f->H().Seconds(3.0f);
-        // The pages of the atlases the game loaded, to see whether they outlive it.
-        std::vector<std::weak_ptr<engine::Texture2D>> pages;
+        // The atlases the game loaded with their pages, to see whether the ones released outlive it.
+        std::vector<std::pair<std::string, std::weak_ptr<engine::Texture2D>>> pages;
         for (const std::string& path : Atlases().LoadedPaths()) {
             if (std::binary_search(keptPaths.begin(), keptPaths.end(), path)) continue;
             for (const auto& sprite : Atlases().Find(path)->Sprites()) {
                 const std::shared_ptr<engine::Texture2D>& page = sprite->Texture();
-                if (page &&
-                    std::none_of(pages.begin(), pages.end(), [&](const auto& p) { return p.lock() == page; }))
-                    pages.push_back(page);
+                auto same = [&](const auto& p) { return p.second.lock() == page; };
+                if (page && std::none_of(pages.begin(), pages.end(), same)) pages.emplace_back(path, page);
             }
         }
         FrameClock leave{*f};
@@ -149,8 +148,13 @@ void BM_GameHitches(benchmark::State& state, GameCase c) {
             break;
         }
         for (int i = 0; i < 60; ++i) leave.Step();
-        const auto alive =
-            std::count_if(pages.begin(), pages.end(), [](const auto& p) { return !p.expired(); });
+        // Pages of the atlases released (what another game shares stays loaded) that something still holds.
+        int released = 0, alive = 0;
+        for (const auto& [path, page] : pages) {
+            if (Atlases().Find(path) != nullptr) continue;
+            ++released;
+            alive += page.expired() ? 0 : 1;
+        }
         state.counters["enter_ms"] = enter.worst;
         state.counters["end_form_ms"] = end.worst;
         state.counters["leave_ms"] = leave.worst;
@@ -160,8 +164,8 @@ void BM_GameHitches(benchmark::State& state, GameCase c) {
         state.counters["late_atlas_files"] = lateAtlases;
         state.counters["atlases_kept"] =
             static_cast<double>(Atlases().LoadedCount()) - static_cast<double>(atlasesBefore);
-        state.counters["game_pages"] = static_cast<double>(pages.size());
-        state.counters["game_pages_alive"] = static_cast<double>(alive);
+        state.counters["released_pages"] = released;
+        state.counters["released_pages_alive"] = alive;
         SeatRoster::SetAutoplay(false);
         f.reset();
     }
