@@ -10,7 +10,6 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PartyProcess.h"
 #include "framework/core/QVDebug.h"
-#include "framework/ui/UIExtension.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/racing/skateboard/SkateboardContestsSkateBoyEntity_Russian.h"
@@ -151,9 +150,7 @@ std::vector<float> SkateboardContestsGameMgr_Russian::PositionsX() const {
 void SkateboardContestsGameMgr_Russian::RecordPartyOrder() {
     // The party keeps its order worst first; it is written from the ranking, which stays as it is.
     RankContext ctx = Context();
-    for (auto it = lastRanking.rbegin(); it != lastRanking.rend(); ++it) {
-        if (ctx.playWithBot || !IsAI(*it)) GameRankRules::AddRank(ctx, *it);
-    }
+    for (auto it = lastRanking.rbegin(); it != lastRanking.rend(); ++it) GameRankRules::AddCounted(ctx, *it);
 }
 
 void SkateboardContestsGameMgr_Russian::WinGame() {
@@ -163,9 +160,7 @@ void SkateboardContestsGameMgr_Russian::WinGame() {
     RecordPartyOrder();
     const int winner = winID >= 0 ? winID : (lastRanking.empty() ? 0 : lastRanking.front());
     QVDebug::Log("Skateboard: winner seat " + std::to_string(winner));
-    if (appfw::UIComponent* ui = GameEntryBase::UI())
-        UIExtension::OpenUIForm(*ui, UIFormId::GameEndForm, static_cast<PlayerId>(winner + 1));
-    SetHaveStartGame(false);
+    ZQGameMgrBase_Russian::WinGame(winner);
 }
 
 std::uint64_t SkateboardContestsGameMgr_Russian::HashState() const {
