@@ -7,6 +7,7 @@
 #include "appfw/entity/EntityComponent.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
+#include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PartyProcess.h"
 #include "framework/core/QVDebug.h"
@@ -16,15 +17,6 @@
 #include "game/core/match/StateHash.h"
 
 namespace QV::Main {
-
-namespace {
-
-void HideEntityOf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
-
-}  // namespace
 
 SkateboardContestsSkateBoyEntity_Russian* SkateboardContestsSkateBoyEntityData_Russian::Entity() const {
     engine::GameObject* object = EntityObject.Get();
@@ -99,8 +91,8 @@ void SkateboardContestsGameMgr_Russian::InitPlayers() {
 
 void SkateboardContestsGameMgr_Russian::ClearPlayers() {
     // The records outlive their entities: hide (or cancel) each before its record goes.
-    for (const auto& data : owned) HideEntityOf(data.get());
-    HideEntityOf(stage.get());
+    for (const auto& data : owned) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(stage.get());
     playerDatas.clear();
     owned.clear();
     stage.reset();

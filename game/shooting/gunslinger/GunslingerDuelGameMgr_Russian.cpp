@@ -25,11 +25,6 @@ namespace {
 
 constexpr int kGameType = static_cast<int>(QVGameType::GUNSLINGERDUEL);
 
-void HideEntityOf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
-
 }  // namespace
 
 GunslingerDuelGunslingerEntity_Russian* GunslingerDuelGunslingerEntityData_Russian::Entity() const {
@@ -111,8 +106,8 @@ void GunslingerDuelGameMgr_Russian::Forget() {
 }
 
 void GunslingerDuelGameMgr_Russian::ClearEntities() {
-    for (const auto& data : owned) HideEntityOf(data.get());
-    HideEntityOf(scene.get());
+    for (const auto& data : owned) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(scene.get());
     owned.clear();
     gunslingers.clear();
     scene.reset();
