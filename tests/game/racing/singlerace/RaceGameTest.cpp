@@ -363,10 +363,7 @@ TEST_F(RaceGame, AgainAndHomeEndTheComputersBurstsBeforeTheNextMatch) {
         f.H().Seconds(1.5f);
         for (int s = 1; s < 4; ++s) ASSERT_TRUE(Car(s)->AIPending()) << s;
         EXPECT_GE(mgr.Scope().LiveCount(), 3);
-        ASSERT_TRUE(f.TapChild(kForm, "BgImage/BtnPause"));
-        ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kPause); }, 30));
-        ASSERT_TRUE(f.TapChild(kPause, button));
-        ASSERT_TRUE(f.StepUntil([&] { return !f.IsOpen(kPause); }, 30));
+        ASSERT_TRUE(f.ChooseInPause(kForm, "BgImage/BtnPause", button));
         EXPECT_EQ(mgr.Scope().LiveCount(), 0) << "the bursts and rests ended with the match";
         if (home) {
             ASSERT_TRUE(f.StepUntil([&] { return !f.IsOpen(kForm); }, 30));

@@ -231,10 +231,7 @@ TEST_F(SkateboardContestsGame, AgainAndHomeEndTheComputersPushesBeforeTheNextMat
         f.H().Seconds(2.5f);
         for (int seat = 1; seat < 4; ++seat) ASSERT_TRUE(Skater(seat)->PushRoutineRunning()) << seat;
         EXPECT_EQ(mgr.Scope().LiveCount(), 3);
-        ASSERT_TRUE(f.TapChild(kForm, "Center/BtnPause"));
-        ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kPauseForm); }, 30));
-        ASSERT_TRUE(f.TapChild(kPauseForm, button));
-        ASSERT_TRUE(f.StepUntil([&] { return !f.IsOpen(kPauseForm); }, 30));
+        ASSERT_TRUE(f.ChooseInPause(kForm, "Center/BtnPause", button));
         if (home) {
             EXPECT_EQ(mgr.Scope().LiveCount(), 0) << "the pushes ended with the match";
             ASSERT_TRUE(f.StepUntil([&] { return !f.IsOpen(kForm); }, 30));

@@ -320,10 +320,7 @@ TEST_F(GunslingerDuelGame, AgainAndHomeEndTheFallAndTheShieldBeforeTheNextMatch)
             ASSERT_TRUE(f.StepUntil([&] { return G(2)->IsAlive() && G(2)->ShieldShown(); }, 150));
         }
         EXPECT_GT(mgr.Scope().LiveCount(), 0);
-        ASSERT_TRUE(f.TapChild(kForm, "Center/BtnPause"));
-        ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kPauseForm); }, 30));
-        ASSERT_TRUE(f.TapChild(kPauseForm, c.button));
-        ASSERT_TRUE(f.StepUntil([&] { return !f.IsOpen(kPauseForm); }, 30));
+        ASSERT_TRUE(f.ChooseInPause(kForm, "Center/BtnPause", c.button));
         EXPECT_EQ(mgr.Scope().LiveCount(), 0) << "the fall's fade and the shield ended with the match";
         if (home) {
             ASSERT_TRUE(f.StepUntil([&] { return !f.IsOpen(kForm); }, 30));
