@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/animation/Animation.h"
@@ -33,6 +34,10 @@ struct LiveCallCase {
     // What the call changes when it fires (it must not change once the match is left).
     std::function<int(GameFrameFixture&)> mark;
 };
+
+void PrintTo(const LiveCallCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 int LudoMark() {
     const LudoGameMgr_Russian& mgr = LudoGameMgr_Russian::Instance();
