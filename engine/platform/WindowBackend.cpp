@@ -49,8 +49,9 @@ bool WindowBackend::Open(const std::string& title, int width, int height) {
         return false;
     }
     drawer_ = std::make_unique<SdlDrawer>(renderer_);
-    // A page first shown is decoded off the frame and shows a frame or two later, not in a long frame.
-    drawer_->SetStreaming(true);
+    // Pages are decoded when first drawn. Streaming them off the frame left decode threads the leak checker's
+    // tracer crashes on at exit in sanitizer builds; the countdown's warming decodes a game's pages ahead.
+    drawer_->SetStreaming(false);
     UpdateLayout();
     return true;
 }
