@@ -9,6 +9,8 @@
 #include "appfw/utility/FrameworkLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/EntityData.h"
+#include "framework/core/GameEntryBase.h"
 
 namespace QV {
 
@@ -79,6 +81,11 @@ void EntityExtensionBase::HideChangeParentEntity(appfw::EntityComponent& entitie
 
 void EntityExtensionBase::ForceHideEntity(appfw::EntityComponent& entities, int entityId) {
     if (entities.HasEntity(entityId) || entities.IsLoadingEntity(entityId)) entities.HideEntity(entityId);
+}
+
+void EntityExtensionBase::ForceHide(const EntityData* data) {
+    appfw::EntityComponent* entities = GameEntryBase::Entity();
+    if (entities != nullptr && data != nullptr) ForceHideEntity(*entities, data->Id());
 }
 
 void EntityExtensionBase::AttachEntity(appfw::EntityComponent& entities, Entity* entity, int ownerId,

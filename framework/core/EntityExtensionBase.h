@@ -11,6 +11,7 @@ class EntityComponent;
 namespace QV {
 
 class Entity;
+class EntityData;
 
 // Ids the system makes up count down from 0 (-1, -2, ...), one counter for the whole process; only a test's
 // process reset puts it back.
@@ -30,6 +31,9 @@ public:
     static void HideChangeParentEntity(appfw::EntityComponent& entities, int entityId);
     // Hides a shown or loading entity; an unknown id does nothing and reports nothing.
     static void ForceHideEntity(appfw::EntityComponent& entities, int entityId);
+    // The same for the entity a record was shown with, through the game's entity component; nothing when the
+    // record is null or the component is not up.
+    static void ForceHide(const EntityData* data);
     static void AttachEntity(appfw::EntityComponent& entities, Entity* entity, int ownerId,
                              std::string_view parentTransformPath = {}, std::any userData = {});
 

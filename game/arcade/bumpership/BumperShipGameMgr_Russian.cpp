@@ -17,15 +17,6 @@
 
 namespace QV::Main {
 
-namespace {
-
-void HideEntityOf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
-
-}  // namespace
-
 void BumperShipGameMgr_Russian::StartGame(QVPlayerType mode) {
     // The records point into the scene; a process reset (between tests) drops them with it.
     engine::ProcessReset::Register(this, [this] { Forget(); });
@@ -52,9 +43,9 @@ void BumperShipGameMgr_Russian::Forget() {
 }
 
 void BumperShipGameMgr_Russian::ClearEntities() {
-    for (const auto& data : owned) HideEntityOf(data.get());
-    HideEntityOf(scene.get());
-    HideEntityOf(centerFist.get());
+    for (const auto& data : owned) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(scene.get());
+    EntityExtensionBase::ForceHide(centerFist.get());
     owned.clear();
     m_players.clear();
     scene.reset();

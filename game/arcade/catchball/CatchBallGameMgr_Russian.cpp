@@ -27,10 +27,6 @@ namespace {
 using N = Constant::Notification;
 constexpr QVGameType kGameType = QVGameType::CATCHBALL;
 
-void HideRecord(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
 
 engine::Vector3 At(engine::Vector2 p) { return {p.x, p.y, 0.0f}; }
 
@@ -125,7 +121,7 @@ void CatchBallGameMgr_Russian::ShowBall(int ballId) {
 void CatchBallGameMgr_Russian::HideBall(int ballId) {
     for (const auto& record : balls) {
         if (record->BallId != ballId) continue;
-        HideRecord(record.get());
+        EntityExtensionBase::ForceHide(record.get());
         record->BallId = 0;
     }
 }
@@ -189,7 +185,7 @@ void CatchBallGameMgr_Russian::HandleEvents() {
                 if (appfw::EntityComponent* entities = GameEntryBase::Entity())
                     EntityExtension::ShowCatchBallEffectEntity(*entities, effect.get());
                 effects.push_back(std::move(effect));
-                HideRecord(data.get());
+                EntityExtensionBase::ForceHide(data.get());
                 break;
             }
             case CatchBallRules::EventKind::NoPersonLeft:
@@ -228,13 +224,13 @@ void CatchBallGameMgr_Russian::PlayerFinGame() {
 
 void CatchBallGameMgr_Russian::Clear() {
     for (const auto& data : balls) {
-        HideRecord(data.get());
+        EntityExtensionBase::ForceHide(data.get());
         data->BallId = 0;
     }
-    for (const auto& data : effects) HideRecord(data.get());
-    for (const auto& data : paddles) HideRecord(data.get());
-    for (const auto& data : turrets) HideRecord(data.get());
-    HideRecord(scene.get());
+    for (const auto& data : effects) EntityExtensionBase::ForceHide(data.get());
+    for (const auto& data : paddles) EntityExtensionBase::ForceHide(data.get());
+    for (const auto& data : turrets) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(scene.get());
     effects.clear();
     paddles.clear();
     turrets.clear();

@@ -25,10 +25,6 @@ namespace {
 
 using N = Constant::Notification;
 
-void HideRecord(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
 
 }  // namespace
 
@@ -158,9 +154,9 @@ void ChickensGameMgr_Russian::CheckGameOver() {
 }
 
 void ChickensGameMgr_Russian::Clear() {
-    for (const auto& data : chickens) HideRecord(data.get());
-    for (const auto& data : players) HideRecord(data.get());
-    HideRecord(farm.get());
+    for (const auto& data : chickens) EntityExtensionBase::ForceHide(data.get());
+    for (const auto& data : players) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(farm.get());
     players.clear();
     farm.reset();
 }

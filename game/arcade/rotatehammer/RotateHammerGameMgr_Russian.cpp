@@ -19,15 +19,6 @@
 
 namespace QV::Main {
 
-namespace {
-
-void HideEntityOf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
-
-}  // namespace
-
 void RotateHammerGameMgr_Russian::StartGame(QVPlayerType mode) {
     // The records point into the scene; a process reset (between tests) drops them with it.
     engine::ProcessReset::Register(this, [this] { Forget(); });
@@ -51,8 +42,8 @@ void RotateHammerGameMgr_Russian::Forget() {
 }
 
 void RotateHammerGameMgr_Russian::ClearEntities() {
-    for (const auto& data : owned) HideEntityOf(data.get());
-    HideEntityOf(scene.get());
+    for (const auto& data : owned) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(scene.get());
     items.HideAll();
     owned.clear();
     m_Players.clear();

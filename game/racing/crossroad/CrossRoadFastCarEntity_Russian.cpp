@@ -23,10 +23,6 @@ constexpr float kHintGrow = 0.3f;
 // A vehicle is heard once it comes within this of the view's middle.
 constexpr float kHeardWithin = 6.0f;
 
-void HideSelf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
 
 template <class D>
 void RecycleOnce(D*& data) {
@@ -125,7 +121,7 @@ void CrossRoadRoadEntity_Russian::OnUpdate(float elapseSeconds, float realElapse
     CrossRoadGameMgr_Russian& mgr = CrossRoadGameMgr_Russian::Instance();
     if (CrossRoadRules::RoadBehind(transform().Position().x, mgr.CameraX())) {
         gone = true;
-        HideSelf(data);
+        EntityExtensionBase::ForceHide(data);
         mgr.SetOneRoad();
         return;
     }
@@ -185,7 +181,7 @@ void CrossRoadFastCarEntity_Russian::OnUpdate(float elapseSeconds, float realEla
     }
     if (t >= 1.0f) {
         done = true;
-        HideSelf(data);
+        EntityExtensionBase::ForceHide(data);
     }
 }
 

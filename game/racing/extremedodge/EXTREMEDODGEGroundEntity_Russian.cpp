@@ -21,10 +21,6 @@ namespace {
 
 constexpr std::array<const char*, 4> kSides{"U", "D", "L", "R"};
 
-void HideSelf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
 
 }  // namespace
 
@@ -175,7 +171,7 @@ void EXTREMEDODGENiTouCarEntity_Russian::OnUpdate(float elapseSeconds, float rea
     }
     if (!onWay) {
         done = true;
-        HideSelf(data);
+        EntityExtensionBase::ForceHide(data);
     }
 }
 

@@ -25,10 +25,6 @@ namespace {
 
 using N = Constant::Notification;
 
-void HideRecord(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
 
 engine::Vector3 At(engine::Vector2 p) { return {p.x, p.y, 0.0f}; }
 
@@ -184,12 +180,12 @@ IceBallStageEntity_Russian* IceBallGameMgr_Russian::Stage() const { return stage
 
 void IceBallGameMgr_Russian::Clear() {
     for (auto& data : handles) {
-        HideRecord(data.get());
+        EntityExtensionBase::ForceHide(data.get());
         data.reset();
     }
-    HideRecord(stage.get());
-    HideRecord(ball.get());
-    HideRecord(effect.get());
+    EntityExtensionBase::ForceHide(stage.get());
+    EntityExtensionBase::ForceHide(ball.get());
+    EntityExtensionBase::ForceHide(effect.get());
     stage.reset();
     ball.reset();
     isEffecting = false;

@@ -28,10 +28,6 @@ int StripMask() {
     return index >= 0 ? (1 << index) : 0;
 }
 
-void Hide(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
 
 }  // namespace
 
@@ -246,11 +242,11 @@ void NonStopGameMgr_Russian::HideOutViewBoard(float cameraX) {
         if (board->HideY >= cameraX || board->Entity() == nullptr) continue;
         Boards.erase(Boards.begin() + i);
         chain.Drop();
-        Hide(board);
+        EntityExtensionBase::ForceHide(board);
         CreateBoardEntity(-1);
         if (islandShown) {
             islandShown = false;
-            Hide(island.get());
+            EntityExtensionBase::ForceHide(island.get());
         }
     }
 }
@@ -268,17 +264,17 @@ void NonStopGameMgr_Russian::BoardGone(NonStopBoardEntityData_Russian* board) {
 }
 
 void NonStopGameMgr_Russian::ClearRecords() {
-    for (const auto& data : playerLis) Hide(data.get());
+    for (const auto& data : playerLis) EntityExtensionBase::ForceHide(data.get());
     std::vector<NonStopBoardEntityData_Russian*> left;
     left.swap(Boards);
     for (NonStopBoardEntityData_Russian* board : left) {
         // A shown board gives its record back as it hides; one still loading (or never shown) does not.
         const bool shown = board->Entity() != nullptr;
-        Hide(board);
+        EntityExtensionBase::ForceHide(board);
         if (!shown) board->Recycle();
     }
-    Hide(island.get());
-    Hide(Water.get());
+    EntityExtensionBase::ForceHide(island.get());
+    EntityExtensionBase::ForceHide(Water.get());
     playerLis.clear();
     Boards.clear();
     island.reset();

@@ -25,10 +25,6 @@ constexpr float kBoardTurn = -90.0f;
 constexpr float kWaterMinWidth = 36.0f;
 constexpr float kWaterMinHeight = 20.0f;
 
-void Hide(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
 
 }  // namespace
 
@@ -160,7 +156,7 @@ void NonStopPlayerEntity_Russian::OnUpdate(float elapseSeconds, float realElapse
     if (data == nullptr) return;
     if (hidePending) {
         hidePending = false;
-        Hide(data);
+        EntityExtensionBase::ForceHide(data);
         return;
     }
     StepJump(elapseSeconds);

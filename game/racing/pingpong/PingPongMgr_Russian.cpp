@@ -26,10 +26,6 @@ namespace {
 
 using N = Constant::Notification;
 
-void HideRecord(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
 
 engine::Vector3 At(engine::Vector2 p) { return {p.x, p.y, 0.0f}; }
 
@@ -95,7 +91,7 @@ void PingPongMgr_Russian::ShowTable() {
 
 void PingPongMgr_Russian::ShowPingPong() {
     if (ended || rules.Ended()) return;
-    HideRecord(ball.get());
+    EntityExtensionBase::ForceHide(ball.get());
     rules.Serve();
     ++ballsServed;
     appfw::EntityComponent* entities = GameEntryBase::Entity();
@@ -204,7 +200,7 @@ void PingPongMgr_Russian::ShowEffect(engine::Vector3 position) {
     appfw::EntityComponent* entities = GameEntryBase::Entity();
     if (entities == nullptr || !effect) return;
     // One burst at a time: the last one makes way.
-    HideRecord(effect.get());
+    EntityExtensionBase::ForceHide(effect.get());
     effect->SetEntityId(EntityExtensionBase::GenerateSerialId());
     effect->SetPosition(position);
     EntityExtension::ShowPPEffectEntity(*entities, effect.get());
@@ -224,17 +220,17 @@ PPTableEntity_Russian* PingPongMgr_Russian::Table() const { return table ? table
 
 void PingPongMgr_Russian::Clear() {
     for (auto& data : paddles) {
-        HideRecord(data.get());
+        EntityExtensionBase::ForceHide(data.get());
         data.reset();
     }
     for (auto& data : paddleShadows) {
-        HideRecord(data.get());
+        EntityExtensionBase::ForceHide(data.get());
         data.reset();
     }
-    HideRecord(table.get());
-    HideRecord(ball.get());
-    HideRecord(ballShadow.get());
-    HideRecord(effect.get());
+    EntityExtensionBase::ForceHide(table.get());
+    EntityExtensionBase::ForceHide(ball.get());
+    EntityExtensionBase::ForceHide(ballShadow.get());
+    EntityExtensionBase::ForceHide(effect.get());
     table.reset();
     ballShadow.reset();
     rules.RemoveBall();

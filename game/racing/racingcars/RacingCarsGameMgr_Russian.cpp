@@ -32,10 +32,6 @@ using R = RacingCarsRules;
 
 constexpr std::string_view kShopAtlas = "UI/ShopItem/Atlas/ShopItem.spriteatlas";
 
-void HideEntityOf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
 
 }  // namespace
 
@@ -70,8 +66,8 @@ void RacingCarsGameMgr_Russian::Forget() {
 }
 
 void RacingCarsGameMgr_Russian::ClearEntities() {
-    for (const auto& data : owned) HideEntityOf(data.get());
-    HideEntityOf(m_RaceScene.get());
+    for (const auto& data : owned) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(m_RaceScene.get());
     owned.clear();
     m_Players.clear();
     m_RaceScene.reset();

@@ -21,15 +21,6 @@
 
 namespace QV::Main {
 
-namespace {
-
-void HideEntityOf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
-
-}  // namespace
-
 void TrafficJamGameMgr_Russian::StartGame(QVPlayerType mode) {
     // The records point into the scene; a process reset (between tests) drops them with it.
     engine::ProcessReset::Register(this, [this] { Forget(); });
@@ -79,8 +70,8 @@ void TrafficJamGameMgr_Russian::Forget() {
 
 void TrafficJamGameMgr_Russian::ClearEntities() {
     delayCreate.Kill();
-    for (const auto& data : owned) HideEntityOf(data.get());
-    HideEntityOf(road.get());
+    for (const auto& data : owned) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(road.get());
     obstacles.HideAll();
     sprays.HideAll();
     owned.clear();

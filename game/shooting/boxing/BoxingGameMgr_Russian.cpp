@@ -18,15 +18,6 @@
 
 namespace QV::Main {
 
-namespace {
-
-void HideEntityOf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
-
-}  // namespace
-
 void BoxingGameMgr_Russian::StartGame(QVPlayerType mode) {
     // The records point into the scene; a process reset (between tests) drops them with it.
     engine::ProcessReset::Register(this, [this] { Forget(); });
@@ -55,8 +46,8 @@ void BoxingGameMgr_Russian::Forget() {
 }
 
 void BoxingGameMgr_Russian::ClearEntities() {
-    for (const auto& data : owned) HideEntityOf(data.get());
-    HideEntityOf(stage.get());
+    for (const auto& data : owned) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(stage.get());
     owned.clear();
     playerDatas.clear();
     m_BoxerTrans.clear();

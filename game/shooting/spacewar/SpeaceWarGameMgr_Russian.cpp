@@ -39,10 +39,6 @@ namespace {
 using R = SpaceWarRules;
 constexpr int kChannel = Constant::Notification::EID_PRO_GAME;
 
-void HideEntityOf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
 
 }  // namespace
 
@@ -108,8 +104,8 @@ void SpeaceWarGameMgr_Russian::Forget() {
 }
 
 void SpeaceWarGameMgr_Russian::ClearEntities() {
-    for (const auto& data : owned) HideEntityOf(data.get());
-    HideEntityOf(sceneData.get());
+    for (const auto& data : owned) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(sceneData.get());
     enemies.HideAll();
     bullets.HideAll();
     enemyBullets.HideAll();

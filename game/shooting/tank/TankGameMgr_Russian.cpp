@@ -28,10 +28,6 @@ namespace {
 constexpr int kGameType = static_cast<int>(QVGameType::TANK);
 constexpr engine::Vector3 kCameraHome{0.0f, 0.0f, -8.0f};
 
-void HideEntityOf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
 
 }  // namespace
 
@@ -55,8 +51,8 @@ void TankGameMgr_Russian::Forget() {
 }
 
 void TankGameMgr_Russian::ClearEntities() {
-    for (const auto& data : owned) HideEntityOf(data.get());
-    HideEntityOf(stage.get());
+    for (const auto& data : owned) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(stage.get());
     owned.clear();
     playerDatas.clear();
     m_TankTrans.clear();

@@ -12,6 +12,7 @@
 #include "appfw/referencepool/ReferencePool.h"
 #include "appfw/resource/ResourceComponent.h"
 #include "engine/scene/GameObject.h"
+#include "framework/core/GameEntryBase.h"
 #include "framework/core/KRXEntityLogic.h"
 #include "tests/appfw/utility/LogCapture.h"
 #include "tests/support/Headless.h"
@@ -165,6 +166,21 @@ TEST_F(EntityTest, UnknownIdsAreQuiet) {
     EXPECT_TRUE(entities->IsLoadingEntity(-105));
     EntityExtensionBase::ForceHideEntity(*entities, -105);
     EXPECT_FALSE(entities->IsLoadingEntity(-105));
+}
+
+TEST_F(EntityTest, ForceHideOfARecordGoesThroughTheGamesEntityComponent) {
+    BallData data(-106, 7);
+    Show(data);
+    ASSERT_TRUE(entities->HasEntity(-106));
+    EntityExtensionBase::ForceHide(nullptr);
+    GameEntryBase::SetEntity(nullptr);
+    EntityExtensionBase::ForceHide(&data);
+    EXPECT_TRUE(entities->HasEntity(-106)) << "no entity component: nothing to hide through";
+    GameEntryBase::SetEntity(entities);
+    EntityExtensionBase::ForceHide(&data);
+    EXPECT_FALSE(entities->HasEntity(-106));
+    EntityExtensionBase::ForceHide(&data);
+    GameEntryBase::SetEntity(nullptr);
 }
 
 }  // namespace
