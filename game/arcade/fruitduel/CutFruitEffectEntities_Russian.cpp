@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
+#include "game/arcade/fruitduel/CutFruitGameMgr_Russian.h"
 
 namespace QV::Main {
 
@@ -97,7 +98,7 @@ void CutFruitWoarterEffEntity_Russian::OnShow(const std::any& userData) {
         if (m_LightParticleSystem) m_LightParticleSystem->SetStartColor(EffectData->bladeLightColor);
     }
     if (mParticleSystem) mParticleSystem->Play();
-    StartRoutine(WaitDespawn(), "despawn");
+    CutFruitGameMgr_Russian::Instance().Scope().Start(*this, WaitDespawn());
 }
 
 engine::Routine CutFruitWoarterEffEntity_Russian::WaitDespawn() {
@@ -148,22 +149,13 @@ void CutFruitBombBoomEffectEntity_Russian::OnShow(const std::any& userData) {
     if (data != nullptr) transform().SetPosition(data->Position());
     if (auto* p = gameObject().GetComponent<engine::ParticleSystem>()) p->Play();
     if (engine::Animation* a = CachedAnimation()) a->Restart();
-    const int serial = ++showSerial;
-    engine::Handle<engine::GameObject> self(&gameObject());
-    // Real time, so it runs on through a pause; it hides only this show of the entity, if it still exists.
-    despawnCall = engine::Tweens::DelayedCall(
-        kShowSeconds,
-        [this, self, serial] {
-            if (!self || serial != showSerial || !Visible()) return;
-            Despawn();
-        },
-        true);
+    // Real time, so it runs on through a pause; bound to this show, it dies when the entity is hidden.
+    CutFruitGameMgr_Russian::Instance().Scope().After(kShowSeconds, [this] { Despawn(); }, MatchTime::Real,
+                                                      &gameObject());
 }
 
 void CutFruitBombBoomEffectEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
     Entity::OnHide(isShutdown, userData);
-    despawnCall.Kill();
-    ++showSerial;
     RecycleOnce(data);
 }
 

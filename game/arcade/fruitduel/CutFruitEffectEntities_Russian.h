@@ -75,9 +75,6 @@ protected:
 
 private:
     CutFruitBombBoomEffectEntityData_Russian* data = nullptr;
-    engine::Tween despawnCall;
-    // Which show the pending real-time despawn belongs to.
-    int showSerial = 0;
 };
 
 }  // namespace QV::Main

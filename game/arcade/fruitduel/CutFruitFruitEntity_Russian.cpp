@@ -52,13 +52,11 @@ void CutFruitFruitEntity_Russian::OnShow(const std::any& userData) {
     isCuting = true;
     changes = 0;
     SetFacesActive(false);
-    StartRoutine(RandomFruit(), "RandomFruit");
+    CutFruitGameMgr_Russian::Instance().Scope().Start(*this, RandomFruit());
 }
 
 void CutFruitFruitEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
-    StopAllRoutines();
-    KillSprTweens();
-    twn_fruitfly.Kill();
+    // The target's routine and tweens are bound to it; the camera's shake is put back here.
     if (twn_shake.IsActive()) {
         twn_shake.Kill();
         ResetPos();
@@ -116,11 +114,13 @@ void CutFruitFruitEntity_Russian::ChangeTarget() {
         const float tilt = static_cast<float>(engine::Random::Cosmetic().Range(-10, 10));
         s->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, tilt));
         s->SetLocalScale({0.0f, 0.0f, 1.0f});
-        twn_loopScale2 = engine::Tweens::DoScale(s, 1.0f, 0.2f).OnComplete([this, s] {
-            twn_loopScale = engine::Tweens::DoScale(s, 1.2f, 0.8f)
-                                .SetLoops(-1, engine::LoopType::Yoyo)
-                                .SetEase(engine::Ease::Linear);
-        });
+        MatchScope& scope = mgr.Scope();
+        twn_loopScale2 = scope.Keep(engine::Tweens::DoScale(s, 1.0f, 0.2f).SetLink(&gameObject()).OnComplete([this, s] {
+            twn_loopScale = CutFruitGameMgr_Russian::Instance().Scope().Keep(engine::Tweens::DoScale(s, 1.2f, 0.8f)
+                                                                               .SetLoops(-1, engine::LoopType::Yoyo)
+                                                                               .SetEase(engine::Ease::Linear)
+                                                                               .SetLink(&gameObject()));
+        }));
     }
     const float unfu = data != nullptr ? data->unfuPercent : CutFruitRules::kUnfruitPercent;
     if (mgr.Rng().Value() < unfu) {
@@ -217,8 +217,10 @@ void CutFruitFruitEntity_Russian::CutedFeuit(CutFruitBladeEntityData_Russian* bl
     engine::RandomStream& cosmetic = engine::Random::Cosmetic();
     if (engine::SpriteRenderer* up = sprUp.Get()) {
         const engine::Vector2 d = cosmetic.InsideUnitCircle();
-        twn_fruitfly = engine::Tweens::DoMove(&up->transform(), {pos.x + d.x, pos.y + d.y, 0.0f}, kFlyTime)
-                           .OnComplete([this] { isTwning = false; });
+        twn_fruitfly = CutFruitGameMgr_Russian::Instance().Scope().Keep(
+            engine::Tweens::DoMove(&up->transform(), {pos.x + d.x, pos.y + d.y, 0.0f}, kFlyTime)
+                .SetLink(&gameObject())
+                .OnComplete([this] { isTwning = false; }));
         engine::Tweens::DoRotate(&up->transform(), {0.0f, 0.0f, 360.0f}, 0.6f,
                                  engine::RotateMode::WorldAxisAdd)
             .SetLink(&gameObject());

@@ -2,7 +2,6 @@
 #include "game/arcade/fruitduel/CutFruitGameMgr_Russian.h"
 
 #include "appfw/entity/EntityComponent.h"
-#include "engine/tween/Tweens.h"
 #include "framework/core/ColorUtils.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameEntryBase.h"
@@ -177,7 +176,7 @@ void CutFruitGameMgr_Russian::CutFruit() {
         const float delay = rng.Range(CutFruitRules::kMinAIDelay, CutFruitRules::kMaxAIDelay);
         engine::Tween& pending = twn_Cut[static_cast<size_t>(seat)];
         pending.Kill();
-        pending = engine::Tweens::DelayedCall(delay, [this, seat] { AICut(seat); });
+        pending = Scope().After(delay, [this, seat] { AICut(seat); });
     }
 }
 

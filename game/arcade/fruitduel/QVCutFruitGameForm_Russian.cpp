@@ -28,7 +28,7 @@ void QVCutFruitGameForm_Russian::InitLogic() {
     if (m_Text1) m_Text1->SetText("0");
     if (m_Text2) m_Text2->SetText("0");
     if (EventButton_Russian* b = btn_player2.Get())
-        b->SetInteractable(CutFruitGameMgr_Russian::Instance().GameMode() != QVPlayerType::ROBOT);
+        b->SetInteractable(!CutFruitGameMgr_Russian::Instance().Roster().ComputerSeat(1));
 }
 
 void QVCutFruitGameForm_Russian::UpdateTextPlayerScore() {

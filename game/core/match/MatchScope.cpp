@@ -23,13 +23,19 @@ void MatchScope::Prune() {
 
 engine::Tween MatchScope::Keep(engine::Tween tween) {
     Prune();
-    if (tween.IsActive()) tweens_.push_back(tween);
+    if (tween.IsActive()) {
+        if (paused_) tween.Pause();
+        tweens_.push_back(tween);
+    }
     return tween;
 }
 
 engine::Timer MatchScope::Keep(engine::Timer timer) {
     Prune();
-    if (!timer.IsDone()) timers_.push_back(timer);
+    if (!timer.IsDone()) {
+        if (paused_) timer.Pause();
+        timers_.push_back(timer);
+    }
     return timer;
 }
 
@@ -70,6 +76,18 @@ engine::RoutineHandle MatchScope::Start(engine::Behaviour& owner, engine::Routin
     return Keep(engine::Routines::Start(owner, std::move(routine)));
 }
 
+void MatchScope::Pause() {
+    paused_ = true;
+    for (engine::Tween& t : tweens_) t.Pause();
+    for (const engine::Timer& t : timers_) t.Pause();
+}
+
+void MatchScope::Resume() {
+    paused_ = false;
+    for (engine::Tween& t : tweens_) t.Play();
+    for (const engine::Timer& t : timers_) t.Resume();
+}
+
 void MatchScope::End() {
     // Moved out first: a kill's callback may keep something new, which belongs to the next match.
     std::vector<engine::Tween> tweens;
@@ -80,6 +98,7 @@ void MatchScope::End() {
     routines.swap(routines_);
     ++generation_;
     *current_ = generation_;
+    paused_ = false;
     for (engine::Tween& t : tweens) t.Kill();
     for (const engine::Timer& t : timers) t.Cancel();
     for (const engine::RoutineHandle& r : routines) r.Stop();

@@ -43,6 +43,12 @@ public:
     // Starts a routine on owner and keeps it.
     engine::RoutineHandle Start(engine::Behaviour& owner, engine::Routine routine);
 
+    // Holds the tweens and timers kept, real-time ones too (a pause of the game's time holds only the
+    // rest); what is kept while held starts held. Routines follow game time.
+    void Pause();
+    void Resume();
+    bool Paused() const { return paused_; }
+
     // Ends everything kept and starts a new generation; callbacks of an ended match never run.
     void End();
     // Counts a match's generation up on each End (a callback may check it is still its own).
@@ -59,6 +65,7 @@ private:
     std::vector<engine::RoutineHandle> routines_;
     std::vector<SpawnPool*> pools_;
     std::uint32_t generation_ = 1;
+    bool paused_ = false;
     // Each match's generation, shared with its callbacks so a stale one sees the change.
     std::shared_ptr<std::uint32_t> current_ = std::make_shared<std::uint32_t>(1);
 };

@@ -49,7 +49,6 @@ void BilliardsBilliardBallEntity_Russian::OnShow(const std::any& userData) {
     Entity::OnShow(userData);
     data = dynamic_cast<BilliardsBilliardBallEntityData_Russian*>(GetEntityData());
     if (data != nullptr) data->EntityObject = &gameObject();
-    KillTweens();
     inHole = false;
     isMoving = false;
     if (col2D) col2D->SetIsTrigger(false);
@@ -72,15 +71,9 @@ void BilliardsBilliardBallEntity_Russian::OnShow(const std::any& userData) {
 }
 
 void BilliardsBilliardBallEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
-    KillTweens();
     if (data != nullptr) data->EntityObject = {};
     data = nullptr;
     Entity::OnHide(isShutdown, userData);
-}
-
-void BilliardsBilliardBallEntity_Russian::KillTweens() {
-    twn_inHole.Kill();
-    twn_inHole2.Kill();
 }
 
 void BilliardsBilliardBallEntity_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -129,19 +122,20 @@ void BilliardsBilliardBallEntity_Russian::IntoHole(engine::Vector3 pocketPositio
         rb2D->SetAngularVelocity(0.0f);
     }
     if (col2D) col2D->SetIsTrigger(true);
-    KillTweens();
     const engine::Vector3 at{pocketPosition.x, pocketPosition.y, transform().Position().z};
-    twn_inHole = engine::Tweens::DoScale(&transform(), 0.5f, BilliardsRules::kPotTime).SetLink(&gameObject());
-    twn_inHole2 = engine::Tweens::DoMove(&transform(), at, BilliardsRules::kPotTime)
-                      .SetLink(&gameObject())
-                      .OnUpdate([this] {
-                          // The body follows the slide, so the physics step does not pull it back.
-                          if (rb2D) rb2D->SetPosition({transform().Position().x, transform().Position().y});
-                      })
-                      .OnComplete([this] {
-                          if (appfw::EntityComponent* entities = GameEntryBase::Entity())
-                              EntityExtensionBase::HideEntity(*entities, this);
-                      });
+    // Bound to the ball: they die when it is hidden, and with the match.
+    MatchScope& scope = mgr.Scope();
+    scope.Keep(engine::Tweens::DoScale(&transform(), 0.5f, BilliardsRules::kPotTime).SetLink(&gameObject()));
+    scope.Keep(engine::Tweens::DoMove(&transform(), at, BilliardsRules::kPotTime)
+                   .SetLink(&gameObject())
+                   .OnUpdate([this] {
+                       // The body follows the slide, so the physics step does not pull it back.
+                       if (rb2D) rb2D->SetPosition({transform().Position().x, transform().Position().y});
+                   })
+                   .OnComplete([this] {
+                       if (appfw::EntityComponent* entities = GameEntryBase::Entity())
+                           EntityExtensionBase::HideEntity(*entities, this);
+                   }));
     PlayFrameSound(kSoundInHole);
     mgr.AddScroe();
 }

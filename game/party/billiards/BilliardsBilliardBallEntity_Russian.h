@@ -39,16 +39,12 @@ protected:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
-    void KillTweens();
-
     BilliardsBilliardBallEntityData_Russian* data = nullptr;
     engine::Handle<engine::Rigidbody2D> rb2D;
     engine::Handle<engine::Collider2D> col2D;
     engine::Handle<engine::SpriteRenderer> spr_white;
     engine::Handle<engine::SpriteRenderer> spr_red;
     engine::Handle<engine::GameObject> aimTarget;
-    engine::Tween twn_inHole;
-    engine::Tween twn_inHole2;
     bool isMoving = false;
     bool inHole = false;
 };

@@ -48,7 +48,6 @@ void BilliardsBilliardTableEntity_Russian::OnShow(const std::any& userData) {
     Entity::OnShow(userData);
     data = dynamic_cast<BilliardsBilliardTableEntityData_Russian*>(GetEntityData());
     if (data != nullptr) data->EntityObject = &gameObject();
-    StopAll();
     SetBilliardCueActive(false);
     std::vector<engine::Vector3> places;
     if (engine::Transform* locates = FindChild<engine::Transform>(transform(), "BallLocates")) {
@@ -68,17 +67,9 @@ void BilliardsBilliardTableEntity_Russian::OnShow(const std::any& userData) {
 }
 
 void BilliardsBilliardTableEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
-    StopAll();
     if (data != nullptr) data->EntityObject = {};
     data = nullptr;
     Entity::OnHide(isShutdown, userData);
-}
-
-void BilliardsBilliardTableEntity_Russian::StopAll() {
-    StopRoutine(ballStopRoutine);
-    ballStopRoutine = {};
-    twn_cueHit.Kill();
-    twn_cueRot.Kill();
 }
 
 void BilliardsBilliardTableEntity_Russian::ChangeBallarm() {
@@ -108,10 +99,11 @@ void BilliardsBilliardTableEntity_Russian::SetHitBallDir(engine::Vector3 target,
     const engine::Vector3 from = pivot->Position();
     const engine::Quaternion wanted = UpTowards(from, target);
     if (tween) {
-        twn_cueRot = engine::Tweens::DoRotateQuaternion(pivot, wanted, BilliardsRules::kAimTurnTime)
-                         .SetEase(engine::Ease::OutCirc)
-                         .SetLink(&gameObject())
-                         .OnUpdate([this] { SetAimLine(); });
+        twn_cueRot = BilliardsGameMgr_Russian::Instance().Scope().Keep(
+            engine::Tweens::DoRotateQuaternion(pivot, wanted, BilliardsRules::kAimTurnTime)
+                .SetEase(engine::Ease::OutCirc)
+                .SetLink(&gameObject())
+                .OnUpdate([this] { SetAimLine(); }));
     } else {
         pivot->SetRotation(wanted);
         SetAimLine();
@@ -160,17 +152,18 @@ void BilliardsBilliardTableEntity_Russian::SetCuePos(float y) {
 }
 
 void BilliardsBilliardTableEntity_Russian::HitAnim() {
+    MatchScope& scope = BilliardsGameMgr_Russian::Instance().Scope();
     if (!BilliardsGameMgr_Russian::Instance().HaveStartGame()) return;
     twn_cueHit.Kill();
     PlayFrameSound(kSoundCueHit);
     if (cue) {
-        twn_cueHit = engine::Tweens::DoLocalMoveY(cue.Get(), 0.0f, BilliardsRules::kStrikeTime)
-                         .SetEase(engine::Ease::OutCubic)
-                         .SetLink(&gameObject())
-                         .OnComplete([this] { SetBilliardCueActive(false); });
+        twn_cueHit = scope.Keep(engine::Tweens::DoLocalMoveY(cue.Get(), 0.0f, BilliardsRules::kStrikeTime)
+                                    .SetEase(engine::Ease::OutCubic)
+                                    .SetLink(&gameObject())
+                                    .OnComplete([this] { SetBilliardCueActive(false); }));
     }
-    StopRoutine(ballStopRoutine);
-    ballStopRoutine = StartRoutine(IECheckBallStop(), "IECheckBallStop");
+    ballStopRoutine.Stop();
+    ballStopRoutine = scope.Start(*this, IECheckBallStop());
 }
 
 engine::Routine BilliardsBilliardTableEntity_Russian::IECheckBallStop() {

@@ -53,7 +53,6 @@ protected:
 
 private:
     engine::Routine IECheckBallStop();
-    void StopAll();
 
     BilliardsBilliardTableEntityData_Russian* data = nullptr;
     engine::Handle<engine::Transform> billiardCue;

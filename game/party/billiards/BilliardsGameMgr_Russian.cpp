@@ -9,7 +9,6 @@
 #include "appfw/entity/EntityComponent.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/tween/Tweens.h"
 #include "framework/core/Constant.h"
 #include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
@@ -37,7 +36,6 @@ void PushGame(std::string_view key, std::any value = {}) {
 }  // namespace
 
 void BilliardsGameMgr_Russian::StartGame(QVPlayerType mode) {
-    KillAITimers();
     HideShown();
     ZQGameMgrBase_Russian::StartGame(mode);
     curPlayerNum = 2;
@@ -49,7 +47,8 @@ void BilliardsGameMgr_Russian::StartGame(QVPlayerType mode) {
     hitDir = {};
     canOperation = true;
     canChangePalyer = true;
-    playerId = mode == QVPlayerType::PLAYER ? engine::Random::Range(1, 3) : 1;
+    // Two people draw who breaks; against the computer the person does.
+    playerId = Roster().ComputerSeat(1) ? 1 : engine::Random::Range(1, 3);
     m_BallarmsPath = {"ui_bg_taiqiu_B", "ui_bg_taiqiu_R"};
     ShopManager_Russian& shop = ShopManager_Russian::Instance();
     for (int seat = 0; seat < 2; ++seat) {
@@ -67,15 +66,9 @@ void BilliardsGameMgr_Russian::InGame() {
 }
 
 void BilliardsGameMgr_Russian::StopGame() {
-    KillAITimers();
     canOperation = false;
     ZQGameMgrBase_Russian::StopGame();
     HideShown();
-}
-
-void BilliardsGameMgr_Russian::KillAITimers() {
-    aiAim.Kill();
-    aiShot.Kill();
 }
 
 void BilliardsGameMgr_Russian::HideShown() {
@@ -222,7 +215,8 @@ void BilliardsGameMgr_Russian::CheckGameOver(int score1, int score2) {
 
 void BilliardsGameMgr_Russian::EndMatch(std::vector<int> winnerIds) {
     if (!HaveStartGame() || winnerIds.empty()) return;
-    KillAITimers();
+    aiAim.Kill();
+    aiShot.Kill();
     canOperation = false;
     winners = winnerIds;
     QVDebug::Log(
@@ -240,10 +234,11 @@ void BilliardsGameMgr_Russian::EndMatch(std::vector<int> winnerIds) {
 
 void BilliardsGameMgr_Russian::AITurn() {
     if (!HaveStartGame()) return;
-    KillAITimers();
+    aiAim.Kill();
+    aiShot.Kill();
     // Game time: a pause holds both steps, and they belong to this match.
-    aiAim = engine::Tweens::DelayedCall(aiThingTime, [this] { AIAim(); });
-    aiShot = engine::Tweens::DelayedCall(aiThingTime + BilliardsRules::kAiShotDelay, [this] { AIHitBall(); });
+    aiAim = Scope().After(aiThingTime, [this] { AIAim(); });
+    aiShot = Scope().After(aiThingTime + BilliardsRules::kAiShotDelay, [this] { AIHitBall(); });
 }
 
 void BilliardsGameMgr_Russian::AIAim() {

@@ -85,7 +85,6 @@ private:
     friend class QVInstance<BilliardsGameMgr_Russian>;
     BilliardsGameMgr_Russian() = default;
 
-    void KillAITimers();
     // Hides what this match showed, before its data goes.
     void HideShown();
     void EndMatch(std::vector<int> winnerIds);

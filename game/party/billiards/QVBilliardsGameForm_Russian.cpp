@@ -60,7 +60,6 @@ void QVBilliardsGameForm_Russian::InitLogic() {
     ZQ2PlayerGameForm_Russian::InitLogic();
     if (m_Text1) m_Text1->SetText("0");
     if (m_Text2) m_Text2->SetText("0");
-    twn_banner.Kill();
     if (engine::RectTransform* red = RectOf(redTeamTurn.Get())) red->SetAnchoredPositionX(-kBannerX);
     if (engine::RectTransform* blue = RectOf(blueTeamTurn.Get())) blue->SetAnchoredPositionX(kBannerX);
     QVZintraExtension::TrySetActive(redTeamTurn.Get(), false);
@@ -69,8 +68,6 @@ void QVBilliardsGameForm_Russian::InitLogic() {
 }
 
 void QVBilliardsGameForm_Russian::CloseLogic() {
-    twn_aiPullCue.Kill();
-    twn_banner.Kill();
     if (sld_power) sld_power->SetValue(0.0f);
 }
 
@@ -127,14 +124,16 @@ void QVBilliardsGameForm_Russian::PullForComputer(float value) {
     if (slider == nullptr) return;
     twn_aiPullCue.Kill();
     using Mgr = BilliardsGameMgr_Russian;
-    twn_aiPullCue = engine::Tweens::To(
-                        slider, [slider] { return slider->Value(); },
-                        [slider](float v) { slider->SetValue(v); }, value, BilliardsRules::kAiPullTime)
-                        .OnUpdate([slider] { Mgr::Instance().SetCuePos(slider->Value()); })
-                        .OnComplete([slider] {
-                            Mgr::Instance().OnPowerSelectUp(slider->Value() * BilliardsRules::kShotMaxPower);
-                            slider->SetValue(0.0f);
-                        });
+    // The match's: Again or Exit during the pull strikes nothing on the next table.
+    twn_aiPullCue = Mgr::Instance().Scope().Keep(
+        engine::Tweens::To(
+            slider, [slider] { return slider->Value(); }, [slider](float v) { slider->SetValue(v); }, value,
+            BilliardsRules::kAiPullTime)
+            .OnUpdate([slider] { Mgr::Instance().SetCuePos(slider->Value()); })
+            .OnComplete([slider] {
+                Mgr::Instance().OnPowerSelectUp(slider->Value() * BilliardsRules::kShotMaxPower);
+                slider->SetValue(0.0f);
+            }));
 }
 
 void QVBilliardsGameForm_Russian::ShowBanner(engine::GameObject* banner, float fromX) {
@@ -142,7 +141,7 @@ void QVBilliardsGameForm_Russian::ShowBanner(engine::GameObject* banner, float f
     if (rect == nullptr) return;
     banner->SetActive(true);
     rect->SetAnchoredPositionX(fromX);
-    twn_banner = engine::Tweens::DoAnchorPosX(rect, 0.0f, kBannerTime);
+    twn_banner = BilliardsGameMgr_Russian::Instance().Scope().Keep(engine::Tweens::DoAnchorPosX(rect, 0.0f, kBannerTime));
 }
 
 void QVBilliardsGameForm_Russian::ChangePlayer() {

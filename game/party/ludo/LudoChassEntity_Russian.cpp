@@ -46,10 +46,7 @@ void LudoChassEntity_Russian::OnShow(const std::any& userData) {
 }
 
 void LudoChassEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
-    StopAllRoutines();
-    engine::Tweens::Kill(&transform());
-    moveTween.Kill();
-    canSelectChessTweener.Kill();
+    // The piece's walks and tweens are the match's and bound to it: hiding ends them.
     if (isSaveBeforeSelect) EndSelect();
     if (m_ChessData != nullptr) m_ChessData->EntityObject = {};
     m_ChessData = nullptr;
@@ -76,10 +73,11 @@ void LudoChassEntity_Russian::CanSelect() {
     ChessCurSize = transform().LocalScale();
     transform().SetLocalScale(LudoGameMgr_Russian::Instance().ChessNormalSize);
     if (!canSelectChessTweener.IsActive() && skinRenderer) {
-        canSelectChessTweener =
+        canSelectChessTweener = LudoGameMgr_Russian::Instance().Scope().Keep(
             engine::Tweens::DoLocalMove(&skinRenderer->transform(), {0, kBobHeight, 0}, kBobTime)
                 .SetEase(engine::Ease::Linear)
-                .SetLoops(-1, engine::LoopType::Yoyo);
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetLink(&gameObject()));
     }
 }
 
@@ -113,14 +111,14 @@ void LudoChassEntity_Russian::ChessTakeOff() {
         LudoGameMgr_Russian::Instance().GetTaskOffDataByTeam(m_ChessData->team);
     if (!takeOff) return;
     PlayFrameSound(LudoGameMgr_Russian::kSoundTakeOff);
-    moving = StartRoutine(MoveAnim({*takeOff}), "MoveAnim");
+    moving = LudoGameMgr_Russian::Instance().Scope().Start(*this, MoveAnim({*takeOff}));
 }
 
 void LudoChassEntity_Russian::ChessMove(int roll) {
     if (m_ChessData == nullptr) return;
     LudoGameMgr_Russian& mgr = LudoGameMgr_Russian::Instance();
     transform().SetLocalScale(mgr.ChessNormalSize);
-    moving = StartRoutine(MoveAnim(mgr.GetChessPathByRoll(*m_ChessData, roll)), "MoveAnim");
+    moving = mgr.Scope().Start(*this, MoveAnim(mgr.GetChessPathByRoll(*m_ChessData, roll)));
 }
 
 engine::Routine LudoChassEntity_Russian::MoveAnim(std::vector<int> path) {
@@ -133,7 +131,8 @@ engine::Routine LudoChassEntity_Russian::MoveAnim(std::vector<int> path) {
             break;
         }
         moveTween.Kill();
-        moveTween = engine::Tweens::DoMove(&transform(), *to, mgr.ChessMoveTime);
+        moveTween =
+            mgr.Scope().Keep(engine::Tweens::DoMove(&transform(), *to, mgr.ChessMoveTime).SetLink(&gameObject()));
         const int left = m_ChessData->CurMapPosIndex;
         m_ChessData->StepNum += 1;
         m_ChessData->CurMapPosIndex = path[k];
@@ -159,8 +158,8 @@ void LudoChassEntity_Russian::BackToBase() {
     std::vector<engine::Vector3> positions = mgr.GetChessBackToBasePath(*m_ChessData);
     m_ChessData->StepNum = 0;
     m_ChessData->CurMapPosIndex = -1;
-    StopRoutine("BackToBaseAnim");
-    StartRoutine(BackToBaseAnim(std::move(positions)), "BackToBaseAnim");
+    backToBase.Stop();
+    backToBase = mgr.Scope().Start(*this, BackToBaseAnim(std::move(positions)));
 }
 
 engine::Routine LudoChassEntity_Russian::BackToBaseAnim(std::vector<engine::Vector3> positions) {

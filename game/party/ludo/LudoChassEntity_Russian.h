@@ -60,6 +60,7 @@ private:
     int beforeCanSelectOrder = 0;
     bool isSaveBeforeSelect = false;
     engine::RoutineHandle moving;
+    engine::RoutineHandle backToBase;
 };
 
 }  // namespace QV::Main

@@ -37,7 +37,7 @@ void LudoGameMgr_Russian::InitData() {
     CurRollTeam = ChessTeam::Blue;
 }
 
-void LudoGameMgr_Russian::CancelTimers() {
+void LudoGameMgr_Russian::CancelTurnTimers() {
     ChangeRollTimer.Cancel();
     AiMoveTimer.Cancel();
     ChangeRollTimer = {};
@@ -53,7 +53,6 @@ void LudoGameMgr_Russian::StartGame(QVPlayerType mode) {
     ZQGameMgrBase_Russian::StartGame(mode);
     SetBlueScore(0);
     SetRedScore(0);
-    CancelTimers();
     winner.reset();
     FinishStepNum = LudoRules::FinishStepNum;
     TurnToDestinationStepNum = LudoRules::TurnToDestinationStepNum;
@@ -85,12 +84,12 @@ void LudoGameMgr_Russian::ShowBoard() {
 
 void LudoGameMgr_Russian::OverGame() {
     ZQGameMgrBase_Russian::OverGame();
-    CancelTimers();
+    // The end takes no further turn; the pieces' walks finish.
+    CancelTurnTimers();
 }
 
 void LudoGameMgr_Russian::StopGame() {
     ZQGameMgrBase_Russian::StopGame();
-    CancelTimers();
     SetHaveStartGame(false);
     WaitForPlayerChess = false;
     // Also before the countdown has ended, when the frame's stop leaves the entities.
@@ -294,7 +293,7 @@ void LudoGameMgr_Russian::StartRoll() {
 }
 
 std::optional<QVAILevel> LudoGameMgr_Russian::DiceLevelOf(ChessTeam team) const {
-    if (!IsAI(SeatOf(team))) return std::nullopt;
+    if (!Roster().ComputerSeat(SeatOf(team))) return std::nullopt;
     return GameRuningTimeData_Russian::Instance().CurrentAILevel();
 }
 
@@ -327,7 +326,7 @@ void LudoGameMgr_Russian::RollLudo(int roll) {
         QVDebug::Log("测试骰子 没有可以走的,跳过");
         CurDiceNum = 0;
         ChangeRollTimer.Cancel();
-        ChangeRollTimer = engine::Timers::Register(ChangeRollTime, [this] { ChangeCurRollTeam(); });
+        ChangeRollTimer = Scope().Keep(engine::Timers::Register(ChangeRollTime, [this] { ChangeCurRollTeam(); }));
         return;
     }
     if (TeamChess_CanSelect.size() == 1) {
@@ -364,9 +363,9 @@ void LudoGameMgr_Russian::AiMoveChess(int roll, const std::vector<LudoChassEntit
     if (!choice) return;
     LudoChassEntityData_Russian* piece = pieces[*choice];
     AiMoveTimer.Cancel();
-    AiMoveTimer = engine::Timers::Register(AiThinkTime, [piece, roll] {
+    AiMoveTimer = Scope().Keep(engine::Timers::Register(AiThinkTime, [piece, roll] {
         if (LudoChassEntity_Russian* view = View(piece)) view->OnSelect(roll);
-    });
+    }));
 }
 
 void LudoGameMgr_Russian::TurnOver(LudoChassEntityData_Russian* piece) {

@@ -111,7 +111,7 @@ private:
     friend class QVInstance<LudoGameMgr_Russian>;
     LudoGameMgr_Russian() = default;
 
-    void CancelTimers();
+    void CancelTurnTimers();
     void ShowBoard();
     bool IsStar(int index) const;
 

@@ -43,9 +43,6 @@ void QVLudoGameForm_Russian::OnInit(const std::any& userData) {
 }
 
 void QVLudoGameForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
-    DiceTweener.Kill();
-    HintTwnner.Kill();
-    RollDiceTimer.Cancel();
     ZQBaseQVGameForm_Russian::OnClose(isShutdown, userData);
 }
 
@@ -68,9 +65,7 @@ void QVLudoGameForm_Russian::InitLogic() {
 }
 
 void QVLudoGameForm_Russian::CloseLogic() {
-    // A roll of the match being left does not finish into the next one.
-    DiceTweener.Kill();
-    RollDiceTimer.Cancel();
+    // The roll's tween and timer are the match's: the one being left ends them.
     playerLudoUIs.clear();
 }
 
@@ -95,7 +90,7 @@ void QVLudoGameForm_Russian::ResetPlayersLudoUI() {
             // The far seats face their people across the screen; a computer's panel stays upright.
             const int seat = LudoGameMgr_Russian::SeatOf(ui.chessTeam);
             const bool far = seat == 1 || seat == 3;
-            panel->transform().SetLocalEulerAngles({0, 0, far && !mgr.IsAI(seat) ? 180.0f : 0.0f});
+            panel->transform().SetLocalEulerAngles({0, 0, far && !mgr.Roster().ComputerSeat(seat) ? 180.0f : 0.0f});
         }
     }
 }
@@ -126,13 +121,14 @@ void QVLudoGameForm_Russian::RollDice(ChessTeam team) {
     DiceTweener.Kill();
     if (dice != nullptr) {
         dice->transform().SetLocalScale({1, 1, 1});
-        DiceTweener = engine::Tweens::DoScale(&dice->transform(), mgr.DiceRollScale, mgr.LudoRollTime * 0.5f)
-                          .SetEase(engine::Ease::Linear)
-                          .SetLoops(2, engine::LoopType::Yoyo);
+        DiceTweener = mgr.Scope().Keep(
+            engine::Tweens::DoScale(&dice->transform(), mgr.DiceRollScale, mgr.LudoRollTime * 0.5f)
+                .SetEase(engine::Ease::Linear)
+                .SetLoops(2, engine::LoopType::Yoyo));
     }
     auto counter = std::make_shared<std::pair<int, size_t>>(0, 0);
     RollDiceTimer.Cancel();
-    RollDiceTimer = engine::Timers::Register(
+    RollDiceTimer = mgr.Scope().Keep(engine::Timers::Register(
         mgr.LudoRollTime, [this, team] { RollFinish(team); },
         [this, counter](float) {
             auto& [c, f] = *counter;
@@ -145,7 +141,7 @@ void QVLudoGameForm_Russian::RollDice(ChessTeam team) {
             ++c;
             if (++f >= RollAnimSprites.size()) f = 0;
         },
-        false, false, engine::TimerOwner(this));
+        false, false, engine::TimerOwner(this)));
 }
 
 void QVLudoGameForm_Russian::RollFinish(ChessTeam team) {
@@ -178,9 +174,10 @@ void QVLudoGameForm_Russian::RefreshPlayersLudoUI() {
         if (!on) continue;
         if (auto* rect = dynamic_cast<engine::RectTransform*>(&hint->transform())) {
             rect->SetAnchoredPosition({rect->AnchoredPosition().x, kHintY});
-            HintTwnner = engine::Tweens::DoAnchorPosY(rect, kHintY + kHintRise, kHintTime)
-                             .SetEase(engine::Ease::Linear)
-                             .SetLoops(-1, engine::LoopType::Yoyo);
+            HintTwnner = LudoGameMgr_Russian::Instance().Scope().Keep(
+                engine::Tweens::DoAnchorPosY(rect, kHintY + kHintRise, kHintTime)
+                    .SetEase(engine::Ease::Linear)
+                    .SetLoops(-1, engine::LoopType::Yoyo));
         }
     }
 }
@@ -196,9 +193,9 @@ void QVLudoGameForm_Russian::MessageListener(const void* sender, appfw::GameEven
         RefreshPlayersLudoUI();
         if (mgr.TeamDrivenByComputer(mgr.CurRollTeam)) OnRollClick(mgr.CurRollTeam);
     } else if (e->EventType == N::PAUSEGAME) {
-        RollDiceTimer.Pause();
+        mgr.Scope().Pause();
     } else if (e->EventType == N::CONTINUEGAME) {
-        RollDiceTimer.Resume();
+        mgr.Scope().Resume();
     }
 }
 

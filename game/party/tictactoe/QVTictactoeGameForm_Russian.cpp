@@ -48,8 +48,6 @@ void QVTictactoeGameForm_Russian::OnOpen(const std::any& userData) {
 
 void QVTictactoeGameForm_Russian::OnClose(bool isShutdown, const std::any& userData) {
     QVNotification::RemoveNotification(Constant::Notification::EID_PRO_GAME, ChannelHandler());
-    bannerTween.Kill();
-    drawTween.Kill();
     if (m_Game != nullptr) m_Game->SetResetCallback({});
     m_Game = nullptr;
     KRXUGuiForm_Russian::OnClose(isShutdown, userData);
@@ -88,9 +86,9 @@ void QVTictactoeGameForm_Russian::OnInitGameState(const void* /*sender*/, appfw:
         // Said on both sides while the board clears; then the side to play is shown again.
         HideBanners();
         for (auto& draw : m_ImgDraw) QVZintraExtension::TrySetActive(draw.Get(), true);
-        drawTween = engine::Tweens::DelayedCall(TictactoeGameMgr_Russian::kDrawClearDelay + 0.3f,
-                                                [this] { ChangePlayerState(); })
-                        .SetLink(&gameObject());
+        drawTween = TictactoeGameMgr_Russian::Instance().Scope().After(
+            TictactoeGameMgr_Russian::kDrawClearDelay + 0.3f, [this] { ChangePlayerState(); }, MatchTime::Game,
+            &gameObject());
     } else if (message == N::ENABLEPAUSE) {
         SetPauseEnabled(true);
     } else if (message == N::INITGAMESTATE) {
@@ -110,7 +108,8 @@ void QVTictactoeGameForm_Russian::ChangePlayerState() {
     const engine::Vector3 home = red ? m_Player2TurnPos : m_Player1TurnPos;
     banner->SetActive(true);
     banner->transform().SetPosition({home.x + (red ? -kBannerSlide : kBannerSlide), home.y, home.z});
-    bannerTween = engine::Tweens::DoMoveX(&banner->transform(), home.x, kBannerTime);
+    bannerTween = TictactoeGameMgr_Russian::Instance().Scope().Keep(
+        engine::Tweens::DoMoveX(&banner->transform(), home.x, kBannerTime));
 }
 
 void QVTictactoeGameForm_Russian::UpdateTextPlayerScore() {

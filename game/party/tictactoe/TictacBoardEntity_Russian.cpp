@@ -58,6 +58,7 @@ void TictacBoardEntity_Russian::SetLineState(engine::Vector2 position, float rot
         QVDebug::LogError("TictacBoardEntity_Russian: no line; the match ends without it");
         lineSequence = engine::Tweens::CreateSequence();
         lineSequence.AppendInterval(kLineTime).AppendCallback(std::move(callback));
+        TictactoeGameMgr_Russian::Instance().Scope().Keep(lineSequence);
         return;
     }
     engine::SpriteRenderer* l = line.Get();
@@ -75,6 +76,7 @@ void TictacBoardEntity_Russian::SetLineState(engine::Vector2 position, float rot
                     .SetEase(engine::Ease::OutBack))
         .AppendInterval(0.3f)
         .AppendCallback(std::move(callback));
+    TictactoeGameMgr_Russian::Instance().Scope().Keep(lineSequence);
 }
 
 }  // namespace QV::Main

@@ -47,12 +47,10 @@ void TictacPieceEntity_Russian::OnShow(const std::any& userData) {
         cross->SetSprite(SkinOr(skins[1], defaultCrossSprite));
         cross->gameObject().SetActive(false);
     }
-    scaleTween.Kill();
     transform().SetLocalScale({1, 1, 1});
 }
 
 void TictacPieceEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
-    scaleTween.Kill();
     if (data != nullptr) data->EntityObject = {};
     data = nullptr;
     Entity::OnHide(isShutdown, userData);
@@ -63,16 +61,18 @@ void TictacPieceEntity_Russian::ShowMark(bool red) {
     if (circle) circle->gameObject().SetActive(!red);
     scaleTween.Kill();
     transform().SetLocalScale({0, 0, 1});
-    scaleTween = engine::Tweens::DoScale(&transform(), 1.0f, kPopTime);
+    scaleTween = TictactoeGameMgr_Russian::Instance().Scope().Keep(
+        engine::Tweens::DoScale(&transform(), 1.0f, kPopTime).SetLink(&gameObject()));
 }
 
 void TictacPieceEntity_Russian::ClearMark(float duration) {
     scaleTween.Kill();
-    scaleTween = engine::Tweens::DoScale(&transform(), 0.0f, duration).OnComplete([this] {
-        if (cross) cross->gameObject().SetActive(false);
-        if (circle) circle->gameObject().SetActive(false);
-        transform().SetLocalScale({1, 1, 1});
-    });
+    scaleTween = TictactoeGameMgr_Russian::Instance().Scope().Keep(
+        engine::Tweens::DoScale(&transform(), 0.0f, duration).SetLink(&gameObject()).OnComplete([this] {
+            if (cross) cross->gameObject().SetActive(false);
+            if (circle) circle->gameObject().SetActive(false);
+            transform().SetLocalScale({1, 1, 1});
+        }));
 }
 
 bool TictacPieceEntity_Russian::ShowsCross() const {

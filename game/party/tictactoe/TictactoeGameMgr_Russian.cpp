@@ -51,34 +51,16 @@ bool TictactoeGameMgr_Russian::ComputerPlays(bool red) const {
     return roster.DrivenByComputer(red ? 1 : 0);
 }
 
-void TictactoeGameMgr_Russian::KillMatchTweens() {
-    computerMove.Kill();
-    for (engine::Tween& t : matchTweens) t.Kill();
-    matchTweens.clear();
-    if (TictacBoardEntity_Russian* view = board ? board->Entity() : nullptr) view->StopLine();
-}
-
-void TictactoeGameMgr_Russian::Track(engine::Tween tween) {
-    std::erase_if(matchTweens, [](const engine::Tween& t) { return !t.IsActive(); });
-    if (paused) tween.Pause();
-    matchTweens.push_back(std::move(tween));
-}
-
 void TictactoeGameMgr_Russian::PauseMatch() {
-    paused = true;
-    computerMove.Pause();
-    for (engine::Tween& t : matchTweens) t.Pause();
+    scope.Pause();
 }
 
 void TictactoeGameMgr_Russian::ContinueMatch() {
-    paused = false;
-    computerMove.Play();
-    for (engine::Tween& t : matchTweens) t.Play();
+    scope.Resume();
 }
 
 void TictactoeGameMgr_Russian::StartGame(QVPlayerType mode) {
-    KillMatchTweens();
-    paused = false;
+    scope.End();
     Winner.reset();
     GameMode = mode;
     roster = SeatRoster::ForMatch(mode, 2);
@@ -144,22 +126,19 @@ void TictactoeGameMgr_Russian::SetCurrentIsRed(bool red) {
         change = engine::Tweens::DelayedCall(kSideChangeTime, [] {});
     }
     change.OnComplete([this] { isChangingPlayer = false; });
-    Track(std::move(change));
-    if (ComputerPlays(red) && pieceCount <= 8 && canInteraction) ScheduleComputerMove();
+    scope.Keep(std::move(change));
+    if (ComputerPlays(red) && pieceCount <= 8 && canInteraction) ScheduleComputerMove([this] { PutPiece(); });
 }
 
-void TictactoeGameMgr_Russian::ScheduleComputerMove() {
-    // Unscaled, as the colour change runs beside it; bound to the match so pause holds it and a reset
-    // kills it.
+void TictactoeGameMgr_Russian::ScheduleComputerMove(std::function<void()> move) {
+    // Real time, as the colour change runs beside it; the match's, so pause holds it and a reset kills it.
     computerMove.Kill();
-    computerMove = engine::Tweens::DelayedCall(
-        kComputerDelay, [this] { PutPiece(); }, true);
-    if (paused) computerMove.Pause();
+    computerMove = scope.After(kComputerDelay, std::move(move), MatchTime::Real);
 }
 
 void TictactoeGameMgr_Russian::CheckClickPos(engine::Vector2 boardPoint) {
     if (ComputerPlays(currentIsRed)) return;
-    if (!canInteraction || isChangingPlayer || paused) return;
+    if (!canInteraction || isChangingPlayer || scope.Paused()) return;
     const std::optional<TictacCell> cell = TictactoeRules::CellAt(boardPoint);
     if (!cell) return;
     ClickTargetPiece(cell->row, cell->column);
@@ -193,7 +172,7 @@ void TictactoeGameMgr_Russian::ClickTargetPiece(int row, int column) {
     if (pieceCount == 9) {
         pieceCount = 0;
         PushGame(kDrawMessage);
-        Track(engine::Tweens::DelayedCall(kDrawClearDelay, [this] { ResetAllPieceData(); }));
+        scope.After(kDrawClearDelay, [this] { ResetAllPieceData(); });
     }
 }
 
@@ -205,7 +184,7 @@ void TictactoeGameMgr_Russian::DrawLine(const TictacLine& line) {
     }
     // No board shown (rules run without a scene): the same 0.9 s before the end.
     PushGame(Constant::Notification::DISABLEPAUSE);
-    Track(engine::Tweens::DelayedCall(TictacBoardEntity_Russian::kLineTime, done));
+    scope.After(TictacBoardEntity_Russian::kLineTime, done);
 }
 
 void TictactoeGameMgr_Russian::PutPiece() {
@@ -218,7 +197,7 @@ void TictactoeGameMgr_Russian::PutPiece() {
 
 void TictactoeGameMgr_Russian::ResetAllPieceData() {
     canInteraction = false;
-    Track(engine::Tweens::DelayedCall(kClearBlockTime, [this] { canInteraction = true; }));
+    scope.After(kClearBlockTime, [this] { canInteraction = true; });
     rules.Clear();
     for (TictacPieceEntityData_Russian* piece : PiecesList()) {
         if (piece == nullptr) continue;
@@ -232,16 +211,11 @@ void TictactoeGameMgr_Russian::ResetAllPieceData() {
             SelectedPieces.clear();
         }
         if (ComputerPlays(currentIsRed)) {
-            computerMove.Kill();
             // The computer's move ends the tap block itself, whichever of the two runs first.
-            computerMove = engine::Tweens::DelayedCall(
-                kComputerDelay,
-                [this] {
-                    canInteraction = true;
-                    PutPiece();
-                },
-                true);
-            if (paused) computerMove.Pause();
+            ScheduleComputerMove([this] {
+                canInteraction = true;
+                PutPiece();
+            });
         }
     }
 }
@@ -264,8 +238,7 @@ void TictactoeGameMgr_Russian::CheckGameOver(int blue, int red) {
 }
 
 void TictactoeGameMgr_Russian::ResetGame() {
-    KillMatchTweens();
-    paused = false;
+    scope.End();
     rules.Clear();
     if (appfw::EntityComponent* entities = GameEntryBase::Entity()) {
         EntityExtension::HideAllLoadedEntitiesNew(*entities);
@@ -281,8 +254,7 @@ void TictactoeGameMgr_Russian::ResetAIGame() {
 }
 
 void TictactoeGameMgr_Russian::GameOver() {
-    KillMatchTweens();
-    paused = false;
+    scope.End();
     rules.Clear();
     if (appfw::EntityComponent* entities = GameEntryBase::Entity()) {
         EntityExtension::HideAllLoadedEntitiesNew(*entities);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/core/QVEnums.h"
 #include "framework/core/QVInstance.h"
+#include "game/core/match/MatchScope.h"
 #include "game/core/match/SeatRoster.h"
 #include "game/party/tictactoe/TictacEntityData_Russian.h"
 #include "game/party/tictactoe/TictactoeRules.h"
@@ -51,14 +53,16 @@ public:
     bool CurrentIsRed() const { return currentIsRed; }
     void SetCurrentIsRed(bool red);
     std::vector<TictacPieceEntityData_Russian*> PiecesList() const;
-    bool VsComputer() const { return GameMode == QVPlayerType::ROBOT; }
+    bool VsComputer() const { return roster.ComputerSeat(1); }
     // Whether the computer plays red (against the computer), and blue too under autoplay.
     bool ComputerPlays(bool red) const;
     // The match's two seats (blue 0, red 1), built by StartGame.
     const SeatRoster& Roster() const { return roster; }
     const TictactoeRules& Rules() const { return rules; }
     bool ComputerMovePending() const { return computerMove.IsActive(); }
-    bool Paused() const { return paused; }
+    bool Paused() const { return scope.Paused(); }
+    // What the match started: ended by a new start, Again and the game's end.
+    MatchScope& Scope() { return scope; }
     // The rule state (marks, side, scores, counts, winner) for the determinism check.
     std::uint64_t HashState() const;
 
@@ -85,16 +89,13 @@ private:
     friend class QVInstance<TictactoeGameMgr_Russian>;
     TictactoeGameMgr_Russian() = default;
 
-    void ScheduleComputerMove();
+    void ScheduleComputerMove(std::function<void()> move);
     void ResetAllPieceData();
-    void KillMatchTweens();
-    void Track(engine::Tween tween);
     void DrawLine(const TictacLine& line);
 
     TictactoeRules rules;
+    MatchScope scope;
     engine::Tween computerMove;
-    std::vector<engine::Tween> matchTweens;
-    bool paused = false;
 };
 
 }  // namespace QV::Main

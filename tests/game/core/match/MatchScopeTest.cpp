@@ -92,6 +92,26 @@ TEST_F(MatchScopeTest, WhatWasKeptRunsUntilTheEnd) {
     EXPECT_EQ(frames, framesAtEnd);
 }
 
+TEST_F(MatchScopeTest, PauseHoldsRealTimeCallsAndWhatIsKeptWhileHeld) {
+    int calls = 0;
+    scope.After(0.1f, [&calls] { ++calls; }, MatchTime::Real);
+    scope.Keep(engine::Timers::Register(0.1f, [&calls] { ++calls; }, {}, false, true));
+    scope.Pause();
+    scope.After(0.1f, [&calls] { ++calls; }, MatchTime::Real);
+    h.Seconds(0.5f);
+    EXPECT_EQ(calls, 0) << "held while paused";
+    scope.Resume();
+    h.Seconds(0.2f);
+    EXPECT_EQ(calls, 3);
+    // A match ended while held leaves the next one running.
+    scope.Pause();
+    scope.End();
+    EXPECT_FALSE(scope.Paused());
+    scope.After(0.1f, [&calls] { ++calls; }, MatchTime::Real);
+    h.Seconds(0.2f);
+    EXPECT_EQ(calls, 4);
+}
+
 TEST_F(MatchScopeTest, ADelayedCallBoundToAnObjectDiesWithIt) {
     int calls = 0;
     engine::GameObject* entity = engine::GameObject::Create("Entity");
