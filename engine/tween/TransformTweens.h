@@ -61,7 +61,8 @@ Tween DoPath(Transform* transform, std::vector<Vector3> points, float duration,
 
 // Shakes the local position in the xy plane and ends exactly at the position it started from.
 // segments = max(2, round(vibrato * duration)); with fadeOut segment i reaches strength * (1 - i / segments);
-// snapping rounds the written position to whole units. Directions come from engine::Random (deterministic).
+// snapping rounds the written position to whole units. Directions come from engine::Random::Cosmetic(): shake
+// a look, never a transform whose colliders the rules read.
 Tween DoShakePosition(Transform* transform, float duration, float strength = 1.0f, int vibrato = 10,
                       float randomness = 90.0f, bool snapping = false, bool fadeOut = true,
                       ShakeRandomnessMode mode = ShakeRandomnessMode::Full);

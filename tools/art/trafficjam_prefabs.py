@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the traffic jam's entity prefabs (car, crossing vehicle, road, spray) and its form."""
+"""Writes the traffic jam's entity prefabs (car, the cars wearing the six car goods, crossing vehicle, road,
+spray) and its form."""
 import json
 import os
 
@@ -8,6 +9,7 @@ from bumpership_prefabs import node, write
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
 ATLAS = "UI/GameTrafficJam/Atlas/GameTrafficJam.spriteatlas"
+SHOP_ATLAS = "UI/ShopItem/Atlas/ShopItem.spriteatlas"
 ENT = "Entities/TrafficJam"
 SEATS = ["B", "R", "G", "Y"]
 
@@ -18,17 +20,30 @@ def spr(name, order, **extra):
     return c
 
 
-def car():
-    return node("Car", tag="Player", components=[
-        {"type": "Rigidbody2D", "bodyType": "kinematic", "gravityScale": 0},
-        {"type": "BoxCollider2D", "size": [1.1, 0.6], "isTrigger": True},
-    ], children=[
-        node("SubCar", children=[
+def car(name="Car", look=None):
+    """The seat's car; with look (a car goods' picture in the shop's item atlas, drawn nose up at the racing
+    cars' size) the car wears it turned to face the road, its shadow the same outline in a dark tint."""
+    if look is None:
+        body = [
             node("Shadow", pos=(0.06, -0.08), scale=(1.2, 0.8, 1), components=[
                 {"type": "SpriteRenderer", "atlas": "UI/Common/Atlas/Common_InGame.spriteatlas", "sprite": "shadow",
                  "sortingOrder": 4}]),
             node("Base", components=[spr("car_blue", 6)]),
-        ]),
+        ]
+    else:
+        turn = {"rot": 90, "scale": (1.2, 1.2, 1)}
+        body = [
+            node("Shadow", pos=(0.08, -0.1), **turn, components=[
+                {"type": "SpriteRenderer", "atlas": SHOP_ATLAS, "sprite": look, "sortingOrder": 4,
+                 "color": "#1A1A2A66"}]),
+            node("Base", **turn, components=[
+                {"type": "SpriteRenderer", "atlas": SHOP_ATLAS, "sprite": look, "sortingOrder": 6}]),
+        ]
+    return node(name, tag="Player", components=[
+        {"type": "Rigidbody2D", "bodyType": "kinematic", "gravityScale": 0},
+        {"type": "BoxCollider2D", "size": [1.1, 0.6], "isTrigger": True},
+    ], children=[
+        node("SubCar", children=body),
         node("SmokeNode", pos=(0.45, 0.2), components=[spr("smoke", 8)], active=False),
         node("FireNode", pos=(-0.2, 0.1), components=[spr("fire", 9)], active=False),
         node("ExpNode", components=[spr("boom", 10)], active=False),
@@ -116,6 +131,9 @@ def form():
 
 def main():
     write(f"{ENT}/Car.prefab", car())
+    # Entity types 130101 to 130106: the car goods 1001 to 1006.
+    for goods in range(1, 7):
+        write(f"{ENT}/CarSkin{goods}.prefab", car(f"CarSkin{goods}", f"jam_car_{goods}_blue"))
     write(f"{ENT}/Obstacle.prefab", obstacle())
     write(f"{ENT}/Road.prefab", road())
     write(f"{ENT}/SprayEffect.prefab", spray())

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVZintraExtension.h"
 #include "game/arcade/brokenplatforms/BrokenPlatformsGameMgr_Russian.h"
@@ -32,8 +33,9 @@ BrokenPlatformsPlatformEntity_Russian* BrokenPlatformsPlatformEntityData_Russian
 
 void BrokenPlatformsPlatformEntity_Russian::OnInit(const std::any& userData) {
     Entity::OnInit(userData);
+    look = FindChildTransform(transform(), "Look");
     for (int i = 0; i < 3; ++i)
-        platforms[static_cast<size_t>(i)] = FindChildObject(transform(), "State" + std::to_string(i));
+        platforms[static_cast<size_t>(i)] = FindChildObject(transform(), "Look/State" + std::to_string(i));
 }
 
 void BrokenPlatformsPlatformEntity_Russian::OnShow(const std::any& userData) {
@@ -46,12 +48,16 @@ void BrokenPlatformsPlatformEntity_Russian::OnShow(const std::any& userData) {
     defaultPos = data->Position();
     OnHPChanged();
     // A new platform does not shake.
+    StopShake();
+}
+
+void BrokenPlatformsPlatformEntity_Russian::StopShake() {
     twn_shake.Kill();
-    transform().SetPosition(defaultPos);
+    if (look) look->SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 
 void BrokenPlatformsPlatformEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
-    twn_shake.Kill();
+    StopShake();
     if (data != nullptr) data->EntityObject = {};
     data = nullptr;
     Entity::OnHide(isShutdown, userData);
@@ -73,12 +79,14 @@ void BrokenPlatformsPlatformEntity_Russian::VisualState() {
 }
 
 void BrokenPlatformsPlatformEntity_Russian::Shatter(bool brk) {
-    twn_shake.Kill();
+    StopShake();
     transform().SetPosition(defaultPos);
-    engine::Tween shake = engine::Tweens::DoShakePosition(&transform(), R::kShakeTime, 0.2f, 60, 90.0f, false, true);
+    // Only the look shakes: its directions are cosmetic, so the trigger that the rules read stays put.
+    engine::Tween shake = look ? engine::Tweens::DoShakePosition(look.Get(), R::kShakeTime, 0.2f, 60, 90.0f, false, true)
+                               : engine::Tweens::DelayedCall(R::kShakeTime, [] {});
     shake.SetLink(&gameObject());
     shake.OnComplete([this, brk] {
-        transform().SetPosition(defaultPos);
+        if (look) look->SetLocalPosition({0.0f, 0.0f, 0.0f});
         if (!brk) return;
         appfw::EntityComponent* e = GameEntryBase::Entity();
         if (e != nullptr && GetEntity() != nullptr) e->HideEntity(GetEntity());

@@ -1,5 +1,5 @@
-// A breaking platform: its look by HP (State0..State2), the crumbling once first trampled, the short shake
-// at each step down and its hiding at HP 0; a trigger that counts the characters standing on it.
+// A breaking platform: its look by HP (Look/State0..State2), the crumbling once first trampled, the short shake
+// of its look at each step down and its hiding at HP 0; a trigger that counts the characters standing on it.
 #pragma once
 
 #include <array>
@@ -22,7 +22,7 @@ public:
     void OnHPChanged();
     // The look of the current HP: exactly "State{3 - HP}" shown.
     void VisualState();
-    // Shakes for 0.2 s; with brk the platform hides when the shake ends.
+    // Shakes the look (never the trigger) for 0.2 s; with brk the platform hides when the shake ends.
     void Shatter(bool brk);
 
     int HP() const { return data != nullptr ? data->HP() : 0; }
@@ -40,6 +40,9 @@ protected:
 
 private:
     BrokenPlatformsPlatformEntityData_Russian* data = nullptr;
+    void StopShake();
+
+    engine::Handle<engine::Transform> look;
     std::array<engine::Handle<engine::GameObject>, 3> platforms;
     // The cell of the last show, kept past the hide for the trigger exits it causes.
     GridIndex index;

@@ -9,6 +9,7 @@
 #include "appfw/setting/SettingComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/SpriteAtlasLibrary.h"
 #include "framework/core/Entity.h"
 #include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
@@ -379,6 +380,21 @@ const QVSkinInfo* ShopManager_Russian::GetCarSkinInfo(int gameID, int playerID) 
     if (const QVSkinInfo* skin = GetSkinInfo(EquippedOf(playerID, car), gameID)) return skin;
     if (!IsComputerSeat(playerID)) return nullptr;
     return GetSkinInfo(RandomGoods(playerID, car), gameID);
+}
+
+const QVSkinInfo* ShopManager_Russian::GetWornCarSkin(int gameID, int playerID) {
+    if (GetEntityID(gameID, playerID, static_cast<int>(ItemType::Car)) == 0) return nullptr;
+    const QVSkinInfo* skin = GetCarSkinInfo(gameID, playerID);
+    if (skin == nullptr) return nullptr;
+    const std::string picture = GetSkinAssetPath(skin, playerID);
+    const auto sprite = picture.empty() ? nullptr : engine::SpriteAtlasLibrary::Resolve(ShopItemAtlas, picture);
+    if (sprite == nullptr || sprite->IsPlaceholder()) {
+        engine::Log::Warning("Shop: car skin " + std::to_string(skin->Id()) + " has no picture '" + picture +
+                             "' for seat " + std::to_string(playerID) + " in the shop's item atlas; the car keeps "
+                             "its own look");
+        return nullptr;
+    }
+    return skin;
 }
 
 const QVShopInfo* ShopManager_Russian::GetHatinfo(int playerID, int playerNum) {

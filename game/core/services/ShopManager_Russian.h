@@ -31,6 +31,8 @@ class ShopManager_Russian : public QVInstance<ShopManager_Russian> {
 public:
     static constexpr std::string_view SettingName = "ShopItemStatesKey";
     static constexpr int SeatCount = 4;
+    // The shop's item atlas, which also holds the looks the games' cars wear.
+    static constexpr std::string_view ShopItemAtlas = "UI/ShopItem/Atlas/ShopItem.spriteatlas";
 
     // Loads and groups the rows, reads the saved states (adding NotHave for new goods) and lists the locked.
     void Init();
@@ -64,6 +66,10 @@ public:
     int GetSkinID(const QVShopInfo* row, int gameID) const;
     const QVSkinInfo* GetSkinInfo(const QVShopInfo* row, int gameID) const;
     const QVSkinInfo* GetCarSkinInfo(int gameID, int playerID);
+    // The car skin the seat wears in game gameID (its equipped car goods' variant for the game, or the one a
+    // computer seat drew), or null: also when the goods has no variant for the game or the shop's item atlas
+    // lacks the seat's picture (logged), so the car keeps its own look rather than showing nothing.
+    const QVSkinInfo* GetWornCarSkin(int gameID, int playerID);
     const QVShopInfo* GetHatinfo(int playerID, int playerNum);
     static std::string GetShopAssetPath(const QVShopInfo* row, int playerID);
     static std::string GetSkinAssetPath(const QVSkinInfo* row, int playerID);

@@ -79,6 +79,17 @@ void PartyLauncher::Update() {
         return;
     }
     if (!autoplay_) return;
+    // Each turn's state, so two runs of one seed can be compared turn by turn.
+    if (const PartyStage_Russian* stage = PartyStage_Russian::Current();
+        stage != nullptr && stage->TurnsStarted() > turns_) {
+        turns_ = stage->TurnsStarted();
+        std::printf("party turn %d: state %016llx\n", turns_, static_cast<unsigned long long>(mgr.StateHash()));
+    }
+    if (mgr.NowGameProcess == PartyProcess::MiniMatch && mgr.MinigameCount != miniGames_) {
+        miniGames_ = mgr.MinigameCount;
+        std::printf("party mini-game %d: game %d\n", miniGames_,
+                    static_cast<int>(GameRuningTimeData_Russian::Instance().CurrentGame()));
+    }
     // The first-use explanations and guides wait for a press: under autoplay the launcher presses OK.
     appfw::UIComponent* ui = GameEntryBase::UI();
     if (ui != nullptr) {

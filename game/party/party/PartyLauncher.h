@@ -1,5 +1,6 @@
 // Starts a party once the start-up has reached the menu (the executable's --party and --players), and with
-// autoplay lets the computer drive every seat and every mini-game to the final result, reporting one line.
+// autoplay lets the computer drive every seat and every mini-game to the final result, printing each turn's
+// state and each drawn mini-game on the way and one result line at the end.
 #pragma once
 
 #include <optional>
@@ -38,6 +39,7 @@ private:
     bool autoplay_ = false;
     bool started_ = false;
     int turns_ = 0;
+    int miniGames_ = 0;
     std::optional<std::string> resultLine_;
     std::optional<int> exitCode_;
 };

@@ -7,7 +7,6 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteAtlasLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
@@ -15,7 +14,6 @@
 #include "framework/core/Constant.h"
 #include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
-#include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
 #include "framework/core/SoundType.h"
 #include "game/core/frame/FrameSound.h"
@@ -29,9 +27,6 @@ namespace QV::Main {
 namespace {
 
 using R = RacingCarsRules;
-
-constexpr std::string_view kShopAtlas = "UI/ShopItem/Atlas/ShopItem.spriteatlas";
-
 
 }  // namespace
 
@@ -83,19 +78,7 @@ RacingCarsSceneEntityData_Russian* RacingCarsGameMgr_Russian::ShowRoad() {
 }
 
 int RacingCarsGameMgr_Russian::GetEntityID(int seat, const QVSkinInfo*& skin) const {
-    skin = nullptr;
-    ShopManager_Russian& shop = ShopManager_Russian::Instance();
-    if (shop.GetEntityID(R::kSkinGameType, seat, static_cast<int>(ItemType::Car)) == 0) return R::kCarType;
-    skin = shop.GetCarSkinInfo(R::kSkinGameType, seat);
-    // A skin whose picture the shop's atlas lacks would leave the car invisible: the seat drives its own car.
-    if (skin != nullptr) {
-        const std::string picture = ShopManager_Russian::GetSkinAssetPath(skin, seat);
-        const auto sprite = engine::SpriteAtlasLibrary::Resolve(kShopAtlas, picture);
-        if (picture.empty() || sprite == nullptr || sprite->IsPlaceholder()) {
-            QVDebug::LogWarning("RacingCars: skin picture '" + picture + "' is not in the shop's atlas");
-            skin = nullptr;
-        }
-    }
+    skin = ShopManager_Russian::Instance().GetWornCarSkin(R::kSkinGameType, seat);
     return skin != nullptr ? R::kSkinCarType : R::kCarType;
 }
 

@@ -2,6 +2,7 @@
 #include "game/racing/trafficjam/TrafficJamCarEntity_Russian.h"
 
 #include <algorithm>
+#include <string>
 
 #include "appfw/entity/EntityComponent.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,7 @@
 #include "framework/ui/UIUtils.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/forms/FormChildren.h"
+#include "game/core/services/ShopManager_Russian.h"
 #include "game/racing/trafficjam/TrafficJamGameMgr_Russian.h"
 
 namespace QV::Main {
@@ -24,6 +26,7 @@ namespace {
 
 using R = TrafficJamRules;
 constexpr std::string_view kAtlas = "GameTrafficJam";
+constexpr std::string_view kShopAtlas = "ShopItem";
 // The crossing vehicle's look-ahead trigger: the computer cars steer away from it, it hurts nobody.
 constexpr std::string_view kSense = "Sense";
 
@@ -33,6 +36,7 @@ void TrafficJamCarEntity_Russian::OnInit(const std::any& userData) {
     Entity::OnInit(userData);
     carRoot = FindChildTransform(transform(), "SubCar");
     spr_car = FindChild<engine::SpriteRenderer>(transform(), "SubCar/Base");
+    spr_shadow = FindChild<engine::SpriteRenderer>(transform(), "SubCar/Shadow");
     smokeEffect = FindChildObject(transform(), "SmokeNode");
     fireEffect = FindChildObject(transform(), "FireNode");
     expEff = FindChildObject(transform(), "ExpNode");
@@ -77,8 +81,7 @@ void TrafficJamCarEntity_Russian::OnShow(const std::any& userData) {
     transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     isAi = mgr.Roster().DrivenByComputer(data->playerid);
     aiRandomDic = isAi ? R::RandomDirection(mgr.Random()) : engine::Vector2{0.0f, 0.0f};
-    UIUtils::ReplaceSpriteAtlasInModules(spr_car.Get(), kAtlas,
-                                         R::carPlayerPath[static_cast<size_t>(data->playerid)], false);
+    ChangeRender();
     SetBreakedState();
     // In from the right to the resting place.
     transform().SetPosition(data->TempPos);
@@ -87,6 +90,18 @@ void TrafficJamCarEntity_Russian::OnShow(const std::any& userData) {
     glide.SetEase(engine::Ease::OutCubic).SetLink(&gameObject()).OnUpdate([this] {
         if (data != nullptr) data->TempPos = transform().Position();
     });
+}
+
+void TrafficJamCarEntity_Russian::ChangeRender() {
+    if (data->skinInfo != nullptr) {
+        const std::string path = ShopManager_Russian::GetSkinAssetPath(data->skinInfo, data->playerid);
+        UIUtils::ReplaceSpriteAtlasInModules(spr_car.Get(), kShopAtlas, path, false);
+        UIUtils::ReplaceSpriteAtlasInModules(spr_shadow.Get(), kShopAtlas, path, false);
+        return;
+    }
+    // The own car's shadow is the prefab's soft one.
+    UIUtils::ReplaceSpriteAtlasInModules(spr_car.Get(), kAtlas,
+                                         R::carPlayerPath[static_cast<size_t>(data->playerid)], false);
 }
 
 void TrafficJamCarEntity_Russian::SetBreakedState() {

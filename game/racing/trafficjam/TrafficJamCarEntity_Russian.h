@@ -41,6 +41,9 @@ public:
     bool SmokeShown() const;
     bool FireShown() const;
     bool ExplosionShown() const;
+    // The car's picture and its shadow's (tests).
+    const engine::SpriteRenderer* Picture() const { return spr_car.Get(); }
+    const engine::SpriteRenderer* ShadowPicture() const { return spr_shadow.Get(); }
     engine::Vector2 Position2() const;
     // Puts the car at a point at once (tests).
     void Place(engine::Vector2 position);
@@ -55,10 +58,13 @@ private:
     void Touch(engine::Collider2D& other, bool entering);
     // Hidden, then out (the manager's ChackWinID).
     void Leave();
+    // The seat's skin from the shop's item atlas on the car and its shadow, or the seat's own car.
+    void ChangeRender();
 
     TrafficJamCarEntityData_Russian* data = nullptr;
     engine::Handle<engine::Transform> carRoot;
     engine::Handle<engine::SpriteRenderer> spr_car;
+    engine::Handle<engine::SpriteRenderer> spr_shadow;
     engine::Handle<engine::GameObject> smokeEffect;
     engine::Handle<engine::GameObject> fireEffect;
     engine::Handle<engine::GameObject> expEff;

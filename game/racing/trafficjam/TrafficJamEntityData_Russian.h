@@ -1,5 +1,5 @@
-// Entity data of the traffic jam: a seat's car (130001), a crossing vehicle (130004), the road (130005) and
-// the water spray (130006).
+// Entity data of the traffic jam: a seat's car (130001, or a car goods' type from 130101 wearing its skin), a
+// crossing vehicle (130004), the road (130005) and the water spray (130006).
 #pragma once
 
 #include "engine/math/Vector3.h"
@@ -8,6 +8,7 @@
 
 namespace QV::Main {
 
+class QVSkinInfo;
 class TrafficJamCarEntity_Russian;
 class TrafficJamObstacleEntity_Russian;
 class TrafficJamRoadEntity_Russian;
@@ -16,9 +17,11 @@ class TrafficJamSprayEffectEntity_Russian;
 class TrafficJamCarEntityData_Russian : public EntityData {
 public:
     static constexpr int kTypeId = 130001;
-    TrafficJamCarEntityData_Russian() : EntityData(kTypeId) {}
+    explicit TrafficJamCarEntityData_Russian(int typeId = kTypeId) : EntityData(typeId) {}
 
     TrafficJamCarEntity_Russian* Entity = nullptr;
+    // The shop skin the car wears, or null for the seat's own car.
+    const QVSkinInfo* skinInfo = nullptr;
     // The resting place; the car glides in from 5 to its right.
     engine::Vector3 InitPos;
     engine::Vector3 TempPos;

@@ -15,6 +15,7 @@
 #include "game/core/match/StateHash.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/ShopManager_Russian.h"
 #include "game/core/services/SoundExtension.h"
 #include "game/racing/trafficjam/TrafficJamActorEntities_Russian.h"
 #include "game/racing/trafficjam/TrafficJamCarEntity_Russian.h"
@@ -80,9 +81,16 @@ void TrafficJamGameMgr_Russian::ClearEntities() {
     // A hidden vehicle hands its data back itself (RemoveTargetObstacle).
 }
 
+int TrafficJamGameMgr_Russian::GetEntityID(int id, const QVSkinInfo*& skin) const {
+    skin = ShopManager_Russian::Instance().GetWornCarSkin(static_cast<int>(QVGameType::TRAFFICJAM), id);
+    return skin != nullptr ? skin->EntityID : TrafficJamCarEntityData_Russian::kTypeId;
+}
+
 TrafficJamCarEntityData_Russian* TrafficJamGameMgr_Russian::CreatePlayerCar(int id) {
     if (id < 0 || id >= SeatRoster::kMaxSeats) return nullptr;
-    auto data = std::make_unique<TrafficJamCarEntityData_Russian>();
+    const QVSkinInfo* skin = nullptr;
+    auto data = std::make_unique<TrafficJamCarEntityData_Russian>(GetEntityID(id, skin));
+    data->skinInfo = skin;
     const engine::Vector3 rest = TrafficJamRules::playerCarSpownPoses[static_cast<size_t>(id)];
     data->playerid = id;
     data->InitPos = rest;

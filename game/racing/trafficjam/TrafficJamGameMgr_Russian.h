@@ -27,6 +27,8 @@ public:
     // The countdown ended: steering starts and the first vehicle comes within 0 to 4 s.
     void BeginPlay();
     TrafficJamCarEntityData_Russian* CreatePlayerCar(int id);
+    // The car's entity type and the skin it wears (null without one).
+    int GetEntityID(int id, const QVSkinInfo*& skin) const;
     void CreateObstacle();
     // A vehicle's crossing ended (or it was hidden): its data goes back.
     void RemoveTargetObstacle(TrafficJamObstacleEntityData_Russian* data);

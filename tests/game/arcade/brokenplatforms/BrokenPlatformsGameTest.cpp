@@ -1,7 +1,7 @@
 // Breaking platforms through the frame: a trampled platform's stages and its hiding, the fall once no
-// platform is under a character, standing across two platforms, the computer's own neighbours, the last two
-// falling in one step, the finish button, the pause button off once the winner is known, the joysticks by
-// mode, a computer match, Again, Exit and a mid-match PNG.
+// platform is under a character, a shake that moves only the look, standing across two platforms, the
+// computer's own neighbours, the last two falling in one step, the finish button, the pause button off once
+// the winner is known, the joysticks by mode, a computer match, Again, Exit and a mid-match PNG.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,6 +123,38 @@ TEST_F(BrokenPlatformsGame, ACharacterAcrossTwoPlatformsSurvivesTheLossOfOne) {
     // The others stood on their spawn platforms, touched with seat 1's first: all three fell in that step.
     ASSERT_TRUE(f.IsOpen(kEnd));
     EXPECT_EQ(f.EndWinner(), PlayerId::Player2);
+}
+
+TEST_F(BrokenPlatformsGame, AShakeMovesOnlyTheLookSoACharacterAtTheEdgeStaysOn) {
+    GameFrameFixture f(59);
+    ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
+    f.Step(2);
+    // Seat 1 walks west along row 6 until its circle overlaps the outermost platform by 0.05 only.
+    const GridIndex edge{0, 6};
+    const engine::Vector2 centre = R::Centre(edge);
+    Walk(f, 1, {centre.x - 0.33f - 0.24f + 0.05f, centre.y}, 60);
+    ASSERT_EQ(P(1)->PlatformCount(), 1);
+    ASSERT_EQ(mgr.HPAt(edge), 2);
+    // Its second step down (7 s after the first touch) shakes it; the shake's directions are cosmetic.
+    ASSERT_TRUE(f.StepUntil([&] { return mgr.HPAt(edge) == 1; }, 60 * 8));
+    BrokenPlatformsPlatformEntity_Russian* tile = Tile(edge);
+    ASSERT_NE(tile, nullptr);
+    engine::Transform* look = tile->transform().Find("Look");
+    ASSERT_NE(look, nullptr);
+    bool lookMoved = false;
+    for (int i = 0; i < 20; ++i) {
+        lookMoved = lookMoved || look->LocalPosition().x != 0.0f || look->LocalPosition().y != 0.0f;
+        const engine::Vector3 at = tile->transform().Position();
+        ASSERT_EQ(at.x, centre.x) << "step " << i;
+        ASSERT_EQ(at.y, centre.y) << "step " << i;
+        ASSERT_FALSE(P(1)->IsDead()) << "step " << i;
+        f.Step();
+    }
+    EXPECT_TRUE(lookMoved);
+    EXPECT_FALSE(tile->Shaking());
+    EXPECT_EQ(look->LocalPosition().x, 0.0f);
+    EXPECT_EQ(look->LocalPosition().y, 0.0f);
+    EXPECT_EQ(P(1)->PlatformCount(), 1);
 }
 
 TEST_F(BrokenPlatformsGame, AComputerPicksAmongItsOwnNeighboursAndWalksThere) {

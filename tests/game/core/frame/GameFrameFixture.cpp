@@ -60,6 +60,7 @@
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/ShopManager_Russian.h"
 #include "game/core/services/MapMgr_Russian.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 #include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
@@ -249,8 +250,9 @@ GameFrameFixture::~GameFrameFixture() {
     SeatRoster::SetAutoplay(false);
     GameRegistry::Reset();
     GameRuningTimeData_Russian::ResetInstance();
-    // Map rows point into this fixture's tables, which go with it.
+    // Map and shop rows point into this fixture's tables, which go with it.
     MapMgr_Russian::Instance().ResetState();
+    ShopManager_Russian::Instance().ResetState();
     PartyStateQuery::Uninstall();
     QVDictionaryData::ResetInstance();
     UIExtension::Init();
@@ -360,6 +362,17 @@ void GameFrameFixture::TapWorld(engine::Vector3 world, int finger) {
 
 long long GameFrameFixture::CoinsPaid() const {
     return GameRuningTimeData_Russian::Instance().PlayerData->Gold() - coinsAtStart_;
+}
+
+bool GameFrameFixture::LoadShop() {
+    appfw::DataTableComponent* tables = GameEntryBase::DataTable();
+    if (tables == nullptr) return false;
+    for (const char* table : {"ShopInfo", "SkinInfo"}) {
+        DataTableExtension::LoadDataTable(*tables, table, AssetUtility::GetDataTableAsset(table, QVLoadType::Text));
+    }
+    tables->Update(0.0f, 0.0f);
+    ShopManager_Russian::Instance().Init();
+    return !GameDataTables::Rows<QVShopInfo>().empty() && !GameDataTables::Rows<QVSkinInfo>().empty();
 }
 
 std::string GameFrameFixture::SavePng(const std::string& name) {

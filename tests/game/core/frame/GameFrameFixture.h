@@ -92,6 +92,9 @@ public:
     void SetRecordNotices(bool record) { recordNotices_ = record; }
     // Coins credited through the coin flight.
     long long CoinsPaid() const;
+    // Loads the goods and skin tables and starts the shop as the preload does; without it no seat wears shop
+    // goods. True when both tables have rows.
+    bool LoadShop();
     // Renders the current frame off-screen to a PNG beside the test binary; the path written.
     std::string SavePng(const std::string& name);
 

@@ -1,6 +1,6 @@
 // Racing cars through the frame: the form's sticks and counters by mode, a stick's force, a scripted race
 // won on the end form, a party's ranking by gates, backward passes, speed pads, the side wrap, the bridge,
-// computer cars on every track to the end form, pause, Again, Exit and a PNG.
+// computer cars on every track to the end form, pause, Again, Exit, the shop's car goods worn and PNGs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +20,7 @@
 #include "game/core/match/SeatRoster.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/ShopManager_Russian.h"
 #include "game/racing/racingcars/QVRacingCarsGameForm_Russian.h"
 #include "game/racing/racingcars/RacingCarsGameMgr_Russian.h"
 #include "game/racing/racingcars/RacingCarsPlayerEntity_Russian.h"
@@ -333,6 +334,31 @@ TEST_F(RacingCarsGameTest, AgainStartsAFreshRaceAndExitClosesTheForm) {
     EXPECT_FALSE(f.IsOpen(kForm));
     EXPECT_TRUE(mgr.Players().empty());
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
+}
+
+TEST_F(RacingCarsGameTest, ACarWearsItsSeatsCarGoodsAndComputerCarsDrawnOnes) {
+    GameFrameFixture f(5);
+    testsupport::LogCapture log;
+    ASSERT_TRUE(f.LoadShop());
+    ASSERT_TRUE(ShopManager_Russian::Instance().BuyGoods(1005, 0));
+    ASSERT_TRUE(Start(f, QVPlayerType::PLAYER, 0));
+    f.Step(2);
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        const engine::Sprite* sprite = C(seat)->Picture()->GetSprite().get();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_FALSE(sprite->IsPlaceholder());
+        if (seat == 0) {
+            EXPECT_EQ(sprite->Name(), "jam_car_5_blue");
+        } else if (seat == 1) {
+            EXPECT_EQ(sprite->Name(), "car_red") << "a person without goods drives the seat's car";
+        } else {
+            EXPECT_EQ(sprite->Name().rfind("jam_car_", 0), 0u) << sprite->Name();
+        }
+    }
+    EXPECT_FALSE(log.WarningContains("car skin"));
+    f.H().Seconds(2.0f);
+    EXPECT_FALSE(f.SavePng("racingcars_skins").empty());
 }
 
 TEST_F(RacingCarsGameTest, MidMatchFrameAsPng) {

@@ -1,7 +1,8 @@
 // Traffic jam through the frame: a scripted match of cars pushed into the water won by the last on the road,
 // the 1 s hit guard with the damage look and the break-down, two cars knocked apart, the x limits, a car that
 // falls while broken counted out once, the finish button with one person, a party of three, computer matches
-// to the end form, an Again that starts one obstacle chain, pause, Exit and a PNG.
+// to the end form, an Again that starts one obstacle chain, pause, Exit, the shop skins each seat wears and a
+// PNG.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/core/match/SeatRoster.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
+#include "game/core/services/ShopManager_Russian.h"
 #include "game/racing/trafficjam/QVTrafficJamGameForm_Russian.h"
 #include "game/racing/trafficjam/TrafficJamActorEntities_Russian.h"
 #include "game/racing/trafficjam/TrafficJamCarEntity_Russian.h"
@@ -244,6 +246,75 @@ TEST_F(TrafficJamGameTest, PauseHoldsTheTrafficAndContinueLetsItGo) {
     f.H().Seconds(0.5f);
     ASSERT_NE(C(1), nullptr);
     EXPECT_NE(C(1)->Position2(), at);
+}
+
+// The sprite a car or its shadow shows, or "" for none or a placeholder.
+std::string Shown(const engine::SpriteRenderer* renderer) {
+    const engine::Sprite* sprite = renderer != nullptr ? renderer->GetSprite().get() : nullptr;
+    return sprite != nullptr && !sprite->IsPlaceholder() ? sprite->Name() : "";
+}
+
+TEST_F(TrafficJamGameTest, EachCarWearsTheCarGoodsItsSeatEquippedAndComputerSeatsADrawnOne) {
+    struct Case {
+        QVPlayerType mode;
+        std::vector<std::pair<int, int>> bought;  // seat, car goods
+        // Per seat: the entity type and picture; a drawn skin's picture is any of the goods' for the seat.
+        std::vector<std::pair<int, std::string>> cars;
+    };
+    const std::string drawn = "drawn";
+    const std::vector<Case> cases{
+        {QVPlayerType::PLAYERFOUR,
+         {{0, 1002}, {2, 1006}, {3, 1001}},
+         {{130102, "jam_car_2_blue"}, {130001, "car_red"}, {130106, "jam_car_6_green"}, {130101, "jam_car_1_yellow"}}},
+        {QVPlayerType::ROBOT, {{1, 1004}}, {{130001, "car_blue"}, {130104, "jam_car_4_red"}, {0, drawn}, {0, drawn}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        GameFrameFixture f(9);
+        testsupport::LogCapture log;
+        ShopManager_Russian& shop = ShopManager_Russian::Instance();
+        ASSERT_TRUE(f.LoadShop());
+        for (const auto& [seat, goods] : c.bought) ASSERT_TRUE(shop.BuyGoods(goods, seat));
+        ASSERT_TRUE(Start(f, c.mode));
+        f.Step(2);
+        for (int seat = 0; seat < 4; ++seat) {
+            SCOPED_TRACE(seat);
+            ASSERT_NE(C(seat), nullptr);
+            const TrafficJamCarEntityData_Russian* data = nullptr;
+            for (const TrafficJamCarEntityData_Russian* car : mgr.Cars())
+                if (car->playerid == seat) data = car;
+            ASSERT_NE(data, nullptr);
+            const auto& [type, picture] = c.cars[static_cast<size_t>(seat)];
+            const std::string car = Shown(C(seat)->Picture());
+            if (picture == drawn) {
+                ASSERT_NE(data->skinInfo, nullptr) << "a computer seat wears a drawn car goods";
+                EXPECT_EQ(data->TypeId(), data->skinInfo->EntityID);
+                EXPECT_EQ(car, ShopManager_Russian::GetSkinAssetPath(data->skinInfo, seat));
+                EXPECT_EQ(car.rfind("jam_car_", 0), 0u) << car;
+            } else {
+                EXPECT_EQ(data->TypeId(), type);
+                EXPECT_EQ(data->skinInfo != nullptr, type != TrafficJamCarEntityData_Russian::kTypeId);
+                EXPECT_EQ(car, picture);
+            }
+            // A skin's shadow is its own outline; the own car keeps the soft shadow.
+            EXPECT_EQ(Shown(C(seat)->ShadowPicture()), data->skinInfo != nullptr ? car : "shadow");
+        }
+        EXPECT_TRUE(log.errors.empty()) << FirstError(log);
+        EXPECT_FALSE(log.WarningContains("car skin")) << "every skin has its pictures";
+        if (c.mode == QVPlayerType::PLAYERFOUR) {
+            f.H().Seconds(1.0f);
+            EXPECT_FALSE(f.SavePng("trafficjam_skins").empty());
+        }
+    }
+    // A variant whose picture the shop's item atlas lacks (the lane race's live in its own) is worn by nobody.
+    GameFrameFixture f;
+    testsupport::LogCapture log;
+    ASSERT_TRUE(f.LoadShop());
+    ASSERT_TRUE(ShopManager_Russian::Instance().BuyGoods(1003, 0));
+    EXPECT_EQ(ShopManager_Russian::Instance().GetWornCarSkin(1002, 0), nullptr);
+    EXPECT_TRUE(log.WarningContains("car skin 2003 has no picture 'car_3_blue'"));
+    ASSERT_NE(ShopManager_Russian::Instance().GetWornCarSkin(1006, 0), nullptr);
+    EXPECT_EQ(ShopManager_Russian::Instance().GetWornCarSkin(1006, 0)->Id(), 2103);
 }
 
 TEST_F(TrafficJamGameTest, MidMatchFrameAsPng) {
