@@ -56,8 +56,7 @@ protected:
         ASSERT_TRUE(w.Click(*finish));
     }
     static void ReachesTheEnd(WindowSession& w, const std::string& name, int frames) {
-        for (int i = 0; i < frames && w.Form(kEnd) == nullptr; ++i) w.Frame();
-        ASSERT_NE(w.Form(kEnd), nullptr) << name << " reaches its end form";
+        ASSERT_TRUE(ReachEnd(w, frames)) << name << " reaches its end form";
         w.Frames(60);
         w.Screenshot("window_" + name + "_end");
     }

@@ -1,22 +1,13 @@
 // Ice ball and ping-pong in the window: the mouse on a seat's pad steers its mallet or paddle, two fingers
 // given as SDL touch events steer both seats at once, and each match plays on to its end form.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/UIFormId.h"
 #include "game/core/frame/GameLauncher.h"
-#include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/racing/iceball/IceBallGameMgr_Russian.h"
 #include "game/racing/pingpong/PingPongMgr_Russian.h"
 #include "tests/support/LogCapture.h"
+#include "tests/window/WindowGameTest.h"
 #include "tests/window/WindowSession.h"
 
 namespace windowtest {
@@ -26,28 +17,11 @@ using namespace QV::Main;
 
 constexpr int kEnd = static_cast<int>(UIFormId::GameEndForm);
 
-class BallGamesWindow : public ::testing::Test {
+class BallGamesWindow : public WindowGameTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') GTEST_SKIP() << "DISPLAY is not set";
-#if defined(__SANITIZE_ADDRESS__)
-        // The X11, GL and D-Bus client libraries keep allocations past SDL's shutdown; they are not ours.
-        disabler_ = std::make_unique<__lsan::ScopedDisabler>();
-#endif
-    }
-    template <class Mgr>
-    static bool PastCountdown(WindowSession& w, Mgr& mgr) {
-        for (int i = 0; i < 60 * 60 && !mgr.HaveStartGame(); ++i) w.Frame();
-        w.Frames(10);
-        return mgr.HaveStartGame() && GameRuningTimeData_Russian::Instance().IsInGame();
-    }
     static engine::Vector2 Pixel(engine::Vector2 world) {
         return engine::RectTransformUtility::WorldToScreenPoint(QV::GameEntryBase::MainCamera(), {world.x, world.y, 0.0f});
     }
-#if defined(__SANITIZE_ADDRESS__)
-    std::unique_ptr<__lsan::ScopedDisabler> disabler_;
-#endif
 };
 
 TEST_F(BallGamesWindow, IceBallMalletsFollowTheMouseAndTwoFingersAndTheMatchPlaysToItsEnd) {
@@ -89,8 +63,7 @@ TEST_F(BallGamesWindow, IceBallMalletsFollowTheMouseAndTwoFingersAndTheMatchPlay
         for (int i = 0; i < 60 * 3 && mgr.BlueScore() < goal; ++i) w.Frame();
         w.Frames(80);
     }
-    for (int i = 0; i < 60 * 3 && w.Form(kEnd) == nullptr; ++i) w.Frame();
-    ASSERT_NE(w.Form(kEnd), nullptr);
+    ASSERT_TRUE(ReachEnd(w, 60 * 3));
     w.Frames(90);
     w.Screenshot("window_iceball_end");
     EXPECT_EQ(w.LostEvents(), 0);
@@ -138,8 +111,7 @@ TEST_F(BallGamesWindow, PingPongPaddlesFollowTheMouseAndTwoFingersAndTheMatchPla
         b.pos = {s == 0 ? -7.5f : 7.5f, 0.0f};
         w.Frames(50);
     }
-    for (int i = 0; i < 60 * 3 && w.Form(kEnd) == nullptr; ++i) w.Frame();
-    ASSERT_NE(w.Form(kEnd), nullptr);
+    ASSERT_TRUE(ReachEnd(w, 60 * 3));
     w.Frames(90);
     w.Screenshot("window_pingpong_end");
     EXPECT_EQ(w.LostEvents(), 0);

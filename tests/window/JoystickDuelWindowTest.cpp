@@ -1,21 +1,12 @@
 // The air-fighter race and the boxing ring in the window: a person drags its stick with the mouse (its
 // fighter climbs; its boxer walks and punches on the release), and each plays on to its end form.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "framework/core/UIFormId.h"
 #include "game/core/frame/GameLauncher.h"
-#include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/shooting/boxing/BoxingGameMgr_Russian.h"
 #include "game/shooting/boxing/BoxingPlayerEntity_Russian.h"
 #include "game/shooting/zephrafighters/ZephraFightersGameMgr_Russian.h"
 #include "tests/support/LogCapture.h"
+#include "tests/window/WindowGameTest.h"
 #include "tests/window/WindowSession.h"
 
 namespace windowtest {
@@ -23,38 +14,7 @@ namespace {
 
 using namespace QV::Main;
 
-constexpr int kEnd = static_cast<int>(UIFormId::GameEndForm);
-
-class JoystickDuelWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') GTEST_SKIP() << "DISPLAY is not set";
-#if defined(__SANITIZE_ADDRESS__)
-        // The X11, GL and D-Bus client libraries keep allocations past SDL's shutdown; they are not ours.
-        disabler_ = std::make_unique<__lsan::ScopedDisabler>();
-#endif
-    }
-    template <class Mgr>
-    static bool PastCountdown(WindowSession& w, Mgr& mgr) {
-        for (int i = 0; i < 60 * 60 && !mgr.HaveStartGame(); ++i) w.Frame();
-        w.Frames(10);
-        return mgr.HaveStartGame() && GameRuningTimeData_Russian::Instance().IsInGame();
-    }
-    // Presses at the stick's centre, drags by the offset and holds for frames, then lets go.
-    static bool Drag(WindowSession& w, engine::Vector2 at, engine::Vector2 by, int frames) {
-        if (!w.MoveTo(at) || !w.Press()) return false;
-        w.Frames(2);
-        if (!w.MoveTo({at.x + by.x, at.y + by.y})) return false;
-        w.Frames(frames);
-        const bool up = w.Release();
-        w.Frames(2);
-        return up;
-    }
-#if defined(__SANITIZE_ADDRESS__)
-    std::unique_ptr<__lsan::ScopedDisabler> disabler_;
-#endif
-};
+class JoystickDuelWindow : public WindowGameTest {};
 
 TEST_F(JoystickDuelWindow, AFighterClimbsByMouseDragAndTheRacePlaysToItsEnd) {
     testsupport::LogCapture log;
@@ -79,8 +39,7 @@ TEST_F(JoystickDuelWindow, AFighterClimbsByMouseDragAndTheRacePlaysToItsEnd) {
     const auto finish = w.Centre(static_cast<int>(UIFormId::ZephraFighters), "Center/BtnFinGame");
     ASSERT_TRUE(finish.has_value());
     ASSERT_TRUE(w.Click(*finish));
-    for (int i = 0; i < 60 * 5 && w.Form(kEnd) == nullptr; ++i) w.Frame();
-    ASSERT_NE(w.Form(kEnd), nullptr);
+    ASSERT_TRUE(ReachEnd(w, 60 * 5));
     w.Frames(90);
     w.Screenshot("window_zephrafighters_end");
     EXPECT_EQ(w.LostEvents(), 0);
@@ -105,8 +64,7 @@ TEST_F(JoystickDuelWindow, ABoxerWalksAndPunchesByMouseAndTheBoutPlaysToItsEnd) 
     EXPECT_TRUE(mgr.Boxer(0)->IsHiting() || mgr.Boxer(0)->Busy()) << "let go, it punched";
     w.Screenshot("window_boxing_mid");
     // The bout goes on to its end by the rules (both people still; the computer boxers fight it out).
-    for (int i = 0; i < 60 * 120 && w.Form(kEnd) == nullptr; ++i) w.Frame();
-    ASSERT_NE(w.Form(kEnd), nullptr);
+    ASSERT_TRUE(ReachEnd(w, 60 * 120));
     w.Frames(90);
     w.Screenshot("window_boxing_end");
     EXPECT_EQ(w.LostEvents(), 0);

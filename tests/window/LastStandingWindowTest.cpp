@@ -1,23 +1,13 @@
 // The tank battle and the hammer cars in the window: a person drags its stick with the mouse and its tank
 // drives; two fingers, given as SDL touch events, drive two cars at once; each plays on to its end form.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "framework/core/UIFormId.h"
 #include "game/arcade/rotatehammer/RotateHammerGameMgr_Russian.h"
 #include "game/arcade/rotatehammer/RotateHammerPlayerEntity_Russian.h"
 #include "game/core/frame/GameLauncher.h"
-#include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/shooting/tank/TankEntity.h"
 #include "game/shooting/tank/TankGameMgr_Russian.h"
 #include "tests/support/LogCapture.h"
+#include "tests/window/WindowGameTest.h"
 #include "tests/window/WindowSession.h"
 
 namespace windowtest {
@@ -25,29 +15,7 @@ namespace {
 
 using namespace QV::Main;
 
-constexpr int kEnd = static_cast<int>(UIFormId::GameEndForm);
-
-class LastStandingWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') GTEST_SKIP() << "DISPLAY is not set";
-#if defined(__SANITIZE_ADDRESS__)
-        // The X11, GL and D-Bus client libraries keep allocations past SDL's shutdown; they are not ours.
-        disabler_ = std::make_unique<__lsan::ScopedDisabler>();
-#endif
-    }
-    // Frames until the countdown is over and the match has started.
-    template <class Mgr>
-    static bool PastCountdown(WindowSession& w, Mgr& mgr) {
-        for (int i = 0; i < 60 * 60 && !mgr.HaveStartGame(); ++i) w.Frame();
-        w.Frames(10);
-        return mgr.HaveStartGame() && GameRuningTimeData_Russian::Instance().IsInGame();
-    }
-#if defined(__SANITIZE_ADDRESS__)
-    std::unique_ptr<__lsan::ScopedDisabler> disabler_;
-#endif
-};
+class LastStandingWindow : public WindowGameTest {};
 
 TEST_F(LastStandingWindow, ATankDrivesByMouseDragAndTheBattlePlaysToItsEnd) {
     testsupport::LogCapture log;
@@ -62,13 +30,7 @@ TEST_F(LastStandingWindow, ATankDrivesByMouseDragAndTheBattlePlaysToItsEnd) {
     const auto stick = w.Centre(form, "BgImage/PlayerJoySticks/JoyStickFLW1");
     ASSERT_TRUE(stick.has_value());
     const engine::Vector2 before = mgr.Tank(0)->Position2();
-    ASSERT_TRUE(w.MoveTo(*stick));
-    ASSERT_TRUE(w.Press());
-    w.Frames(2);
-    ASSERT_TRUE(w.MoveTo({stick->x - 80.0f, stick->y}));
-    w.Frames(45);
-    ASSERT_TRUE(w.Release());
-    w.Frames(2);
+    ASSERT_TRUE(Drag(w, *stick, {-80.0f, 0.0f}, 45));
     EXPECT_LT(mgr.Tank(0)->Position2().x, before.x - 0.5f) << "dragged left, the tank drove left";
     EXPECT_TRUE(mgr.Tank(0)->FireFlag());
     w.Screenshot("window_tank_mid");
@@ -77,8 +39,7 @@ TEST_F(LastStandingWindow, ATankDrivesByMouseDragAndTheBattlePlaysToItsEnd) {
         if (TankEntity* t = mgr.Tank(seat)) t->TankOver();
         w.Frames(20);
     }
-    for (int i = 0; i < 60 * 5 && w.Form(kEnd) == nullptr; ++i) w.Frame();
-    ASSERT_NE(w.Form(kEnd), nullptr);
+    ASSERT_TRUE(ReachEnd(w, 60 * 5));
     w.Frames(90);
     w.Screenshot("window_tank_end");
     EXPECT_EQ(w.LostEvents(), 0);
@@ -118,8 +79,7 @@ TEST_F(LastStandingWindow, TwoFingersDriveTwoCarsAtOnceAndTheMatchPlaysToItsEnd)
         }
         w.Frames(20);
     }
-    for (int i = 0; i < 60 * 5 && w.Form(kEnd) == nullptr; ++i) w.Frame();
-    ASSERT_NE(w.Form(kEnd), nullptr);
+    ASSERT_TRUE(ReachEnd(w, 60 * 5));
     w.Frames(90);
     w.Screenshot("window_rotatehammer_end");
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();

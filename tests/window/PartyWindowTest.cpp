@@ -11,10 +11,6 @@
 #include <set>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "appfw/ui/UIComponent.h"
 #include "appfw/ui/UIForm.h"
 #include "engine/platform/WindowBackend.h"
@@ -34,6 +30,7 @@
 #include "game/racing/singlerace/RaceCarEntity_Russian.h"
 #include "game/racing/singlerace/RaceGameMgr_Russian.h"
 #include "tests/support/LogCapture.h"
+#include "tests/window/WindowGameTest.h"
 #include "tests/window/WindowSession.h"
 
 namespace windowtest {
@@ -58,11 +55,6 @@ constexpr const char* kPersonDice = "BgImage/PlayerUIHolder/PartyPlayerUI_0/btn"
 
 // Five fixed steps a frame: the game plays as at 12 frames a second, so a whole party is a few thousand frames.
 constexpr float kFrame = 5.0f / 60.0f;
-
-bool HaveDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0';
-}
 
 ChessPartyGameMgr_Russian& Mgr() { return ChessPartyGameMgr_Russian::Instance(); }
 
@@ -278,24 +270,14 @@ private:
     double holdUntil_ = 0.0;
 };
 
-class PartyWindow : public ::testing::Test {
+class PartyWindow : public WindowGameTest {
 protected:
-    void SetUp() override {
-        if (!HaveDisplay()) GTEST_SKIP() << "DISPLAY is not set";
-#if defined(__SANITIZE_ADDRESS__)
-        // The X11, GL and D-Bus client libraries keep allocations past SDL's shutdown; they are not ours.
-        disabler_ = std::make_unique<__lsan::ScopedDisabler>();
-#endif
-    }
     void TearDown() override {
         PartyStage_Russian::SetAutoplay(false);
         SeatRoster::SetAutoplay(false);
         Mgr().SetHost(nullptr);
         Mgr().ResetState();
     }
-#if defined(__SANITIZE_ADDRESS__)
-    std::unique_ptr<__lsan::ScopedDisabler> disabler_;
-#endif
 };
 
 // A party of one person and three computer seats from the home screen to the final result, then Home.

@@ -1,20 +1,11 @@
 // Racing cars in the window: the mouse drags a person's stick and its car drives; two fingers, given as SDL
 // touch events, drive two cars at once; the race plays on to its end form.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "framework/core/UIFormId.h"
 #include "game/core/frame/GameLauncher.h"
-#include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/racing/racingcars/RacingCarsGameMgr_Russian.h"
 #include "game/racing/racingcars/RacingCarsPlayerEntity_Russian.h"
 #include "tests/support/LogCapture.h"
+#include "tests/window/WindowGameTest.h"
 #include "tests/window/WindowSession.h"
 
 namespace windowtest {
@@ -25,25 +16,9 @@ using namespace QV::Main;
 constexpr int kEnd = static_cast<int>(UIFormId::GameEndForm);
 constexpr int kForm = static_cast<int>(UIFormId::RacingCars);
 
-class RacingCarsWindow : public ::testing::Test {
+class RacingCarsWindow : public WindowGameTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') GTEST_SKIP() << "DISPLAY is not set";
-#if defined(__SANITIZE_ADDRESS__)
-        // The X11, GL and D-Bus client libraries keep allocations past SDL's shutdown; they are not ours.
-        disabler_ = std::make_unique<__lsan::ScopedDisabler>();
-#endif
-    }
     void TearDown() override { RacingCarsGameMgr_Russian::Instance().ForceNextMap(-1); }
-    static bool PastCountdown(WindowSession& w, RacingCarsGameMgr_Russian& mgr) {
-        for (int i = 0; i < 60 * 60 && !mgr.HaveStartGame(); ++i) w.Frame();
-        w.Frames(10);
-        return mgr.HaveStartGame() && GameRuningTimeData_Russian::Instance().IsInGame();
-    }
-#if defined(__SANITIZE_ADDRESS__)
-    std::unique_ptr<__lsan::ScopedDisabler> disabler_;
-#endif
 };
 
 TEST_F(RacingCarsWindow, MouseAndTwoFingersDriveCarsAndTheRacePlaysToItsEnd) {
@@ -61,13 +36,7 @@ TEST_F(RacingCarsWindow, MouseAndTwoFingersDriveCarsAndTheRacePlaysToItsEnd) {
     ASSERT_TRUE(s0 && s1);
     // The mouse: seat 0's stick dragged to the right drives its car along the straight.
     const engine::Vector2 before = mgr.Car(0)->Position2();
-    ASSERT_TRUE(w.MoveTo(*s0));
-    ASSERT_TRUE(w.Press());
-    w.Frames(2);
-    ASSERT_TRUE(w.MoveTo({s0->x + 80.0f, s0->y}));
-    w.Frames(40);
-    ASSERT_TRUE(w.Release());
-    w.Frames(2);
+    ASSERT_TRUE(Drag(w, *s0, {80.0f, 0.0f}, 40));
     EXPECT_GT(mgr.Car(0)->Position2().x, before.x + 0.5f) << "dragged right, the car drove right";
     // Two fingers at once.
     const engine::Vector2 at0 = mgr.Car(0)->Position2(), at1 = mgr.Car(1)->Position2();
@@ -93,8 +62,7 @@ TEST_F(RacingCarsWindow, MouseAndTwoFingersDriveCarsAndTheRacePlaysToItsEnd) {
             w.Frames(20);
         }
     }
-    for (int i = 0; i < 60 * 5 && w.Form(kEnd) == nullptr; ++i) w.Frame();
-    ASSERT_NE(w.Form(kEnd), nullptr);
+    ASSERT_TRUE(ReachEnd(w, 60 * 5));
     w.Frames(90);
     w.Screenshot("window_racingcars_end");
     EXPECT_EQ(w.LostEvents(), 0);

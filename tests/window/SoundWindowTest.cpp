@@ -12,25 +12,17 @@
 #include <thread>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/audio/AudioSystem.h"
 #include "framework/core/UIFormId.h"
 #include "game/core/entry/SoundSettings.h"
 #include "tests/support/LogCapture.h"
+#include "tests/window/WindowGameTest.h"
 #include "tests/window/WindowSession.h"
 
 namespace windowtest {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool HaveDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0';
-}
 
 // Signed 16-bit samples from byte `from` of the file on.
 std::vector<int16_t> SamplesFrom(const fs::path& file, std::uintmax_t from) {
@@ -57,11 +49,9 @@ void PlayFor(WindowSession& w, std::chrono::milliseconds wall) {
     }
 }
 
-TEST(SoundWindow, MusicReachesTheDeviceAndMutingSilencesIt) {
-    if (!HaveDisplay()) GTEST_SKIP() << "DISPLAY is not set";
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler disabler;  // the X11 and GL client libraries keep allocations past SDL's shutdown
-#endif
+class SoundWindow : public WindowGameTest {};
+
+TEST_F(SoundWindow, MusicReachesTheDeviceAndMutingSilencesIt) {
     const fs::path file = fs::temp_directory_path() / ("qv-sound-" + std::to_string(::getpid()) + ".raw");
     fs::remove(file);
     setenv("SDL_AUDIODRIVER", "disk", 1);

@@ -2,18 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/Headless.h"
+#include "tests/window/WindowGameTest.h"
 
 namespace {
 
@@ -21,12 +16,9 @@ using namespace engine;
 
 // Needs a display (the test command starts Xvfb when it is installed). It sits with the window tests so it
 // never opens its window while theirs holds the focus.
-TEST(WindowBackendTest, OpensShowsOneFrameAndQuits) {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "DISPLAY is not set";
-#if defined(__SANITIZE_ADDRESS__)
-    // The X11 and D-Bus client libraries keep allocations past SDL's shutdown; they are not ours to free.
-    __lsan::ScopedDisabler systemLibraries;
-#endif
+class WindowBackendTest : public windowtest::WindowGameTest {};
+
+TEST_F(WindowBackendTest, OpensShowsOneFrameAndQuits) {
     testsupport::Headless h;
     Camera::CreateMain();
     auto* sr = GameObject::Create("ball")->AddComponent<SpriteRenderer>();

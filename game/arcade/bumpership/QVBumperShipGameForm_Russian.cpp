@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "framework/core/Constant.h"
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVZintraExtension.h"
@@ -53,7 +54,8 @@ void QVBumperShipGameForm_Russian::OnUpdate(float elapseSeconds, float realElaps
     ZQ4DVOGameForm_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
     BumperShipGameMgr_Russian& mgr = BumperShipGameMgr_Russian::Instance();
     WriteSticks(mgr);
-    mgr.Inputs().EndStep();
+    // A frame without a fixed step keeps its edges for the next step.
+    mgr.Inputs().EndFrame(engine::Time::FixedTime());
 }
 
 void QVBumperShipGameForm_Russian::PlayerFinGame() {

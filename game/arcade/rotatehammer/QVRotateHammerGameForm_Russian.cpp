@@ -1,6 +1,7 @@
 // Spinning-hammer cars HUD.
 #include "game/arcade/rotatehammer/QVRotateHammerGameForm_Russian.h"
 
+#include "engine/core/Time.h"
 #include "framework/core/Constant.h"
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVZintraExtension.h"
@@ -54,8 +55,8 @@ void QVRotateHammerGameForm_Russian::OnUpdate(float elapseSeconds, float realEla
     ZQ4DVOGameForm_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
     RotateHammerGameMgr_Russian& mgr = RotateHammerGameMgr_Russian::Instance();
     WriteSticks(mgr);
-    // The step has read this frame's presses and releases.
-    mgr.Inputs().EndStep();
+    // The steps have read this frame's presses and releases; a frame without a step keeps them for the next.
+    mgr.Inputs().EndFrame(engine::Time::FixedTime());
 }
 
 void QVRotateHammerGameForm_Russian::PlayerFinGame() {

@@ -32,6 +32,7 @@ void FreeFootballPlayerEntity_Russian::OnInit(const std::any& userData) {
     halo = FindChild<engine::SpriteRenderer>(transform(), "Halo");
     fakeBall = transform().Find("Ball");
     fakeBallCollider = FindChild<engine::Collider2D>(transform(), "Ball");
+    ballAni = FindChild<engine::Animation>(transform(), "Ball");
 }
 
 void FreeFootballPlayerEntity_Russian::OnShow(const std::any& userData) {
@@ -66,6 +67,20 @@ void FreeFootballPlayerEntity_Russian::OnHide(bool isShutdown, const std::any& u
     if (data != nullptr) data->EntityObject = {};
     data = nullptr;
     FatBoyEntity_Russian::OnHide(isShutdown, userData);
+}
+
+void FreeFootballPlayerEntity_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    FatBoyEntity_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (!HoldsBall() || !rb2d) return;
+    // Drawn only: the roll's pace follows the carrier's speed.
+    if (engine::Animation* roll = ballAni.Get())
+        if (engine::AnimationClipState* state = roll->GetState(roll->DefaultClipName()))
+            state->SetSpeed(std::sqrt(SqrLength(rb2d->Velocity())) * R::kBallRollPace);
+}
+
+const engine::AnimationClipState* FreeFootballPlayerEntity_Russian::BallRoll() const {
+    const engine::Animation* roll = ballAni.Get();
+    return roll != nullptr ? roll->GetState(roll->DefaultClipName()) : nullptr;
 }
 
 engine::Vector2 FreeFootballPlayerEntity_Russian::Position2() const {

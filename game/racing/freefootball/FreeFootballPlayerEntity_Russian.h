@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/animation/Animation.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collider2D.h"
@@ -57,6 +58,8 @@ public:
     engine::SpriteRenderer* HaloRenderer() const { return halo.Get(); }
     bool FakeBallShown() const;
     JoyStickFLW_Russian* JoyStick() const { return joyStick.Get(); }
+    // The carried ball's roll, running at half the carrier's speed.
+    const engine::AnimationClipState* BallRoll() const;
     // Puts the player somewhere (tests).
     void Place(engine::Vector2 at);
 
@@ -66,6 +69,7 @@ protected:
     void OnInit(const std::any& userData) override;
     void OnShow(const std::any& userData) override;
     void OnHide(bool isShutdown, const std::any& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void AniPlay();
 
     FreeFootballPlayerEntityData_Russian* data = nullptr;
@@ -75,6 +79,7 @@ private:
     engine::Handle<JoyStickFLW_Russian> joyStick;
     engine::Handle<engine::Transform> fakeBall;
     engine::Handle<engine::Collider2D> fakeBallCollider;
+    engine::Handle<engine::Animation> ballAni;
     engine::Handle<engine::Rigidbody2D> rb2d;
     float facing = 0.0f;
     // The smoothed facing has no value until the first steer, which turns at once.

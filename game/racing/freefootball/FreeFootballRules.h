@@ -34,6 +34,8 @@ public:
     static constexpr float kGoalDrag = 5.0f;
     static constexpr float kBallDrag = 1.0f;
     static constexpr float kKickSoundGap = 0.2f;
+    // The carried ball's roll (one turn a second) runs at this times the carrier's speed.
+    static constexpr float kBallRollPace = 0.5f;
     static constexpr float kAIWait = 0.5f;
     static constexpr float kShootRange = 5.0f;
     static constexpr float kShootAngle = 20.0f;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "framework/core/Constant.h"
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVZintraExtension.h"
@@ -84,12 +85,9 @@ void QVRacingCarsGameForm_Russian::UpdateTextPlayerScore() {
 void QVRacingCarsGameForm_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     ZQ4DVOGameForm_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
     RacingCarsGameMgr_Russian& mgr = RacingCarsGameMgr_Russian::Instance();
-    for (int seat = 0; seat < 4; ++seat) {
-        JoyStickFLW_Russian* stick = Joystick(seat);
-        if (stick != nullptr && mgr.Roster().DrivenByPerson(seat)) mgr.Inputs().SetStick(seat, stick->Value());
-    }
-    // The step has read this frame's presses and releases.
-    mgr.Inputs().EndStep();
+    WriteSticks(mgr);
+    // The steps have read this frame's presses and releases; a frame without a step keeps them for the next.
+    mgr.Inputs().EndFrame(engine::Time::FixedTime());
 }
 
 void QVRacingCarsGameForm_Russian::MessageListener(const void* sender, appfw::GameEventArgs& e) {

@@ -7,6 +7,7 @@
 #include "framework/core/QVDebug.h"
 #include "framework/core/SoundType.h"
 #include "game/core/data/QVSpaceWarLvInfo.h"
+#include "game/core/entry/GameEntry.h"
 
 namespace QV::Main {
 
@@ -329,6 +330,23 @@ engine::Vector3 SpaceWarRules::StartCenter(int ships, float baseZ) {
     for (int s = 0; s < n; ++s) c = c + engine::Vector2{kStartPoses[static_cast<size_t>(s)].x, kStartPoses[static_cast<size_t>(s)].y};
     c = c * (1.0f / static_cast<float>(n));
     return {c.x, c.y, baseZ};
+}
+
+namespace {
+// Unit length, or zero for a vector too short to have a direction.
+engine::Vector3 UnitOrZero(engine::Vector3 v) {
+    const float length = v.Magnitude();
+    return length > 1e-5f ? v / length : engine::Vector3{0.0f, 0.0f, 0.0f};
+}
+}  // namespace
+
+std::vector<engine::Vector3> SpaceWarRules::PickupFlight(engine::Vector3 ship, engine::Vector3 pickup) {
+    const engine::Vector3 control = ship + UnitOrZero(pickup - ship) * kFlightReach;
+    return GameEntry::Bezier2Path(ship, control, pickup, kFlightPoints);
+}
+
+std::vector<engine::Vector3> SpaceWarRules::BurstFlight(engine::Vector3 ship, engine::Vector3 direction) {
+    return GameEntry::Bezier2Path(ship, ship + UnitOrZero(direction) * kFlightReach, ship, kFlightPoints);
 }
 
 }  // namespace QV::Main

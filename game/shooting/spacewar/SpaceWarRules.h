@@ -249,6 +249,16 @@ public:
     static engine::Vector3 FreePoint(float radius, std::span<const engine::Vector3> ships,
                                      engine::RandomStream& random, int maxDraws = 64);
 
+    // Flights of the items, drawn only: six points of the quadratic curve (the start left out, the end last).
+    static constexpr int kFlightPoints = 6;
+    static constexpr float kFlightReach = 6.0f;
+    static constexpr float kPickupFlightTime = 0.3f;
+    static constexpr float kBurstFlightTime = 0.8f;
+    // A taken pickup: from the ship through the point 6 from it toward the pickup, to the pickup's place.
+    static std::vector<engine::Vector3> PickupFlight(engine::Vector3 ship, engine::Vector3 pickup);
+    // The upgrade burst: from the ship out through the point 6 along the direction (made unit) and back.
+    static std::vector<engine::Vector3> BurstFlight(engine::Vector3 ship, engine::Vector3 direction);
+
     // The camera: the living ships' centre with the depth for their vertical spread; with none alive the
     // previous centre's x and y (never a division by zero).
     static engine::Vector3 CamCenter(std::span<const engine::Vector3> alive, engine::Vector3 previous, float baseZ);

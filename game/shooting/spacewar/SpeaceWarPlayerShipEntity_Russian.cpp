@@ -238,9 +238,10 @@ void SpeaceWarPlayerShipEntity_Russian::Touch(engine::GameObject& other) {
     if (ReadsAsInt(name, kind)) {
         if (auto* c = other.GetComponent<engine::Collider2D>()) c->SetEnabled(false);
         OnWeaponPickUp(kind);
-        // The pickup flies into the ship and goes.
+        // The pickup swings out along its curve from the ship and goes at the curve's end.
         engine::Handle<engine::GameObject> item(&other);
-        engine::Tween fly = engine::Tweens::DoMove(&other.transform(), Position(), 0.3f);
+        engine::Tween fly = engine::Tweens::DoPath(&other.transform(), R::PickupFlight(Position(), other.transform().Position()),
+                                                   R::kPickupFlightTime);
         fly.SetLink(&other).OnComplete([item] {
             if (item) item->SetActive(false);
         });

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
@@ -253,22 +254,35 @@ void SpeaceWarSceneEntity_Russian::OnShowHPitem(engine::Vector3 position) {
     mgr.Scope().Keep(hpPop);
 }
 
+engine::GameObject* SpeaceWarSceneEntity_Russian::BurstHolder(int seat) const {
+    return seat >= 0 && seat < R::kMaxSeats ? m_ADUpitemHolders[static_cast<size_t>(seat)].Get() : nullptr;
+}
+
 void SpeaceWarSceneEntity_Russian::AdWeaponitemFly() {
     SpeaceWarGameMgr_Russian& mgr = SpeaceWarGameMgr_Russian::Instance();
     if (mgr.NowPlayerNum() <= 0) return;
+    engine::RandomStream& look = engine::Random::Cosmetic();
     for (const SpeaceWarPlayerShipEntityData_Russian* ship : mgr.PlayerShips()) {
         if (ship == nullptr || ship->HP <= 0.0f || ship->PlayerID < 0 || ship->PlayerID >= R::kMaxSeats) continue;
         engine::GameObject* holder = m_ADUpitemHolders[static_cast<size_t>(ship->PlayerID)].Get();
         if (holder == nullptr) continue;
-        holder->transform().SetPosition(ship->CurPos);
-        holder->transform().SetLocalScale({0.2f, 0.2f, 1.0f});
         holder->SetActive(true);
-        engine::Handle<engine::GameObject> held(holder);
-        engine::Tween grow = engine::Tweens::DoScale(&holder->transform(), 1.6f, 0.8f);
-        grow.SetLink(holder).OnComplete([held] {
-            if (held) held->SetActive(false);
-        });
-        mgr.Scope().Keep(grow);
+        const engine::Handle<engine::GameObject> held(holder);
+        // Each star loops out from the ship in its own direction and back; the first home hides them all.
+        burstStars.clear();
+        holder->GetComponentsInChildren(burstStars, true);
+        for (engine::SpriteRenderer* star : burstStars) {
+            star->gameObject().SetActive(true);
+            star->SetEnabled(true);
+            star->transform().SetPosition(ship->CurPos);
+            const engine::Vector2 d = look.InsideUnitCircle();
+            engine::Tween fly = engine::Tweens::DoPath(&star->transform(), R::BurstFlight(ship->CurPos, {d.x, d.y, 0.0f}),
+                                                       R::kBurstFlightTime);
+            fly.SetLink(&star->gameObject()).OnComplete([held] {
+                if (held) held->SetActive(false);
+            });
+            mgr.Scope().Keep(fly);
+        }
     }
 }
 

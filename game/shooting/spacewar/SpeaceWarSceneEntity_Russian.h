@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "appfw/event/EventHandler.h"
 #include "engine/core/Handle.h"
@@ -56,6 +57,7 @@ public:
     engine::GameObject* HealItem(int i) const;
     engine::GameObject* AdUpItem() const { return m_AdUpitem.Get(); }
     engine::GameObject* AdReItem() const { return m_AdReitem.Get(); }
+    engine::GameObject* BurstHolder(int seat) const;
     engine::GameObject* CoopLaser() const { return m_Co_opLaser.Get(); }
     engine::GameObject* CoopBeam() const { return m_Co_opBeam.Get(); }
     engine::GameObject* HintLight(int i, bool lit) const;
@@ -93,6 +95,8 @@ private:
     std::array<std::array<engine::Handle<engine::GameObject>, 3>, 4> m_items;
     std::array<engine::Vector3, 3> m_itemsStartPos{};
     std::array<engine::Handle<engine::GameObject>, 4> m_ADUpitemHolders;
+    // The sprites of the burst being started (kept to reuse its storage).
+    std::vector<engine::SpriteRenderer*> burstStars;
     std::array<engine::Handle<engine::GameObject>, 4> m_HPitems;
     int itemFlying = 0;
     HPitemFlyData flyData;

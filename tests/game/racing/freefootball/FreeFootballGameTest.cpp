@@ -1,7 +1,7 @@
-// Football through the frame: taking, carrying, kicking and the kick's cool-down, steals and bumps, goals with
-// the kick-off sequence, five goals to the end form with the winning team, the clock's end with a score and
-// level, four computer players to the end, a party of three whose fourth seat plays for its team, pause,
-// Again during the pauses, Exit, a dragged stick and a mid-match PNG.
+// Football through the frame: taking, carrying (the ball rolling) and kicking with the kick's cool-down, steals
+// and bumps, goals with the kick-off sequence, five goals to the end form with the winning team, the clock's end
+// with a score and level, four computer players to the end, a party of three whose fourth seat plays for its
+// team, pause, Again during the pauses, Exit, a dragged stick and a mid-match PNG.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -143,6 +143,19 @@ TEST_F(FreeFootballGame, TakeCarryKickAndTheKicksCoolDown) {
     f.H().Seconds(0.5f);
     EXPECT_TRUE(p->HoldsBall());
     EXPECT_NEAR(p->Facing(), 90.0f, 1.0f) << "turned to face left";
+    // The carried ball rolls at half the carrier's speed.
+    const engine::AnimationClipState* roll = p->BallRoll();
+    engine::Transform* picture = p->transform().Find("Ball/Sprite");
+    ASSERT_TRUE(roll != nullptr && picture != nullptr);
+    EXPECT_TRUE(roll->IsPlaying());
+    p->Body()->SetVelocity({-3.0f, 0.0f});
+    f.Step();
+    const float speed = p->Body()->Velocity().Magnitude();
+    EXPECT_GT(speed, 1.0f);
+    EXPECT_NEAR(roll->Speed(), speed * R::kBallRollPace, 0.05f);
+    const float turned = picture->LocalEulerAngles().z;
+    f.Step(6);
+    EXPECT_GT(std::fabs(picture->LocalEulerAngles().z - turned), 1.0f) << "the ball turns as it is carried";
     // Letting go kicks it along the facing.
     mgr.Inputs().SetStick(0, {0.0f, 0.0f});
     const engine::Vector2 carried = p->FakeBallPosition();

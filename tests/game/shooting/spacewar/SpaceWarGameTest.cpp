@@ -6,6 +6,7 @@
 // seats; pause, Again, Exit and a PNG mid-match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -131,11 +132,24 @@ TEST_F(SpaceWarGameTest, PickupsArmTheShipAndItFiresByItself) {
     ASSERT_NE(pickup, nullptr);
     ASSERT_TRUE(pickup->ActiveSelf());
     const int kind = std::stoi(pickup->Name());
+    const engine::Vector3 place = pickup->transform().Position();
+    const std::vector<engine::Vector3> flight = SpaceWarRules::PickupFlight(S(0)->Position(), place);
     S(0)->Touch(*pickup);
     EXPECT_TRUE(S(0)->Owns(kind));
     EXPECT_EQ(S(0)->Data()->WPLevels[static_cast<size_t>(kind)], 1);
     f.Step(3);
     EXPECT_GT(mgr.BulletsLive(), 0) << "the weapon fires along the facing with no enemy in sight";
+    // The taken pickup swings along its curve and goes where the curve ends, at its own place.
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 30 && pickup->ActiveSelf(); ++frame) {
+        farthest = std::max(farthest, (pickup->transform().Position() - place).Magnitude());
+        f.Step();
+    }
+    EXPECT_FALSE(pickup->ActiveSelf());
+    EXPECT_NEAR((pickup->transform().Position() - place).Magnitude(), 0.0f, 1e-3f);
+    float curveReach = 0.0f;
+    for (const engine::Vector3& p : flight) curveReach = std::max(curveReach, (p - place).Magnitude());
+    EXPECT_GT(farthest, 0.5f * curveReach) << "it went out along the curve, not straight";
     S(0)->OnWeaponPickUp(kind);
     EXPECT_EQ(S(0)->Data()->WPLevels[static_cast<size_t>(kind)], 2);
     f.Step(2);
@@ -182,6 +196,33 @@ TEST_F(SpaceWarGameTest, DeclinedOfferAndQuickAnswersNeverLeaveTheGamePaused) {
     EXPECT_FALSE(Form(f)->OfferShown());
     for (int seat = 0; seat < 2; ++seat)
         for (int k = 0; k < 3; ++k) EXPECT_GE(S(seat)->Data()->WPLevels[static_cast<size_t>(k)], 1) << seat << k;
+}
+
+TEST_F(SpaceWarGameTest, TheUpgradeBurstsStarsLoopOutFromEachLivingShipAndBack) {
+    GameFrameFixture f(12);
+    ASSERT_TRUE(Start(f, QVPlayerType::PLAYER));
+    Destroy(f, 1);
+    mgr.Scene()->AdWeaponitemFly();
+    EXPECT_EQ(mgr.Scene()->BurstHolder(1)->ActiveSelf(), false) << "a lost ship has no burst";
+    engine::GameObject* holder = mgr.Scene()->BurstHolder(0);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_TRUE(holder->ActiveSelf());
+    const engine::Vector3 ship = S(0)->Data()->CurPos;
+    const std::vector<engine::SpriteRenderer*> stars = holder->GetComponentsInChildren<engine::SpriteRenderer>();
+    ASSERT_FALSE(stars.empty());
+    // Out along a line to half the reach and back home (eased), in 0.8 s.
+    std::vector<float> farthest(stars.size(), 0.0f);
+    int frames = 0;
+    for (; frames < 60 && holder->ActiveSelf(); ++frames) {
+        for (size_t i = 0; i < stars.size(); ++i)
+            farthest[i] = std::max(farthest[i], (stars[i]->transform().Position() - ship).Magnitude());
+        f.Step();
+    }
+    for (float reach : farthest) EXPECT_NEAR(reach, 0.5f * SpaceWarRules::kFlightReach, 0.1f);
+    EXPECT_NEAR(frames, 48, 2);
+    for (const engine::SpriteRenderer* star : stars)
+        EXPECT_NEAR((star->transform().Position() - ship).Magnitude(), 0.0f, 0.01f) << "home, or a frame short";
+    EXPECT_FALSE(holder->ActiveSelf()) << "home again, the burst hides";
 }
 
 TEST_F(SpaceWarGameTest, TheReviveOthersOfferBringsTheLostShipBackWithoutSkippingTheLevel) {

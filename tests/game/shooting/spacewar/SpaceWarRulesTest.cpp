@@ -1,6 +1,6 @@
 // The space shooter's rules without a scene: level rows checked at load, the endless growth past the table,
 // spawn edges, hit points by ship count, damage and heals, volleys, aiming, heal drops, the co-op laser's
-// gauge, free points and the camera.
+// gauge, free points, the items' flights and the camera.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -281,6 +281,39 @@ TEST(SpaceWarRulesTest, FreePointsKeepOffTheShipsAndTheSearchIsBounded) {
     const std::vector<engine::Vector3> crowd{{0.0f, 0.0f, 0.0f}};
     const engine::Vector3 p = R::FreePoint(0.5f, crowd, random, 16);
     EXPECT_LE(engine::Vector2(p.x, p.y).Magnitude(), 0.5f + 1e-4f);
+}
+
+TEST(SpaceWarRulesTest, ItemFlightsFollowTheirQuadraticCurve) {
+    using V = engine::Vector3;
+    // The point of the curve start-control-end at t, written out.
+    auto at = [](V a, V c, V b, float t) { return a * ((1 - t) * (1 - t)) + c * (2 * t * (1 - t)) + b * (t * t); };
+    struct Case {
+        const char* name;
+        bool burst;
+        V ship;
+        V other;  // the pickup's place, or the burst's direction
+        V control;
+        V end;
+    };
+    const Case cases[] = {
+        {"pickup to the right", false, {1, 1, 0}, {2, 1, 0}, {7, 1, 0}, {2, 1, 0}},
+        {"pickup below and left", false, {0, 0, 0}, {-0.6f, -0.8f, 0}, {-3.6f, -4.8f, 0}, {-0.6f, -0.8f, 0}},
+        {"pickup on the ship: no direction", false, {3, -2, 0}, {3, -2, 0}, {3, -2, 0}, {3, -2, 0}},
+        {"burst direction made unit", true, {1, 0, 0}, {0, 0.5f, 0}, {1, 6, 0}, {1, 0, 0}},
+        {"burst with no direction", true, {1, 0, 0}, {0, 1e-6f, 0}, {1, 0, 0}, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<V> path = c.burst ? R::BurstFlight(c.ship, c.other) : R::PickupFlight(c.ship, c.other);
+        ASSERT_EQ(path.size(), static_cast<size_t>(R::kFlightPoints));
+        for (size_t i = 0; i < path.size(); ++i) {
+            const V want = at(c.ship, c.control, c.end, static_cast<float>(i + 1) / R::kFlightPoints);
+            EXPECT_NEAR(path[i].x, want.x, 1e-4f) << i;
+            EXPECT_NEAR(path[i].y, want.y, 1e-4f) << i;
+            EXPECT_NEAR(path[i].z, want.z, 1e-4f) << i;
+        }
+        EXPECT_NEAR((path.back() - c.end).Magnitude(), 0.0f, 1e-5f) << "the last point is the end";
+    }
 }
 
 TEST(SpaceWarRulesTest, TheCameraCentresTheLivingShipsAndBacksOffTheirVerticalSpread) {
