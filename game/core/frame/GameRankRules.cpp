@@ -19,8 +19,8 @@ void GameRankRules::AddRank(RankContext& ctx, int seat) {
     ctx.rank.push_back(seat);
 }
 
-void GameRankRules::RecordWinner(RankContext& ctx, int seat) {
-    if (ctx.inParty && (ctx.playWithBot || !IsAI(seat, ctx.gameMode))) AddRank(ctx, seat);
+void GameRankRules::AddCounted(RankContext& ctx, int seat) {
+    if (ctx.playWithBot || !IsAI(seat, ctx.gameMode)) AddRank(ctx, seat);
 }
 
 int GameRankRules::Draw(std::vector<int>& candidates) {
@@ -81,8 +81,7 @@ void GameRankRules::ScoreRank(RankContext& ctx, std::span<const int> playerScore
         return playerScores[static_cast<size_t>(a)] < playerScores[static_cast<size_t>(b)];
     });
     for (int seat : order) {
-        if (seat == winID) continue;
-        if (ctx.playWithBot || !IsAI(seat, ctx.gameMode)) AddRank(ctx, seat);
+        if (seat != winID) AddCounted(ctx, seat);
     }
     const int ranked = static_cast<int>(ctx.rank.size());
     if (ranked >= 3) return;
@@ -92,8 +91,7 @@ void GameRankRules::ScoreRank(RankContext& ctx, std::span<const int> playerScore
         if (seat != winID && !Contains(ctx.rank, seat)) candidates.push_back(seat);
     }
     for (int i = 0; i < 3 - ranked && !candidates.empty(); ++i) {
-        const int seat = Draw(candidates);
-        if (ctx.playWithBot || !IsAI(seat, ctx.gameMode)) AddRank(ctx, seat);
+        AddCounted(ctx, Draw(candidates));
     }
 }
 

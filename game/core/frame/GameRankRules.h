@@ -33,8 +33,10 @@ public:
     static bool Contains(const std::vector<int>& rank, int seat);
     // Appends once, and only in a party.
     static void AddRank(RankContext& ctx, int seat);
+    // Appends a seat the party counts: a person's seat, or any seat when the party plays with bots.
+    static void AddCounted(RankContext& ctx, int seat);
     // What the winner of WinGame adds to the order.
-    static void RecordWinner(RankContext& ctx, int seat);
+    static void RecordWinner(RankContext& ctx, int seat) { AddCounted(ctx, seat); }
     // The finish button's winner, with the seats ranked on the way; none (logged) when no seat can win.
     static std::optional<int> PlayerFinGameWinner(RankContext& ctx, bool morePlayer);
     // Ranks every seat but the winner by score (lower first, ties by lower seat), then fills up to three.

@@ -102,6 +102,10 @@ void ZQGameMgrBase_Russian::ResetGame() {
     StopGame();
     StartGame(gameMode);
     StopFrameSound(bgmid);
+    SendRestartAnalytics();
+}
+
+void ZQGameMgrBase_Russian::SendRestartAnalytics() {
     if (AnalyticsBase* analytics = GameEntry::Analytics()) {
         const auto& state = GameRuningTimeData_Russian::Instance();
         const int mode = static_cast<int>(state.CurrentPlayerType);

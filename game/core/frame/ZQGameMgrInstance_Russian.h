@@ -76,6 +76,8 @@ public:
 
 protected:
     RankContext Context();
+    // Again's analytics: the game with its player mode, and the player mode.
+    void SendRestartAnalytics();
     // Builds the roster for a game of seats seats (StartGame builds it for CurPlayerNum).
     void BuildRoster(int seats, std::array<int, 4> twoVsTwoTeams = {0, 0, 1, 1});
 

@@ -38,6 +38,7 @@ void PushGame(std::string_view key, std::any value = {}) {
 void BilliardsGameMgr_Russian::StartGame(QVPlayerType mode) {
     HideShown();
     ZQGameMgrBase_Russian::StartGame(mode);
+    rng.SetSeed(engine::Random::NextUInt());
     curPlayerNum = 2;
     redBallsData.clear();
     whiteBallData = nullptr;
@@ -48,7 +49,7 @@ void BilliardsGameMgr_Russian::StartGame(QVPlayerType mode) {
     canOperation = true;
     canChangePalyer = true;
     // Two people draw who breaks; against the computer the person does.
-    playerId = Roster().ComputerSeat(1) ? 1 : engine::Random::Range(1, 3);
+    playerId = Roster().ComputerSeat(1) ? 1 : rng.Range(1, 3);
     m_BallarmsPath = {"ui_bg_taiqiu_B", "ui_bg_taiqiu_R"};
     ShopManager_Russian& shop = ShopManager_Russian::Instance();
     for (int seat = 0; seat < 2; ++seat) {
@@ -185,7 +186,7 @@ void BilliardsGameMgr_Russian::NextTurn() {
     canOperation = true;
     if (!redBallsData.empty() && table != nullptr) {
         const BilliardsBilliardBallEntityData_Russian* target = redBallsData[static_cast<size_t>(
-            engine::Random::Range(0, static_cast<int>(redBallsData.size())))];
+            rng.Range(0, static_cast<int>(redBallsData.size())))];
         if (const BilliardsBilliardBallEntity_Russian* view = target->Entity())
             table->SetHitBallDir(view->transform().Position(), computer);
     }
@@ -246,17 +247,17 @@ void BilliardsGameMgr_Russian::AIAim() {
     BilliardsBilliardTableEntity_Russian* table = Table();
     if (table == nullptr) return;
     const BilliardsBilliardBallEntityData_Russian* target =
-        redBallsData[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(redBallsData.size())))];
+        redBallsData[static_cast<size_t>(rng.Range(0, static_cast<int>(redBallsData.size())))];
     const BilliardsBilliardBallEntity_Russian* view = target->Entity();
     if (view == nullptr) return;
-    const engine::Vector2 offset = engine::Random::InsideUnitCircle() * BilliardsRules::kAiOffsetRadius;
+    const engine::Vector2 offset = rng.InsideUnitCircle() * BilliardsRules::kAiOffsetRadius;
     const engine::Vector3 at = view->transform().Position();
     table->SetHitBallDir({at.x + offset.x, at.y + offset.y, 0.0f}, true);
 }
 
 void BilliardsGameMgr_Russian::AIHitBall() {
     if (!HaveStartGame()) return;
-    PushGame(Constant::Notification::UPDATEUI, engine::Random::Range(BilliardsRules::kAiMinPower, 1.0f));
+    PushGame(Constant::Notification::UPDATEUI, rng.Range(BilliardsRules::kAiMinPower, 1.0f));
 }
 
 std::uint64_t BilliardsGameMgr_Russian::HashState() const {
@@ -270,7 +271,7 @@ std::uint64_t BilliardsGameMgr_Russian::HashState() const {
             h.Add(engine::Vector2(at.x, at.y));
         }
     }
-    return h.Add(engine::Random::Shared()).Value();
+    return h.Add(rng).Value();
 }
 
 }  // namespace QV::Main

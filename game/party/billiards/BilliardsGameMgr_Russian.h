@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
@@ -93,6 +94,8 @@ private:
     engine::Tween aiAim;
     engine::Tween aiShot;
     std::vector<int> winners;
+    // Who breaks and the computer's aim and power draw from the match's own stream.
+    engine::RandomStream rng;
     int shots = 0;
 };
 

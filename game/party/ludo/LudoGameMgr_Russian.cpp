@@ -51,6 +51,7 @@ bool LudoGameMgr_Russian::TurnTimerPending() const {
 
 void LudoGameMgr_Russian::StartGame(QVPlayerType mode) {
     ZQGameMgrBase_Russian::StartGame(mode);
+    rng.SetSeed(engine::Random::NextUInt());
     SetBlueScore(0);
     SetRedScore(0);
     winner.reset();
@@ -307,7 +308,7 @@ int LudoGameMgr_Russian::GetRollNum() {
                      : *level == QVAILevel::Normal ? "普通丢色子"
                                                    : "困难丢色子");
     }
-    return LudoRules::GetRollNum(anyOut, level);
+    return LudoRules::GetRollNum(rng, anyOut, level);
 }
 
 void LudoGameMgr_Russian::RollLudo(int roll) {
@@ -400,7 +401,7 @@ std::uint64_t LudoGameMgr_Russian::HashState() const {
     for (const LudoChassEntityData_Russian* piece : LudoChesses) {
         h.Add(piece->team).Add(piece->StepNum).Add(piece->CurMapPosIndex).Add(piece->IsFinish);
     }
-    h.Add(CurRollTeam).Add(CurDiceNum).Add(CanRoll).Add(WaitForPlayerChess).Add(HaveStartGame());
+    h.Add(rng).Add(CurRollTeam).Add(CurDiceNum).Add(CanRoll).Add(WaitForPlayerChess).Add(HaveStartGame());
     return h.Add(winner ? static_cast<int>(*winner) : -1).Value();
 }
 

@@ -79,6 +79,8 @@ public:
     std::optional<PlayerId> Winner() const { return winner; }
     bool TurnTimerPending() const;
     std::uint64_t HashState() const;
+    // The dice draw from the match's own stream, seeded from the shared one at the start.
+    engine::RandomStream& Random() { return rng; }
 
     float AiThinkTime = 0.3f;
     engine::Timer AiMoveTimer;
@@ -122,6 +124,7 @@ private:
     std::unique_ptr<LudoChassMapEntityData_Russian> retiredMap;
     std::vector<LudoChassEntityData_Russian*> teamList;
     std::optional<PlayerId> winner;
+    engine::RandomStream rng;
 };
 
 }  // namespace QV::Main

@@ -127,11 +127,11 @@ std::pair<float, bool> LudoRules::DiceWeights(bool anyPieceOut, std::optional<QV
     }
 }
 
-int LudoRules::GetRollNum(bool anyPieceOut, std::optional<QVAILevel> computerLevel) {
+int LudoRules::GetRollNum(engine::RandomStream& rng, bool anyPieceOut, std::optional<QVAILevel> computerLevel) {
     const auto [p, sixAlone] = DiceWeights(anyPieceOut, computerLevel);
-    const float v = engine::Random::Value();
-    if (sixAlone) return v < p ? 6 : engine::Random::Range(1, 6);
-    return v < p ? engine::Random::Range(4, 7) : engine::Random::Range(1, 4);
+    const float v = rng.Value();
+    if (sixAlone) return v < p ? 6 : rng.Range(1, 6);
+    return v < p ? rng.Range(4, 7) : rng.Range(1, 4);
 }
 
 std::optional<size_t> LudoRules::AiChoice(int roll, std::span<const LudoPieceState> movable) {

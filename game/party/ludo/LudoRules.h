@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/QVEnums.h"
 
@@ -66,7 +67,7 @@ public:
 
     // The weighted roll for one uniform v in [0, 1) and the pick that follows it (drawn here).
     // computerLevel: none for a person's team.
-    static int GetRollNum(bool anyPieceOut, std::optional<QVAILevel> computerLevel);
+    static int GetRollNum(engine::RandomStream& rng, bool anyPieceOut, std::optional<QVAILevel> computerLevel);
     // The chance of the favoured outcome and whether it is the six alone (else 4 to 6).
     static std::pair<float, bool> DiceWeights(bool anyPieceOut, std::optional<QVAILevel> computerLevel);
     // The computer's piece among the movable ones: on a six the first still in base, else the first.

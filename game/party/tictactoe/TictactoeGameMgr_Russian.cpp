@@ -64,6 +64,7 @@ void TictactoeGameMgr_Russian::StartGame(QVPlayerType mode) {
     Winner.reset();
     GameMode = mode;
     roster = SeatRoster::ForMatch(mode, 2);
+    rng.SetSeed(engine::Random::NextUInt());
     InitData();
     StopFrameSound(bgmSoundID);
     bgmSoundID = PlayFrameSound(kMusic);
@@ -108,7 +109,7 @@ std::vector<TictacPieceEntityData_Russian*> TictactoeGameMgr_Russian::PiecesList
 }
 
 void TictactoeGameMgr_Russian::RandomStartPlayer() {
-    SetCurrentIsRed(engine::Random::Range(0, 2) == 0);
+    SetCurrentIsRed(rng.Range(0, 2) == 0);
 }
 
 void TictactoeGameMgr_Russian::SetCurrentIsRed(bool red) {
@@ -189,7 +190,7 @@ void TictactoeGameMgr_Russian::DrawLine(const TictacLine& line) {
 
 void TictactoeGameMgr_Russian::PutPiece() {
     if (!canInteraction) return;
-    std::optional<TictacComputerMove> move = rules.ChooseComputerMove(difficultNum);
+    std::optional<TictacComputerMove> move = rules.ChooseComputerMove(rng, difficultNum);
     if (!move) return;
     QVDebug::Log(std::string(move->reason));
     ClickTargetPiece(move->cell.row, move->cell.column);
@@ -266,7 +267,7 @@ std::uint64_t TictactoeGameMgr_Russian::HashState() const {
     StateHash h;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) h.Add(rules.At({r, c}));
-    h.Add(currentIsRed).Add(BlueScore).Add(RedScore).Add(pieceCount).Add(canInteraction);
+    h.Add(rng).Add(currentIsRed).Add(BlueScore).Add(RedScore).Add(pieceCount).Add(canInteraction);
     return h.Add(Winner ? static_cast<int>(*Winner) : -1).Value();
 }
 

@@ -65,6 +65,8 @@ public:
     MatchScope& Scope() { return scope; }
     // The rule state (marks, side, scores, counts, winner) for the determinism check.
     std::uint64_t HashState() const;
+    // Who starts and the computer's moves draw from the match's own stream, seeded from the shared one.
+    engine::RandomStream& Random() { return rng; }
 
     std::vector<TictacPieceEntityData_Russian*> UnselectedPieces;
     std::vector<TictacPieceEntityData_Russian*> SelectedPieces;
@@ -94,6 +96,7 @@ private:
     void DrawLine(const TictacLine& line);
 
     TictactoeRules rules;
+    engine::RandomStream rng;
     MatchScope scope;
     engine::Tween computerMove;
 };

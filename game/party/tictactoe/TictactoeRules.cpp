@@ -126,17 +126,17 @@ std::vector<TictacCell> TictactoeRules::CompletingCells(TictacMark side) const {
     return cells;
 }
 
-std::optional<TictacComputerMove> TictactoeRules::ChooseComputerMove(int difficultNum) const {
+std::optional<TictacComputerMove> TictactoeRules::ChooseComputerMove(engine::RandomStream& rng, int difficultNum) const {
     const std::vector<TictacCell> free = FreeCells();
     if (free.empty()) return std::nullopt;
-    auto pick = [](const std::vector<TictacCell>& cells) {
-        return cells[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(cells.size())))];
+    auto pick = [&rng](const std::vector<TictacCell>& cells) {
+        return cells[static_cast<size_t>(rng.Range(0, static_cast<int>(cells.size())))];
     };
-    if (engine::Random::Range(0, 101) <= difficultNum) {
+    if (rng.Range(0, 101) <= difficultNum) {
         const std::vector<TictacCell> win = CompletingCells(TictacMark::Red);
         if (!win.empty()) return TictacComputerMove{pick(win), "AIWIN"};
     }
-    if (engine::Random::Range(0, 101) <= difficultNum) {
+    if (rng.Range(0, 101) <= difficultNum) {
         const std::vector<TictacCell> block = CompletingCells(TictacMark::Blue);
         if (!block.empty()) return TictacComputerMove{pick(block), "PLAYERWIN"};
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/math/Vector2.h"
 
 namespace QV::Main {
@@ -63,7 +64,7 @@ public:
 
     // The computer (red) with its skill as a percentage: win with a draw of 0..100 at most the skill, else
     // block with a second such draw, else a random free cell. None on a full board.
-    std::optional<TictacComputerMove> ChooseComputerMove(int difficultNum) const;
+    std::optional<TictacComputerMove> ChooseComputerMove(engine::RandomStream& rng, int difficultNum) const;
 
     // 70, 90 and 100 for Easy, Normal and Hard; any other level 100.
     static int DifficultNumFor(int aiLevel);

@@ -11,6 +11,7 @@
 #include "framework/core/QVZintraExtension.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/frame/forms/FormChildren.h"
+#include "game/core/match/SeatButton.h"
 #include "game/core/pieces/controls/AniControls_Russian.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/racing/singlerace/RaceCarEntity_Russian.h"
@@ -45,12 +46,11 @@ void QVGameRaceForm_Russian::OnInit(const std::any& userData) {
             FindChild<engine::Text>(transform(), "BgImage/Scores/Player" + std::to_string(i) + "Score/txt"));
     }
     m_PlayerCtrls = FindChildObject(transform(), "BgImage/PlayerBtns");
-    auto& buttons = RaceGameMgr_Russian::Instance().m_CtrlBtns;
-    buttons = {};
+    ctrlBtns_ = {};
     if (engine::GameObject* ctrls = m_PlayerCtrls.Get()) {
         std::vector<AniButton_Russian*> found;
         CollectButtons(ctrls->transform(), found);
-        for (size_t i = 0; i < found.size() && i < buttons.size(); ++i) buttons[i] = found[i];
+        for (size_t i = 0; i < found.size() && i < ctrlBtns_.size(); ++i) ctrlBtns_[i] = found[i];
     }
     for (size_t i = 0; i < heatFills_.size(); ++i) {
         heatFills_[i] = engine::Handle<engine::Image>(FindChild<engine::Image>(
@@ -63,6 +63,8 @@ void QVGameRaceForm_Russian::OnInit(const std::any& userData) {
 void QVGameRaceForm_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     KRXUGuiForm_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
     RaceGameMgr_Russian& mgr = RaceGameMgr_Russian::Instance();
+    // The cars have read this frame's presses and releases in their own update, before the forms'.
+    mgr.Inputs().EndStep();
     if (const std::optional<int> winner = mgr.TickLateClock(elapseSeconds)) CheckMorePlayersGameOver(*winner + 1);
     ShowHeat();
     ShowLateClock();
@@ -149,12 +151,23 @@ void QVGameRaceForm_Russian::SetTextActive() {
     }
 }
 
+AniButton_Russian* QVGameRaceForm_Russian::Button(int seat) const {
+    return seat >= 0 && seat < static_cast<int>(ctrlBtns_.size()) ? ctrlBtns_[static_cast<size_t>(seat)].Get()
+                                                                  : nullptr;
+}
+
 void QVGameRaceForm_Russian::ShowPlayerCtrl() {
-    const int humans = static_cast<int>(RaceGameMgr_Russian::Instance().GameMode);
-    const auto& buttons = RaceGameMgr_Russian::Instance().m_CtrlBtns;
-    for (int i = 0; i < 4; ++i) {
-        if (AniButton_Russian* b = buttons[static_cast<size_t>(i)].Get())
-            QVZintraExtension::TrySetActive(&b->gameObject(), i < humans);
+    RaceGameMgr_Russian& mgr = RaceGameMgr_Russian::Instance();
+    for (int seat = 0; seat < static_cast<int>(ctrlBtns_.size()); ++seat) {
+        AniButton_Russian* b = Button(seat);
+        if (b == nullptr) continue;
+        const bool person = mgr.Roster().DrivenByPerson(seat);
+        QVZintraExtension::TrySetActive(&b->gameObject(), person);
+        if (person) {
+            seatbutton::Bind(*b, mgr.Inputs(), seat);
+        } else {
+            seatbutton::Unbind(*b);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UGuiForm.h"
+#include "game/core/pieces/controls/AniControls_Russian.h"
 
 namespace QV::Main {
 
@@ -30,6 +31,8 @@ public:
     void Close(bool ignoreFade) override;
 
     engine::Text* Counter(int seat) const;
+    // The seat's hold button (shown for the people), or null.
+    AniButton_Russian* Button(int seat) const;
     int EndFormRequests() const { return endFormRequests; }
 
 protected:
@@ -51,6 +54,7 @@ private:
     engine::Handle<engine::GameObject> lateClock_;
     engine::Handle<engine::Text> lateTimer_;
     engine::Handle<engine::GameObject> m_PlayerCtrls;
+    std::array<engine::Handle<AniButton_Russian>, 4> ctrlBtns_;
     RaceGame_Russian* game = nullptr;
     bool subscribed = false;
     int endFormRequests = 0;

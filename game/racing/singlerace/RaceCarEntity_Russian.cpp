@@ -2,14 +2,13 @@
 #include "game/racing/singlerace/RaceCarEntity_Russian.h"
 
 #include "engine/math/Quaternion.h"
-#include "engine/tween/Tweens.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/SoundType.h"
 #include "framework/ui/UIUtils.h"
 #include "game/core/data/QVShopInfo.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/forms/FormChildren.h"
-#include "game/core/pieces/controls/AniControls_Russian.h"
+#include "game/core/match/SeatButton.h"
 #include "game/core/services/MapMgr_Russian.h"
 #include "game/racing/singlerace/RaceGameMgr_Russian.h"
 #include "game/racing/singlerace/RacePath_Russian.h"
@@ -55,20 +54,16 @@ void RaceCarEntity_Russian::OnShow(const std::any& userData) {
     m_StartIndex = data->StartIndex[static_cast<size_t>(std::clamp(data->RaceTrack, 0, 3))];
     drive.Place(&RacePath_Russian::GetNowWay(map), m_StartIndex);
     drive.SetFinishTurns(0);
-    CleanAITween();
+    seatButton = false;
     ChangeRender();
     if (fireEff) fireEff->SetActive(false);
     ApplyPose();
 }
 
+// The computer's calls are bound to the car and die with its hide.
 void RaceCarEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
-    CleanAITween();
     StopSound();
-    if (AniButton_Russian* b = ctrlBtn.Get()) {
-        b->OnPointDown = nullptr;
-        b->OnPointUp = nullptr;
-    }
-    ctrlBtn = {};
+    seatButton = false;
     if (data != nullptr) data->EntityObject = {};
     data = nullptr;
     Entity::OnHide(isShutdown, userData);
@@ -121,6 +116,10 @@ void RaceCarEntity_Russian::Apply(const RaceCarDrive::Events& e) {
 void RaceCarEntity_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     Entity::OnUpdate(elapseSeconds, realElapseSeconds);
     if (data == nullptr) return;
+    // The form ends the frame's edges after every car has read them.
+    if (seatButton)
+        seatbutton::ApplyEdges(RaceGameMgr_Russian::Instance().Inputs().Of(data->PlayerID), [this] { MoveCar(); },
+                               [this] { StopCar(); });
     const RaceCarDrive::Events e = drive.Advance(elapseSeconds);
     ApplyPose();
     Apply(e);
@@ -160,22 +159,15 @@ void RaceCarEntity_Russian::StopSound() {
     StopFrameSound(speedUpSoundID);
 }
 
-void RaceCarEntity_Russian::BindCtrlBtn() {
-    if (data == nullptr) return;
-    auto& buttons = RaceGameMgr_Russian::Instance().m_CtrlBtns;
-    const int seat = data->PlayerID;
-    if (seat < 0 || seat >= static_cast<int>(buttons.size())) return;
-    AniButton_Russian* b = buttons[static_cast<size_t>(seat)].Get();
-    if (b == nullptr) return;
-    ctrlBtn = b;
-    b->OnPointDown = [this] { MoveCar(); };
-    b->OnPointUp = [this] { StopCar(); };
+void RaceCarEntity_Russian::TakeSeatButton() {
+    seatButton = data != nullptr;
 }
 
 void RaceCarEntity_Russian::ResetEntity() {
     if (data == nullptr) return;
     m_StartIndex = data->StartIndex[static_cast<size_t>(std::clamp(data->RaceTrack, 0, 3))];
-    CleanAITween();
+    // A person's button drives again only after the new countdown, as at the first start.
+    seatButton = false;
     if (smoke) smoke->Stop();
     const bool wasMoving = drive.State() != CarState::Stop;
     drive.Place(&RacePath_Russian::GetNowWay(CurrentMap()), m_StartIndex);
@@ -187,7 +179,7 @@ void RaceCarEntity_Russian::ResetEntity() {
 }
 
 void RaceCarEntity_Russian::AICtrl() {
-    CleanAITween();
+    aiCall.Kill();
     AICarRunning();
 }
 
@@ -195,23 +187,17 @@ void RaceCarEntity_Russian::AICarRunning() {
     MoveCar();
     RaceGameMgr_Russian& mgr = RaceGameMgr_Russian::Instance();
     const float burst = static_cast<float>(mgr.Rng().Range(mgr.m_Min, mgr.m_Max));
-    carRun = engine::Tweens::DelayedCall(burst, [this] { AICarStop(); }).SetLink(&gameObject());
+    aiCall = mgr.Scope().After(burst, [this] { AICarStop(); }, MatchTime::Game, &gameObject());
 }
 
 void RaceCarEntity_Russian::AICarStop() {
     StopCar();
-    carStop = engine::Tweens::DelayedCall(RaceGameMgr_Russian::kRest, [this] {
-                  AICarRunning();
-              }).SetLink(&gameObject());
-}
-
-void RaceCarEntity_Russian::CleanAITween() {
-    carRun.Kill();
-    carStop.Kill();
+    aiCall = RaceGameMgr_Russian::Instance().Scope().After(
+        RaceGameMgr_Russian::kRest, [this] { AICarRunning(); }, MatchTime::Game, &gameObject());
 }
 
 void RaceCarEntity_Russian::StopRacing() {
-    CleanAITween();
+    aiCall.Kill();
     drive.Halt();
     StopSound();
     if (fireEff) fireEff->SetActive(false);

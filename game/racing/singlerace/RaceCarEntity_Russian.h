@@ -1,5 +1,5 @@
-// A race car on its path: the hold button or the computer works its throttle; it shows its drive (position,
-// heading, exhaust by speed, spin-out smoke) and reports each lap to the manager.
+// A race car on its path: its seat's button (read from the seat's input) or the computer works its throttle;
+// it shows its drive (position, heading, exhaust by speed, spin-out smoke) and reports each lap to the manager.
 #pragma once
 
 #include <optional>
@@ -16,8 +16,6 @@
 
 namespace QV::Main {
 
-class AniButton_Russian;
-
 class RaceCarEntity_Russian : public Entity {
     ENGINE_COMPONENT(RaceCarEntity_Russian)
 public:
@@ -26,19 +24,19 @@ public:
 
     void MoveCar();
     void StopCar();
-    void BindCtrlBtn();
-    // Back on the (newly dealt) start row for a restart.
+    // From now on the seat's button presses and releases work the throttle.
+    void TakeSeatButton();
+    // Back on the (newly dealt) start row for a restart, its button not taken until the countdown ends.
     void ResetEntity();
     void StopSound();
-    // The computer's bursts and rests, from now on (game time).
+    // The computer's bursts and rests, from now on (game time, kept by the match).
     void AICtrl();
-    void CleanAITween();
     // The race ended with this car still out: it stops where it is, its computer driver and sound too.
     void StopRacing();
 
     const RaceCarDrive& Drive() const { return drive; }
     RaceCarEntityData_Russian* Data() const { return data; }
-    bool AIPending() const { return carRun.IsActive() || carStop.IsActive(); }
+    bool AIPending() const { return aiCall.IsActive(); }
     engine::GameObject* FireEff() const { return fireEff.Get(); }
     engine::ParticleSystem* Exhaust(int i) const { return tw[static_cast<size_t>(i)].Get(); }
     engine::ParticleSystem* Smoke() const { return smoke.Get(); }
@@ -65,10 +63,10 @@ private:
     engine::Handle<engine::ParticleSystem> smoke;
     engine::Handle<engine::GameObject> fireEff;
     std::array<engine::Handle<engine::ParticleSystem>, 3> tw;
-    engine::Handle<AniButton_Russian> ctrlBtn;
+    bool seatButton = false;
     std::optional<int> speedUpSoundID;
-    engine::Tween carRun;
-    engine::Tween carStop;
+    // The computer's next switch: the end of a burst or of a rest.
+    engine::Tween aiCall;
 };
 
 class RaceSceneEntity_Russian : public Entity {

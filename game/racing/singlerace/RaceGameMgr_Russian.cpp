@@ -1,5 +1,4 @@
 // Single-lane race match flow.
-#include "game/core/match/SeatRoster.h"
 #include "game/racing/singlerace/RaceGameMgr_Russian.h"
 
 #include <algorithm>
@@ -12,15 +11,12 @@
 #include "framework/core/QVNotification.h"
 #include "game/core/data/QVMapsInfo.h"
 #include "game/core/data/QVShopInfo.h"
-#include "game/core/entry/GameEntry.h"
-#include "game/core/frame/ZQGameMgrInstance_Russian.h"
-#include "game/core/platform/AnalyticsExtension.h"
+#include "game/core/match/StateHash.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/MapMgr_Russian.h"
 #include "game/core/services/ShopManager_Russian.h"
 #include "game/racing/singlerace/RaceCarEntity_Russian.h"
-#include "game/core/match/StateHash.h"
 
 namespace QV::Main {
 
@@ -38,7 +34,7 @@ const QVShopInfo* GoodsOfEntity(int entityId) {
 
 }  // namespace
 
-void RaceGameMgr_Russian::ShowRaceGameEntity(QVPlayerType gameMode) {
+void RaceGameMgr_Russian::StartGame(QVPlayerType gameMode) {
     appfw::EntityComponent* entities = GameEntryBase::Entity();
     // Cars left from a match that was not torn down go first, so no shown car keeps a stale record.
     if (!RaceCars.empty() && entities != nullptr) EntityExtension::HideAllLoadedEntitiesNew(*entities);
@@ -46,16 +42,16 @@ void RaceGameMgr_Russian::ShowRaceGameEntity(QVPlayerType gameMode) {
     rng.SetSeed(engine::Random::NextUInt());
     matchOver = false;
     lateClock.Stop();
+    ZQGameMgrBase_Russian::StartGame(gameMode);
     const PartyStateView party = PartyStateQuery::Get();
-    CurPlayerNum = party.InParty() ? std::clamp(party.PlayerNum, 2, 4) : 4;
-    roster = SeatRoster::ForMatch(gameMode, CurPlayerNum);
+    curPlayerNum = party.InParty() ? std::clamp(party.PlayerNum, 2, 4) : 4;
+    BuildRoster(curPlayerNum);
     InitTracks();
     ShowRacePlayers();
     MapMgr_Russian& maps = MapMgr_Russian::Instance();
     const QVMapsInfo* map = maps.GameCanSelectMap(kGameType) ? maps.GetNowMap(kGameType) : nullptr;
     sceneData = std::make_unique<RaceSceneEntityData_Russian>(map != nullptr ? map->EntityID : kDefaultTrack);
     if (entities != nullptr) EntityExtension::ShowRaceScene(*entities, sceneData.get());
-    GameMode = gameMode;
 }
 
 void RaceGameMgr_Russian::InitTracks() {
@@ -80,13 +76,12 @@ int RaceGameMgr_Russian::GetEntityID(int playerID) const {
 
 void RaceGameMgr_Russian::ShowRacePlayers() {
     appfw::EntityComponent* entities = GameEntryBase::Entity();
-    for (int seat = 0; seat < CurPlayerNum; ++seat) {
+    for (int seat = 0; seat < curPlayerNum; ++seat) {
         const int id = GetEntityID(seat);
         auto car = std::make_unique<RaceCarEntityData_Russian>(id);
         car->PlayerID = seat;
         car->RaceTrack = GetRandomTrack();
         car->ShopInfo = GoodsOfEntity(id);
-        car->IsRobot = !roster.DrivenByPerson(seat);
         if (entities != nullptr) EntityExtension::ShowRaceCar(*entities, car.get());
         RaceCars.push_back(std::move(car));
     }
@@ -100,11 +95,11 @@ void RaceGameMgr_Russian::BindPlayerCtrlBtn() {
     for (const auto& car : RaceCars) {
         RaceCarEntity_Russian* view = car ? car->RaceCarEntity() : nullptr;
         if (view == nullptr) continue;
-        if (car->IsRobot) {
+        if (roster.DrivenByComputer(car->PlayerID)) {
             // The computer drives from the start of the match, on game time.
             view->AICtrl();
-        } else if (car->PlayerID < static_cast<int>(GameMode)) {
-            view->BindCtrlBtn();
+        } else if (roster.DrivenByPerson(car->PlayerID)) {
+            view->TakeSeatButton();
         }
     }
 }
@@ -119,12 +114,11 @@ bool RaceGameMgr_Russian::AllFinished() const {
 
 std::optional<int> RaceGameMgr_Russian::RefreshFinishes() {
     auto& state = GameRuningTimeData_Russian::Instance();
-    const PartyStateView party = PartyStateQuery::Get();
+    RankContext ctx = Context();
     for (size_t i = 0; i < RaceCars.size(); ++i) {
         const auto& car = RaceCars[i];
         if (!car || car->FinishTurns() < kLaps) continue;
-        if (party.PlayWithBot || !car->IsRobot || car->PlayerID < static_cast<int>(GameMode))
-            state.AddPlayerRank(static_cast<int>(i));
+        GameRankRules::AddCounted(ctx, static_cast<int>(i));
         if (winid == -1) {
             winid = static_cast<int>(i);
             lateClock.Start(kLateFinishSeconds);
@@ -156,17 +150,17 @@ std::optional<int> RaceGameMgr_Russian::TickLateClock(float dt) {
     };
     std::stable_sort(out.begin(), out.end(), [&](int a, int b) { return progress(a) > progress(b); });
     auto& state = GameRuningTimeData_Russian::Instance();
-    const PartyStateView party = PartyStateQuery::Get();
-    for (int i : out) {
-        const auto& car = RaceCars[static_cast<size_t>(i)];
-        if (party.PlayWithBot || !car->IsRobot || car->PlayerID < static_cast<int>(GameMode)) state.AddPlayerRank(i);
-    }
+    RankContext ctx = Context();
+    for (int i : out) GameRankRules::AddCounted(ctx, i);
     matchOver = true;
     std::reverse(state.PlayerRank.begin(), state.PlayerRank.end());
     return winid;
 }
 
 void RaceGameMgr_Russian::ResetGame() {
+    // The computer's bursts and rests and the seats' inputs of the match end here; the cars stay shown.
+    scope.End();
+    inputs.Clear();
     auto& state = GameRuningTimeData_Russian::Instance();
     state.ClearPlayerRank();
     winid = -1;
@@ -180,12 +174,7 @@ void RaceGameMgr_Russian::ResetGame() {
         if (RaceCarEntity_Russian* view = car->RaceCarEntity()) view->ResetEntity();
         UpdateScoce();
     }
-    if (AnalyticsBase* analytics = GameEntry::Analytics()) {
-        const int playerType = static_cast<int>(state.CurrentPlayerType);
-        AnalyticsExtension::SendGameEvent(
-            *analytics, Constant::Statistics::PlayerNumInGame(state.CurrentGame(), playerType));
-        AnalyticsExtension::SendGameEvent(*analytics, Constant::Statistics::PlayerNum(playerType));
-    }
+    SendRestartAnalytics();
 }
 
 void RaceGameMgr_Russian::StopAllCarSound() {

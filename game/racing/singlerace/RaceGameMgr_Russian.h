@@ -8,19 +8,17 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/core/Random.h"
 #include "framework/core/QVEnums.h"
-#include "framework/core/QVInstance.h"
+#include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/match/MatchClock.h"
-#include "game/core/match/SeatRoster.h"
 #include "game/racing/singlerace/RaceEntityData_Russian.h"
 
 namespace QV::Main {
 
-class AniButton_Russian;
-
-class RaceGameMgr_Russian : public QVInstance<RaceGameMgr_Russian> {
+// The frame's manager gives the match its roster, seat inputs and scope; the race opens its end form itself
+// and never raises the started flag (no game music), so the frame's stop and restart are its own.
+class RaceGameMgr_Russian : public ZQGameMgrInstance_Russian<RaceGameMgr_Russian> {
 public:
     static constexpr int kLaps = 5;
     static constexpr float kRest = 0.5f;
@@ -28,17 +26,17 @@ public:
     // holding cannot keep the race open.
     static constexpr float kLateFinishSeconds = 10.0f;
 
-    void ShowRaceGameEntity(QVPlayerType gameMode);
+    // A new match: roster, inputs and scope fresh, the cars on their dealt lanes and the track.
+    void StartGame(QVPlayerType gameMode) override;
     void InitTracks();
     int GetRandomTrack();
     void ShowRacePlayers();
-    // The match's seats, built with its cars.
-    const SeatRoster& Roster() const { return roster; }
     int GetEntityID(int playerID) const;
     void UpdateScoce();
-    // After the countdown: the human buttons bound and the computer cars started.
+    // After the countdown: the people's cars take their seats' buttons and the computer cars start.
     void BindPlayerCtrlBtn();
-    void ResetGame();
+    // Again in place: what the match started ends, the cars go back to newly dealt lanes.
+    void ResetGame() override;
     void StopAllCarSound();
     void GameOver();
 
@@ -58,14 +56,10 @@ public:
     int m_Min = 1;
     int m_Max = 5;
     std::vector<std::unique_ptr<RaceCarEntityData_Russian>> RaceCars;
-    std::array<engine::Handle<AniButton_Russian>, 4> m_CtrlBtns;
-    QVPlayerType GameMode = QVPlayerType::ROBOT;
-    int CurPlayerNum = 4;
     std::vector<int> tracks;
     int winid = -1;
 
 private:
-    SeatRoster roster;
     friend class QVInstance<RaceGameMgr_Russian>;
     RaceGameMgr_Russian() = default;
 

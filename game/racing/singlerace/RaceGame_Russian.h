@@ -27,7 +27,6 @@ protected:
         return glue::OfferedModeOr("SingleRace", mode, QVPlayerType::PLAYERFOUR, QVPlayerType::ROBOT,
                                    "one person");
     }
-    void StartManager(QVPlayerType mode) override { RaceGameMgr_Russian::Instance().ShowRaceGameEntity(mode); }
     std::any FormArgument() override { return this; }
     void BeginPlay() override;
     // The form's close tears the match down; without a form (never opened) the car sounds stop here.

@@ -9,8 +9,8 @@
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVZintraExtension.h"
 #include "game/core/frame/forms/FormChildren.h"
+#include "game/core/match/SeatButton.h"
 #include "game/racing/skateboard/SkateboardContestsGameMgr_Russian.h"
-#include "game/racing/skateboard/SkateboardContestsSkateBoyEntity_Russian.h"
 
 namespace QV::Main {
 
@@ -36,8 +36,11 @@ AniButton_Russian* QVSkateboardContestsGameForm_Russian::Button(int seat) const 
 }
 
 void QVSkateboardContestsGameForm_Russian::InitLogic() {
-    for (auto& button : aniBtns)
-        QVZintraExtension::TrySetActive(button ? &button->gameObject() : nullptr, false);
+    for (auto& button : aniBtns) {
+        if (!button) continue;
+        seatbutton::Unbind(*button);
+        QVZintraExtension::TrySetActive(&button->gameObject(), false);
+    }
     QVZintraExtension::TrySetActive(lateClock.Get(), false);
 }
 
@@ -50,20 +53,21 @@ void QVSkateboardContestsGameForm_Russian::MessageListener(const void* sender, a
     ZQBaseQVGameForm_Russian::MessageListener(sender, e);
     const QVEventArgs* args = QVEventArgs::From(e);
     if (args == nullptr || args->EventType != Constant::Notification::INITGAMESTATE) return;
+    // The race starts: each person's button shows and writes its seat's input.
     SkateboardContestsGameMgr_Russian& mgr = SkateboardContestsGameMgr_Russian::Instance();
-    const int people = static_cast<int>(mgr.GameMode());
-    for (int seat = 0; seat < people; ++seat) {
-        if (seat >= static_cast<int>(mgr.playerDatas.size())) break;
-        SkateboardContestsSkateBoyEntity_Russian* skater =
-            mgr.playerDatas[static_cast<size_t>(seat)]->Entity();
-        if (skater == nullptr || seat >= static_cast<int>(aniBtns.size())) continue;
-        skater->BindJoyStick(Button(seat));
+    for (int seat = 0; seat < static_cast<int>(mgr.playerDatas.size()); ++seat) {
+        AniButton_Russian* button = Button(seat);
+        if (button == nullptr || !mgr.Roster().DrivenByPerson(seat)) continue;
+        button->gameObject().SetActive(true);
+        seatbutton::Bind(*button, mgr.Inputs(), seat);
     }
 }
 
 void QVSkateboardContestsGameForm_Russian::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     ZQBaseQVGameForm_Russian::OnUpdate(elapseSeconds, realElapseSeconds);
     SkateboardContestsGameMgr_Russian& mgr = SkateboardContestsGameMgr_Russian::Instance();
+    // The skaters read their presses in their frame, before the forms'.
+    mgr.Inputs().EndStep();
     if (!mgr.HaveStartGame()) return;
     mgr.TickLateClock(elapseSeconds);
     const bool running = mgr.HaveStartGame() && mgr.Rules().LateClockRunning();

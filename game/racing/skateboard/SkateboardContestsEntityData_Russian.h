@@ -5,7 +5,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/EntityData.h"
-#include "game/core/pieces/controls/AniControls_Russian.h"
 
 namespace QV::Main {
 
@@ -20,8 +19,6 @@ public:
     SkateboardContestsSkateBoyEntity_Russian* Entity() const;
 
     engine::Handle<engine::GameObject> EntityObject;
-    // The seat's button; empty for computer seats.
-    engine::Handle<AniButton_Russian> btn;
     int playerid = 0;
     engine::Vector2 skateForce{3.0f, 0.0f};
 };

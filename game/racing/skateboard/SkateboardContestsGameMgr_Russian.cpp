@@ -7,25 +7,16 @@
 #include "appfw/entity/EntityComponent.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
+#include "framework/core/EntityExtensionBase.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/PartyProcess.h"
 #include "framework/core/QVDebug.h"
-#include "framework/ui/UIExtension.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/racing/skateboard/SkateboardContestsSkateBoyEntity_Russian.h"
 #include "game/core/match/StateHash.h"
 
 namespace QV::Main {
-
-namespace {
-
-void HideEntityOf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
-
-}  // namespace
 
 SkateboardContestsSkateBoyEntity_Russian* SkateboardContestsSkateBoyEntityData_Russian::Entity() const {
     engine::GameObject* object = EntityObject.Get();
@@ -100,8 +91,8 @@ void SkateboardContestsGameMgr_Russian::InitPlayers() {
 
 void SkateboardContestsGameMgr_Russian::ClearPlayers() {
     // The records outlive their entities: hide (or cancel) each before its record goes.
-    for (const auto& data : owned) HideEntityOf(data.get());
-    HideEntityOf(stage.get());
+    for (const auto& data : owned) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(stage.get());
     playerDatas.clear();
     owned.clear();
     stage.reset();
@@ -151,9 +142,7 @@ std::vector<float> SkateboardContestsGameMgr_Russian::PositionsX() const {
 void SkateboardContestsGameMgr_Russian::RecordPartyOrder() {
     // The party keeps its order worst first; it is written from the ranking, which stays as it is.
     RankContext ctx = Context();
-    for (auto it = lastRanking.rbegin(); it != lastRanking.rend(); ++it) {
-        if (ctx.playWithBot || !IsAI(*it)) GameRankRules::AddRank(ctx, *it);
-    }
+    for (auto it = lastRanking.rbegin(); it != lastRanking.rend(); ++it) GameRankRules::AddCounted(ctx, *it);
 }
 
 void SkateboardContestsGameMgr_Russian::WinGame() {
@@ -163,9 +152,7 @@ void SkateboardContestsGameMgr_Russian::WinGame() {
     RecordPartyOrder();
     const int winner = winID >= 0 ? winID : (lastRanking.empty() ? 0 : lastRanking.front());
     QVDebug::Log("Skateboard: winner seat " + std::to_string(winner));
-    if (appfw::UIComponent* ui = GameEntryBase::UI())
-        UIExtension::OpenUIForm(*ui, UIFormId::GameEndForm, static_cast<PlayerId>(winner + 1));
-    SetHaveStartGame(false);
+    ZQGameMgrBase_Russian::WinGame(winner);
 }
 
 std::uint64_t SkateboardContestsGameMgr_Russian::HashState() const {

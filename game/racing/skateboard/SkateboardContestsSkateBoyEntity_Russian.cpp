@@ -49,19 +49,12 @@ void SkateboardContestsSkateBoyEntity_Russian::OnShow(const std::any& userData) 
         UIUtils::ReplaceSpriteAtlasInModules(body_1.Get(), kAtlas, "body" + c, false);
         UIUtils::ReplaceSpriteAtlasInModules(body_2.Get(), kAtlas, "body2" + c, false);
     }
-    if (SkateboardContestsGameMgr_Russian::Instance().Roster().DrivenByComputer(seat))
-        pushRoutine = StartRoutine(PushLoop(), "push");
-}
-
-void SkateboardContestsSkateBoyEntity_Russian::Unbind() {
-    pushRoutine.Stop();
-    if (data != nullptr) {
-        if (AniButton_Russian* button = data->btn.Get()) button->OnPointDown = nullptr;
-    }
+    // The computer's pushes are the match's and end with the skater's hide or the match.
+    SkateboardContestsGameMgr_Russian& mgr = SkateboardContestsGameMgr_Russian::Instance();
+    if (mgr.Roster().DrivenByComputer(seat)) pushRoutine = mgr.Scope().Start(*this, PushLoop());
 }
 
 void SkateboardContestsSkateBoyEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
-    Unbind();
     if (anim) anim->Stop();
     if (data != nullptr) data->EntityObject = {};
     data = nullptr;
@@ -78,13 +71,6 @@ engine::Routine SkateboardContestsSkateBoyEntity_Russian::PushLoop() {
     }
 }
 
-void SkateboardContestsSkateBoyEntity_Russian::BindJoyStick(AniButton_Russian* button) {
-    if (data == nullptr || button == nullptr) return;
-    data->btn = button;
-    button->gameObject().SetActive(true);
-    button->OnPointDown = [this] { Skate(); };
-}
-
 void SkateboardContestsSkateBoyEntity_Russian::Skate() {
     if (isFinish || data == nullptr) return;
     nowForce = {data->skateForce.x, data->skateForce.y, 0.0f};
@@ -98,6 +84,8 @@ void SkateboardContestsSkateBoyEntity_Russian::OnUpdate(float elapseSeconds, flo
     Entity::OnUpdate(elapseSeconds, realElapseSeconds);
     SkateboardContestsGameMgr_Russian& mgr = SkateboardContestsGameMgr_Russian::Instance();
     if (data == nullptr || !mgr.HaveStartGame()) return;
+    // A person's press pushes (the form ends the frame's edges once every skater has read them).
+    if (mgr.Roster().DrivenByPerson(data->playerid) && mgr.Inputs().Of(data->playerid).pressed) Skate();
     const float moved = SkateboardContestsRules::Advance(nowForce.x, elapseSeconds);
     if (nowForce.x == 0.0f) nowForce = {};
     if (moved != 0.0f) {
@@ -113,7 +101,7 @@ void SkateboardContestsSkateBoyEntity_Russian::Finish() {
     isFinish = true;
     nowForce = {};
     const int seat = data->playerid;
-    Unbind();
+    pushRoutine.Stop();
     SkateboardContestsGameMgr_Russian& mgr = SkateboardContestsGameMgr_Russian::Instance();
     if (mgr.ChackWinGame(seat)) mgr.WinGame();
 }
@@ -122,7 +110,7 @@ void SkateboardContestsSkateBoyEntity_Russian::StopRacing() {
     if (isFinish) return;
     isFinish = true;
     nowForce = {};
-    Unbind();
+    pushRoutine.Stop();
 }
 
 void SkateboardContestsSkateboardStageEntity_Russian::OnShow(const std::any& userData) {

@@ -1,4 +1,5 @@
-// A skater: the seat's colours, the push and its fade, the finish, and a computer seat's push routine.
+// A skater: the seat's colours, the push (a person's press read from its seat's input) and its fade, the
+// finish, and a computer seat's push routine.
 #pragma once
 
 #include "engine/animation/Animation.h"
@@ -22,8 +23,6 @@ public:
     SkateboardContestsSkateBoyEntity_Russian(const SkateboardContestsSkateBoyEntity_Russian& other)
         : Entity(other) {}
 
-    // The form hands a human seat its button: shown, and a press pushes.
-    void BindJoyStick(AniButton_Russian* button);
     // One push: the force is set to the full push (pushes replace, never add up).
     void Skate();
     void Finish();
@@ -44,7 +43,6 @@ protected:
 
 private:
     engine::Routine PushLoop();
-    void Unbind();
 
     SkateboardContestsSkateBoyEntityData_Russian* data = nullptr;
     engine::Handle<engine::Animation> anim;

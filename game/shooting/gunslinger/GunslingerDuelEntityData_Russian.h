@@ -5,7 +5,6 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/EntityData.h"
-#include "game/core/pieces/controls/AniControls_Russian.h"
 
 namespace QV::Main {
 
@@ -21,8 +20,6 @@ public:
     engine::Handle<engine::GameObject> EntityObject;
     int PlayerID = -1;
     int teamID = -1;
-    // The seat's button; empty for computer seats.
-    engine::Handle<AniButton_Russian> btn;
     float movingSpeed = 3.6f;
     float rotaSpeed = 150.0f;
 };

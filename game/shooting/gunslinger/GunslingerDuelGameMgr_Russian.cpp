@@ -13,7 +13,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/QVDebug.h"
 #include "framework/core/QVNotification.h"
-#include "framework/ui/UIExtension.h"
+#include "game/core/match/SeatButton.h"
 #include "game/core/services/EntityExtension.h"
 #include "game/core/services/MapMgr_Russian.h"
 #include "game/shooting/gunslinger/GunslingerDuelGunslingerEntity_Russian.h"
@@ -24,11 +24,6 @@ namespace QV::Main {
 namespace {
 
 constexpr int kGameType = static_cast<int>(QVGameType::GUNSLINGERDUEL);
-
-void HideEntityOf(const EntityData* data) {
-    appfw::EntityComponent* entities = GameEntryBase::Entity();
-    if (entities != nullptr && data != nullptr) EntityExtensionBase::ForceHideEntity(*entities, data->Id());
-}
 
 }  // namespace
 
@@ -70,11 +65,21 @@ void GunslingerDuelGameMgr_Russian::StartGame(QVPlayerType mode) {
     // The records point into the scene; a process reset (between tests) drops them with it.
     engine::ProcessReset::Register(this, [this] { Forget(); });
     ZQGameMgrBase_Russian::StartGame(mode);
+    BuildRoster(curPlayerNum, GunslingerDuelRules::kTeams);
     clock.Stop();
     ClearEntities();
     ClearScores();
     lastWinners.clear();
     CreateScene();
+}
+
+void GunslingerDuelGameMgr_Russian::FixedStep() {
+    for (const GunslingerDuelGunslingerEntityData_Russian* data : gunslingers) {
+        GunslingerDuelGunslingerEntity_Russian* g = data->Entity();
+        if (g == nullptr || g->IsAi()) continue;
+        seatbutton::ApplyEdges(inputs.Of(data->PlayerID), [g] { g->Shoot(); }, [g] { g->StopRun(); });
+    }
+    inputs.EndStep();
 }
 
 void GunslingerDuelGameMgr_Russian::ReleasePooled(EntityData* data) {
@@ -101,8 +106,8 @@ void GunslingerDuelGameMgr_Russian::Forget() {
 }
 
 void GunslingerDuelGameMgr_Russian::ClearEntities() {
-    for (const auto& data : owned) HideEntityOf(data.get());
-    HideEntityOf(scene.get());
+    for (const auto& data : owned) EntityExtensionBase::ForceHide(data.get());
+    EntityExtensionBase::ForceHide(scene.get());
     owned.clear();
     gunslingers.clear();
     scene.reset();
@@ -118,13 +123,11 @@ void GunslingerDuelGameMgr_Russian::CreateScene() {
         EntityExtension::ShowGunslingerDuelSceneEntity(*entities, scene.get());
 }
 
-GunslingerDuelGunslingerEntityData_Russian* GunslingerDuelGameMgr_Russian::CreateGunslinger(
-    int seat, AniButton_Russian* button, int team) {
+GunslingerDuelGunslingerEntityData_Russian* GunslingerDuelGameMgr_Russian::CreateGunslinger(int seat, int team) {
     if (seat < 0 || seat > 3) return nullptr;
     auto data = std::make_unique<GunslingerDuelGunslingerEntityData_Russian>();
     data->PlayerID = seat;
     data->teamID = team;
-    data->btn = button;
     data->movingSpeed = GunslingerDuelRules::kMovingSpeed;
     data->rotaSpeed = GunslingerDuelRules::kRotaSpeed;
     const engine::Vector2 at = GunslingerDuelRules::kSpawn[static_cast<size_t>(seat)];
@@ -178,12 +181,9 @@ void GunslingerDuelGameMgr_Russian::ChackWinner() {
         GunslingerDuelRules::ChackWinner(playerScores, static_cast<int>(gameMode));
     lastWinners = winner.seats;
     if (IsTwoVsTwo()) {
-        std::vector<int> ids;
-        for (int seat : winner.seats) ids.push_back(seat + 1);
         QVDebug::Log("GunslingerDuel: team of seats " + std::to_string(winner.seats[0]) + " and " +
                      std::to_string(winner.seats[1]) + " wins");
-        if (appfw::UIComponent* ui = GameEntryBase::UI())
-            UIExtension::OpenUIForm(*ui, UIFormId::GameEndForm, ids);
+        WinMatch(MatchResult::OfTeam(Roster().Team(winner.seats.front()), Roster()));
         return;
     }
     ScoreRank(playerScores, winner.seats.front());

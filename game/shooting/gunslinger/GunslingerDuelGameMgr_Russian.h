@@ -27,12 +27,15 @@ public:
     inline static const std::array<std::string, 4> bltSprsPath{"bltB", "bltR", "bltG", "bltY"};
 
     void StartGame(QVPlayerType mode) override;
+    // The step's seat inputs, from the arena's fixed step (before the gunslingers move): a person's press
+    // fires and runs, a release spins again.
+    void FixedStep();
     void StopGame() override;
     void ResetGame() override;
 
     void CreateScene();
-    GunslingerDuelGunslingerEntityData_Russian* CreateGunslinger(int seat, AniButton_Russian* button,
-                                                                 int team);
+    // The seat's gunslinger; team is -1 outside two against two.
+    GunslingerDuelGunslingerEntityData_Russian* CreateGunslinger(int seat, int team);
     void CreateBullet(engine::Vector3 position, float heading, int seat, int team);
     void CreateHitObstacleEffect(engine::Vector3 position);
     // A hit by the shooter's seat: one point and the HUD told.

@@ -62,11 +62,6 @@ void GunslingerDuelGunslingerEntity_Russian::SetTag(bool hittable) {
     gameObject().SetTag(std::string(hittable ? Constant::Tag::Player : Constant::Tag::Untagged));
 }
 
-void GunslingerDuelGunslingerEntity_Russian::KillTimers() {
-    respownFade.Kill();
-    shieldTimer.Kill();
-}
-
 engine::Vector2 GunslingerDuelGunslingerEntity_Russian::Position2() const {
     const engine::Vector3 p = transform().Position();
     return {p.x, p.y};
@@ -111,7 +106,6 @@ void GunslingerDuelGunslingerEntity_Russian::OnShow(const std::any& userData) {
     Show(shield.Get(), false);
     SetTag(true);
     if (selfCollider) selfCollider->SetEnabled(true);
-    KillTimers();
     if (data == nullptr) return;
     data->EntityObject = &gameObject();
     const int seat = data->PlayerID;
@@ -130,12 +124,7 @@ void GunslingerDuelGunslingerEntity_Russian::OnShow(const std::any& userData) {
         if (!hatPath.empty()) UIUtils::ReplaceSpriteAtlasInModules(hat.Get(), "Common_Hats", hatPath, false);
     }
     isAi = mgr.Roster().DrivenByComputer(seat);
-    if (isAi) {
-        aiRoutine = StartRoutine(AIMotionLoop(), "ai");
-    } else if (AniButton_Russian* button = data->btn.Get()) {
-        button->OnPointDown = [this] { Shoot(); };
-        button->OnPointUp = [this] { StopRun(); };
-    }
+    if (isAi) aiRoutine = mgr.Scope().Start(*this, AIMotionLoop());
     if (teamColor) {
         const bool teams = mgr.IsTwoVsTwo() && data->teamID >= 0 && data->teamID < 2;
         Show(teamColor.Get(), teams);
@@ -145,16 +134,9 @@ void GunslingerDuelGunslingerEntity_Russian::OnShow(const std::any& userData) {
     }
 }
 
+// The fade, the shield and the computer's routine are the match's and die with the object.
 void GunslingerDuelGunslingerEntity_Russian::OnHide(bool isShutdown, const std::any& userData) {
-    aiRoutine.Stop();
-    if (data != nullptr) {
-        if (AniButton_Russian* button = data->btn.Get()) {
-            button->OnPointDown = nullptr;
-            button->OnPointUp = nullptr;
-        }
-        data->EntityObject = {};
-    }
-    KillTimers();
+    if (data != nullptr) data->EntityObject = {};
     data = nullptr;
     Entity::OnHide(isShutdown, userData);
 }
@@ -222,7 +204,6 @@ void GunslingerDuelGunslingerEntity_Russian::Dead(engine::Vector2 direction) {
         body_d->transform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
     }
     PlayFrameSound(SoundType::Game_Scream);
-    respownFade.Kill();
     if (engine::SpriteRenderer* spr = body_d_spr.Get()) {
         spr->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
         engine::Handle<engine::SpriteRenderer> target(spr);
@@ -235,7 +216,8 @@ void GunslingerDuelGunslingerEntity_Russian::Dead(engine::Vector2 direction) {
     } else {
         respownFade = engine::Tweens::DelayedCall(RESPOWN_CD, [] {});
     }
-    respownFade.OnComplete([this] { Respown(); });
+    respownFade.OnComplete([this] { Respown(); }).SetLink(&gameObject());
+    GunslingerDuelGameMgr_Russian::Instance().Scope().Keep(respownFade);
 }
 
 void GunslingerDuelGunslingerEntity_Russian::Respown() {
@@ -257,9 +239,8 @@ void GunslingerDuelGunslingerEntity_Russian::Respown() {
     isRotate = true;
     rotateV3 = {0.0f, 0.0f, 1.0f};
     nowSpeed = 0.0f;
-    shieldTimer.Kill();
-    shieldTimer = engine::Tweens::DelayedCall(
-        SHIELD_TIME, [this] { DeShield(); }, true);
+    GunslingerDuelGameMgr_Russian::Instance().Scope().After(SHIELD_TIME, [this] { DeShield(); }, MatchTime::Real,
+                                                           &gameObject());
 }
 
 void GunslingerDuelGunslingerEntity_Russian::DeShield() {

@@ -69,7 +69,6 @@ private:
     void AIStopRun();
     void DeShield();
     void SetTag(bool hittable);
-    void KillTimers();
     bool Started() const;
 
     GunslingerDuelGunslingerEntityData_Russian* data = nullptr;
@@ -95,7 +94,6 @@ private:
     float loopDelay = 0.0f;
     float loopDelay2 = 0.0f;
     engine::Tween respownFade;
-    engine::Tween shieldTimer;
     engine::RoutineHandle aiRoutine;
 };
 

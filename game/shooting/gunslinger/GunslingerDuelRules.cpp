@@ -9,8 +9,8 @@
 namespace QV::Main {
 
 int GunslingerDuelRules::TeamOf(int seat, int gameMode) {
-    if (gameMode != kTwoVsTwo) return -1;
-    return (seat == 1 || seat == 2) ? 1 : 0;
+    if (gameMode != kTwoVsTwo || seat < 0 || seat > 3) return -1;
+    return kTeams[static_cast<size_t>(seat)];
 }
 
 engine::Vector2 GunslingerDuelRules::Facing(float degrees) {

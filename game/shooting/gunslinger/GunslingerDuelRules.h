@@ -29,7 +29,9 @@ public:
         engine::Vector2{4.8f, 2.66f}};
     static constexpr std::array<float, 4> kSpawnAngle{0.0f, 180.0f, 90.0f, -90.0f};
 
-    // The seat's team in two against two (seats 0 and 3 are team 0, 1 and 2 team 1); -1 in other modes.
+    // Two against two: seats 0 and 3 are team 0, seats 1 and 2 team 1 (the match roster's pairing).
+    static constexpr std::array<int, 4> kTeams{0, 1, 1, 0};
+    // The seat's team in two against two; -1 in other modes.
     static int TeamOf(int seat, int gameMode);
     // The facing (local up) of a heading in degrees about z.
     static engine::Vector2 Facing(float degrees);

@@ -1,9 +1,8 @@
-// The arena of the chosen map (no behaviour of its own) and the impact effect that burns for a second.
+// The arena of the chosen map (it runs the manager's step) and the impact effect that burns for a second.
 #pragma once
 
 #include "engine/core/Handle.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/tween/Tween.h"
 #include "framework/core/Entity.h"
 #include "game/shooting/gunslinger/GunslingerDuelEntityData_Russian.h"
 
@@ -14,6 +13,10 @@ class GunslingerDuelSceneEntity_Russian : public Entity {
 public:
     GunslingerDuelSceneEntity_Russian() = default;
     GunslingerDuelSceneEntity_Russian(const GunslingerDuelSceneEntity_Russian& other) : Entity(other) {}
+
+protected:
+    // Each fixed step begins with the manager's read of the seats' inputs.
+    void FixedUpdate() override;
 };
 
 class GunslingerDuelHitObstacleEffectEntity_Russian : public Entity {
@@ -33,7 +36,6 @@ protected:
 private:
     GunslingerDuelHitObstacleEffectEntityData_Russian* data = nullptr;
     engine::Handle<engine::ParticleSystem> particles;
-    engine::Tween pendingHide;
 };
 
 }  // namespace QV::Main

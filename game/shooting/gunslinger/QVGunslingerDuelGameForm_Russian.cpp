@@ -8,6 +8,7 @@
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVZintraExtension.h"
 #include "game/core/frame/forms/FormChildren.h"
+#include "game/core/match/SeatButton.h"
 #include "game/shooting/gunslinger/GunslingerDuelGameMgr_Russian.h"
 #include "game/shooting/gunslinger/GunslingerDuelRules.h"
 
@@ -70,8 +71,11 @@ engine::Image* QVGunslingerDuelGameForm_Russian::ScoreImage(int seat) const {
 
 void QVGunslingerDuelGameForm_Russian::InitLogic() {
     GunslingerDuelGameMgr_Russian& mgr = GunslingerDuelGameMgr_Russian::Instance();
-    for (auto& button : aniBtns)
-        QVZintraExtension::TrySetActive(button ? &button->gameObject() : nullptr, false);
+    for (auto& button : aniBtns) {
+        if (!button) continue;
+        seatbutton::Unbind(*button);
+        QVZintraExtension::TrySetActive(&button->gameObject(), false);
+    }
     for (auto& image : img_playerScores)
         QVZintraExtension::TrySetActive(image ? &image->gameObject() : nullptr, true);
     for (size_t i = 0; i < txt_playerScores.size(); ++i) {
@@ -92,20 +96,15 @@ void QVGunslingerDuelGameForm_Russian::InitLogic() {
 
 void QVGunslingerDuelGameForm_Russian::ShowPlayers() {
     GunslingerDuelGameMgr_Russian& mgr = GunslingerDuelGameMgr_Russian::Instance();
-    if (mgr.IsTwoVsTwo()) {
-        for (int seat = 0; seat < 4; ++seat) {
-            AniButton_Russian* button = Button(seat);
-            if (button != nullptr) QVZintraExtension::TrySetActive(&button->gameObject(), true);
-            mgr.CreateGunslinger(seat, button, (seat == 1 || seat == 2) ? 1 : 0);
+    const SeatRoster& roster = mgr.Roster();
+    for (int seat = 0; seat < SeatRoster::kMaxSeats; ++seat) {
+        if (!roster.Present(seat)) continue;
+        const bool person = roster.DrivenByPerson(seat);
+        if (AniButton_Russian* button = Button(seat)) {
+            QVZintraExtension::TrySetActive(&button->gameObject(), person);
+            if (person) seatbutton::Bind(*button, mgr.Inputs(), seat);
         }
-        return;
-    }
-    const int people = static_cast<int>(mgr.GameMode());
-    for (int seat = 0; seat < mgr.CurPlayerNum() && seat < 4; ++seat) {
-        AniButton_Russian* button = Button(seat);
-        const bool human = seat < people;
-        if (button != nullptr) QVZintraExtension::TrySetActive(&button->gameObject(), human);
-        mgr.CreateGunslinger(seat, human ? button : nullptr, -1);
+        mgr.CreateGunslinger(seat, mgr.IsTwoVsTwo() ? roster.Team(seat) : -1);
     }
 }
 

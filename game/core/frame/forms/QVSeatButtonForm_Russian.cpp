@@ -7,6 +7,7 @@
 #include "framework/core/QVZintraExtension.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/frame/forms/FormChildren.h"
+#include "game/core/match/SeatButton.h"
 
 namespace QV::Main {
 
@@ -31,8 +32,7 @@ void QVSeatButtonForm_Russian::InitLogic() {
     for (const auto& handle : aniBtns) {
         AniButton_Russian* button = handle.Get();
         if (button == nullptr) continue;
-        button->OnPointDown = nullptr;
-        button->OnPointUp = nullptr;
+        seatbutton::Unbind(*button);
         QVZintraExtension::TrySetActive(&button->gameObject(), false);
     }
 }
@@ -46,8 +46,7 @@ void QVSeatButtonForm_Russian::InitPlayers() {
         AniButton_Russian* button = roster.DrivenByPerson(seat) ? Button(seat) : nullptr;
         if (button != nullptr) {
             QVZintraExtension::TrySetActive(&button->gameObject(), true);
-            button->OnPointDown = [&mgr, seat] { mgr.Inputs().Press(seat); };
-            button->OnPointUp = [&mgr, seat] { mgr.Inputs().Release(seat); };
+            seatbutton::Bind(*button, mgr.Inputs(), seat);
         }
         ShowPlayer(seat, button);
     }

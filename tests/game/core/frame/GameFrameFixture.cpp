@@ -349,6 +349,12 @@ engine::Vector2 GameFrameFixture::ScreenOf(int formId, const std::string& path) 
     return engine::RectTransformUtility::WorldToScreenPoint(GameEntryBase::UICamera(), t->Position());
 }
 
+bool GameFrameFixture::ChooseInPause(int gameForm, const std::string& pauseButton, const std::string& choice) {
+    constexpr int kPause = static_cast<int>(UIFormId::PauseForm);
+    if (!TapChild(gameForm, pauseButton) || !StepUntil([this] { return IsOpen(kPause); }, 30)) return false;
+    return TapChild(kPause, choice) && StepUntil([this] { return !IsOpen(kPause); }, 30);
+}
+
 bool GameFrameFixture::TapChild(int formId, const std::string& path, int finger) {
     const engine::Vector2 pixel = ScreenOf(formId, path);
     if (pixel.x < 0) return false;

@@ -83,6 +83,9 @@ public:
     void TapWorld(engine::Vector3 world, int finger = 0);
     bool TapChild(int formId, const std::string& path, int finger = 0);
     engine::Vector2 ScreenOf(int formId, const std::string& path) const;
+    // Presses the game form's pause button, then the pause form's choice ("Center/ImgBg/BtnAgain", ...);
+    // true once the pause form has closed again.
+    bool ChooseInPause(int gameForm, const std::string& pauseButton, const std::string& choice);
 
     // Notifications pushed on channels 10000, 10001 and 10002, in dispatch order.
     const std::vector<Notice>& Notices() const { return notices_; }

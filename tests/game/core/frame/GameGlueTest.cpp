@@ -101,7 +101,7 @@ struct ModeCase {
 TEST(GameGlue, EachGameChecksTheModeItIsStartedWith) {
     const auto fruit = [] { return CutFruitGameMgr_Russian::Instance().GameMode(); };
     const auto tictactoe = [] { return TictactoeGameMgr_Russian::Instance().GameMode; };
-    const auto race = [] { return RaceGameMgr_Russian::Instance().GameMode; };
+    const auto race = [] { return RaceGameMgr_Russian::Instance().GameMode(); };
     const auto billiards = [] { return BilliardsGameMgr_Russian::Instance().GameMode(); };
     using P = QVPlayerType;
     const std::vector<ModeCase> cases = {

@@ -288,7 +288,7 @@ TEST_F(BilliardsGame, AnEmptyTableEndsTheMatchByTheScore) {
     }
 }
 
-// Two people by touch, seeded: the same shots give the same match, and player 2 wins it 5:3 in 14 shots.
+// Two people by touch, seeded: the same shots give the same match, and player 1 wins it 5:3 in 14 shots.
 TEST_F(BilliardsGame, ScriptedMatchEndsWithAKnownWinnerOnTheEndForm) {
     std::vector<std::uint64_t> hashes;
     for (int run = 0; run < 2; ++run) {
@@ -305,9 +305,9 @@ TEST_F(BilliardsGame, ScriptedMatchEndsWithAKnownWinnerOnTheEndForm) {
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 20));
         EXPECT_EQ(mgr.ShotsTaken(), shots) << "every scripted release struck";
         const PlayerId winner = f.EndWinner();
-        EXPECT_EQ(winner, PlayerId::Player2);
-        EXPECT_EQ(mgr.RedScore(), 5);
-        EXPECT_EQ(mgr.BlueScore(), 3);
+        EXPECT_EQ(winner, PlayerId::Player1);
+        EXPECT_EQ(mgr.BlueScore(), 5);
+        EXPECT_EQ(mgr.RedScore(), 3);
         EXPECT_EQ(shots, 14);
         hashes.push_back(GameRegistry::HashState(QVGameType::BILLIARDS));
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());

@@ -624,7 +624,7 @@ TEST_F(LudoGame, ScriptedMatchEndsWithAKnownWinnerOnTheEndForm) {
     }
     ASSERT_TRUE(f.IsOpen(kEnd));
     const PlayerId winner = f.EndWinner();
-    EXPECT_EQ(winner, PlayerId::Player2);
+    EXPECT_EQ(winner, PlayerId::Player1);
     const T team = winner == PlayerId::Player1 ? T::Blue : T::Red;
     for (const Piece* p : Team(team)) EXPECT_TRUE(p->IsFinish);
     EXPECT_GT(presses, 20);

@@ -141,10 +141,10 @@ TEST(LudoRulesTest, WeightedDiceDistributions) {
         {false, QVAILevel::Hard, 0.8f, true},   {true, QVAILevel::Hard, 0.8f, false},
     };
     constexpr int kRolls = 20000;
-    engine::Random::SetSeed(20);
+    engine::RandomStream rng(20);
     for (const Case& c : cases) {
         std::map<int, int> counts;
-        for (int i = 0; i < kRolls; ++i) ++counts[LudoRules::GetRollNum(c.out, c.level)];
+        for (int i = 0; i < kRolls; ++i) ++counts[LudoRules::GetRollNum(rng, c.out, c.level)];
         for (int face = 1; face <= 6; ++face) {
             double expected = 0.0;
             if (c.sixAlone)

@@ -23,7 +23,7 @@ protected:
     void TearDown() override {
         mgr.GameOver();
         SeatRoster::SetAutoplay(false);
-        engine::Random::ClearScripted();
+        mgr.Random().ClearScripted();
     }
 
     // Starts a match as "StartGame" and the countdown's end do; redFirst picks the first side.
@@ -32,7 +32,7 @@ protected:
         mgr.StartGame(mode);
         mgr.ShowBoard();
         GameRuningTimeData_Russian::Instance().IsGameRunning = true;
-        engine::Random::PushScripted(redFirst ? 0.0f : 0.9f);
+        mgr.Random().PushScripted(redFirst ? 0.0f : 0.9f);
         mgr.RandomStartPlayer();
     }
     void Settle() {

@@ -113,46 +113,46 @@ TEST(TictactoeRulesTest, DifficultyByLevel) {
 }
 
 TEST(TictactoeRulesTest, HardAlwaysWinsThenBlocks) {
-    engine::Random::SetSeed(3);
+    engine::RandomStream rng(3);
     for (int i = 0; i < 200; ++i) {
-        const auto win = BoardOf("xx.oo....").ChooseComputerMove(100);
+        const auto win = BoardOf("xx.oo....").ChooseComputerMove(rng, 100);
         ASSERT_TRUE(win);
         EXPECT_EQ(win->reason, "AIWIN");
         EXPECT_EQ(win->cell, (TictacCell{0, 2}));
-        const auto block = BoardOf("x...oo...").ChooseComputerMove(100);
+        const auto block = BoardOf("x...oo...").ChooseComputerMove(rng, 100);
         ASSERT_TRUE(block);
         EXPECT_EQ(block->reason, "PLAYERWIN");
         EXPECT_EQ(block->cell, (TictacCell{1, 0}));
     }
-    EXPECT_EQ(BoardOf(".........").ChooseComputerMove(100)->reason, "RANDOM");
-    EXPECT_FALSE(BoardOf("xoxxoxoxo").ChooseComputerMove(100));
+    EXPECT_EQ(BoardOf(".........").ChooseComputerMove(rng, 100)->reason, "RANDOM");
+    EXPECT_FALSE(BoardOf("xoxxoxoxo").ChooseComputerMove(rng, 100));
 }
 
 TEST(TictactoeRulesTest, EasyPassesEachCheckWithProbability71In101) {
     // Scripted draws: u maps to floor(u * 101); 70 passes, 71 fails.
     const float pass = 70.5f / 101.0f;
     const float fail = 71.5f / 101.0f;
-    engine::Random::ClearScripted();
-    engine::Random::PushScripted(pass);
-    engine::Random::PushScripted(0.0f);
-    EXPECT_EQ(BoardOf("xx.oo....").ChooseComputerMove(70)->reason, "AIWIN");
-    engine::Random::PushScripted(fail);
-    engine::Random::PushScripted(pass);
-    engine::Random::PushScripted(0.0f);
-    EXPECT_EQ(BoardOf("xx.oo....").ChooseComputerMove(70)->reason, "PLAYERWIN");
-    engine::Random::PushScripted(fail);
-    engine::Random::PushScripted(fail);
-    engine::Random::PushScripted(0.0f);
-    const auto random = BoardOf("xx.oo....").ChooseComputerMove(70);
+    engine::RandomStream rng;
+    rng.PushScripted(pass);
+    rng.PushScripted(0.0f);
+    EXPECT_EQ(BoardOf("xx.oo....").ChooseComputerMove(rng, 70)->reason, "AIWIN");
+    rng.PushScripted(fail);
+    rng.PushScripted(pass);
+    rng.PushScripted(0.0f);
+    EXPECT_EQ(BoardOf("xx.oo....").ChooseComputerMove(rng, 70)->reason, "PLAYERWIN");
+    rng.PushScripted(fail);
+    rng.PushScripted(fail);
+    rng.PushScripted(0.0f);
+    const auto random = BoardOf("xx.oo....").ChooseComputerMove(rng, 70);
     EXPECT_EQ(random->reason, "RANDOM");
     EXPECT_EQ(random->cell, (TictacCell{0, 2}));
-    engine::Random::ClearScripted();
+    rng.ClearScripted();
 
     // Seeded: the win check passes about 71 times in 101.
-    engine::Random::SetSeed(11);
+    rng.SetSeed(11);
     int wins = 0;
     constexpr int kTrials = 4000;
-    for (int i = 0; i < kTrials; ++i) wins += BoardOf("xx.......").ChooseComputerMove(70)->reason == "AIWIN";
+    for (int i = 0; i < kTrials; ++i) wins += BoardOf("xx.......").ChooseComputerMove(rng, 70)->reason == "AIWIN";
     EXPECT_NEAR(static_cast<double>(wins) / kTrials, 71.0 / 101.0, 0.03);
 }
 

@@ -64,7 +64,7 @@ protected:
         mgr.ShowBoard();
         for (int i = 0; i < 10 && mgr.pieces[2][2]->Entity() == nullptr; ++i) scope.headless.Frame();
         GameRuningTimeData_Russian::Instance().IsGameRunning = true;
-        engine::Random::PushScripted(redFirst ? 0.0f : 0.9f);
+        mgr.Random().PushScripted(redFirst ? 0.0f : 0.9f);
         mgr.RandomStartPlayer();
         scope.headless.Seconds(0.4f);
     }

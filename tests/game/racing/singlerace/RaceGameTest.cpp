@@ -218,7 +218,7 @@ TEST_F(RaceGame, ComputerCarsStartWithTheMatchAndDriveInBurstsAndRests) {
     Enter(f, QVPlayerType::ROBOT);
     // Only the person's button shows.
     for (int s = 0; s < 4; ++s) {
-        EXPECT_EQ(mgr.m_CtrlBtns[static_cast<size_t>(s)]->gameObject().ActiveSelf(), s == 0);
+        EXPECT_EQ(Form(f)->Button(s)->gameObject().ActiveSelf(), s == 0);
     }
     // A countdown longer than the computer's old head start: nobody moves before the match starts.
     f.H().Seconds(2.5f);
@@ -348,6 +348,41 @@ TEST_F(RaceGame, AgainDealsNewLanesAndExitTearsDown) {
     EXPECT_FALSE(f.IsOpen(kForm));
     EXPECT_TRUE(mgr.RaceCars.empty());
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
+}
+
+// Again and Home from the pause form while the computer cars' bursts and rests are pending: the match ends
+// them, and through the next match's countdown no car moves, neither a computer's nor the person's held button.
+TEST_F(RaceGame, AgainAndHomeEndTheComputersBurstsBeforeTheNextMatch) {
+    for (const char* button : {"Center/ImgBg/BtnAgain", "Center/ImgBg/BtnHome"}) {
+        SCOPED_TRACE(button);
+        const bool home = std::string(button).ends_with("BtnHome");
+        GameFrameFixture f(47);
+        testsupport::LogCapture log;
+        Enter(f, QVPlayerType::ROBOT);
+        ASSERT_TRUE(f.SkipCountdown());
+        f.H().Seconds(1.5f);
+        for (int s = 1; s < 4; ++s) ASSERT_TRUE(Car(s)->AIPending()) << s;
+        EXPECT_GE(mgr.Scope().LiveCount(), 3);
+        ASSERT_TRUE(f.ChooseInPause(kForm, "BgImage/BtnPause", button));
+        EXPECT_EQ(mgr.Scope().LiveCount(), 0) << "the bursts and rests ended with the match";
+        if (home) {
+            ASSERT_TRUE(f.StepUntil([&] { return !f.IsOpen(kForm); }, 30));
+            Enter(f, QVPlayerType::ROBOT);
+        }
+        ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(static_cast<int>(UIFormId::CountDown)); }, 10));
+        const engine::Vector2 at = f.ScreenOf(kForm, Button(0));
+        f.H().Down(0, at);
+        f.Step(30);
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_FALSE(Car(s)->Drive().IsDown()) << s;
+            EXPECT_EQ(Car(s)->Drive().Speed(), 0.0f) << s;
+            EXPECT_FALSE(Car(s)->AIPending()) << s;
+        }
+        f.H().Up(0, at);
+        // The in-game flag stays set through Again: wait for the new match's computer to drive.
+        EXPECT_TRUE(f.StepUntil([&] { return Car(1)->Drive().IsDown(); }, 60 * 10));
+        EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
+    }
 }
 
 TEST_F(RaceGame, MidRaceFrameAsPng) {

@@ -219,6 +219,38 @@ TEST_F(SkateboardContestsGame, AgainPutsEverySkaterBackOnTheLineAndExitClosesThe
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
 
+// Again and Home from the pause form while the computer skaters' push routines run: the match ends them, and
+// the next match's skaters stand on the line until its race starts.
+TEST_F(SkateboardContestsGame, AgainAndHomeEndTheComputersPushesBeforeTheNextMatch) {
+    for (const char* button : {"Center/ImgBg/BtnAgain", "Center/ImgBg/BtnHome"}) {
+        SCOPED_TRACE(button);
+        const bool home = std::string(button).ends_with("BtnHome");
+        GameFrameFixture f(12);
+        testsupport::LogCapture log;
+        ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
+        f.H().Seconds(2.5f);
+        for (int seat = 1; seat < 4; ++seat) ASSERT_TRUE(Skater(seat)->PushRoutineRunning()) << seat;
+        EXPECT_EQ(mgr.Scope().LiveCount(), 3);
+        ASSERT_TRUE(f.ChooseInPause(kForm, "Center/BtnPause", button));
+        if (home) {
+            EXPECT_EQ(mgr.Scope().LiveCount(), 0) << "the pushes ended with the match";
+            ASSERT_TRUE(f.StepUntil([&] { return !f.IsOpen(kForm); }, 30));
+            ASSERT_TRUE(f.EnterGame(kType, QVPlayerType::ROBOT));
+        }
+        ASSERT_TRUE(f.StepUntil([&] { return Skater(3) != nullptr; }, 30));
+        // Only the new skaters' own routines run, and nobody moves before the race starts.
+        EXPECT_EQ(mgr.Scope().LiveCount(), 3);
+        ASSERT_FALSE(mgr.HaveStartGame());
+        f.Step(60);
+        for (float x : mgr.PositionsX()) EXPECT_EQ(x, SkateboardContestsRules::kStartLine);
+        ASSERT_TRUE(f.StepUntil([&] { return mgr.HaveStartGame(); }, 60 * 10));
+        f.H().Seconds(3.0f);
+        for (int seat = 1; seat < 4; ++seat)
+            EXPECT_GT(mgr.PositionsX()[static_cast<size_t>(seat)], SkateboardContestsRules::kStartLine) << seat;
+        EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
+    }
+}
+
 TEST_F(SkateboardContestsGame, MidRaceFrameAsPng) {
     GameFrameFixture f(8);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));

@@ -10,6 +10,7 @@
 #include "framework/core/UIFormId.h"
 #include "game/core/frame/GameLauncher.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/match/MatchResult.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/shooting/gunslinger/GunslingerDuelGameMgr_Russian.h"
@@ -188,7 +189,10 @@ TEST_F(GunslingerDuelGame, TwoAgainstTwoScoresForTheShooterAndLetsTeamMatesThrou
     EXPECT_EQ(Form(f)->ScoreText(0)->GetText(), "1");
     for (int seat = 1; seat < 4; ++seat) EXPECT_EQ(Form(f)->ScoreText(seat)->GetText(), "0");
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 31));
-    EXPECT_EQ(std::any_cast<std::vector<int>>(*f.OpenedWith(kEnd)), (std::vector<int>{1, 4}));
+    const auto* result = std::any_cast<MatchResult>(f.OpenedWith(kEnd));
+    ASSERT_NE(result, nullptr) << "the end form takes the typed result";
+    EXPECT_EQ(result->winnerTeam, std::optional<int>(0));
+    EXPECT_EQ(result->winnerSeats, (std::vector<int>{0, 3}));
     // A bullet still in the air after the end scores nothing.
     const engine::Vector2 at = G(1)->Position2();
     mgr.CreateBullet({at.x, at.y, 0.0f}, 0.0f, 2, 1);
@@ -294,6 +298,45 @@ TEST_F(GunslingerDuelGame, AgainStartsAFreshMatchAndExitClosesTheForm) {
     EXPECT_FALSE(f.IsOpen(kForm));
     EXPECT_TRUE(mgr.Gunslingers().empty());
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
+}
+
+// Again and Home from the pause form while a fallen gunslinger's fade or a respawned one's shield runs: the
+// match ends both, and in the next match nobody comes back from a fall it never had.
+TEST_F(GunslingerDuelGame, AgainAndHomeEndTheFallAndTheShieldBeforeTheNextMatch) {
+    struct Case {
+        const char* button;
+        bool shielded;
+    };
+    for (const Case& c : {Case{"Center/ImgBg/BtnAgain", false}, Case{"Center/ImgBg/BtnAgain", true},
+                          Case{"Center/ImgBg/BtnHome", false}, Case{"Center/ImgBg/BtnHome", true}}) {
+        SCOPED_TRACE(std::string(c.button) + (c.shielded ? " during the shield" : " during the fall"));
+        const bool home = std::string(c.button).ends_with("BtnHome");
+        GameFrameFixture f(14);
+        testsupport::LogCapture log;
+        ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
+        ShootFrom(f, 0, Spawn(0), 90.0f);
+        ASSERT_TRUE(f.StepUntil([&] { return !G(2)->IsAlive(); }, 90));
+        if (c.shielded) {
+            ASSERT_TRUE(f.StepUntil([&] { return G(2)->IsAlive() && G(2)->ShieldShown(); }, 150));
+        }
+        EXPECT_GT(mgr.Scope().LiveCount(), 0);
+        ASSERT_TRUE(f.ChooseInPause(kForm, "Center/BtnPause", c.button));
+        EXPECT_EQ(mgr.Scope().LiveCount(), 0) << "the fall's fade and the shield ended with the match";
+        if (home) {
+            ASSERT_TRUE(f.StepUntil([&] { return !f.IsOpen(kForm); }, 30));
+            ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
+        } else {
+            ASSERT_TRUE(f.StepUntil([&] { return G(3) != nullptr && mgr.HaveStartGame(); }, 60 * 10));
+        }
+        f.H().Seconds(R::RESPOWN_CD + R::SHIELD_TIME + 0.5f);
+        for (int seat = 0; seat < 4; ++seat) {
+            EXPECT_TRUE(G(seat)->IsAlive()) << seat;
+            EXPECT_FALSE(G(seat)->ShieldShown()) << seat;
+            EXPECT_TRUE(G(seat)->CanHited()) << seat;
+        }
+        EXPECT_EQ(mgr.PlayerScores(), (std::array<int, 4>{0, 0, 0, 0}));
+        EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
+    }
 }
 
 TEST_F(GunslingerDuelGame, AutoplayOfTwoAgainstTwoNamesTheWinningTeam) {
