@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BenchAlloc.h"
+#include "bench/BenchGames.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Application.h"
@@ -47,42 +48,7 @@ constexpr int kEnd = static_cast<int>(QV::Main::UIFormId::GameEndForm);
 // A first match (at most ten minutes of game time) gives the length; measuring starts halfway through.
 constexpr int kLongestMatch = 60 * 600;
 
-struct GameCase {
-    QVGameType type;
-    QVPlayerType mode;
-    int seats;
-};
-
-// The mode with the most seats: four people where the row has more players, two against two where it has
-// that, else two people.
-std::vector<GameCase> BuiltGames() {
-    GameFrameFixture f;
-    std::vector<GameCase> cases;
-    auto& state = QV::Main::GameRuningTimeData_Russian::Instance();
-    for (const QV::Main::GameRegistryEntry& e : QV::Main::GameRegistry::Entries()) {
-        if (!QV::Main::GameRegistry::IsBuilt(e.type) || e.type == QV::Main::testgame::kTapDuelType) continue;
-        auto row = state.GameInfoDic.find(static_cast<int>(e.type));
-        const QV::Main::QVGameInfo* info = row != state.GameInfoDic.end() ? row->second : nullptr;
-        if (info != nullptr && info->MorePlayer) {
-            cases.push_back({e.type, QVPlayerType::PLAYERFOUR, 4});
-        } else if (info != nullptr && info->HaveTwoVS) {
-            cases.push_back({e.type, QVPlayerType::TWOPLAYERVS, 4});
-        } else {
-            cases.push_back({e.type, QVPlayerType::PLAYER, 2});
-        }
-    }
-    return cases;
-}
-
-// What the test harness keeps for tests to read is not kept here: the frames count the game's allocations.
-void QuietHarness(GameFrameFixture& f) {
-    f.SetRecordNotices(false);
-    if (engine::Application* app = engine::Application::Current()) {
-        if (engine::RecordingAudioBackend* audio = app->GetSystem<engine::AudioSystem>().Recording()) {
-            audio->SetKeepLog(false);
-        }
-    }
-}
+using benchgames::GameCase;
 
 void Restart(GameFrameFixture& f, const GameCase& c) {
     auto* main = f.CurrentProcedure<QV::Main::ProcedureMain>();
@@ -135,7 +101,7 @@ void BM_GameFrame(benchmark::State& state, GameCase c, const std::string& name) 
         state.SkipWithError("the first match did not end or the next one ended at once");
         return;
     }
-    QuietHarness(*f);
+    benchgames::QuietHarness(*f);
     int restarts = 0;
     long long allocations = 0;
     long long frames = 0;
@@ -170,44 +136,16 @@ void BM_GameFrame(benchmark::State& state, GameCase c, const std::string& name) 
 // frames), not in the frames that open or close a mini-game.
 void BM_PartyFrame(benchmark::State& state, const char* mapButton, const std::string& name) {
     using namespace QV::Main;
-    constexpr int kSetup = static_cast<int>(QV::Main::UIFormId::QVPartyGameSelectForm);
-    constexpr int kResult = static_cast<int>(QV::Main::UIFormId::PartyGameEndForm);
     engine::Log::SetEchoLevel(engine::LogType::Error);
     partytest::TempPreferences prefs;
     auto f = std::make_unique<GameFrameFixture>(21);
-    partytest::LoadGuidesAndMaps();
-    partytest::MarkEveryGuideSeen();
-    SeatRoster::SetAutoplay(true);
-    PartyStage_Russian::SetAutoplay(true);
-    PlayerData& player = *GameRuningTimeData_Russian::Instance().PlayerData;
-    player.SetHasRate(1);
-    player.SetChessPartyGuide(1);
-    player.SetChessPrizeCupGuide(1);
     ChessPartyGameMgr_Russian& mgr = ChessPartyGameMgr_Russian::Instance();
-    auto tap = [&](const char* path) {
-        f->Step(40);
-        const bool ok = f->TapChild(kSetup, path);
-        f->Step(2);
-        return ok;
-    };
-    QV::UIExtension::OpenUIForm(f->UI(), kSetup);
-    if (!f->StepUntil([&] { return f->IsOpen(kSetup); }, 10) || !tap(mapButton) ||
-        !tap("BgImage/SelectPlayer/Center/Select/BtnPlayer1")) {
+    if (!benchgames::StartParty(*f, mapButton)) {
         state.SkipWithError("the party did not start");
         return;
     }
-    auto onBoard = [&] {
-        if (auto* cup = f->FormLogic<QVPrizeCupGameForm_Russian>(PartyForms::PrizeCupHud);
-            cup != nullptr && cup->CardGuideShown()) {
-            cup->CloseCardGuid();
-        }
-        const PartyProcess phase = mgr.NowGameProcess;
-        return f->CurrentProcedure<ProcedureMain>() == nullptr && !f->IsOpen(kResult) &&
-               phase != PartyProcess::MiniMatch && phase != PartyProcess::None && phase != PartyProcess::GameWin &&
-               PartyStage_Russian::Current() != nullptr && PartyStage_Russian::Current()->BoardShown() &&
-               !PartyStage_Russian::Current()->CamShowing();
-    };
-    QuietHarness(*f);
+    auto onBoard = [&] { return benchgames::OnPartyBoard(*f); };
+    benchgames::QuietHarness(*f);
     long long allocations = 0;
     long long steady = 0;
     // The slowest frame of the whole run, board and mini-games alike (entering and leaving them included).
@@ -252,11 +190,7 @@ void BM_PartyFrame(benchmark::State& state, const char* mapButton, const std::st
     state.counters["mini_games"] = miniGames;
     state.counters["worst_frame_ms"] = worstMs;
     benchalloc::ExpectNoAllocations(name, perFrame);
-    PartyStage_Russian::SetAutoplay(false);
-    SeatRoster::SetAutoplay(false);
-    mgr.SetHost(nullptr);
-    mgr.ResetState();
-    MapMgr_Russian::Instance().ResetState();
+    benchgames::EndParty();
     f.reset();
 }
 
@@ -269,7 +203,7 @@ int main(int argc, char** argv) {
     // whose difference gives one frame's count.
     const char* framesText = std::getenv("QV_BENCH_FRAMES");
     const int frames = framesText != nullptr && std::atoi(framesText) > 0 ? std::atoi(framesText) : 3000;
-    for (const GameCase& c : BuiltGames()) {
+    for (const GameCase& c : benchgames::BuiltGames()) {
         const std::string name =
             "BM_GameFrame/" + QV::EnumText(c.type) + "/mode_" + std::to_string(static_cast<int>(c.mode));
         // One run of a fixed count: a match is set up once per run, and a second set-up in the same process

@@ -248,6 +248,12 @@ void EntityComponent::OnPrefabFailed(int entityId, std::uint64_t serial, const s
     FireShowFailure(request, error);
 }
 
+int EntityComponent::ReleaseUnusedInstances(std::string_view assetName) {
+    int released = 0;
+    for (const auto& group : groups_) released += group->ReleaseUnused(assetName);
+    return released;
+}
+
 Entity* EntityComponent::CreateInstance(EntityGroup& group, const Loading& request,
                                         const engine::Prefab& prefab) {
     engine::GameObject* holder = group.Holder();

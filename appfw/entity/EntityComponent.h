@@ -85,6 +85,8 @@ public:
     void HideEntity(Entity* entity, std::any userData = {});
     void HideAllLoadedEntities(std::any userData = {});
     void HideAllLoadingEntities();
+    // Destroys the hidden instances of that asset waiting in every group's pool (a finished game's); the count.
+    int ReleaseUnusedInstances(std::string_view assetName);
 
     // The entity this one is attached to, or null.
     Entity* GetParentEntity(int childEntityId) const;

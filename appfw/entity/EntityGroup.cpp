@@ -45,6 +45,19 @@ Entity* EntityGroup::TakeUnused(std::string_view assetName, std::string_view log
     return nullptr;
 }
 
+int EntityGroup::ReleaseUnused(std::string_view assetName) {
+    int released = 0;
+    std::erase_if(unused_, [&](Entity* e) {
+        if (e->EntityAssetName() != assetName) return false;
+        if (engine::GameObject* object = e->object_.Get(); object != nullptr && !object->IsDestroyPending()) {
+            engine::GameObject::Destroy(object);
+            ++released;
+        }
+        return true;
+    });
+    return released;
+}
+
 Entity* EntityGroup::AddInstance() {
     records_.push_back(std::unique_ptr<Entity>(new Entity()));
     Entity* entity = records_.back().get();

@@ -51,6 +51,8 @@ private:
     Entity* TakeUnused(std::string_view assetName, std::string_view logicTypeName);
     Entity* AddInstance();
     void Pool(Entity* entity) { unused_.push_back(entity); }
+    // Destroys the pooled instances of that asset; the count.
+    int ReleaseUnused(std::string_view assetName);
     void RemoveShown(Entity* entity);
 
     std::string name_;

@@ -308,6 +308,13 @@ void ResourceComponent::Shutdown() {
     updater_->Shutdown();
 }
 
+std::vector<std::string> ResourceComponent::CachedNames() const {
+    std::vector<std::string> names;
+    names.reserve(cache_.size());
+    for (const auto& [name, asset] : cache_) names.push_back(name);
+    return names;
+}
+
 bool ResourceComponent::UnloadAsset(const std::string& assetName) {
     return cache_.erase(assetName) != 0;
 }

@@ -96,6 +96,8 @@ public:
     bool UnloadAsset(const std::string& assetName);
     bool UnloadAsset(const std::shared_ptr<void>& asset);
     bool IsCached(const std::string& assetName) const { return cache_.count(assetName) != 0; }
+    // Names of the cached assets, in name order.
+    std::vector<std::string> CachedNames() const;
     bool IsLoading(const std::string& assetName) const { return loads_.count(assetName) != 0; }
     // Whether the asset's file exists (no load).
     HasAssetResult HasAsset(const std::string& assetName) const;

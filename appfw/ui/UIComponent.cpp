@@ -348,6 +348,20 @@ bool UIComponent::IsValidUIForm(const UIForm* uiForm) const {
     return Owns(uiForm) && uiForm->open_ && uiForm->Object() && uiForm->Logic();
 }
 
+int UIComponent::ReleasePooledInstances(std::string_view assetName) {
+    auto it = pool_.find(assetName);
+    if (it == pool_.end()) return 0;
+    int released = 0;
+    for (UIForm* form : it->second) {
+        engine::GameObject* object = form->Object();
+        if (!object || object->IsDestroyPending()) continue;
+        engine::GameObject::Destroy(object);
+        ++released;
+    }
+    pool_.erase(it);
+    return released;
+}
+
 int UIComponent::PooledInstanceCount(std::string_view assetName) const {
     auto it = pool_.find(assetName);
     if (it == pool_.end()) return 0;

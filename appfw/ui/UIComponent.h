@@ -88,6 +88,8 @@ public:
     bool IsValidUIForm(const UIForm* uiForm) const;
     // Closed instances of an asset waiting for reuse (tests, diagnostics).
     int PooledInstanceCount(std::string_view assetName) const;
+    // Destroys the closed instances of that asset waiting in the pool (a finished game's forms); the count.
+    int ReleasePooledInstances(std::string_view assetName);
 
 private:
     struct LoadingForm {

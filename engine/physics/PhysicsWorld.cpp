@@ -104,6 +104,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         matrix.fill(0xFFFFFFFFu);
         ReserveEvents(exits, enters, lateExits, stays);
         begunContacts.reserve(64);
+        bodyBoxes.reserve(kMaxBodyBoxes);
         world.SetAllowSleeping(false);
         world.SetContactListener(this);
         world.SetContactFilter(this);
@@ -657,12 +658,44 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         sensors += sensor ? 1 : -1;
     }
 
+    // A trigger without a rigidbody meets only colliders on rigidbodies. While these are few, their boxes
+    // (a little grown, past the overlap test's tolerance) are gathered once a pass, and such a trigger whose box
+    // touches none skips its tree query: it would find nothing, so the pairs and their order stay the same.
+    static constexpr size_t kMaxBodyBoxes = 32;
+    std::vector<b2AABB> bodyBoxes;
+    bool GatherBodyBoxes() {
+        bodyBoxes.clear();
+        const b2Vec2 margin(b2_linearSlop, b2_linearSlop);
+        for (Rigidbody2D* rb : bodies) {
+            if (!rb || !rb->rt_.body || !rb->rt_.body->IsEnabled()) continue;
+            b2Body* body = rb->rt_.body;
+            for (b2Fixture* g = body->GetFixtureList(); g; g = g->GetNext()) {
+                for (int child = 0; child < g->GetShape()->GetChildCount(); ++child) {
+                    if (bodyBoxes.size() == kMaxBodyBoxes) return false;
+                    b2AABB box;
+                    g->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
+                    box.lowerBound -= margin;
+                    box.upperBound += margin;
+                    bodyBoxes.push_back(box);
+                }
+            }
+        }
+        return true;
+    }
+    bool TouchesABody(const b2AABB& box) const {
+        for (const b2AABB& b : bodyBoxes) {
+            if (b2TestOverlap(box, b)) return true;
+        }
+        return false;
+    }
+
     void TriggerPass() {
         if (sensors == 0 && triggerPairs.empty()) return;
         std::vector<KeyedTrigger>& current = nextTriggers;  // discovery order until sorted at the end
         current.clear();
         triggerFound.Clear();
         OverlapQuery& query = triggerQuery;
+        const bool fewBodies = GatherBodyBoxes();
         for (Collider2D* t : colliders) {
             if (!t || !t->rt_.sensor || t->rt_.fixtures.empty() || !t->IsActiveAndEnabled()) continue;
             for (b2Fixture* f : t->rt_.fixtures) {
@@ -671,6 +704,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
                     b2AABB box;
                     f->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
+                    if (fewBodies && !t->rt_.body && !TouchesABody(box)) continue;
                     query.found.clear();
                     world.QueryAABB(&query, box);
                     for (b2Fixture* g : query.found) {

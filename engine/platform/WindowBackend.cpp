@@ -49,6 +49,8 @@ bool WindowBackend::Open(const std::string& title, int width, int height) {
         return false;
     }
     drawer_ = std::make_unique<SdlDrawer>(renderer_);
+    // A page first shown is decoded off the frame and shows a frame or two later, not in a long frame.
+    drawer_->SetStreaming(true);
     UpdateLayout();
     return true;
 }
@@ -81,6 +83,10 @@ void WindowBackend::PumpEvents(Application& app) {
     UpdateLayout();
     SDL_Event e;
     while (SDL_PollEvent(&e)) mapper_.Handle(e, app);
+}
+
+bool WindowBackend::Prepare(const std::shared_ptr<Texture2D>& image) {
+    return !drawer_ || !image || drawer_->Prepare(image);
 }
 
 void WindowBackend::Present(const DrawList& list) {

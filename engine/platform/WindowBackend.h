@@ -33,6 +33,8 @@ public:
     // Feeds this frame's SDL events to the application (call before Tick).
     void PumpEvents(Application& app);
     void Present(const DrawList& list) override;
+    bool KeepsCopies() const override { return true; }
+    bool Prepare(const std::shared_ptr<Texture2D>& image) override;
     int PresentedFrames() const { return presented_; }
     const SdlInputMapper& Mapper() const { return mapper_; }
     // The SDL window (null until opened), for resizing and for reading what the window shows.

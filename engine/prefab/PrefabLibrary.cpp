@@ -2,12 +2,54 @@
 // application.
 #include "engine/prefab/PrefabLibrary.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/io/Files.h"
 #include "engine/prefab/PrefabLoader.h"
 
 namespace engine {
 
-PrefabLibrary::PrefabLibrary(std::filesystem::path rootFolder) : root_(std::move(rootFolder)) {}
+namespace {
+
+// Every library alive, for TrimAll.
+std::vector<PrefabLibrary*>& Libraries() {
+    static std::vector<PrefabLibrary*> libraries;
+    return libraries;
+}
+
+}  // namespace
+
+PrefabLibrary::PrefabLibrary(std::filesystem::path rootFolder) : root_(std::move(rootFolder)) {
+    Libraries().push_back(this);
+}
+PrefabLibrary::PrefabLibrary(const PrefabLibrary& other) : root_(other.root_), cache_(other.cache_) {
+    Libraries().push_back(this);
+}
+PrefabLibrary::PrefabLibrary(PrefabLibrary&& other) noexcept
+    : root_(std::move(other.root_)), cache_(std::move(other.cache_)) {
+    Libraries().push_back(this);
+}
+PrefabLibrary& PrefabLibrary::operator=(const PrefabLibrary& other) {
+    root_ = other.root_;
+    cache_ = other.cache_;
+    return *this;
+}
+PrefabLibrary& PrefabLibrary::operator=(PrefabLibrary&& other) noexcept {
+    root_ = std::move(other.root_);
+    cache_ = std::move(other.cache_);
+    return *this;
+}
+PrefabLibrary::~PrefabLibrary() { std::erase(Libraries(), this); }
+
+int PrefabLibrary::TrimAll() {
+    int dropped = 0;
+    for (PrefabLibrary* library : Libraries()) {
+        dropped += static_cast<int>(
+            std::erase_if(library->cache_, [](const auto& entry) { return entry.second.use_count() == 1; }));
+    }
+    return dropped;
+}
 
 std::string PrefabLibrary::NormalizePath(std::string_view assetPath) {
     if (assetPath.empty() || assetPath.front() == '/') return {};

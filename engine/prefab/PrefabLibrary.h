@@ -15,6 +15,11 @@ namespace engine {
 class PrefabLibrary {
 public:
     explicit PrefabLibrary(std::filesystem::path rootFolder);
+    PrefabLibrary(const PrefabLibrary& other);
+    PrefabLibrary(PrefabLibrary&& other) noexcept;
+    PrefabLibrary& operator=(const PrefabLibrary& other);
+    PrefabLibrary& operator=(PrefabLibrary&& other) noexcept;
+    ~PrefabLibrary();
 
     // The prefab at a '/'-separated path below the root ("Forms/HomeForm", ".json" added when missing). Null
     // (logged, and added to errors) for a path leaving the root, a missing file or a broken prefab; failures
@@ -23,6 +28,10 @@ public:
     bool IsCached(std::string_view assetPath) const;
     void Clear() { cache_.clear(); }
     const std::filesystem::path& Root() const { return root_; }
+
+    // Drops, from every library, the prefabs nobody else holds any longer (a finished game's templates, with
+    // the sprites their objects show); the count dropped. Main thread only.
+    static int TrimAll();
 
     // The normalised relative path ("Forms/HomeForm.json"), or empty when it is not a safe relative path.
     static std::string NormalizePath(std::string_view assetPath);

@@ -52,6 +52,10 @@ void OffscreenBackend::Present(const DrawList& list) {
 int OffscreenBackend::Width() const { return surface_ ? surface_->w : 0; }
 int OffscreenBackend::Height() const { return surface_ ? surface_->h : 0; }
 bool OffscreenBackend::HasFonts() const { return drawer_ && drawer_->HasFonts(); }
+bool OffscreenBackend::Prepare(const std::shared_ptr<Texture2D>& image) {
+    return !drawer_ || !image || drawer_->Prepare(image);
+}
+size_t OffscreenBackend::TextureCount() const { return drawer_ ? drawer_->TextureCount() : 0; }
 
 Color32 OffscreenBackend::ReadPixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color32{0, 0, 0, 0};

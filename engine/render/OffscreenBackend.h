@@ -25,6 +25,8 @@ public:
     std::string_view Name() const override { return "offscreen"; }
     // Draws the list; the surface follows the list's screen size.
     void Present(const DrawList& list) override;
+    bool KeepsCopies() const override { return true; }
+    bool Prepare(const std::shared_ptr<Texture2D>& image) override;
 
     int Width() const;
     int Height() const;
@@ -36,6 +38,8 @@ public:
     // Writes the last frame as PNG; false (logged) on failure or before the first frame.
     bool SavePNG(const std::string& path) const;
     bool HasFonts() const;
+    // Images the renderer holds copies of.
+    size_t TextureCount() const;
 
 private:
     bool Ensure(int width, int height);

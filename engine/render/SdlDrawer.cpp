@@ -157,6 +157,7 @@ SdlDrawer::~SdlDrawer() {
 
 void SdlDrawer::Draw(const DrawList& list) {
     ++frame_;
+    DropCopiesOfFreedImages();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (size_t p = 0; p < list.passes.size(); ++p) {
         if (list.passes[p].toTexture && list.passes[p].target) DrawToTexture(list, static_cast<int>(p));
@@ -568,7 +569,7 @@ static bool CopyCells(SDL_Renderer* renderer, int height, const engine::DrawItem
 
 void SdlDrawer::DrawImage(const engine::DrawItem& item, Color color) {
     const Sprite& sprite = *item.spriteRef;
-    SDL_Texture* texture = TextureOf(*sprite.Texture());
+    SDL_Texture* texture = TextureOf(sprite.Texture());
     if (!texture) return;
     const float tw = static_cast<float>(sprite.Texture()->Width()),
                 th = static_cast<float>(sprite.Texture()->Height());
@@ -650,7 +651,7 @@ void SdlDrawer::DrawFlowLight(const engine::DrawItem& item) {
     const bool image = item.shape == SpriteShape::Image && item.spriteRef && item.spriteRef->Texture();
     if (image && item.drawMode == SpriteDrawMode::Simple && item.tiles == Vector2(1.0f, 1.0f)) {
         const Texture2D& texture = *item.spriteRef->Texture();
-        mask = SilhouetteOf(texture);
+        mask = SilhouetteOf(item.spriteRef->Texture());
         const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
         const Rect r = item.spriteRef->TextureRect();
         s0 = r.x / tw;
@@ -882,12 +883,31 @@ void SdlDrawer::Submit(const std::vector<SDL_Vertex>& vertices, const std::vecto
                        static_cast<int>(outIndices.size()));
 }
 
-SDL_Texture* SdlDrawer::TextureOf(const Texture2D& texture) {
+void SdlDrawer::DropCopiesOfFreedImages() {
+    for (auto* cache : {&textures_, &silhouettes_}) {
+        for (auto it = cache->begin(); it != cache->end();) {
+            if (!it->second.image.expired()) {
+                ++it;
+                continue;
+            }
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = cache->erase(it);
+        }
+    }
+}
+
+SDL_Texture* SdlDrawer::TextureOf(const std::shared_ptr<Texture2D>& image) {
+    const Texture2D& texture = *image;
     CachedTexture& entry = textures_[texture.Serial()];
     if (entry.texture && entry.version == texture.Version()) return entry.texture;
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
+    entry.image = image;
     if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
+    if (streaming_ && !texture.PixelsReady()) {
+        texture.DecodeAhead();
+        return nullptr;
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(texture.Pixels().data()), texture.Width(),
                                            texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
@@ -901,12 +921,18 @@ SDL_Texture* SdlDrawer::TextureOf(const Texture2D& texture) {
     return entry.texture;
 }
 
-SDL_Texture* SdlDrawer::SilhouetteOf(const Texture2D& texture) {
+SDL_Texture* SdlDrawer::SilhouetteOf(const std::shared_ptr<Texture2D>& image) {
+    const Texture2D& texture = *image;
     CachedTexture& entry = silhouettes_[texture.Serial()];
     if (entry.texture && entry.version == texture.Version()) return entry.texture;
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
+    entry.image = image;
     if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
+    if (streaming_ && !texture.PixelsReady()) {
+        texture.DecodeAhead();
+        return nullptr;
+    }
     // White with the image's alpha: the vertex colours then give the light's colour where the image is
     // opaque.
     std::vector<Color32> pixels = texture.Pixels();

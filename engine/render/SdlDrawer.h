@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,11 +35,21 @@ public:
     // Whether shapes are drawn as copies of masks rasterised once per shape, pixel size and colour (on by
     // default on a software renderer, whose triangle fill is slow); off, each shape is a triangle fan.
     void SetShapeMasks(bool on) { shapeMasks_ = on; }
+    // On (a window): an image whose file is not decoded yet is decoded on a worker thread and left out of the
+    // frames until it is ready, so no frame waits for a decode. Off (the default, off-screen frames): decoded
+    // in the frame that first draws it.
+    void SetStreaming(bool on) { streaming_ = on; }
+    // Makes the image's texture ahead of its first draw; false while its pixels are not ready (streaming).
+    bool Prepare(const std::shared_ptr<Texture2D>& image) { return TextureOf(image) != nullptr; }
+    // Images held as renderer textures (their silhouettes included); an image's copies go with the image.
+    size_t TextureCount() const { return textures_.size() + silhouettes_.size(); }
 
 private:
     struct CachedTexture {
         uint64_t version = 0;
         SDL_Texture* texture = nullptr;
+        // The image it copies: once that is gone, nothing can draw the copy again.
+        std::weak_ptr<const Texture2D> image;
     };
     // A shape in one colour at one size and turn (hundredths of a degree; 0 upright).
     struct MaskKey {
@@ -94,9 +105,11 @@ private:
     CachedText& TextTexture(const std::string& text, int size, int outlinePx, const std::string& fontName);
     void CopyText(CachedText& entry, Vector2 centre, Color color, double turn);
     void Submit(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture);
-    SDL_Texture* TextureOf(const Texture2D& texture);
+    SDL_Texture* TextureOf(const std::shared_ptr<Texture2D>& texture);
     // The texture's alpha under white, drawn additively: masks the flow light to the opaque image.
-    SDL_Texture* SilhouetteOf(const Texture2D& texture);
+    SDL_Texture* SilhouetteOf(const std::shared_ptr<Texture2D>& texture);
+    // Destroys the copies of images that are gone (a finished game's atlas pages).
+    void DropCopiesOfFreedImages();
     void TrimTextCache();
 
     SDL_Renderer* renderer_;
@@ -107,6 +120,7 @@ private:
     std::map<uint64_t, CachedTexture> silhouettes_;
     std::map<std::string, CachedText> texts_;
     bool shapeMasks_ = false;
+    bool streaming_ = false;
     std::unordered_map<MaskKey, CachedMask, MaskKeyHash> masks_;
     size_t maskPixels_ = 0;
     std::vector<Color32> maskScratch_;

@@ -3,11 +3,15 @@
 
 #include "engine/io/Paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -43,6 +47,53 @@ std::shared_ptr<Sprite> SpriteAtlasLibrary::Resolve(std::string_view reference) 
     return Resolve(reference.substr(0, slash), reference.substr(slash + 1));
 }
 
+SpriteAtlasLibrary::SpriteAtlasLibrary(Application& app) { app.RegisterPhase(FramePhase::EndOfFrame, this); }
+
+void SpriteAtlasLibrary::Warm(std::string_view assetPath) {
+    if (assetPath.empty() || std::find(warmQueue_.begin(), warmQueue_.end(), assetPath) != warmQueue_.end()) return;
+    warmQueue_.emplace_back(assetPath);
+}
+
+void SpriteAtlasLibrary::RunPhase(FramePhase) {
+    if (!Warming()) return;
+    RenderBackend* backend = RenderSystem::Current().Backend();
+    const bool copies = backend != nullptr && backend->KeepsCopies();
+    // One page handed over a frame, the first whose decode is done.
+    if (copies) {
+        for (auto it = warmPages_.begin(); it != warmPages_.end(); ++it) {
+            if (!(*it)->PixelsReady()) continue;
+            backend->Prepare(*it);
+            warmPages_.erase(it);
+            break;
+        }
+    } else {
+        warmPages_.clear();
+    }
+    if (warmQueue_.empty()) return;
+    const std::string path = std::move(warmQueue_.front());
+    warmQueue_.erase(warmQueue_.begin());
+    std::shared_ptr<SpriteAtlas> atlas = Find(path);
+    if (!atlas) {
+        std::error_code ec;
+        if (root_.empty() || !SafeAssetPath(path) ||
+            !std::filesystem::is_regular_file(std::filesystem::path(root_) / path, ec)) {
+            return;
+        }
+        atlas = Load(path);
+    }
+    if (!atlas || !copies) return;
+    for (const auto& sprite : atlas->Sprites()) {
+        const std::shared_ptr<Texture2D>& page = sprite->Texture();
+        // A page the back end copied already needs nothing; one in memory only the hand-over.
+        if (!page || page->Released() ||
+            std::find(warmPages_.begin(), warmPages_.end(), page) != warmPages_.end()) {
+            continue;
+        }
+        page->DecodeAhead();
+        warmPages_.push_back(page);
+    }
+}
+
 SpriteAtlasLibrary& SpriteAtlasLibrary::Current() {
     if (Application* app = Application::Current()) return app->GetSystem<SpriteAtlasLibrary>();
     static SpriteAtlasLibrary fallback;
@@ -63,6 +114,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlasLibrary::Load(std::string_view assetPath
     }
     std::stringstream text;
     text << in.rdbuf();
+    ++filesRead_;
     auto atlas = SpriteAtlas::FromJson(text.str(), full.parent_path().string());
     if (!atlas) {
         Log::Error("SpriteAtlasLibrary: " + full.string() + " is not a sprite atlas.");
@@ -87,6 +139,21 @@ std::shared_ptr<Sprite> SpriteAtlasLibrary::GetSpriteOrPlaceholder(std::string_v
 
 void SpriteAtlasLibrary::Unload(std::string_view assetPath) {
     if (auto it = atlases_.find(assetPath); it != atlases_.end()) atlases_.erase(it);
+}
+
+std::vector<std::string> SpriteAtlasLibrary::LoadedPaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(atlases_.size());
+    for (const auto& [path, atlas] : atlases_) paths.push_back(path);
+    return paths;
+}
+
+int SpriteAtlasLibrary::UnloadAllBut(const std::vector<std::string>& kept) {
+    const size_t before = atlases_.size();
+    std::erase_if(atlases_, [&](const auto& entry) {
+        return !std::binary_search(kept.begin(), kept.end(), entry.first);
+    });
+    return static_cast<int>(before - atlases_.size());
 }
 
 bool SpriteAtlasLibrary::RequestAtlas(const std::string& tag, const AtlasCallback& callback) {

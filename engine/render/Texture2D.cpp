@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -39,6 +40,7 @@ struct VectorWriter {
 Texture2D::Texture2D(int width, int height) : serial_(g_nextSerial++) { Resize(width, height); }
 
 void Texture2D::Resize(int width, int height) {
+    DropDecodeAhead();
     encoded_.clear();
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;
@@ -47,8 +49,49 @@ void Texture2D::Resize(int width, int height) {
 }
 
 const std::vector<Color32>& Texture2D::Pixels() const {
-    if (pixels_.empty() && Deferred()) DecodeDeferred();
+    if (pixels_.empty() && Deferred() && !TakeDecodedAhead()) DecodeDeferred();
     return pixels_;
+}
+
+void Texture2D::DecodeAhead() const {
+    if (!Deferred() || !pixels_.empty() || ahead_) return;
+    // The decoder's first use sets it up; that is done here, on this thread, before a worker shares it.
+    static const bool ready = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    (void)ready;
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(encoded_);
+    ahead_ = std::make_shared<std::future<Decoded>>(
+        std::async(std::launch::async, [bytes] {
+            Decoded decoded = Decode(*bytes);
+            // SDL keeps its error text per thread; this thread is not SDL's, so it frees its own.
+            SDL_TLSCleanup();
+            return decoded;
+        }));
+}
+
+bool Texture2D::PixelsReady() const {
+    if (!Deferred() || !pixels_.empty()) return true;
+    return ahead_ && ahead_->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Texture2D::TakeDecodedAhead() const {
+    if (!ahead_) return false;
+    Decoded decoded = ahead_->get();
+    ahead_.reset();
+    if (!decoded.error.empty() || decoded.width != width_ || decoded.height != height_) {
+        Log::Error("Texture2D: cannot decode the deferred image " + name_ + "; it draws clear." +
+                   (decoded.error.empty() ? std::string() : " " + decoded.error));
+        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32{0, 0, 0, 0});
+        encoded_.clear();
+        return true;
+    }
+    pixels_ = std::move(decoded.pixels);
+    return true;
+}
+
+void Texture2D::DropDecodeAhead() {
+    if (!ahead_) return;
+    ahead_->wait();
+    ahead_.reset();
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
@@ -68,11 +111,14 @@ void Texture2D::TakeOwnership() {
     Pixels();
     encoded_.clear();
     encoded_.shrink_to_fit();
+    released_ = false;
 }
 
 void Texture2D::ReleasePixels() const {
     if (!Deferred()) return;
+    if (ahead_) TakeDecodedAhead();
     std::vector<Color32>().swap(pixels_);
+    released_ = true;
 }
 
 void Texture2D::DecodeDeferred() const {
@@ -97,6 +143,7 @@ void Texture2D::SetPixels(std::vector<Color32> pixels) {
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    DropDecodeAhead();
     std::vector<Color32> pixels;
     int w = 0, h = 0;
     if (!DecodeInto(bytes, pixels, w, h)) return false;
@@ -108,35 +155,49 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-bool Texture2D::DecodeInto(std::span<const std::uint8_t> bytes, std::vector<Color32>& out, int& width,
-                           int& height) const {
+// Logs nothing: it also runs on worker threads.
+Texture2D::Decoded Texture2D::Decode(std::span<const std::uint8_t> bytes) {
+    Decoded out;
     if (bytes.empty()) {
-        Log::Error("Texture2D::LoadImage: no bytes.");
-        return false;
+        out.error = "no bytes.";
+        return out;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) {
-        Log::Error(std::string("Texture2D::LoadImage: cannot decode the image: ") + IMG_GetError());
-        return false;
+        out.error = std::string("cannot decode the image: ") + IMG_GetError();
+        return out;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        Log::Error(std::string("Texture2D::LoadImage: cannot convert the image: ") + SDL_GetError());
-        return false;
+        out.error = std::string("cannot convert the image: ") + SDL_GetError();
+        return out;
     }
-    width = rgba->w;
-    height = rgba->h;
-    out.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.pixels.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
     SDL_LockSurface(rgba);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&out[static_cast<size_t>(y) * static_cast<size_t>(width)],
+    for (int y = 0; y < out.height; ++y) {
+        std::memcpy(&out.pixels[static_cast<size_t>(y) * static_cast<size_t>(out.width)],
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                    static_cast<size_t>(width) * 4);
+                    static_cast<size_t>(out.width) * 4);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return out;
+}
+
+bool Texture2D::DecodeInto(std::span<const std::uint8_t> bytes, std::vector<Color32>& out, int& width,
+                           int& height) const {
+    Decoded decoded = Decode(bytes);
+    if (!decoded.error.empty()) {
+        Log::Error("Texture2D::LoadImage: " + decoded.error);
+        return false;
+    }
+    out = std::move(decoded.pixels);
+    width = decoded.width;
+    height = decoded.height;
     return true;
 }
 
@@ -175,6 +236,8 @@ bool Texture2D::LoadFileDeferred(const std::string& path) {
         name_ = path;
         return true;
     }
+    DropDecodeAhead();
+    released_ = false;
     width_ = static_cast<int>(w);
     height_ = static_cast<int>(h);
     std::vector<Color32>().swap(pixels_);

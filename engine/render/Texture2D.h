@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,11 +43,29 @@ public:
     // Drops the decoded pixels of a deferred image once a back end has its own copy; the next read decodes
     // them again. Nothing for an image whose pixels were set by code.
     void ReleasePixels() const;
+    // Starts decoding a deferred image's file on a worker thread (once); the next read takes the pixels from
+    // it, waiting only for what is left. Nothing when the pixels are in memory.
+    void DecodeAhead() const;
+    // Whether the pixels can be read without decoding now: in memory, or decoded ahead.
+    bool PixelsReady() const;
+    // Whether a back end took its copy and released the pixels (ReleasePixels) since the image was loaded.
+    bool Released() const { return released_; }
     // PNG file bytes; empty on failure.
     std::vector<std::uint8_t> EncodeToPNG() const;
 
 private:
+    struct Decoded {
+        std::vector<Color32> pixels;
+        int width = 0;
+        int height = 0;
+        std::string error;
+    };
     bool Deferred() const { return !encoded_.empty(); }
+    static Decoded Decode(std::span<const std::uint8_t> bytes);
+    // Takes the decode started ahead, if any; false when none was.
+    bool TakeDecodedAhead() const;
+    // Waits for and drops a decode started ahead (the pixels are being replaced).
+    void DropDecodeAhead();
     bool DecodeInto(std::span<const std::uint8_t> bytes, std::vector<Color32>& out, int& width, int& height) const;
     void DecodeDeferred() const;
     // A write makes the pixels the only copy: decoded first, the kept file bytes dropped.
@@ -56,6 +76,9 @@ private:
     int height_ = 0;
     mutable std::vector<Color32> pixels_;
     mutable std::vector<std::uint8_t> encoded_;  // a deferred image's PNG bytes
+    // A decode running on a worker thread; shared so that a copy of the texture stays a copy.
+    mutable std::shared_ptr<std::future<Decoded>> ahead_;
+    mutable bool released_ = false;
     uint64_t serial_ = 0;
     uint64_t version_ = 1;
 };

@@ -1,6 +1,7 @@
 // Atlas, sprite and texture replacement over the resource component's asynchronous loads.
 #include "framework/ui/UIUtils.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "appfw/resource/ResourceComponent.h"
@@ -429,6 +430,33 @@ void UIUtils::CleanCache() {
     OnLoadTask.clear();
     TextureDict.clear();
     GrayMaterial.reset();
+}
+
+namespace {
+
+template <class Map>
+std::vector<std::string> KeysOf(const Map& map) {
+    std::vector<std::string> keys;
+    keys.reserve(map.size());
+    for (const auto& entry : map) keys.push_back(entry.first);
+    return keys;
+}
+
+template <class Map>
+void EraseAllBut(Map& map, const std::vector<std::string>& kept) {
+    std::erase_if(map, [&](const auto& entry) { return !std::binary_search(kept.begin(), kept.end(), entry.first); });
+}
+
+}  // namespace
+
+UIUtils::CacheKeys UIUtils::CachedKeys() {
+    return {KeysOf(AtlasDict), KeysOf(SpriteDict), KeysOf(TextureDict)};
+}
+
+void UIUtils::ForgetAllBut(const CacheKeys& kept) {
+    EraseAllBut(AtlasDict, kept.atlases);
+    EraseAllBut(SpriteDict, kept.sprites);
+    EraseAllBut(TextureDict, kept.textures);
 }
 
 void UIUtils::Init() {

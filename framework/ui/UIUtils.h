@@ -104,6 +104,14 @@ public:
     static void CleanCache();
     // Empties the sprite and atlas caches only.
     static void Init();
+    // The keys the atlas, sprite and texture caches hold, each in key order.
+    struct CacheKeys {
+        std::vector<std::string> atlases, sprites, textures;
+    };
+    static CacheKeys CachedKeys();
+    // Forgets every cached atlas, sprite and texture whose key is not in kept (a finished game's); loads
+    // still waiting are left to finish.
+    static void ForgetAllBut(const CacheKeys& kept);
     // Registers the caches with the component registry's shutdown and atlas-request points.
     static void RegisterRegistryHooks();
 

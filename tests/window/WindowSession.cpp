@@ -25,6 +25,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/entry/GameStartup.h"
+#include "game/core/procedure/GameServices.h"
 #include "game/games/GameRegistrations.h"
 #include "game/shell/ShellRegistration.h"
 #include "tests/support/GameHarness.h"
@@ -66,6 +67,13 @@ void XMouse::Button(bool down) {
 
 namespace {
 
+// As a fresh process: the engine's and framework's state, and the game's services (run-time data with its
+// in-game flag, shop, sign-in and maps), so a session never starts inside the last one's game.
+void ResetProcess() {
+    testsupport::GameHarness::ResetProcessState();
+    QV::Main::GameServices::ResetForTests();
+}
+
 fs::path OutputFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -79,7 +87,7 @@ WindowSession::WindowSession(uint32_t seed, float frame) : seed_(seed), frame_(f
 WindowSession::~WindowSession() {
     if (down_ && mouse_.Ready()) mouse_.Button(false);
     app_.reset();
-    testsupport::GameHarness::ResetProcessState();
+    ResetProcess();
     std::error_code ec;
     if (!data_.empty()) fs::remove_all(data_, ec);
 }
@@ -97,7 +105,7 @@ bool WindowSession::Start(int windowWidth, int windowHeight) {
 
     // As the executable: the shell's screens, the application and its seed, the data folder, the games, the
     // start-up.
-    testsupport::GameHarness::ResetProcessState();
+    ResetProcess();
     QV::Main::RegisterShellTypes();
     app_ = std::make_unique<engine::Application>();
     engine::Random::SetSeed(seed_);

@@ -9,6 +9,7 @@
 #include "framework/core/QVEventArgs.h"
 #include "framework/core/QVNotification.h"
 #include "framework/ui/UIExtension.h"
+#include "game/core/frame/GameAssets.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/procedure/ProcedureMenu.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
@@ -53,6 +54,7 @@ void ProcedureMain::OnEnter(ProcedureOwner& fsm) {
         return;
     }
     m_CurrentGame = game;
+    GameAssets::Started(type);
     m_CurrentGame->Initialize();
 }
 
@@ -80,11 +82,13 @@ void ProcedureMain::OnLeave(ProcedureOwner& fsm, bool isShutdown) {
     // At shutdown the framework's modules may already be gone: the game is not shut down through them.
     if (isShutdown) {
         m_CurrentGame = nullptr;
+        GameAssets::Forget();
         return;
     }
     if (m_CurrentGame != nullptr) {
         m_CurrentGame->Shutdown();
         m_CurrentGame = nullptr;
+        GameAssets::Left();
     }
     auto& state = GameRuningTimeData_Russian::Instance();
     state.SetIsInGame(false);

@@ -13,6 +13,7 @@
 #include "framework/core/QVNotification.h"
 #include "framework/ui/UIExtension.h"
 #include "game/core/frame/FrameSound.h"
+#include "game/core/frame/GameAssets.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/procedure/OpenFormOnce.h"
 #include "game/core/procedure/ProcedureMain.h"
@@ -83,6 +84,7 @@ void ProcedureMenu::OnGameStateChange(const void* /*sender*/, appfw::GameEventAr
 
 void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float elapse, float realElapse) {
     ProcedureBase::OnUpdate(fsm, elapse, realElapse);
+    GameAssets::Tick();
     if (!m_GameStart) return;
     fsm.SetData<int>(GameTypeVariable, static_cast<int>(m_GameType));
     ChangeState<ProcedureMain>(fsm);
@@ -90,8 +92,11 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& fsm, float elapse, float realElapse
 
 void ProcedureMenu::OnLeave(ProcedureOwner& fsm, bool isShutdown) {
     ProcedureBase::OnLeave(fsm, isShutdown);
-    // At shutdown the framework's modules may already be gone: nothing to close or unsubscribe.
-    if (isShutdown) return;
+    // At shutdown the framework's modules may already be gone: nothing to close, unsubscribe or release.
+    if (isShutdown) {
+        GameAssets::Forget();
+        return;
+    }
     QVNotification::RemoveNotification(Constant::Notification::EID_PRO_MENU, Handler());
     appfw::UIComponent* ui = GameEntryBase::UI();
     if (GameRuningTimeData_Russian::Instance().HaveOpenHomeForm) {

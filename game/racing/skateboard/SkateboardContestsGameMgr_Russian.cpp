@@ -34,6 +34,7 @@ void SkateboardContestsGameMgr_Russian::StartGame(QVPlayerType mode) {
     // The records point into the scene; a process reset (between tests) drops them with it.
     engine::ProcessReset::Register(this, [this] { Forget(); });
     ZQGameMgrBase_Russian::StartGame(mode);
+    rng.SetSeed(engine::Random::NextUInt());
     ClearPlayers();
     finGamePlayerNum = 0;
     winID = -1;
@@ -159,7 +160,7 @@ std::uint64_t SkateboardContestsGameMgr_Russian::HashState() const {
     StateHash h;
     for (float x : PositionsX()) h.Add(x);
     for (int seat : rules.Crossed()) h.Add(seat);
-    return h.Add(winID + 1).Add(haveStartGame).Add(engine::Random::Shared()).Value();
+    return h.Add(winID + 1).Add(haveStartGame).Add(rng).Value();
 }
 
 }  // namespace QV::Main

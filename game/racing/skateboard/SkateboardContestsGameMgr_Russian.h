@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/math/Vector3.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/racing/skateboard/SkateboardContestsEntityData_Russian.h"
@@ -47,6 +48,8 @@ public:
     // The final order of the last race: crossings first, then distance.
     const std::vector<int>& LastRanking() const { return lastRanking; }
     std::uint64_t HashState() const;
+    // The computers' timing draws from the match's own stream, seeded from the shared one at the start.
+    engine::RandomStream& Random() { return rng; }
 
     std::vector<SkateboardContestsSkateBoyEntityData_Russian*> playerDatas;
     int finGamePlayerNum = 0;
@@ -63,6 +66,7 @@ private:
     std::vector<std::unique_ptr<SkateboardContestsSkateBoyEntityData_Russian>> owned;
     std::unique_ptr<SkateboardContestsSkateboardStageEntityData_Russian> stage;
     std::vector<int> lastRanking;
+    engine::RandomStream rng;
 };
 
 }  // namespace QV::Main

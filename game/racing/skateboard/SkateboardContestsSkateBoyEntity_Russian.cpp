@@ -67,7 +67,7 @@ engine::Routine SkateboardContestsSkateBoyEntity_Russian::PushLoop() {
         co_await engine::WaitSeconds(loopDelay);
         if (isFinish) break;
         Skate();
-        loopDelay = engine::Random::Range(kPushDelayMin, kPushDelayMax);
+        loopDelay = SkateboardContestsGameMgr_Russian::Instance().Random().Range(kPushDelayMin, kPushDelayMax);
     }
 }
 

@@ -65,6 +65,7 @@ void GunslingerDuelGameMgr_Russian::StartGame(QVPlayerType mode) {
     // The records point into the scene; a process reset (between tests) drops them with it.
     engine::ProcessReset::Register(this, [this] { Forget(); });
     ZQGameMgrBase_Russian::StartGame(mode);
+    rng.SetSeed(engine::Random::NextUInt());
     BuildRoster(curPlayerNum, GunslingerDuelRules::kTeams);
     clock.Stop();
     ClearEntities();
@@ -225,7 +226,7 @@ std::uint64_t GunslingerDuelGameMgr_Russian::HashState() const {
             h.Add(g->Position2()).Add(g->Heading()).Add(g->IsAlive());
         }
     }
-    return h.Add(haveStartGame).Add(engine::Random::Shared()).Value();
+    return h.Add(haveStartGame).Add(rng).Value();
 }
 
 }  // namespace QV::Main

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/math/Vector3.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
 #include "game/core/match/MatchClock.h"
@@ -61,6 +62,8 @@ public:
     // The winners the end form was opened with in the last match (zero-based seats).
     const std::vector<int>& LastWinners() const { return lastWinners; }
     std::uint64_t HashState() const;
+    // The computers' timing draws from the match's own stream, seeded from the shared one at the start.
+    engine::RandomStream& Random() { return rng; }
 
     std::array<int, 4> playerScores{};
 
@@ -78,6 +81,7 @@ private:
     std::vector<int> lastWinners;
     std::vector<EntityData*> inFlight;
     MatchClock clock;
+    engine::RandomStream rng;
 };
 
 }  // namespace QV::Main

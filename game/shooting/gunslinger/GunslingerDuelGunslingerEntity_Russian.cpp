@@ -275,14 +275,14 @@ void GunslingerDuelGunslingerEntity_Russian::AIShoot() {
         return;
     }
     Shoot();
-    loopDelay2 = engine::Random::Range(1.0f, 1.5f);
+    loopDelay2 = GunslingerDuelGameMgr_Russian::Instance().Random().Range(1.0f, 1.5f);
 }
 
 void GunslingerDuelGunslingerEntity_Russian::AIStopRun() {
     if (!Started()) return;
     isRotate = true;
     nowSpeed = 0.0f;
-    loopDelay = engine::Random::Range(0.5f, 1.0f);
+    loopDelay = GunslingerDuelGameMgr_Russian::Instance().Random().Range(0.5f, 1.0f);
 }
 
 }  // namespace QV::Main

@@ -258,6 +258,26 @@ TEST_F(EntityComponentTest, ShowsWaitForTheLoadLatencyAndCompleteInRequestOrder)
                                  "success -3 QV.Main.TestEntity -"}));
 }
 
+// Released pool instances of an asset are destroyed; the next show makes a new one and inits it.
+TEST_F(EntityComponentTest, ReleasedPoolInstancesGoAndTheNextShowMakesANewOne) {
+    Show(-1);
+    Show(-2);
+    h.Frame();
+    engine::GameObject* object = ObjectOf(-1);
+    entities->HideEntity(-1);
+    EXPECT_EQ(entities->ReleaseUnusedInstances("Entities/Other.prefab"), 0);
+    EXPECT_EQ(entities->ReleaseUnusedInstances(kBall), 1);
+    EXPECT_EQ(entities->GetEntityGroup("Game")->UnusedInstanceCount(), 0);
+    EXPECT_TRUE(object->IsDestroyPending());
+    EXPECT_TRUE(entities->HasEntity(-2));  // a shown one stays
+    h.Frame();
+    Show(-3);
+    h.Frame();
+    ASSERT_NE(LogicOf(-3), nullptr);
+    EXPECT_NE(ObjectOf(-3), ObjectOf(-2));
+    EXPECT_EQ(LogicOf(-3)->initCount, 1);
+}
+
 TEST_F(EntityComponentTest, APooledInstanceIsReusedWithItsLogicAndFieldsAndInitsOnce) {
     Show(-1);
     h.Frame();

@@ -232,6 +232,23 @@ TEST_F(UIComponentTest, ReopenReusesTheInstanceWithoutInitAndKeepsFields) {
     EXPECT_EQ(TakeJournal(), (Lines{"B open shown", "B depth 2 0", "event open 2 B"}));
 }
 
+// Released closed instances are destroyed; the next open makes a new one.
+TEST_F(UIComponentTest, ReleasedPoolInstancesGoAndTheNextOpenMakesANewOne) {
+    UIForm* form = OpenNow("A");
+    ASSERT_NE(form, nullptr);
+    engine::GameObject* object = form->Object();
+    ui->CloseUIForm(form);
+    EXPECT_EQ(ui->ReleasePooledInstances("UI/Other.prefab"), 0);
+    EXPECT_EQ(ui->ReleasePooledInstances(kForm), 1);
+    EXPECT_EQ(ui->PooledInstanceCount(kForm), 0);
+    EXPECT_TRUE(object->IsDestroyPending());
+    h.Frame();
+    UIForm* again = OpenNow("B");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->Object(), nullptr);
+    EXPECT_EQ(ui->PooledInstanceCount(kForm), 0);
+}
+
 TEST_F(UIComponentTest, OneAssetMayHaveSeveralOpenInstances) {
     const int first = ui->OpenUIForm(kForm, "Main", 0, false, std::string("A"));
     const int second = ui->OpenUIForm(kForm, "Main", 0, false, std::string("B"));

@@ -250,6 +250,61 @@ TEST_F(PhysicsWorldTest, TwoStaticCollidersNeverTrigger) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(PhysicsWorldTest, StaticTriggersMeetEveryKindOfBodyWithFewAndWithManyBodiesAbout) {
+    // Rows of static triggers with gaps between them, and one partner of each kind in a gap, then just over a
+    // trigger's skin, then back; with many bodies about the pass takes its other path.
+    struct Partner {
+        const char* name;
+        bool body;
+        RigidbodyType2D type;
+        bool child;
+        bool meets;
+    };
+    const Partner partners[] = {{"Dynamic", true, RigidbodyType2D::Dynamic, false, true},
+                                {"Kinematic", true, RigidbodyType2D::Kinematic, false, true},
+                                {"StaticBody", true, RigidbodyType2D::Static, false, true},
+                                {"ChildOfBody", true, RigidbodyType2D::Dynamic, true, true},
+                                {"NoBody", false, RigidbodyType2D::Static, false, false}};
+    float y = 0.0f;
+    for (const int farBodies : {0, 40}) {
+        for (int i = 0; i < farBodies; ++i) {
+            GameObject* far = Make("Far", {100.0f + static_cast<float>(i) * 2.0f, 50.0f});
+            AddBody(far, RigidbodyType2D::Kinematic, 0.0f);
+            AddCircle(far, 0.1f);
+        }
+        for (const Partner& p : partners) {
+            SCOPED_TRACE(std::string(p.name) + " with " + std::to_string(farBodies) + " far bodies");
+            y += 5.0f;
+            std::vector<Recorder*> tiles;
+            for (int i = 0; i < 6; ++i) {
+                GameObject* tile = Make("Tile" + std::to_string(i), {static_cast<float>(i), y});
+                AddBox(tile, {0.8f, 0.8f}, true);
+                tiles.push_back(Record(tile, log));
+            }
+            GameObject* mover = Make(p.name, {2.5f, y});
+            GameObject* shape = mover;
+            if (p.body) AddBody(mover, p.type, 0.0f);
+            if (p.child) {
+                shape = Make("Shape", {2.5f, y});
+                shape->transform().SetParent(&mover->transform());
+            }
+            AddCircle(shape, 0.05f);
+            h.Frames(2);
+            // Tile 2's box ends at 2.4 and its skin 0.01 further: the circle reaches 0.0005 into the skin.
+            mover->transform().SetPosition({2.4f + 0.01f + 0.05f - 0.0005f, y, 0});
+            h.Frames(2);
+            EXPECT_EQ(tiles[2]->enters, p.meets ? 1 : 0);
+            mover->transform().SetPosition({2.5f, y, 0});
+            h.Frames(2);
+            EXPECT_EQ(tiles[2]->exits, p.meets ? 1 : 0);
+            for (size_t i = 0; i < tiles.size(); ++i) {
+                if (i == 2) continue;
+                EXPECT_EQ(tiles[i]->enters + tiles[i]->exits, 0) << "tile " << i;
+            }
+        }
+    }
+}
+
 TEST_F(PhysicsWorldTest, DeactivationAndDisableFireExitsButAQuickToggleDoesNot) {
     GameObject* ground = Ground();
     GameObject* box = Make("Box", {0, 0.5f});

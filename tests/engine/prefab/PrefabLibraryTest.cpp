@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/engine/prefab/PrefabTestTypes.h"
 #include "tests/support/Headless.h"
 
@@ -29,6 +31,22 @@ TEST_F(PrefabLibraryTest, LoadsOnceAndSharesThePrefab) {
     library.Clear();
     EXPECT_FALSE(library.IsCached("Forms/HomeForm"));
     EXPECT_NE(library.Load("Forms/HomeForm"), first);
+}
+
+// Trimming drops what only the libraries hold, in every library (moved ones too), and keeps what a holder has.
+TEST_F(PrefabLibraryTest, TrimDropsOnlyPrefabsNobodyElseHolds) {
+    std::vector<PrefabLibrary> moved;
+    moved.push_back(PrefabLibrary{std::string(QV_TEST_DATA_DIR) + "/prefab"});
+    auto held = library.Load("Forms/HomeForm", &errors);
+    ASSERT_TRUE(held) << errors.Text();
+    ASSERT_TRUE(moved[0].Load("Forms/HomeForm", &errors)) << errors.Text();
+    EXPECT_GE(PrefabLibrary::TrimAll(), 1);
+    EXPECT_TRUE(library.IsCached("Forms/HomeForm"));
+    EXPECT_FALSE(moved[0].IsCached("Forms/HomeForm"));
+    held.reset();
+    EXPECT_GE(PrefabLibrary::TrimAll(), 1);
+    EXPECT_FALSE(library.IsCached("Forms/HomeForm"));
+    EXPECT_TRUE(library.Load("Forms/HomeForm", &errors)) << errors.Text();
 }
 
 TEST_F(PrefabLibraryTest, BrokenAndMissingFilesFailWithTheirName) {

@@ -6,12 +6,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/OffscreenBackend.h"
@@ -410,6 +415,34 @@ TEST(SdlDrawerImageTest, AStretchedPageSpriteCoversTheScreenWithoutGapsOrSeams) 
     EXPECT_EQ(wrong, 0);
 }
 
+// The renderer's copy of an image (and of its silhouette under a flow light) goes once the image is gone; one
+// still drawn stays.
+TEST(SdlDrawerImageTest, ACopyGoesWithItsImage) {
+    auto kept = std::make_shared<Texture2D>(4, 4);
+    auto freed = std::make_shared<Texture2D>(4, 4);
+    // The kept image plain, the other (when given) under a flow light.
+    auto listOf = [&](const std::shared_ptr<Texture2D>& lit) {
+        DrawList list;
+        list.width = list.height = 100;
+        list.passes.push_back({});
+        for (const auto& tex : {kept, lit}) {
+            if (!tex) continue;
+            DrawItem item = Box(10, 10, 90, 90, Color::white());
+            item.shape = SpriteShape::Image;
+            item.spriteRef = Sprite::Create(tex, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 100.0f);
+            if (tex == lit) item.flowLight = FlowLightBand{};
+            list.items.push_back(item);
+        }
+        return list;
+    };
+    OffscreenBackend backend;
+    backend.Present(listOf(freed));
+    EXPECT_EQ(backend.TextureCount(), 3u);
+    freed.reset();
+    backend.Present(listOf(nullptr));
+    EXPECT_EQ(backend.TextureCount(), 1u);
+}
+
 // A nine-slice at fractional screen positions: its nine cells meet without a seam of background between them.
 TEST(SdlDrawerImageTest, SlicedCellsAtFractionalPositionsMeetWithoutSeams) {
     auto tex = std::make_shared<Texture2D>(64, 64);
@@ -596,4 +629,30 @@ TEST_F(SdlDrawerShapeMaskTest, AChangeOfColourOrSizeShowsInTheNextFrame) {
             EXPECT_LE(d.differing, static_cast<int>(size * 4.0f) + 4) << frame;
         }
     }
+}
+
+// Streaming (the window's way): a page not decoded yet is left out of the frame while a worker decodes it,
+// and drawn in a frame after; nothing decodes in the frame.
+TEST_F(SdlDrawerShapeMaskTest, AStreamedPageShowsOnceDecodedOffTheFrame) {
+    ASSERT_NE(renderer, nullptr);
+    Texture2D red(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) red.SetPixel(x, y, Color32(255, 0, 0, 255));
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("qv-stream-" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(Files::WriteAllBytesAtomic(file, red.EncodeToPNG()));
+    auto page = std::make_shared<Texture2D>();
+    ASSERT_TRUE(page->LoadFileDeferred(file));
+    DrawItem item = Box(20, 20, 140, 140, Color::white());
+    item.shape = SpriteShape::Image;
+    item.spriteRef = Sprite::Create(page, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 100.0f);
+    SdlDrawer drawer(renderer);
+    drawer.SetStreaming(true);
+    const size_t centre = 80 * 160 + 80;
+    EXPECT_NE(Draw(drawer, item)[centre], Color32(255, 0, 0, 255));
+    EXPECT_FALSE(page->PixelsDecoded());
+    while (!page->PixelsReady()) std::this_thread::yield();
+    EXPECT_EQ(Draw(drawer, item)[centre], Color32(255, 0, 0, 255));
+    EXPECT_TRUE(page->Released());
+    std::filesystem::remove(file);
 }

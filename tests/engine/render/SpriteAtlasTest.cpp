@@ -2,14 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlasLibrary.h"
+#include "engine/render/Texture2D.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
 using engine::Sprite;
 using engine::SpriteAtlas;
 using engine::SpriteAtlasLibrary;
+using engine::HeadlessBackend;
+using engine::OffscreenBackend;
+using engine::RenderSystem;
+using engine::Texture2D;
 using engine::SpriteShape;
 
 TEST(SpriteAtlasTest, ParsesDescribedSprites) {
@@ -74,6 +83,64 @@ TEST(SpriteAtlasTest, LibraryLoadsFromTheRootAndCaches) {
     EXPECT_TRUE(missing->IsPlaceholder());
     EXPECT_EQ(missing->Name(), "no_such_sprite");
     EXPECT_EQ(lib.GetSpriteOrPlaceholder("atlases/demo.json", "ball"), demo->GetSprite("ball"));
+}
+
+// What was loaded after a note of the loaded paths is forgotten, what was noted stays; a read counts once.
+TEST(SpriteAtlasTest, LibraryForgetsWhatWasLoadedSinceANote) {
+    testsupport::Headless h;
+    auto& lib = SpriteAtlasLibrary::Current();
+    lib.SetRoot(h.AssetRoot());
+    auto demo = lib.Load("atlases/demo.json");
+    ASSERT_TRUE(demo);
+    const std::vector<std::string> kept = lib.LoadedPaths();
+    const int read = lib.FilesRead();
+    auto ui = lib.Load("ui/DemoAtlas.json");
+    ASSERT_TRUE(ui);
+    lib.Load("ui/DemoAtlas.json");
+    EXPECT_EQ(lib.FilesRead(), read + 1);
+    EXPECT_EQ(lib.LoadedPaths(), (std::vector<std::string>{"atlases/demo.json", "ui/DemoAtlas.json"}));
+    EXPECT_EQ(lib.UnloadAllBut(kept), 1);
+    EXPECT_EQ(lib.LoadedPaths(), kept);
+    EXPECT_EQ(lib.Find("atlases/demo.json"), demo);
+    EXPECT_EQ(lib.Find("ui/DemoAtlas.json"), nullptr);
+    // The holder keeps its atlas; the next load reads the file again.
+    EXPECT_TRUE(ui->GetSprite(ui->SpriteNames().front()));
+    EXPECT_NE(lib.Load("ui/DemoAtlas.json"), ui);
+    EXPECT_EQ(lib.FilesRead(), read + 2);
+}
+
+// Warming: queued atlases load one a frame and a path that is no file is dropped quietly; with a back end
+// that keeps copies of images, the pages are decoded off the frame and handed to it before anything draws them.
+TEST(SpriteAtlasTest, WarmedAtlasesLoadAndTheirPagesReachTheBackEndBeforeADraw) {
+    testsupport::Headless h;
+    testsupport::LogCapture log;
+    auto& lib = SpriteAtlasLibrary::Current();
+    lib.SetRoot(h.AssetRoot());
+    lib.Warm("atlases/none.json");
+    lib.Warm("ui/DemoAtlas.json");
+    lib.Warm("ui/DemoAtlas.json");
+    EXPECT_TRUE(lib.Warming());
+    h.Frames(2);
+    EXPECT_FALSE(lib.Warming());
+    EXPECT_NE(lib.Find("ui/DemoAtlas.json"), nullptr);
+    EXPECT_EQ(lib.Find("atlases/none.json"), nullptr);
+    EXPECT_TRUE(log.errors.empty());
+
+    auto backend = std::make_unique<OffscreenBackend>();
+    OffscreenBackend* offscreen = backend.get();
+    RenderSystem::Current().SetBackend(std::move(backend));
+    constexpr const char* kPaged = "UI/GameRace/Atlas/GameRace.spriteatlas";
+    lib.Warm(kPaged);
+    h.Frame();
+    std::shared_ptr<SpriteAtlas> paged = lib.Find(kPaged);
+    ASSERT_NE(paged, nullptr);
+    const std::shared_ptr<Texture2D> page = paged->Sprites().front()->Texture();
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < 600 && lib.Warming(); ++i) h.Frame();
+    EXPECT_FALSE(lib.Warming());
+    EXPECT_TRUE(page->Released());  // the back end has its copy and the pixels are dropped
+    EXPECT_GE(offscreen->TextureCount(), 1u);
+    RenderSystem::Current().SetBackend(std::make_unique<HeadlessBackend>());
 }
 
 // One form of atlas reference: atlas name and sprite name (with or without ".json"), or "atlas/sprite" in one text.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/io/Files.h"
@@ -74,6 +75,55 @@ TEST(Texture2DTest, DeferredImagesDecodeOnFirstReadAndCanBeReleased) {
     engine::Texture2D junk;
     EXPECT_FALSE(junk.LoadFileDeferred(file));
     std::filesystem::remove(file);
+}
+
+// Decoded ahead on a worker thread: the read takes the same pixels; a damaged body draws clear there too; a
+// new load while a decode runs ahead takes the new file.
+TEST(Texture2DTest, DecodedAheadImagesReadAsDecodedInTheFrame) {
+    testsupport::LogCapture log;
+    engine::Texture2D source(5, 3);
+    source.SetPixel(4, 2, engine::Color32(0, 255, 0, 255));
+    std::vector<std::uint8_t> png = source.EncodeToPNG();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("qv-ahead-" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(engine::Files::WriteAllBytesAtomic(file, png));
+
+    engine::Texture2D tex;
+    ASSERT_TRUE(tex.LoadFileDeferred(file));
+    EXPECT_FALSE(tex.PixelsReady());
+    tex.DecodeAhead();
+    tex.DecodeAhead();  // once
+    EXPECT_EQ(tex.Pixels(), source.Pixels());
+    EXPECT_TRUE(tex.PixelsReady());
+    EXPECT_FALSE(tex.Released());
+    tex.ReleasePixels();
+    EXPECT_TRUE(tex.Released());
+    EXPECT_FALSE(tex.PixelsReady());
+    tex.DecodeAhead();
+    while (!tex.PixelsReady()) std::this_thread::yield();
+    EXPECT_EQ(tex.GetPixel(4, 2), engine::Color32(0, 255, 0, 255));
+
+    engine::Texture2D reloaded;
+    ASSERT_TRUE(reloaded.LoadFileDeferred(file));
+    reloaded.DecodeAhead();
+    engine::Texture2D other(2, 2);
+    const std::string second = file + ".2.png";
+    ASSERT_TRUE(engine::Files::WriteAllBytesAtomic(second, other.EncodeToPNG()));
+    ASSERT_TRUE(reloaded.LoadFileDeferred(second));
+    EXPECT_FALSE(reloaded.Released());
+    EXPECT_EQ(reloaded.Pixels(), other.Pixels());
+
+    png.resize(40);
+    ASSERT_TRUE(engine::Files::WriteAllBytesAtomic(file, png));
+    engine::Texture2D damaged;
+    ASSERT_TRUE(damaged.LoadFileDeferred(file));
+    damaged.DecodeAhead();
+    EXPECT_EQ(damaged.Pixels().size(), 15u);
+    EXPECT_EQ(damaged.GetPixel(4, 2), engine::Color32(0, 0, 0, 0));
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_NE(log.errors.back().find("draws clear"), std::string::npos) << log.errors.back();
+    std::filesystem::remove(file);
+    std::filesystem::remove(second);
 }
 
 }  // namespace

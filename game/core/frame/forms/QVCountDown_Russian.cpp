@@ -7,6 +7,7 @@
 #include "framework/core/QVNotification.h"
 #include "framework/core/QVZintraExtension.h"
 #include "game/core/frame/FrameSound.h"
+#include "game/core/frame/GameAssets.h"
 #include "game/core/frame/forms/FormChildren.h"
 #include "game/core/services/GameRuningTimeData_Russian.h"
 #include "game/core/services/TimeStampManager.h"
@@ -26,6 +27,7 @@ void QVCountDown_Russian::OnOpen(const std::any& userData) {
     KRXUGuiForm_Russian::OnOpen(userData);
     if (m_Bg) QVZintraExtension::TrySetActive(&m_Bg->gameObject(), false);
     QVZintraExtension::TrySetActive(m_TimerHolder.Get(), false);
+    GameAssets::WarmForCountdown();
     CountDownAnim();
 }
 

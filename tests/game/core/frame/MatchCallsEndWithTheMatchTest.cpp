@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "appfw/referencepool/ReferencePool.h"
 #include "engine/animation/Animation.h"
 #include "framework/core/UIFormId.h"
 #include "game/arcade/fruitduel/CutFruitBladeEntity_Russian.h"
@@ -18,6 +19,12 @@
 #include "game/party/ludo/LudoGameMgr_Russian.h"
 #include "game/party/ludo/QVLudoGameForm_Russian.h"
 #include "game/party/tictactoe/TictactoeGameMgr_Russian.h"
+#include "game/racing/singlerace/RaceCarEntity_Russian.h"
+#include "game/racing/singlerace/RaceGameMgr_Russian.h"
+#include "game/racing/skateboard/SkateboardContestsGameMgr_Russian.h"
+#include "game/racing/skateboard/SkateboardContestsSkateBoyEntity_Russian.h"
+#include "game/shooting/gunslinger/GunslingerDuelGameMgr_Russian.h"
+#include "game/shooting/gunslinger/GunslingerDuelGunslingerEntity_Russian.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -57,7 +64,49 @@ int FruitSwinging() {
     return playing;
 }
 
+// Race cars with a computer's burst or rest pending.
+bool RaceCallPending() {
+    for (const auto& car : RaceGameMgr_Russian::Instance().RaceCars) {
+        const RaceCarEntity_Russian* view = car ? car->RaceCarEntity() : nullptr;
+        if (view != nullptr && view->AIPending()) return true;
+    }
+    return false;
+}
+
+// Skaters pushed (or, pending, with a computer push routine in a running race).
+int SkatersPushed(bool pending) {
+    SkateboardContestsGameMgr_Russian& mgr = SkateboardContestsGameMgr_Russian::Instance();
+    int n = 0;
+    for (const auto* data : mgr.playerDatas) {
+        const SkateboardContestsSkateBoyEntity_Russian* skater = data->Entity();
+        if (skater == nullptr) continue;
+        n += pending ? (mgr.HaveStartGame() && skater->PushRoutineRunning()) : (skater->NowForce().x != 0.0f);
+    }
+    return n;
+}
+
+bool GunslingerAIRunning() {
+    for (int seat = 0; seat < 4; ++seat) {
+        const GunslingerDuelGunslingerEntity_Russian* g = GunslingerDuelGameMgr_Russian::Instance().Gunslinger(seat);
+        if (g != nullptr && g->AiRunning()) return true;
+    }
+    return false;
+}
+
 const LiveCallCase kCases[] = {
+    {"single-lane race computer's bursts and rests", QVGameType::SINGLERACE,
+     static_cast<int>(UIFormId::GameRaceForm), QVPlayerType::ROBOT,
+     // Exit leaves the cars to the form's close a frame later, throttles as they were: a burst or rest that
+     // fired would arm the next one, which the pending check sees.
+     [](GameFrameFixture&) { return RaceCallPending(); }, [](GameFrameFixture&) { return 0; }},
+    {"skateboard computer's pushes", QVGameType::SKATEBOARDCONTESTS, static_cast<int>(UIFormId::SkateboardContests),
+     QVPlayerType::ROBOT, [](GameFrameFixture&) { return SkatersPushed(true) > 0; },
+     [](GameFrameFixture&) { return SkatersPushed(false); }},
+    {"gunslinger computer's aim and shots", QVGameType::GUNSLINGERDUEL, static_cast<int>(UIFormId::GunslingerDuel),
+     QVPlayerType::ROBOT, [](GameFrameFixture&) { return GunslingerAIRunning(); },
+     [](GameFrameFixture&) {
+         return appfw::ReferencePool::GetInfo<GunslingerDuelBulletEntityData_Russian>().usingCount;
+     }},
     {"billiards computer's aim and shot", QVGameType::BILLIARDS, static_cast<int>(UIFormId::Billiards),
      QVPlayerType::PLAYER, [](GameFrameFixture&) { return BilliardsGameMgr_Russian::Instance().AIPending(); },
      [](GameFrameFixture&) { return BilliardsGameMgr_Russian::Instance().ShotsTaken(); }},
