@@ -11,7 +11,6 @@
 #include "framework/core/PartyProcess.h"
 #include "framework/core/QVNotification.h"
 #include "framework/platform/AnalyticsBase.h"
-#include "framework/ui/UIExtension.h"
 #include "game/core/entry/GameEntry.h"
 #include "game/core/frame/FrameSound.h"
 #include "game/core/frame/MatchEnd.h"
@@ -127,13 +126,7 @@ RankContext ZQGameMgrBase_Russian::Context() {
 }
 
 void ZQGameMgrBase_Russian::WinGame(int id) {
-    if (!haveStartGame) return;
-    RankContext ctx = Context();
-    GameRankRules::RecordWinner(ctx, id);
-    if (appfw::UIComponent* ui = GameEntryBase::UI()) {
-        UIExtension::OpenUIForm(*ui, UIFormId::GameEndForm, static_cast<PlayerId>(id + 1));
-    }
-    SetHaveStartGame(false);
+    WinMatch(MatchResult::OfSeat(id));
 }
 
 void ZQGameMgrBase_Russian::WinMatch(const MatchResult& result) {

@@ -50,9 +50,10 @@ public:
     virtual void StartGame(QVPlayerType mode);
     // The finish button: ranks the remaining seats in a party with bots and declares a winner.
     virtual void PlayerFinGame();
-    // Zero-based winning seat: records it in a party, opens the end form with PlayerId seat + 1, stops.
+    // Zero-based winning seat: the same ending as WinMatch with that one seat's result. Games override it to
+    // act before the match ends, then call the base.
     virtual void WinGame(int id);
-    // The typed ending for new games (a seat or a team, and the order when the game ranks one): each winner
+    // The ending of every match (a seat or a team, and the order when the game ranks one): each winner
     // recorded in a party, the end form opened with the result (which the party's result form hands on),
     // the match stopped.
     void WinMatch(const MatchResult& result);

@@ -91,7 +91,7 @@ TEST_F(BrokenPlatformsGame, ScriptedMatchCrumblesAPlatformDropsItsCharacterAndCr
     EXPECT_EQ(Tile(under), nullptr);
     EXPECT_FALSE(P(0)->Collider()->Enabled());
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player4);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player4);
     EXPECT_FALSE(Form(f)->PauseButton()->Interactable()) << "no pause once the winner is known";
     EXPECT_FALSE(mgr.FinishShown()) << "four people: never the finish button";
     // Nothing moves and nobody falls any more.
@@ -122,7 +122,7 @@ TEST_F(BrokenPlatformsGame, ACharacterAcrossTwoPlatformsSurvivesTheLossOfOne) {
     EXPECT_EQ(P(1)->PlatformCount(), 1);
     // The others stood on their spawn platforms, touched with seat 1's first: all three fell in that step.
     ASSERT_TRUE(f.IsOpen(kEnd));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player2);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player2);
 }
 
 TEST_F(BrokenPlatformsGame, AShakeMovesOnlyTheLookSoACharacterAtTheEdgeStaysOn) {
@@ -192,7 +192,7 @@ TEST_F(BrokenPlatformsGame, ThePersonFallingShowsTheFinishButtonAndTheComputersP
     EXPECT_TRUE(Form(f)->FinGameButton()->gameObject().ActiveSelf());
     EXPECT_TRUE(Form(f)->PauseButton()->Interactable());
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 60)) << "the computers play to the end";
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_NE(winner, 0);
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
@@ -209,7 +209,7 @@ TEST_F(BrokenPlatformsGame, TheLastTwoFallingInOneStepGiveTheLowerSeatTheWin) {
     Drop(2);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
     EXPECT_TRUE(P(1)->IsDead() && P(2)->IsDead());
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player2);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player2);
 }
 
 TEST_F(BrokenPlatformsGame, JoysticksByModeAndAgainGivesAFreshGrid) {
@@ -253,7 +253,7 @@ TEST_F(BrokenPlatformsGame, ComputerSeatsPlayAWholeMatchAndAFrameMidMatchIsWritt
     f.H().Seconds(6.0f);
     f.SavePng("brokenplatforms_mid_match");
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 90));
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_EQ(mgr.Out().FinishingOrder().front(), winner);
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }

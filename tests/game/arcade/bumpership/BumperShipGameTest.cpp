@@ -92,7 +92,7 @@ TEST_F(BumperShipGameTest, ScriptedKnifeHitsSinkThreeBoatsAndTheLastAfloatWins) 
     f.Step(2);
     Sink(2);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     EXPECT_EQ(mgr.Outs().FinishingOrder(), (std::vector<int>{0, 2, 3, 1}));
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
 }
@@ -231,7 +231,7 @@ TEST_F(BumperShipGameTest, TheLastTwoOutInOneStepAreRuledTogether) {
         Sink(lowerFirst ? 0 : 3);
         Sink(lowerFirst ? 3 : 0);
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+        EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(BumperShipGameTest, WithOnePersonTheFinishButtonComesWhenItsBoatSinksAndC
     EXPECT_FALSE(Form(f)->Joystick(0)->Interactable()) << "the sunk person's stick goes off";
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnFinGame"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-    const PlayerId winner = std::any_cast<PlayerId>(*f.OpenedWith(kEnd));
+    const PlayerId winner = f.EndWinner();
     EXPECT_TRUE(winner == PlayerId::Player2 || winner == PlayerId::Player4) << static_cast<int>(winner);
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
 }
@@ -285,7 +285,7 @@ TEST_F(BumperShipGameTest, ComputerBoatsPlayAWholeMatch) {
     SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 240));
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_TRUE(mgr.Outs().InPlay(winner));
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
 }

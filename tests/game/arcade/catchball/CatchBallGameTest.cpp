@@ -86,7 +86,7 @@ TEST_F(CatchBallGame, LivesModeEndsWithTheLastPaddleStandingOnTheEndForm) {
     ASSERT_FALSE(f.IsOpen(kEnd));
     Goal(0);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 5));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player3);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player3);
     // Play stops at the end: balls stay where they are and no goal counts any more.
     std::vector<engine::Vector2> at;
     for (const R::Ball& b : mgr.Rules().Balls()) at.push_back(b.pos);
@@ -113,7 +113,7 @@ TEST_F(CatchBallGame, ScoreModeIsWonByTheFirstToFivePoints) {
     ASSERT_FALSE(f.IsOpen(kEnd));
     Goal(3, 2);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 5));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player3);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player3);
 }
 
 TEST_F(CatchBallGame, APartyOfTwoFieldsTwoStandInsThatNeverRank) {
@@ -165,7 +165,7 @@ TEST_F(CatchBallGame, WhenThePersonIsOutTheFinishButtonCrownsAComputerStillInPla
     ASSERT_TRUE(f.StepUntil([&] { return Form(f)->FinGameButton()->gameObject().ActiveSelf(); }, 5));
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnFinGame"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 5));
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_TRUE(winner == 1 || winner == 3) << winner;
 }
 
@@ -178,7 +178,7 @@ TEST_F(CatchBallGame, ComputerPaddlesPlayAWholeMatchAtEachLevel) {
         SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, QVPlayerType::ROBOT, level == QVAILevel::Normal ? Map::Score : Map::Lives));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 300));
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
+        EXPECT_EQ(f.EndWinner(), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
         EXPECT_LE(mgr.Rules().BallCount(), 3);
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
     }

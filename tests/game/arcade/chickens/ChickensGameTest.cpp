@@ -92,7 +92,7 @@ TEST_F(ChickensGame, ScriptedMatchIsWonOnPointsWhenTheClockRunsOut) {
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 60));
     EXPECT_NEAR(mgr.Rules().Elapsed(), 60.0f, 0.05f);
     EXPECT_EQ(Form(f)->ClockText(1)->GetText(), "0");
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player4);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player4);
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
 
@@ -114,7 +114,7 @@ TEST_F(ChickensGame, TheLastChickenCagedEndsTheMatchAtOnceAndATieGoesToTheEarlie
     CageOne(3, 3);  // the 28th
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 3));
     EXPECT_LT(mgr.Rules().Elapsed(), 36.0f) << "ended at once, not by the clock";
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player3);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player3);
     const float elapsed = mgr.Rules().Elapsed();
     f.H().Seconds(2.0f);
     EXPECT_EQ(mgr.Rules().Elapsed(), elapsed) << "the clock stopped";
@@ -154,7 +154,7 @@ TEST_F(ChickensGame, ComputerPlayersPlayAWholeMatchAtEachLevel) {
         ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 62));
         EXPECT_GT(mgr.Rules().Caged(), 0) << "computers cage chickens";
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
+        EXPECT_EQ(f.EndWinner(), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
     }
 }

@@ -165,7 +165,7 @@ TEST_F(DucksToWaterGame, TheLastTwoFallingInOneStepCrownNeitherAndTheLowerSeatWi
     P(3)->Place({7.6f, 1.6f});
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
     EXPECT_TRUE(P(2)->IsDead() && P(3)->IsDead());
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player3)
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player3)
         << "both fell; the lower seat of the step is ranked first";
     EXPECT_EQ(mgr.Out().FinishingOrder().front(), 2);
     EXPECT_EQ(Count(f, "PLAYERFINISHGAME"), 0) << "four people: never the finish button";
@@ -190,7 +190,7 @@ TEST_F(DucksToWaterGame, ThePersonInTheWaterShowsTheFinishButtonOnce) {
     EXPECT_EQ(Count(f, "PLAYERFINISHGAME"), 1);
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnFinGame"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 30));
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_TRUE(winner == 2 || winner == 3) << "a seat still on the bank, never one in the water: " << winner;
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
@@ -202,7 +202,7 @@ TEST_F(DucksToWaterGame, ComputerPlayersPlayWholeMatchesToTheEndForm) {
         SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 120));
-        const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+        const int winner = static_cast<int>(f.EndWinner()) - 1;
         EXPECT_EQ(mgr.Out().FinishingOrder().front(), winner);
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
     }

@@ -108,7 +108,7 @@ TEST_F(DynamiteGame, ScriptedMatchEndsWithTheLastSurvivorOnTheEndForm) {
     NextHolderIs(1, 2);  // of seats 2 and 3
     ASSERT_TRUE(f.StepUntil([&] { return Holder() == 3; }, 90));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 9));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player3) << "seat 2 survives";
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player3) << "seat 2 survives";
     EXPECT_FALSE(mgr.FinishShown()) << "four people: never the finish button";
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
@@ -171,7 +171,7 @@ TEST_F(DynamiteGame, PersonOutShowsTheFinishButtonOnceAndItCrownsASeatInPlay) {
     ASSERT_FALSE(f.IsOpen(kEnd));
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnFinGame"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 30));
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_NE(winner, 0) << "the finish button never crowns a seat that is out";
     EXPECT_NE(mgr.StateOf(winner), S::Dead);
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
@@ -184,7 +184,7 @@ TEST_F(DynamiteGame, ComputerSeatsPlayAWholeMatchToTheEndForm) {
         SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 40));
-        const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+        const int winner = static_cast<int>(f.EndWinner()) - 1;
         int alive = 0;
         for (int seat = 0; seat < 4; ++seat) alive += mgr.StateOf(seat) != S::Dead;
         EXPECT_EQ(alive, 1);

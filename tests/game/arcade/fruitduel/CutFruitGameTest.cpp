@@ -293,7 +293,7 @@ TEST_F(CutFruitGame, ScriptedMatchEndsWithBlueWinningOnTheEndForm) {
     Show(Target::Fruit, 1);
     Swing(f, 0);
     ASSERT_TRUE(f.IsOpen(kEnd));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     EXPECT_EQ(Form(f)->BlueScoreText()->GetText(), "5");
     EXPECT_FALSE(mgr.HaveStartGame());
     // A cut landing after the end changes nothing more.
@@ -420,7 +420,7 @@ TEST_F(CutFruitGame, ComputerPlaysAWholeMatchToTheEndFormAtEachLevel) {
         ASSERT_TRUE(f.PlayCountdown());
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 300));
         // Blue is a person who never swings: the computer wins.
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player2);
+        EXPECT_EQ(f.EndWinner(), PlayerId::Player2);
         EXPECT_EQ(mgr.RedScore(), 5);
         EXPECT_GT(mgr.AISwings(1), 0);
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());

@@ -65,7 +65,7 @@ TEST_F(FruitrobGame, ScriptedMatchEndsAfterThirtySecondsWithTheBestScoreOnTheEnd
     EXPECT_NEAR(mgr.Rules().Elapsed(), 30.0f, 0.05f);
     const int winner = mgr.Rules().Winner();
     EXPECT_TRUE(winner == 2 || Score(winner) > Score(2)) << "a catch of the last seconds may still count";
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(winner + 1));
+    EXPECT_EQ(f.EndWinner(), static_cast<PlayerId>(winner + 1));
     EXPECT_FALSE(mgr.HaveStartGame());
     // After the end nobody moves and nothing is taken.
     const int spawned = mgr.Rules().Spawned();
@@ -136,7 +136,7 @@ TEST_F(FruitrobGame, ComputerPlayersPlayAWholeMatchAtEachLevel) {
         int total = 0;
         for (int seat = 0; seat < 4; ++seat) total += Score(seat);
         EXPECT_GT(total, 0) << "computers catch fruit";
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
+        EXPECT_EQ(f.EndWinner(), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
     }
 }

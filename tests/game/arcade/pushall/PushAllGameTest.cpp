@@ -56,7 +56,7 @@ protected:
     void Drop(int seat) { P(seat)->Place({6.0f, -3.0f + static_cast<float>(seat)}); }
     void Down(GameFrameFixture& f, int seat) { f.H().Down(seat, f.ScreenOf(kForm, BtnPath(seat))); }
     void Up(GameFrameFixture& f, int seat) { f.H().Up(seat, f.ScreenOf(kForm, BtnPath(seat))); }
-    int Winner(GameFrameFixture& f) { return static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1; }
+    int Winner(GameFrameFixture& f) { return static_cast<int>(f.EndWinner()) - 1; }
     static std::string FirstError(const testsupport::LogCapture& log) {
         return log.errors.empty() ? "" : log.errors.front();
     }

@@ -70,7 +70,7 @@ protected:
         f.H().Up(seat, f.ScreenOf(kForm, path));
     }
     std::array<bool, 4> letGo{};
-    int Winner(GameFrameFixture& f) { return static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1; }
+    int Winner(GameFrameFixture& f) { return static_cast<int>(f.EndWinner()) - 1; }
     static std::string FirstError(const testsupport::LogCapture& log) {
         return log.errors.empty() ? "" : log.errors.front();
     }

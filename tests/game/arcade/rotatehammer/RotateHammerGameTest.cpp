@@ -87,7 +87,7 @@ TEST_F(RotateHammerGameTest, ScriptedMatchIsWonByTheOneArmedCar) {
     f.H().Seconds(R::kSpinUpSeconds + 0.1f);
     EXPECT_FALSE(C(0)->IsSpeedUp());
     EXPECT_EQ(C(0)->CurRotaSpeed(), R::HammerNormalSpeed) << "0.5 s after the last strike";
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     EXPECT_EQ(mgr.Outs().FinishingOrder().front(), 0);
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
 }
@@ -211,7 +211,7 @@ TEST_F(RotateHammerGameTest, TheLastTwoOutInOneStepAreRuledTogether) {
         first->HPDown();
         second->HPDown();
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+        EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(RotateHammerGameTest, WithOnePersonTheFinishButtonComesWhenItsCarIsOutAnd
     EXPECT_FALSE(Form(f)->Bar(0)->gameObject().ActiveSelf());
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnFinGame"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-    const PlayerId winner = std::any_cast<PlayerId>(*f.OpenedWith(kEnd));
+    const PlayerId winner = f.EndWinner();
     EXPECT_TRUE(winner == PlayerId::Player2 || winner == PlayerId::Player4) << static_cast<int>(winner);
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
 }
@@ -268,7 +268,7 @@ TEST_F(RotateHammerGameTest, ComputerCarsPlayAWholeMatch) {
     SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 240));
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_TRUE(mgr.Outs().InPlay(winner));
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
 }

@@ -55,6 +55,7 @@
 #include "game/core/frame/FrameRegistration.h"
 #include "game/core/frame/GameRegistry.h"
 #include "game/core/frame/ZQGameMgrInstance_Russian.h"
+#include "game/core/match/MatchResult.h"
 #include "game/core/frame/forms/QVCountDown_Russian.h"
 #include "game/core/procedure/ProcedureMain.h"
 #include "game/core/procedure/ProcedureMenu.h"
@@ -287,6 +288,18 @@ const std::any* GameFrameFixture::OpenedWith(int formId) const {
         if (it->first == formId) return &it->second;
     }
     return nullptr;
+}
+
+PlayerId GameFrameFixture::EndWinner(int formId) const {
+    const std::any* with = OpenedWith(formId);
+    if (with == nullptr) {
+        ADD_FAILURE() << "form " << formId << " never opened";
+        return PlayerId::Player0;
+    }
+    if (const auto* result = std::any_cast<MatchResult>(with)) return result->Winner();
+    if (const auto* single = std::any_cast<PlayerId>(with)) return *single;
+    ADD_FAILURE() << "form " << formId << " opened without a single winner";
+    return PlayerId::Player0;
 }
 
 int GameFrameFixture::OpenCount(int formId) const {

@@ -15,6 +15,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/QVEnums.h"
+#include "framework/core/UIFormId.h"
 #include "tests/support/Headless.h"
 
 namespace appfw {
@@ -71,6 +72,9 @@ public:
     bool IsOpen(int formId) const { return Form(formId) != nullptr; }
     // The user data the form was opened with the last time.
     const std::any* OpenedWith(int formId) const;
+    // The winner the end form (or another form of that id) was last opened with, from a typed result or a
+    // bare PlayerId; Player0 (and a failure) when it never opened or named no single winner.
+    PlayerId EndWinner(int formId = static_cast<int>(UIFormId::GameEndForm)) const;
     // How many times a form of that id has opened.
     int OpenCount(int formId) const;
 

@@ -175,7 +175,7 @@ TEST(GameSuiteTest, ComputerSeatsPlayTheTestGameToItsEndAtEachLevel) {
         auto& mgr = testgame::TapDuelGameMgr_Russian::Instance();
         EXPECT_EQ(mgr.Score(1), testgame::kPointsToWin);
         EXPECT_EQ(mgr.Score(0), 0);
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player2);
+        EXPECT_EQ(f.EndWinner(), PlayerId::Player2);
         frames.push_back(mgr.TicksPlayed());
     }
     EXPECT_GT(frames[0], frames[1]);

@@ -104,7 +104,7 @@ TEST(LifeCycleTest, TenStepsFromStartThroughAgainAndExitBackToTheMenu) {
     EXPECT_FALSE(state.IsGameRunning);
     const int winner = mgr.Score(0) >= testgame::kPointsToWin ? 0 : 1;
     EXPECT_EQ(end->WinID(), winner);
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(winner + 1));
+    EXPECT_EQ(f.EndWinner(), static_cast<PlayerId>(winner + 1));
     EXPECT_TRUE(Contains(f.Messages(kGame), "PLAYER1ADDSCROE") ||
                 Contains(f.Messages(kGame), "PLAYER2ADDSCROE"));
     EXPECT_EQ(state.PlayGamesCount, 1);
@@ -200,7 +200,7 @@ TEST(LifeCycleTest, PeopleTapTheirHalvesToWin) {
     EXPECT_EQ(mgr.Score(1), testgame::kPointsToWin);
     EXPECT_EQ(mgr.Score(0), 2);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 5));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player2);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player2);
 }
 
 // The manager outlives the framework: a match cut off by the framework's end (quit, restart, a test's end)

@@ -16,6 +16,7 @@
 #include "framework/ui/UIExtension.h"
 #include "game/core/frame/forms/QVPartyGameEndForm_Russian.h"
 #include "game/core/match/SeatRoster.h"
+#include "game/core/services/GameRuningTimeData_Russian.h"
 #include "tests/game/core/frame/GameFrameFixture.h"
 #include "tests/game/core/frame/testgame/TapDuelGame_Russian.h"
 
@@ -68,6 +69,45 @@ TEST(MatchEnd, InAPartyTheResultsOrderIsTheRankingHandedBack) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->WinnerSeats(), (std::vector<int>{1}));
     EXPECT_EQ(result->WinIDs(), (std::vector<int>{1, 3, 0, 2}));
+}
+
+// The one-seat win call takes the same road: a typed result on the end form, the party's ranking as its order.
+TEST(MatchEnd, WinGameEndsTheMatchWithTheSeatsTypedResult) {
+    for (const bool party : {false, true}) {
+        SCOPED_TRACE(party ? "in a party" : "alone");
+        GameFrameFixture f;
+        if (party) {
+            PartyStateQuery::Install([] {
+                PartyStateView v;
+                v.NowGameProcess = PartyProcess::MiniMatch;
+                v.PlayerNum = 4;
+                v.HumanPlayerNum = 4;
+                return v;
+            });
+            UIExtension::SetPartyPhaseQuery([] { return PartyStateQuery::Get().NowGameProcess; });
+        }
+        ASSERT_TRUE(f.EnterGame(kTapDuelType, QVPlayerType::PLAYERFOUR));
+        ASSERT_TRUE(f.SkipCountdown());
+        ASSERT_TRUE(f.StepUntil([] { return TapDuelGameMgr_Russian::Instance().HaveStartGame(); }, 5));
+        TapDuelGameMgr_Russian::Instance().WinGame(2);
+        const int form = party ? kPartyEnd : kEnd;
+        ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(form); }, 10));
+        const auto* typed = std::any_cast<MatchResult>(f.OpenedWith(form));
+        ASSERT_NE(typed, nullptr);
+        EXPECT_EQ(typed->winnerSeats, (std::vector<int>{2}));
+        EXPECT_EQ(f.EndWinner(form), PlayerId::Player3);
+        ASSERT_TRUE(MatchEnd::Last());
+        EXPECT_EQ(MatchEnd::Last()->winnerSeat, 2);
+        EXPECT_FALSE(TapDuelGameMgr_Russian::Instance().HaveStartGame());
+        auto* end = f.FormLogic<QVPartyGameEndForm_Russian>(form);
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(end->WinnerSeats(), (std::vector<int>{2}));
+        if (party) {
+            EXPECT_EQ(typed->order, GameRuningTimeData_Russian::Instance().GetPlayerRank());
+            ASSERT_FALSE(end->WinIDs().empty());
+            EXPECT_EQ(end->WinIDs().front(), 2) << "the winner heads the ranking handed back";
+        }
+    }
 }
 
 // The banner names the seat as the HUDs do, a computer seat as the computer, and a team's two side by side.

@@ -255,7 +255,7 @@ TEST_F(BilliardsGame, ABallPottedAfterTheEndAddsNothingAndAsksForNoSecondEnd) {
     EXPECT_EQ(mgr.BlueScore(), 5);
     EXPECT_EQ(mgr.redBallsData.size(), 8u);
     EXPECT_EQ(f.OpenCount(kEnd), 1);
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     EXPECT_FALSE(mgr.HaveStartGame());
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
@@ -304,7 +304,7 @@ TEST_F(BilliardsGame, ScriptedMatchEndsWithAKnownWinnerOnTheEndForm) {
         }
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 20));
         EXPECT_EQ(mgr.ShotsTaken(), shots) << "every scripted release struck";
-        const PlayerId winner = std::any_cast<PlayerId>(*f.OpenedWith(kEnd));
+        const PlayerId winner = f.EndWinner();
         EXPECT_EQ(winner, PlayerId::Player1);
         EXPECT_EQ(mgr.BlueScore(), 5);
         EXPECT_EQ(mgr.RedScore(), 3);

@@ -334,7 +334,7 @@ TEST_F(LudoGame, TheThirdPieceHomeRollsAgainAndTheFourthEndsTheGameForItsPlayer)
     EXPECT_TRUE(red[3]->IsFinish);
     EXPECT_EQ(red[3]->StepNum, 30);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 30));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player2);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player2);
     EXPECT_EQ(mgr.Winner(), PlayerId::Player2);
     EXPECT_FALSE(mgr.HaveStartGame());
     f.Step(30);
@@ -623,7 +623,7 @@ TEST_F(LudoGame, ScriptedMatchEndsWithAKnownWinnerOnTheEndForm) {
         f.Step(1);
     }
     ASSERT_TRUE(f.IsOpen(kEnd));
-    const PlayerId winner = std::any_cast<PlayerId>(*f.OpenedWith(kEnd));
+    const PlayerId winner = f.EndWinner();
     EXPECT_EQ(winner, PlayerId::Player1);
     const T team = winner == PlayerId::Player1 ? T::Blue : T::Red;
     for (const Piece* p : Team(team)) EXPECT_TRUE(p->IsFinish);
@@ -644,7 +644,7 @@ TEST_F(LudoGame, ComputerSeatsPlayAWholeMatchAtEachAILevel) {
         EXPECT_EQ(mgr.DiceLevelOf(T::Red), level);
         EXPECT_EQ(mgr.DiceLevelOf(T::Blue), std::nullopt);
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 600));
-        const PlayerId winner = std::any_cast<PlayerId>(*f.OpenedWith(kEnd));
+        const PlayerId winner = f.EndWinner();
         EXPECT_TRUE(winner == PlayerId::Player1 || winner == PlayerId::Player2);
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
     }

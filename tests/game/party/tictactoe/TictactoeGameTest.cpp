@@ -56,7 +56,7 @@ TEST_F(TictactoeGame, ScriptedMatchEndsWithTheFirstSideWinningOnTheEndForm) {
     EXPECT_EQ(Form(f)->Player2Score()->GetText(), redFirst ? "1" : "0");
     EXPECT_FALSE(Form(f)->PauseButton()->Interactable()) << "the winning line disables pause";
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 120));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), redFirst ? PlayerId::Player2 : PlayerId::Player1);
+    EXPECT_EQ(f.EndWinner(), redFirst ? PlayerId::Player2 : PlayerId::Player1);
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
 

@@ -84,7 +84,7 @@ TEST_F(CrossRoadGame, FourPeopleTheOneWhoHopsToTheGrassOutlastsTheOthers) {
     ASSERT_TRUE(f.StepUntil([&] { return !mgr.Runner(2)->IsMoving(); }, 60));
     EXPECT_FLOAT_EQ(X(2), 2.0f);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 10));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player3);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player3);
     EXPECT_EQ(mgr.Alive(), (std::vector<int>{2}));
     EXPECT_TRUE(mgr.Runner(2)->IsAlive());
     EXPECT_FALSE(mgr.HaveStartGame());
@@ -186,7 +186,7 @@ TEST_F(CrossRoadGame, OnePersonOutShowsTheFinishButtonWhichCrownsARunnerStillInP
     f.Step();
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnFinGame"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_TRUE(winner == 1 || winner == 3) << winner;
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
@@ -199,7 +199,7 @@ TEST_F(CrossRoadGame, TheHumanOutSecondToLastLetsTheLastSeatWinAtOnce) {
     mgr.Runner(0)->Dead();
     f.Step(2);
     ASSERT_TRUE(f.IsOpen(kEnd));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player4);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player4);
     EXPECT_FALSE(mgr.Runner(3)->IsAlive() && mgr.HaveStartGame());
 }
 
@@ -238,7 +238,7 @@ TEST_F(CrossRoadGame, ComputerSeatsHopThroughTrafficToAnEnd) {
         EXPECT_FLOAT_EQ(mgr.Runner(1)->DetecSize().y, 16.0f);
         EXPECT_FLOAT_EQ(mgr.Runner(3)->HopSeconds(), 0.8f);
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 120));
-        const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+        const int winner = static_cast<int>(f.EndWinner()) - 1;
         EXPECT_EQ(mgr.Alive(), (std::vector<int>{winner}));
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
     }

@@ -98,7 +98,7 @@ TEST_F(ExtremeDodgeGame, OnlyTheSeatOnASafeCellOutlastsTheWave) {
     Place(3, inLane + engine::Vector2{h == 0 ? 0.0f : 1.4f, h == 0 ? 1.4f : 0.0f});
     Place(1, safe.front());
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 4));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player2);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player2);
     EXPECT_TRUE(mgr.Character(1)->IsAlive());
     EXPECT_EQ(mgr.allplayer, (std::vector<int>{1}));
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
@@ -158,7 +158,7 @@ TEST_F(ExtremeDodgeGame, OnePersonOutShowsTheFinishButtonWhichCrownsASeatStillIn
     ASSERT_TRUE(form->FinGameButton()->gameObject().ActiveSelf());
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnFinGame"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_TRUE(winner == 1 || winner == 2) << winner;
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
@@ -172,7 +172,7 @@ TEST_F(ExtremeDodgeGame, ACharacterOutIgnoresFurtherHitsAndNoneDiesAfterTheEnd) 
     mgr.Character(2)->Dead();
     f.Step(2);
     ASSERT_TRUE(f.IsOpen(kEnd));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player4);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player4);
     mgr.Character(3)->Dead();
     EXPECT_TRUE(mgr.Character(3)->IsAlive()) << "the match has stopped";
 }
@@ -210,7 +210,7 @@ TEST_F(ExtremeDodgeGame, ComputerSeatsDodgeWavesToAnEnd) {
         f.H().Seconds(1.6f);
         EXPECT_NE(mgr.Character(1)->TargetPos(), engine::Vector2{}) << "a target after the wave";
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 180));
-        const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+        const int winner = static_cast<int>(f.EndWinner()) - 1;
         EXPECT_EQ(mgr.allplayer, (std::vector<int>{winner}));
         EXPECT_GE(mgr.Ground()->Waves().Times(), 2);
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());

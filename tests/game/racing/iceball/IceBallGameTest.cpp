@@ -73,7 +73,7 @@ TEST_F(IceBallGame, AScriptedMatchEndsAtThreeOnTheEndFormAndServesOnTheScorersHa
         if (goal < 3) f.H().Seconds(1.2f);
     }
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     EXPECT_EQ(Form(f)->BlueScoreText()->GetText(), "3");
     // Nothing serves behind the end form and no second end opens.
     f.H().Seconds(2.0f);
@@ -138,7 +138,7 @@ TEST_F(IceBallGame, ComputerMalletsPlayAWholeMatchToTheEndForm) {
         SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, mode));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 300));
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
+        EXPECT_EQ(f.EndWinner(), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
         EXPECT_EQ(mgr.Rules().Goals(mgr.Rules().Winner()), R::kGoalsToWin);
         EXPECT_GT(mgr.EffectsShown(), 0);
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());

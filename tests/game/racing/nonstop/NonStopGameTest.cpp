@@ -70,7 +70,7 @@ TEST_F(NonStopGame, TheOneWhoJumpsTheFirstGapOutlastsTheOthers) {
     f.H().Up(2, at);
     EXPECT_TRUE(Runner(2)->InAir());
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 2));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player3);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player3);
     EXPECT_EQ(mgr.Player(2)->State(), State::Idle) << "the winner stops";
     EXPECT_EQ(mgr.Player(0)->State(), State::Dead);
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
@@ -141,7 +141,7 @@ TEST_F(NonStopGame, OnePersonFallingShowsTheFinishButtonWhichCrownsARunnerStillI
     EXPECT_FALSE(form->Button(0)->gameObject().ActiveSelf()) << "a fallen runner's button goes";
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnFinGame"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_TRUE(winner == 2 || winner == 3) << winner;
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }

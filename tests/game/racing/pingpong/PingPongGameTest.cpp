@@ -76,7 +76,7 @@ TEST_F(PingPongGame, AScriptedMatchEndsAtThreeAndNothingIsServedBehindTheEndForm
     }
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
     const int winner = mgr.Rules().Winner();
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(winner + 1));
+    EXPECT_EQ(f.EndWinner(), static_cast<PlayerId>(winner + 1));
     EXPECT_EQ(mgr.Rules().Score(winner), R::kPointsToWin);
     f.Step(2);
     EXPECT_EQ((winner == 0 ? Form(f)->BlueScoreText() : Form(f)->RedScoreText())->GetText(), "3");
@@ -156,7 +156,7 @@ TEST_F(PingPongGame, ComputerPaddlesPlayAWholeMatchToTheEndForm) {
         SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, mode));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 300));
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
+        EXPECT_EQ(f.EndWinner(), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
     }
 }

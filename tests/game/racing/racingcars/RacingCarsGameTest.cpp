@@ -142,7 +142,7 @@ TEST_F(RacingCarsGameTest, AScriptedRaceIsWonOnItsThirdLap) {
     EXPECT_FALSE(f.IsOpen(kEnd));
     Lap0(f, 2);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 30));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player3);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player3);
     EXPECT_EQ(mgr.WinPlayerid(), 2);
     EXPECT_EQ(Form(f)->Counter(2)->GetText(), "3/3");
     EXPECT_FALSE(mgr.HaveStartGame());
@@ -282,7 +282,7 @@ TEST_F(RacingCarsGameTest, ComputerCarsDriveEveryTrackToThreeLaps) {
         EXPECT_EQ(mgr.CurMapid(), map);
         EXPECT_GE(mgr.AIWayPoints().size(), 6u);
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 150));
-        const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+        const int winner = static_cast<int>(f.EndWinner()) - 1;
         EXPECT_EQ(mgr.Laps(winner), 3);
         for (int seat = 0; seat < 4; ++seat)
             if (seat != winner) {

@@ -307,7 +307,7 @@ TEST_F(RaceGame, ComputerCarsRaceToTheEndFormAtEachLevel) {
         ASSERT_TRUE(f.PlayCountdown());
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 240));
         EXPECT_TRUE(mgr.AllFinished());
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(mgr.Winner() + 1));
+        EXPECT_EQ(f.EndWinner(), static_cast<PlayerId>(mgr.Winner() + 1));
         EXPECT_TRUE(GameRuningTimeData_Russian::Instance().PlayerRank.empty())
             << "outside a party nothing is ranked";
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());

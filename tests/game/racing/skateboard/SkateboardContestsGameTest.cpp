@@ -72,7 +72,7 @@ TEST_F(SkateboardContestsGame, ScriptedRaceOfFourPeopleEndsWithTheFastestOnTheEn
     // Seat 2 presses most often, then 0, 3 and 1.
     Press(f, {4, 12, 3, 6}, 60 * 30);
     ASSERT_TRUE(f.IsOpen(kEnd));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player3);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player3);
     EXPECT_EQ(mgr.Rules().Crossed(), (std::vector<int>{2, 0, 3, 1}));
     EXPECT_EQ(mgr.LastRanking(), (std::vector<int>{2, 0, 3, 1}));
     EXPECT_FALSE(mgr.HaveStartGame());
@@ -116,7 +116,7 @@ TEST_F(SkateboardContestsGame, APersonWhoStopsIsRankedByDistanceWhenTheLateClock
     // The late clock: about ten seconds after the first crossing, and no sooner.
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); },
                             static_cast<int>(60 * SkateboardContestsRules::kLateFinishSeconds) + 10));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(firstSeat + 1));
+    EXPECT_EQ(f.EndWinner(), static_cast<PlayerId>(firstSeat + 1));
     ASSERT_EQ(mgr.LastRanking().size(), 4u);
     EXPECT_EQ(mgr.LastRanking()[2], 0) << "seat 0 got further than seat 1";
     EXPECT_EQ(mgr.LastRanking()[3], 1);
@@ -155,7 +155,7 @@ TEST_F(SkateboardContestsGame, ComputerPressesFinishTheRaceAtEachLevel) {
         ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 40));
         EXPECT_EQ(mgr.Rules().FinishedCount(), 4) << "computer presses bring every skater home";
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)),
+        EXPECT_EQ(f.EndWinner(),
                   static_cast<PlayerId>(mgr.Rules().WinId() + 1));
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
     }

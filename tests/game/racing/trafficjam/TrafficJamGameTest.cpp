@@ -73,7 +73,7 @@ TEST_F(TrafficJamGameTest, CarsPushedIntoTheWaterLeaveAndTheLastOnTheRoadWins) {
     EXPECT_FALSE(f.IsOpen(kEnd));
     Drown(3);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 40));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     EXPECT_EQ(mgr.Outs().FinishingOrder(), (std::vector<int>{0, 3, 1, 2}));
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
 }
@@ -167,7 +167,7 @@ TEST_F(TrafficJamGameTest, WithOnePersonTheFinishButtonCrownsACarStillOnTheRoad)
     ASSERT_TRUE(Form(f)->FinGameButton()->gameObject().ActiveSelf());
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnFinGame"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-    const PlayerId winner = std::any_cast<PlayerId>(*f.OpenedWith(kEnd));
+    const PlayerId winner = f.EndWinner();
     EXPECT_TRUE(winner == PlayerId::Player2 || winner == PlayerId::Player3) << static_cast<int>(winner);
 }
 
@@ -202,7 +202,7 @@ TEST_F(TrafficJamGameTest, ComputerCarsPlayAWholeMatch) {
     SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 300));
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_TRUE(mgr.Outs().InPlay(winner));
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
 }

@@ -130,7 +130,7 @@ TEST_F(BoxingGameTest, PunchedOutOfTheRingFallsAndTheLastInWins) {
     FaceOff(f, 0, 1, 2.3f);
     TapStick(f, 0);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     EXPECT_FALSE(mgr.HaveStartGame());
     EXPECT_EQ(mgr.Outs().FinishingOrder().front(), 0);
 }
@@ -145,7 +145,7 @@ TEST_F(BoxingGameTest, TheLastTwoOutInOneStepAreRuledTogether) {
         B(lowerFirst ? 0 : 1)->Dead({0.0f, 0.0f});
         B(lowerFirst ? 1 : 0)->Dead({0.0f, 0.0f});
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+        EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(BoxingGameTest, WithOnePersonTheFinishButtonComesWhenItsBoxerIsOutAndCrow
     EXPECT_FALSE(f.IsOpen(kEnd)) << "the computer boxers fight on";
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnFinGame"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-    const PlayerId winner = std::any_cast<PlayerId>(*f.OpenedWith(kEnd));
+    const PlayerId winner = f.EndWinner();
     EXPECT_TRUE(winner == PlayerId::Player2 || winner == PlayerId::Player4) << static_cast<int>(winner);
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
 }
@@ -196,7 +196,7 @@ TEST_F(BoxingGameTest, ComputerBoxersPlayAWholeMatch) {
     SeatRoster::SetAutoplay(true);
     ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 180));
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_TRUE(mgr.Outs().InPlay(winner));
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
 }

@@ -99,7 +99,7 @@ TEST_F(GunslingerDuelGame, ScriptedMatchEndsWithTheBestShotOnTheEndForm) {
     ASSERT_TRUE(f.StepUntil([&] { return !G(2)->IsAlive(); }, 90));
     EXPECT_EQ(mgr.PlayerScores(), (std::array<int, 4>{2, 1, 0, 0}));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 31));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     EXPECT_FALSE(mgr.HaveStartGame());
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
@@ -208,7 +208,7 @@ TEST_F(GunslingerDuelGame, AMatchWithoutHitsGoesToSeatZeroWhenTheClockRunsOut) {
     f.H().Seconds(29.0f);
     EXPECT_FALSE(f.IsOpen(kEnd));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 3));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     EXPECT_EQ(Form(f)->TimerText()->GetText(), "0");
 }
 
@@ -252,7 +252,7 @@ TEST_F(GunslingerDuelGame, ComputerSeatsPlayWholeMatchesAtEachLevel) {
         ASSERT_TRUE(Start(f, QVPlayerType::ROBOT));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 32));
         for (int s : mgr.PlayerScores()) hits += s;
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)),
+        EXPECT_EQ(f.EndWinner(),
                   static_cast<PlayerId>(R::ChackWinner(mgr.PlayerScores(), 1).seats.front() + 1));
         EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
     }

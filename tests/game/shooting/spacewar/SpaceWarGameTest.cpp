@@ -97,7 +97,7 @@ TEST_F(SpaceWarGameTest, PilotsFlyFourShipsOverSeveralLevelsToTheEndOfTheLastShi
         60 * 600));
     EXPECT_GE(mgr.CurLv(), 3) << "the pilots survive several levels";
     EXPECT_TRUE(revived) << "the revive prompt was answered with the simulated advertisement";
-    const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+    const int winner = static_cast<int>(f.EndWinner()) - 1;
     EXPECT_EQ(winner, mgr.LastDestroyed()) << "the end form names the last ship destroyed";
     EXPECT_EQ(GameRuningTimeData_Russian::Instance().PlayerData->SpaceWarBestRound(), mgr.CurLv());
     EXPECT_FALSE(mgr.HaveStartGame());
@@ -272,7 +272,7 @@ TEST_F(SpaceWarGameTest, ReviveByAdvertisementSkipsTheLevelAndTheSecondFallEndsT
     Destroy(f, 0);
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 30));
     EXPECT_FALSE(Form(f)->ReviveShown()) << "no second prompt";
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
 }
 
@@ -286,7 +286,7 @@ TEST_F(SpaceWarGameTest, DecliningTheReviveEndsWithTheSeatThatFellLast) {
     ASSERT_TRUE(Form(f)->ReviveShown());
     ASSERT_TRUE(f.TapChild(kForm, "BgImage/GameoverUI/Btns/BtnCancel"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 30));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player2);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player2);
 }
 
 TEST_F(SpaceWarGameTest, TheRevivesDelayedCallChecksTheMatchWhenItRuns) {

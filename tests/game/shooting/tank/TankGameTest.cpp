@@ -102,7 +102,7 @@ TEST_F(TankGameTest, ScriptedMatchIsWonByTheOneTankThatFires) {
     EXPECT_EQ(T(0)->Target(), 2) << "the next nearest";
     EXPECT_FALSE(f.IsOpen(kEnd));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 50));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     EXPECT_FALSE(mgr.HaveStartGame());
     EXPECT_EQ(mgr.Outs().FinishingOrder(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
@@ -149,7 +149,7 @@ TEST_F(TankGameTest, TheLastTwoOutInOneStepAreRuledTogether) {
         first->TakingDmg();
         second->TakingDmg();
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-        EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1);
+        EXPECT_EQ(f.EndWinner(), PlayerId::Player1);
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(TankGameTest, WithOnePersonTheFinishButtonComesWhenItsTankIsGoneAndCrowns
     EXPECT_FALSE(f.IsOpen(kEnd)) << "the computer tanks fight on";
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnFinGame"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-    const PlayerId winner = std::any_cast<PlayerId>(*f.OpenedWith(kEnd));
+    const PlayerId winner = f.EndWinner();
     EXPECT_TRUE(winner == PlayerId::Player2 || winner == PlayerId::Player4) << static_cast<int>(winner);
     EXPECT_TRUE(log.errors.empty()) << FirstError(log);
 }
@@ -240,7 +240,7 @@ TEST_F(TankGameTest, ComputerTanksPlayAWholeMatchOnEachMap) {
         SeatRoster::SetAutoplay(true);
         ASSERT_TRUE(Start(f, QVPlayerType::PLAYERFOUR, 4, map));
         ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 60 * 240));
-        const int winner = static_cast<int>(std::any_cast<PlayerId>(*f.OpenedWith(kEnd))) - 1;
+        const int winner = static_cast<int>(f.EndWinner()) - 1;
         EXPECT_TRUE(mgr.Outs().InPlay(winner));
         EXPECT_TRUE(log.errors.empty()) << FirstError(log);
     }

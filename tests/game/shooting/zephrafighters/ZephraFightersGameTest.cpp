@@ -77,7 +77,7 @@ TEST_F(ZephraFightersGame, ScriptedRaceEndsAfterSixtySecondsWithTheBestScoreOnTh
     EXPECT_EQ(form->ClockText(0)->GetText(), "0");
     const int winner = mgr.Rules().Winner();
     EXPECT_TRUE(winner == 2 || Score(winner) > Score(2)) << "hits of the last seconds still count";
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(winner + 1));
+    EXPECT_EQ(f.EndWinner(), static_cast<PlayerId>(winner + 1));
     EXPECT_FALSE(mgr.HaveStartGame());
     // After the end nothing spawns and nobody scores.
     const int enemies = mgr.Rules().LiveEnemies();
@@ -140,7 +140,7 @@ TEST_F(ZephraFightersGame, OnePersonDownTheFinishButtonEndsTheRaceWithTheScores)
     EXPECT_TRUE(mgr.HaveStartGame()) << "the computers fly on";
     ASSERT_TRUE(f.TapChild(kForm, "Center/BtnFinGame"));
     ASSERT_TRUE(f.StepUntil([&] { return f.IsOpen(kEnd); }, 10));
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), PlayerId::Player1) << "the crashed person's score still wins";
+    EXPECT_EQ(f.EndWinner(), PlayerId::Player1) << "the crashed person's score still wins";
     EXPECT_EQ(mgr.Rules().Flying(), 0);
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
@@ -182,7 +182,7 @@ TEST_F(ZephraFightersGame, ComputerPilotsFlyAWholeRace) {
     int total = 0;
     for (int seat = 0; seat < 4; ++seat) total += Score(seat);
     EXPECT_GT(total, 10) << "the computers shoot planes down";
-    EXPECT_EQ(std::any_cast<PlayerId>(*f.OpenedWith(kEnd)), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
+    EXPECT_EQ(f.EndWinner(), static_cast<PlayerId>(mgr.Rules().Winner() + 1));
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
 
